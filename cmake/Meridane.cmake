@@ -1,0 +1,38 @@
+# One static library per source folder: every .cpp directly in the folder.
+# Files listed after EXCLUDE belong to a program, not to the library.
+function(meridane_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SYSTEM_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY MERIDANE_LIBRARIES ${name})
+endfunction()
+
+# meridane_all: every library of the tree, for programs and tests.
+function(meridane_collect_all)
+  get_property(libs GLOBAL PROPERTY MERIDANE_LIBRARIES)
+  add_library(meridane_all INTERFACE)
+  target_link_libraries(meridane_all INTERFACE ${libs})
+endfunction()
+
+# A shared module loaded at run time from the program's folder.
+function(meridane_plugin name)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so")
+  if(ARG_OUTPUT_NAME)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  endif()
+endfunction()
