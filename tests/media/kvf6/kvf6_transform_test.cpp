@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "media/kvf6/kvf6_transform.h"
+
+namespace {
+
+using kvf6::NibbleReader;
+using kvf6::TransformDecoder;
+
+std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& nibbles)
+{
+    std::vector<std::uint8_t> bytes((nibbles.size() + 1) / 2, 0);
+    for (std::size_t i = 0; i < nibbles.size(); ++i)
+        bytes[i / 2] |= static_cast<std::uint8_t>((nibbles[i] & 0xF) << (i % 2 ? 4 : 0));
+    return bytes;
+}
+
+struct Coefs {
+    std::vector<std::uint8_t> bytes; // what the reader reads (a moved vector keeps its buffer)
+    bool ok;
+    std::int32_t values[3][64];
+    unsigned masks[3];
+    NibbleReader reader;
+};
+
+Coefs Read(const std::vector<std::uint8_t>& nibbles, int quality = 50)
+{
+    TransformDecoder decoder;
+    decoder.Init_Qualite_JPEG(quality);
+    Coefs result{};
+    result.bytes = Pack(nibbles);
+    result.reader.Start(result.bytes.data(), result.bytes.data() + result.bytes.size());
+    result.ok = decoder.Coefs_JPEG(result.reader, result.values, result.masks);
+    return result;
+}
+
+TEST(KVF6Quality, MultipliersOfTheWorkedQualities)
+{
+    struct Case {
+        int quality;
+        int lumDc, chromaDc;
+    } cases[] = {{50, 32, 34}, {100, 16, 16}, {1, 510, 510}, {0, 510, 510}, {200, 16, 16}};
+    for (const Case& c : cases) {
+        TransformDecoder decoder;
+        decoder.Init_Qualite_JPEG(c.quality);
+        EXPECT_EQ(decoder.Multiplier(0, 0), c.lumDc) << c.quality;
+        EXPECT_EQ(decoder.Multiplier(1, 0), c.chromaDc) << c.quality;
+        EXPECT_EQ(decoder.Multiplier(2, 0), c.chromaDc) << c.quality;
+    }
+    EXPECT_EQ(kvf6::QuantisationStep(16, 100), 8) << "the smallest step is 8";
+    EXPECT_EQ(kvf6::QuantisationStep(99, 1), 255);
+    EXPECT_EQ(kvf6::QuantisationStep(11, 50), 11);
+    EXPECT_EQ(kvf6::QuantisationStep(11, 10), 55); // scale 500
+    // Zig-zag position 1 is natural index 1: step 11 at quality 50, F(1) = 22725.
+    TransformDecoder decoder;
+    decoder.Init_Qualite_JPEG(50);
+    EXPECT_EQ(decoder.Multiplier(0, 1), (11 * 22725) >> 13);
+    EXPECT_EQ(decoder.Multiplier(0, 63), (99 * 1247) >> 13);
+}
+
+TEST(KVF6Quality, AanScaleAndZigZagTables)
+{
+    EXPECT_EQ(kvf6::kAanScale[0], 16384);
+    EXPECT_EQ(kvf6::kAanScale[1], 22725);
+    EXPECT_EQ(kvf6::kAanScale[9], 31521);
+    EXPECT_EQ(kvf6::kAanScale[63], 1247);
+    const int first[16] = {0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5};
+    for (int p = 0; p < 16; ++p)
+        EXPECT_EQ(kvf6::kZigZag[p], first[p]);
+    EXPECT_EQ(kvf6::kZigZag[63], 63);
+    bool seen[64] = {};
+    for (int p = 0; p < 64; ++p)
+        seen[kvf6::kZigZag[p]] = true;
+    for (bool s : seen)
+        EXPECT_TRUE(s);
+}
+
+TEST(KVF6Coefficients, DcNibblesAreTwosComplementBytes)
+{
+    struct Case {
+        std::uint8_t h, l;
+        int value;
+    } cases[] = {{0xF, 0xF, -1}, {0x7, 0xF, 127}, {0x8, 0x0, -128}, {0x0, 0x0, 0}, {0x0, 0x1, 1}};
+    for (const Case& c : cases) {
+        Coefs r = Read({c.h, c.l, 0, 0, 0, 0, 0, 0, 0}, 100);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.values[0][0], c.value * 16) << int(c.h) << int(c.l);
+        EXPECT_EQ(r.masks[0], 0x101u);
+    }
+}
+
+TEST(KVF6Coefficients, RunAndLevelCodes)
+{
+    // Each case: the nibbles after the luminance DC (0, 0), and the values
+    // expected by zig-zag position from 1 (divided by their multipliers).
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> codes;
+        std::vector<std::pair<int, int>> values; // (position, value)
+    } cases[] = {
+        {"2: one zero then +1", {2, 0}, {{2, 1}}},
+        {"3: one zero then -1", {3, 0}, {{2, -1}}},
+        {"7: three zeros then -1", {7, 0}, {{4, -1}}},
+        {"1 then 14: six zeros", {1, 14, 11, 3, 0}, {{7, 4}}},
+        {"8 k=0", {8, 0b0100, 0b0111, 0}, {{3, 2}, {4, -1}}},
+        {"8 k=1 takes the upper bits of a3", {8, 0b0001, 0b0000, 0b1011, 0}, {{2, 1}, {3, 1}, {4, -2}}},
+        {"8 k=3", {8, 0b0011, 0b0110, 0b1101, 0b1100, 0}, {{2, 2}, {3, -2}, {4, -1}, {5, 2}, {6, -1}}},
+        {"9 r=1 k=2", {9, 0b0110, 7, 8, 15, 0}, {{3, 8}, {4, -8}, {5, -1}}},
+        {"10", {10, 0b1001, 0}, {{1, -2}, {2, 2}}},
+        {"12", {12, 0, 15, 0}, {{1, 1}, {2, -1}}},
+        {"13", {13, 1, 2, 3, 0}, {{1, 2}, {2, 3}, {3, 4}}},
+        {"15", {15, 0x9, 0xC, 0}, {{1, -100}}},
+    };
+    TransformDecoder decoder;
+    decoder.Init_Qualite_JPEG(50);
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> nibbles = {0, 0};
+        nibbles.insert(nibbles.end(), c.codes.begin(), c.codes.end());
+        for (int i = 0; i < 2; ++i)
+            nibbles.insert(nibbles.end(), {0, 0, 0});
+        Coefs r = Read(nibbles);
+        ASSERT_TRUE(r.ok) << c.name;
+        std::int32_t expected[64] = {};
+        for (auto [position, value] : c.values)
+            expected[kvf6::kZigZag[position]] = value * decoder.Multiplier(0, position);
+        for (int n = 0; n < 64; ++n)
+            EXPECT_EQ(r.values[0][n], expected[n]) << c.name << " natural " << n;
+        EXPECT_FALSE(r.reader.bad) << c.name;
+    }
+}
+
+TEST(KVF6Coefficients, AValueAtPosition63EndsTheComponentWithoutAnEndCode)
+{
+    // DC, positions 1 to 62 zero, a value at 63; the next nibbles are the
+    // DC of the chrominance components.
+    std::vector<std::uint8_t> nibbles = {0, 0};
+    for (int i = 0; i < 12; ++i)
+        nibbles.push_back(1); // positions 1..60 zero
+    nibbles.insert(nibbles.end(), {14, 14, 11, 0}); // 61, 62 zero; +1 at 63
+    nibbles.insert(nibbles.end(), {0, 5, 0});       // U: DC 5, end
+    nibbles.insert(nibbles.end(), {0, 0, 0});       // V
+    Coefs r = Read(nibbles);
+    ASSERT_TRUE(r.ok);
+    EXPECT_NE(r.values[0][63], 0);
+    EXPECT_EQ(r.masks[0], 0x101u | 0x80u | 0x8000u);
+    TransformDecoder decoder;
+    decoder.Init_Qualite_JPEG(50);
+    EXPECT_EQ(r.values[1][0], 5 * decoder.Multiplier(1, 0)) << "the nibble after position 63 is the next DC";
+    EXPECT_FALSE(r.reader.bad);
+}
+
+TEST(KVF6Coefficients, AfterZeroSkipsToTheEndTheNextNibbleIsStillACode)
+{
+    // 12 x code 1 and code 14 ... bring the position past the last value;
+    // code 0 then ends the component.
+    std::vector<std::uint8_t> nibbles = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 14, 0};
+    nibbles.insert(nibbles.end(), {0, 0, 0, 0, 0, 0});
+    Coefs r = Read(nibbles);
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(r.reader.bad);
+}
+
+TEST(KVF6Coefficients, StoringPastPosition63IsRefused)
+{
+    std::vector<std::uint8_t> nibbles = {0, 0};
+    for (int i = 0; i < 12; ++i)
+        nibbles.push_back(1);
+    nibbles.insert(nibbles.end(), {14, 14, 12, 0, 0}); // values at 63 and 64
+    nibbles.insert(nibbles.end(), {0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(Read(nibbles).ok);
+    // A stream that ends inside a component.
+    Coefs r = Read({0, 0, 11});
+    EXPECT_FALSE(r.ok);
+}
+
+// Reference two-dimensional passes, every line transformed.
+void Passes(std::int32_t block[64], bool rowsFirst)
+{
+    std::int32_t copy[64];
+    std::memcpy(copy, block, sizeof(copy));
+    // Use the library's transform with masks that force the full order: a
+    // full row mask 0xFF with one column bit less (0x7F) puts rows first.
+    kvf6::IDCT(copy, rowsFirst ? (0x7Fu | (0xFFu << 8)) : (0xFFu | (0x7Fu << 8)));
+    std::memcpy(block, copy, sizeof(copy));
+}
+
+TEST(KVF6Idct, PassOrderFollowsTheMasks)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> coefficients; // (natural index, value)
+        bool rowsFirst;
+        bool ordersDiffer; // a single line transforms alike either way
+    } cases[] = {
+        {"row 0 only: rows first", {{0, 90}, {1, 400}, {2, -300}, {5, 123}}, true, false},
+        {"column 0 only: columns first", {{0, 90}, {8, 400}, {16, -300}, {40, 123}}, false, false},
+        {"row 7 and no column 7: rows first (bit 7 is negative)", {{56, 333}, {57, -222}, {9, 77}}, true, true},
+        {"equal masks: columns first", {{9, 333}, {18, -211}}, false, true},
+        {"rows below columns: rows first", {{1, 500}, {2, -340}, {3, 99}, {10, 270}}, true, true},
+    };
+    for (const Case& c : cases) {
+        std::int32_t block[64] = {};
+        unsigned mask = 0x101;
+        for (auto [n, v] : c.coefficients) {
+            block[n] = v;
+            mask |= (1u << (n & 7)) | (1u << (8 + (n >> 3)));
+        }
+        std::int32_t expected[64], other[64];
+        std::memcpy(expected, block, sizeof(block));
+        std::memcpy(other, block, sizeof(block));
+        Passes(expected, c.rowsFirst);
+        Passes(other, !c.rowsFirst);
+        kvf6::IDCT(block, mask);
+        EXPECT_EQ(0, std::memcmp(block, expected, sizeof(block))) << c.name;
+        if (c.ordersDiffer)
+            EXPECT_NE(0, std::memcmp(block, other, sizeof(block))) << c.name << ": the case should tell the orders apart";
+    }
+}
+
+TEST(KVF6Idct, DcOnlyFillsTheBlock)
+{
+    std::int32_t block[64] = {16};
+    kvf6::IDCT(block, 0x101);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(block[i], 16);
+}
+
+TEST(KVF6Colour, ConversionAndPacking)
+{
+    EXPECT_EQ(kvf6::ColourA(1), 2);
+    EXPECT_EQ(kvf6::ColourA(-1), 0);
+    EXPECT_EQ(kvf6::ColourA(-10), -15);
+    EXPECT_EQ(kvf6::ColourB(-4), -1);
+    EXPECT_EQ(kvf6::ColourB(5), 1);
+
+    struct Case {
+        std::int32_t y, u, v;
+        std::uint16_t p16, p15;
+    } cases[] = {
+        {0, 0, 0, 0x8410, 0x4210},          // mid grey
+        {16 * 200, 0, 0, 0xFFDF, 0x7FDF},   // saturated: green never full
+        {-16 * 200, 0, 0, 0x0000, 0x0000},  // black
+        {16, 0, 0, 0x8410, 0x4210},         // L = 129
+        {0, 16 * 60, 0, 0x837F, 0x41BF},    // blue: B = 128 + 120, G = 128 - 20
+        {0, 0, 16 * 60, 0xE290, 0x7150},    // red: R = 128 + 96, G = 128 - 48
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kvf6::Pixel16(c.y, c.u, c.v), c.p16) << c.y << "," << c.u << "," << c.v;
+        EXPECT_EQ(kvf6::Pixel15(c.y, c.u, c.v), c.p15) << c.y << "," << c.u << "," << c.v;
+    }
+    // Far outside the table range the formulas still apply, with no overflow.
+    EXPECT_EQ(kvf6::Pixel16(0x7FFFFFF0, 0, 0), 0xFFDF);
+    EXPECT_EQ(kvf6::Pixel16(0x7FFFFFF0, 0x7FFFFFF0, 0x7FFFFFF0), 0xF81F); // green pulled to 0
+    EXPECT_EQ(kvf6::Pixel16(INT32_MIN, INT32_MIN, INT32_MIN), 0x07C0);   // green pushed to its top
+}
+
+TEST(KVF6Transform, ZeroDcBlockIsMidGreyInBothFormats)
+{
+    std::vector<std::uint8_t> bytes = Pack({0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TransformDecoder decoder;
+    decoder.Init_Qualite_JPEG(50);
+    for (bool out16 : {true, false}) {
+        NibbleReader reader;
+        reader.Start(bytes.data(), bytes.data() + bytes.size());
+        std::uint16_t pixels[8 * 10];
+        std::fill(std::begin(pixels), std::end(pixels), 0x1234);
+        ASSERT_TRUE(decoder.JPEG_8x8(reader, pixels, 10, out16));
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 10; ++c)
+                EXPECT_EQ(pixels[r * 10 + c], c < 8 ? (out16 ? 0x8410 : 0x4210) : 0x1234) << r << "," << c;
+    }
+}
+
+TEST(KVF6Transform, QualityHundredLuminanceDcOneGivesLevel129)
+{
+    Coefs r = Read({0, 1, 0, 0, 0, 0, 0, 0, 0}, 100);
+    ASSERT_TRUE(r.ok);
+    kvf6::IDCT(r.values[0], r.masks[0]);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ((r.values[0][i] >> 4) + 128, 129);
+}
+
+} // namespace
