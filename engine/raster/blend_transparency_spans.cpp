@@ -1,0 +1,44 @@
+// Mono-shaded texels mixed with the destination: the shaded texel weighs
+// factor / 32 and the destination (32 - factor) / 32, per channel.
+#include <type_traits>
+
+#include "engine/raster/blend_ops.h"
+#include "engine/raster/portable_spans.h"
+#include "engine/raster/textured_span_frame.h"
+
+namespace Vezaziz {
+
+namespace raster {
+namespace {
+
+template <bool kOpacity>
+struct VarBlendC {
+    static constexpr bool kKey = kOpacity;
+    static constexpr bool kMono = true;
+    static constexpr bool kWritesDepth = false;
+    template <class Texel>
+    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t dest, std::uint32_t b)
+    {
+        const std::uint32_t s = b >> 10;
+        std::uint32_t shaded;
+        if constexpr (std::is_same_v<Texel, Texel8>) {
+            shaded = Texel8::Shaded(raw, s);
+        } else {
+            shaded = PerChannel([raw, s](Channel c, std::uint32_t) { return (((raw & c.mask) * s) >> 5) & c.mask; });
+        }
+        const std::uint32_t d = dest;
+        return PerChannel([shaded, d](Channel c, std::uint32_t f) -> std::uint32_t {
+            const auto tc = static_cast<std::int32_t>(shaded & c.mask);
+            const auto dc = static_cast<std::int32_t>(d & c.mask);
+            return static_cast<std::uint32_t>((((tc - dc) * static_cast<std::int32_t>(f)) >> 5) + dc) & c.mask;
+        });
+    }
+};
+
+} // namespace
+} // namespace raster
+
+MERIDANE_DEFINE_PORTABLE_SPANS(VarTransparencyGouraudmono, raster::VarBlendC<false>)
+MERIDANE_DEFINE_PORTABLE_SPANS(VarTransparencyOpacityGouraudmono, raster::VarBlendC<true>)
+
+} // namespace Vezaziz

@@ -1,0 +1,145 @@
+// The frame every portable textured span filler shares: the first pixel's
+// start values, linear or 32-pixel perspective addressing in the
+// texel-address format, the texel fetch from 16-bit or 8-bit paletted
+// textures and the 32-bit depth test. A colour step (Op) decides what a
+// pixel shows; it says whether it keys, shades and writes depth.
+//
+// Op provides:
+//   static constexpr bool kKey, kMono, kWritesDepth;
+//   template <class Texel> static uint16_t Colour(uint32_t raw, uint16_t dest, uint32_t intensity);
+#pragma once
+
+#include <cstdint>
+
+#include "engine/raster/raster_math.h"
+
+namespace Vezaziz::raster {
+
+struct Texel16 {
+    static std::uint32_t Raw(std::uint32_t index)
+    {
+        return reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig)[index];
+    }
+    static std::uint16_t Colour(std::uint32_t raw) { return static_cast<std::uint16_t>(raw); }
+};
+
+struct Texel8 {
+    static std::uint32_t Raw(std::uint32_t index) { return rasterizerTexturePointerOrig[index]; }
+    static std::uint16_t Colour(std::uint32_t raw) { return rasterizerRawPalettePointer[raw]; }
+    // Palette row 3 + level holds the colours at that mono level.
+    static std::uint16_t Shaded(std::uint32_t raw, std::uint32_t level)
+    {
+        return rasterizerRawPalettePointer[(3 + level) * 256 + raw];
+    }
+};
+
+enum class Addressing { Linear, FastPerspective };
+
+// Intensities outside 0 to 32767 come only from rounding at a polygon's
+// border; they are drawn at the nearest level.
+inline std::uint32_t ClampIntensity(std::int32_t b)
+{
+    return b < 0 ? 0u : b > 32767 ? 32767u : static_cast<std::uint32_t>(b);
+}
+
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+void TexturedSpanC()
+{
+    const std::int32_t xb = rasterizerXb;
+    const std::int32_t xe = rasterizerXe;
+    const CRenderEdgeV2& e = *leftEdge;
+    const float dx = static_cast<float>(xb + 1) - e.x;
+    auto* const dst = reinterpret_cast<std::uint16_t*>(rasterizerRenderPointer);
+    auto* const zrow = reinterpret_cast<std::uint32_t*>(rasterizerZBufferPointer);
+    const std::uint32_t maskU = rasterizerDouble_MaskU[0];
+    const std::uint32_t maskV = rasterizerDouble_MaskV[0];
+    const std::uint32_t shift = rasterizerDouble_32moinsTextHplusTextW[0] & 31;
+
+    std::uint32_t z = 0;
+    const auto zStep = static_cast<std::uint32_t>(rasterizerDOneOverZOverdXInt32);
+    std::int32_t b = 0;
+    std::int32_t bStep = 0;
+    if constexpr (Op::kMono) {
+        b = TruncateToInt32(static_cast<double>(e.b) + static_cast<double>(dx) * rasterizerDBOverZOverdX);
+        bStep = rasterizerDBOverZOverdXInt32;
+    }
+
+    auto pixel = [&](std::int32_t x, std::uint32_t u, std::uint32_t v) {
+        const std::uint32_t index = ((v & maskV) | (u & maskU)) >> shift;
+        bool draw = true;
+        if constexpr (kDepth)
+            draw = z >= zrow[x];
+        if (draw) {
+            const std::uint32_t raw = Texel::Raw(index);
+            if constexpr (Op::kKey)
+                draw = raw != rasterizerChromaKeyColor;
+            if (draw) {
+                const std::uint16_t c = Op::template Colour<Texel>(raw, dst[x], ClampIntensity(b));
+                if constexpr (kDepth && Op::kWritesDepth)
+                    zrow[x] = z;
+                dst[x] = c;
+            }
+        }
+        if constexpr (kDepth)
+            z += zStep;
+        if constexpr (Op::kMono)
+            b = WrapAdd(b, bStep);
+    };
+
+    if constexpr (kAddressing == Addressing::Linear) {
+        auto u = static_cast<std::uint32_t>(
+            ShiftLeft(TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[0]), 6));
+        auto v = static_cast<std::uint32_t>(
+            ShiftLeft(TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[1]), 6));
+        if constexpr (kDepth)
+            z = TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * rasterizerDOneOverZOverdX);
+        const auto du = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[0]);
+        const auto dv = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[1]);
+        for (std::int32_t x = xb; x < xe; ++x, u += du, v += dv)
+            pixel(x, u, v);
+    } else {
+        const float dzdx = rasterizerDOneOverZOverdX;
+        const float dudx = rasterizerDVUOverZOverdX[0];
+        const float dvdx = rasterizerDVUOverZOverdX[1];
+        float ooz = static_cast<float>(static_cast<double>(e.z) + static_cast<double>(dx) * dzdx);
+        float uoz = static_cast<float>(static_cast<double>(e.u) + static_cast<double>(dx) * dudx);
+        float voz = static_cast<float>(static_cast<double>(e.v) + static_cast<double>(dx) * dvdx);
+        if constexpr (kDepth)
+            z = TruncateToDepth(static_cast<double>(ooz) * kDepthScale);
+        double w = 1.0 / ooz;
+        std::int32_t us = TruncateToInt32(w * uoz);
+        std::int32_t vs = TruncateToInt32(w * voz);
+        const std::int32_t n = xe - xb;
+        std::int32_t x = xb;
+        auto run = [&](std::int32_t count, std::int32_t du, std::int32_t dv) {
+            auto u = static_cast<std::uint32_t>(ShiftLeft(us, 6));
+            auto v = static_cast<std::uint32_t>(ShiftLeft(vs, 6));
+            const auto stepU = static_cast<std::uint32_t>(ShiftLeft(du, 6));
+            const auto stepV = static_cast<std::uint32_t>(ShiftLeft(dv, 6));
+            for (std::int32_t k = 0; k < count; ++k, ++x, u += stepU, v += stepV)
+                pixel(x, u, v);
+        };
+        for (std::int32_t i = n >> 5; i > 0; --i) {
+            ooz += rasterizerWOozInterpolStep;
+            uoz += rasterizerVUozInterpolStep[0];
+            voz += rasterizerVUozInterpolStep[1];
+            w = 1.0 / ooz;
+            const std::int32_t un = TruncateToInt32(w * uoz);
+            const std::int32_t vn = TruncateToInt32(w * voz);
+            run(32, WrapSub(un, us) >> 5, WrapSub(vn, vs) >> 5);
+            us = un;
+            vs = vn;
+        }
+        const std::int32_t r = n & 31;
+        if (r > 0) {
+            const float we = static_cast<float>(1.0 / (static_cast<double>(ooz) + r * static_cast<double>(dzdx)));
+            const float q = 1.0f / static_cast<float>(r);
+            const std::int32_t upast = TruncateToInt32((static_cast<double>(uoz) + r * static_cast<double>(dudx)) * we);
+            const std::int32_t vpast = TruncateToInt32((static_cast<double>(voz) + r * static_cast<double>(dvdx)) * we);
+            run(r, TruncateToInt32((static_cast<double>(upast) - us) * q),
+                TruncateToInt32((static_cast<double>(vpast) - vs) * q));
+        }
+    }
+}
+
+} // namespace Vezaziz::raster

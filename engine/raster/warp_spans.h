@@ -1,0 +1,27 @@
+// The panorama warp's span writers. The colour writer copies face texels
+// into the 16-bit target; the depth writers turn the face's 32-bit depth
+// texels into depths of the current camera in a 32-bit or 16-bit z-buffer.
+// Texel positions are exact at every 32nd pixel and stepped linearly in
+// between; reads never leave the face (a position on its far border takes
+// the last column or row).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/raster/rasterizer_state.h"
+
+namespace Vezaziz {
+
+void Warp16PitchC();
+void WarpZi32PitchC();
+void WarpZNi16PitchC();
+
+} // namespace Vezaziz
+
+// Processor forms: the Pentium (8 fraction bits, a carry walk of the texel
+// offset) and the Pentium II / MMX ones (16-bit coordinate lanes, one packed
+// multiply-add for two texel indices).
+void Warp16PitchAsmP5(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
+void Warp16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
+void WarpZi32PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
+void WarpZNi16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
