@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/raster/rasterizer_state.h"
+#include "engine/raster/rounding_scope.h"
 
 namespace rastertest {
 
@@ -139,5 +140,65 @@ inline void Queue(float x, float y, float z = 1.0f, float u = 0.0f, float v = 0.
     p.uv = CT2DVector<float>(u, v);
     p.rgba = CT4DVector<float>(0.0f, 0.0f, intensity, 0.0f);
 }
+
+// Draws one span of a 16-bit texture over dest pixels through a filler of
+// either form: pixel k shows texels[k], the intensity starts at b and
+// steps by db per pixel.
+class SpanRun {
+public:
+    SpanRun(bool r565, std::vector<std::uint16_t> texels, std::vector<std::uint16_t> dest, int b = 0, int db = 0)
+        : iTexels(std::move(texels)), iDest(std::move(dest))
+    {
+        SetTargetFormat(r565);
+        while (iTexels.size() & (iTexels.size() - 1))
+            iTexels.push_back(0);
+        if (iTexels.size() < 2)
+            iTexels.push_back(0);
+        SetTexture(iTexels.data(), static_cast<int>(iTexels.size()), 1);
+        // One texel per pixel along x.
+        const float texel = rasterizerText_Decal[0] / static_cast<float>(iTexels.size());
+        iEdge = {};
+        iEdge.x = 1.0f;
+        iEdge.z = 1.0f;
+        iEdge.b = static_cast<float>(b);
+        rasterizerDVUOverZOverdX[0] = texel;
+        rasterizerDVUOverZOverdX[1] = 0.0f;
+        rasterizerDVUOverZOverdXInt32[0] = static_cast<std::int32_t>(static_cast<std::uint32_t>(texel) << 6);
+        rasterizerDVUOverZOverdXInt32[1] = 0;
+        dataRASTERIZER::rasterizerSimple_deltaVU[0] = rasterizerDVUOverZOverdXInt32[0];
+        dataRASTERIZER::rasterizerSimple_deltaVU[1] = 0;
+        rasterizerDBOverZOverdX = static_cast<float>(db);
+        rasterizerDBOverZOverdXInt32 = db;
+        dataRASTERIZER::rasterizerSimple_deltaB = static_cast<std::uint32_t>(db) & 0xFFFF;
+        dataRASTERIZER::rasterizerDouble_deltaB = ((2ull * static_cast<std::uint32_t>(db)) & 0xFFFF) * 0x0001000100010001ull;
+    }
+
+    std::vector<std::uint16_t> Portable(void (*filler)())
+    {
+        std::vector<std::uint16_t> out = iDest;
+        leftEdge = &iEdge;
+        rasterizerXb = 0;
+        rasterizerXe = static_cast<std::int32_t>(out.size());
+        rasterizerRenderPointer = reinterpret_cast<std::uint8_t*>(out.data());
+        filler();
+        return out;
+    }
+
+    std::vector<std::uint16_t> Processor(void (*filler)(std::int32_t, std::int32_t, CRenderEdgeV2*))
+    {
+        std::vector<std::uint16_t> out = iDest;
+        CRenderEdgeV2 edge = iEdge;
+        dataRASTERIZER::rasterizerXb = 0;
+        dataRASTERIZER::rasterizerRenderPointer = reinterpret_cast<std::uint8_t*>(out.data());
+        const CTruncatingRounding rounding;
+        filler(0, static_cast<std::int32_t>(out.size()), &edge);
+        return out;
+    }
+
+private:
+    std::vector<std::uint16_t> iTexels;
+    std::vector<std::uint16_t> iDest;
+    CRenderEdgeV2 iEdge{};
+};
 
 } // namespace rastertest

@@ -7,7 +7,6 @@
 
 #include "engine/raster/pii_spans.h"
 #include "engine/raster/portable_spans.h"
-#include "engine/raster/rounding_scope.h"
 #include "raster_harness.h"
 
 namespace {
@@ -39,65 +38,6 @@ const Filler kVarDestSub{"DestSubSrcVarTransparency", Texture1516LinearDestSubSr
                          Texture16LinearDestSubSrcVarTransparency1516AsmPII};
 const Filler kVarBlend{"VarTransparencyGouraudmono", Texture1516LinearVarTransparencyGouraudmono1516C,
                        Texture16LinearVarTransparencyGouraudmono1516AsmPII};
-
-// Draws a span of texels over dest pixels: pixel k shows texels[k], the
-// intensity starts at b and steps by db.
-class SpanRun {
-public:
-    SpanRun(bool r565, std::vector<std::uint16_t> texels, std::vector<std::uint16_t> dest, int b = 0, int db = 0)
-        : iTexels(std::move(texels)), iDest(std::move(dest))
-    {
-        SetTargetFormat(r565);
-        while (iTexels.size() & (iTexels.size() - 1))
-            iTexels.push_back(0);
-        if (iTexels.size() < 2)
-            iTexels.push_back(0);
-        SetTexture(iTexels.data(), static_cast<int>(iTexels.size()), 1);
-        // One texel per pixel along x.
-        const float texel = rasterizerText_Decal[0] / static_cast<float>(iTexels.size());
-        iEdge = {};
-        iEdge.x = 1.0f;
-        iEdge.z = 1.0f;
-        iEdge.b = static_cast<float>(b);
-        rasterizerDVUOverZOverdX[0] = texel;
-        rasterizerDVUOverZOverdX[1] = 0.0f;
-        rasterizerDVUOverZOverdXInt32[0] = static_cast<std::int32_t>(static_cast<std::uint32_t>(texel) << 6);
-        rasterizerDVUOverZOverdXInt32[1] = 0;
-        dataRASTERIZER::rasterizerSimple_deltaVU[0] = rasterizerDVUOverZOverdXInt32[0];
-        dataRASTERIZER::rasterizerSimple_deltaVU[1] = 0;
-        rasterizerDBOverZOverdX = static_cast<float>(db);
-        rasterizerDBOverZOverdXInt32 = db;
-        dataRASTERIZER::rasterizerSimple_deltaB = static_cast<std::uint32_t>(db) & 0xFFFF;
-        dataRASTERIZER::rasterizerDouble_deltaB = ((2ull * static_cast<std::uint32_t>(db)) & 0xFFFF) * 0x0001000100010001ull;
-    }
-
-    std::vector<std::uint16_t> Portable(Portable filler)
-    {
-        std::vector<std::uint16_t> out = iDest;
-        leftEdge = &iEdge;
-        rasterizerXb = 0;
-        rasterizerXe = static_cast<std::int32_t>(out.size());
-        rasterizerRenderPointer = reinterpret_cast<std::uint8_t*>(out.data());
-        filler();
-        return out;
-    }
-
-    std::vector<std::uint16_t> Processor(Processor filler)
-    {
-        std::vector<std::uint16_t> out = iDest;
-        CRenderEdgeV2 edge = iEdge;
-        dataRASTERIZER::rasterizerXb = 0;
-        dataRASTERIZER::rasterizerRenderPointer = reinterpret_cast<std::uint8_t*>(out.data());
-        const CTruncatingRounding rounding;
-        filler(0, static_cast<std::int32_t>(out.size()), &edge);
-        return out;
-    }
-
-private:
-    std::vector<std::uint16_t> iTexels;
-    std::vector<std::uint16_t> iDest;
-    CRenderEdgeV2 iEdge{};
-};
 
 struct PixelCase {
     const Filler* filler;
