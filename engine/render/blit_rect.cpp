@@ -1,0 +1,53 @@
+// The clipped rectangle copy between surfaces of one format.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/blit.h"
+#include "engine/render/surface_lock.h"
+
+namespace Vezaziz {
+
+namespace {
+
+// The part of v inside the surface; false when nothing is left.
+bool ClipToSurface(const CSurface& surface, const CViewport& v, CViewport& clipped)
+{
+    const CViewport s = surface.Viewport();
+    if (surface.Pointer() == nullptr || !s.IsValid())
+        return false;
+    if (v.iTop > s.iBottom || v.iBottom < s.iTop || v.iRight < s.iLeft || v.iLeft > s.iRight)
+        return false;
+    clipped = CViewport(std::max(v.iLeft, s.iLeft), std::max(v.iTop, s.iTop), std::min(v.iRight, s.iRight),
+                        std::min(v.iBottom, s.iBottom));
+    return clipped.IsValid();
+}
+
+} // namespace
+
+void Blit2(CSurface& destination, const CViewport& destinationViewport, CSurface& source,
+           const CViewport& sourceViewport, CSurface*)
+{
+    CViewport d, s;
+    if (!ClipToSurface(destination, destinationViewport, d) || !ClipToSurface(source, sourceViewport, s))
+        return;
+    if (!(destination.PixelFormat() == source.PixelFormat()))
+        return;
+    const int rows = std::min(d.Height(), s.Height());
+    const std::size_t b = source.PixelFormat().PixelSize();
+    const std::size_t bytes = b * std::size_t(std::min(d.Width(), s.Width()));
+    for (int k = 0; k < rows; ++k)
+        std::memmove(destination.Row(d.iTop + k) + std::size_t(d.iLeft) * b,
+                     source.Row(s.iTop + k) + std::size_t(s.iLeft) * b, bytes);
+}
+
+void Blit(CSurface& destination, const CViewport& destinationViewport, CSurface& source,
+          const CViewport& sourceViewport)
+{
+    CSurfaceLockScope d(destination, CSurface::write);
+    CSurfaceLockScope s(source, CSurface::read);
+    Blit2(destination, destinationViewport, source, sourceViewport, nullptr);
+    d.Unlock();
+    s.Unlock();
+}
+
+} // namespace Vezaziz
