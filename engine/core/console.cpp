@@ -58,7 +58,10 @@ ConsoleHandler ConsoleCallbackFunction(ConsoleHandler handler)
     return previous;
 }
 
-CConsoleBuffer::CConsoleBuffer() : iBlock(new char[kSize]), iPosition(iBlock) { iBlock[0] = '\0'; }
+// One byte beyond the store: a line feed that arrives in the last place
+// (after 1023 characters) is delivered with its line, and its terminator
+// still fits.
+CConsoleBuffer::CConsoleBuffer() : iBlock(new char[kSize + 1]), iPosition(iBlock) { iBlock[0] = '\0'; }
 
 CConsoleBuffer::~CConsoleBuffer() { delete[] iBlock; }
 

@@ -38,6 +38,14 @@ TEST_F(ConsoleTest, LongLinesArriveInPiecesOf1023)
     EXPECT_EQ(gLines[2], std::string(54, 'x') + "\n");
 }
 
+TEST_F(ConsoleTest, LineFeedInTheLastPlaceStaysWithItsLine)
+{
+    Vezaziz::console << std::string(1023, 'z') << '\n' << "next\n";
+    ASSERT_EQ(gLines.size(), 2u);
+    EXPECT_EQ(gLines[0], std::string(1023, 'z') + "\n");
+    EXPECT_EQ(gLines[1], "next\n");
+}
+
 TEST_F(ConsoleTest, FormattedTextGoesToTheHandlerWhole)
 {
     Vezaziz::Console("value=%d", 42);
