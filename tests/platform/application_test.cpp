@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/support/fixtures.h"
 
@@ -44,22 +45,22 @@ TEST_F(ApplicationRun, TheGameExitsZeroAndLeavesItsLog)
     EXPECT_NE(log.find("\nTerminate \n"), std::string::npos) << log;
 }
 
-TEST_F(ApplicationRun, AThrowingTaskExitsNonZeroWithTheExceptionLine)
+// An escaping exception ends the run with EXIT_FAILURE after the exception
+// event; the stop event does not run.
+TEST_F(ApplicationRun, AnEscapingExceptionExitsNonZeroWithTheExceptionLine)
 {
-    const test::RunResult run = test::Run(Install("application_probe") + " throw-task");
-    EXPECT_EQ(run.exitCode, 1) << run.out;
-    const std::string log = Log();
-    EXPECT_NE(log.find("\nException : probe task failed\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Terminate"), std::string::npos) << log;
-}
-
-TEST_F(ApplicationRun, AThrowingStartSkipsTheSchedulerAndTheStopEvent)
-{
-    const test::RunResult run = test::Run(Install("application_probe") + " throw-start");
-    EXPECT_EQ(run.exitCode, 1) << run.out;
-    const std::string log = Log();
-    EXPECT_NE(log.find("\nException : probe start failed\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Terminate"), std::string::npos) << log;
+    const std::string probe = Install("application_probe");
+    const std::pair<const char*, const char*> cases[] = {
+        {"throw-task", "\nException : probe task failed\n"},
+        {"throw-start", "\nException : probe start failed\n"},
+    };
+    for (const auto& [mode, line] : cases) {
+        const test::RunResult run = test::Run(probe + " " + mode);
+        EXPECT_EQ(run.exitCode, 1) << mode << run.out;
+        const std::string log = Log();
+        EXPECT_NE(log.find(line), std::string::npos) << mode << log;
+        EXPECT_EQ(log.find("Terminate"), std::string::npos) << mode << log;
+    }
 }
 
 TEST_F(ApplicationRun, TerminateExitsWithItsCodeAfterTheStopEvent)
