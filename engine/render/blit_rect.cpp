@@ -7,28 +7,12 @@
 
 namespace Vezaziz {
 
-namespace {
-
-// The part of v inside the surface; false when nothing is left.
-bool ClipToSurface(const CSurface& surface, const CViewport& v, CViewport& clipped)
-{
-    const CViewport s = surface.Viewport();
-    if (surface.Pointer() == nullptr || !s.IsValid())
-        return false;
-    if (v.iTop > s.iBottom || v.iBottom < s.iTop || v.iRight < s.iLeft || v.iLeft > s.iRight)
-        return false;
-    clipped = CViewport(std::max(v.iLeft, s.iLeft), std::max(v.iTop, s.iTop), std::min(v.iRight, s.iRight),
-                        std::min(v.iBottom, s.iBottom));
-    return clipped.IsValid();
-}
-
-} // namespace
-
 void Blit2(CSurface& destination, const CViewport& destinationViewport, CSurface& source,
            const CViewport& sourceViewport, CSurface*)
 {
-    CViewport d, s;
-    if (!ClipToSurface(destination, destinationViewport, d) || !ClipToSurface(source, sourceViewport, s))
+    const CViewport d = ClipToSurface(destination, destinationViewport);
+    const CViewport s = ClipToSurface(source, sourceViewport);
+    if (!d.IsValid() || !s.IsValid())
         return;
     if (!(destination.PixelFormat() == source.PixelFormat()))
         return;

@@ -127,4 +127,15 @@ protected:
 
 inline CSurface::~CSurface() = default;
 
+// The part of a rectangle that lies on the surface; not IsValid when none
+// does (or the surface has no pixels).
+inline CViewport ClipToSurface(const CSurface& surface, const CViewport& v)
+{
+    const CViewport s = surface.Viewport();
+    if (surface.Pointer() == nullptr || !s.IsValid())
+        return CViewport(0, 0, -1, -1);
+    return CViewport(v.iLeft > s.iLeft ? v.iLeft : s.iLeft, v.iTop > s.iTop ? v.iTop : s.iTop,
+                     v.iRight < s.iRight ? v.iRight : s.iRight, v.iBottom < s.iBottom ? v.iBottom : s.iBottom);
+}
+
 } // namespace Vezaziz
