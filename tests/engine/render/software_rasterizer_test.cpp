@@ -1,0 +1,315 @@
+#include "engine/render/software_rasterizer.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <xmmintrin.h>
+
+#include "engine/core/console.h"
+#include "engine/render/system_memory_surface.h"
+
+namespace {
+
+using namespace Vezaziz;
+using R = CSoftwareRasterizer;
+
+std::vector<std::string> gLines;
+void Collect(char const* line) { gLines.emplace_back(line); }
+
+const CPixelFormat k565(CPixelFormat::r5g6b5);
+const CPixelFormat k555(CPixelFormat::r5g5b5);
+const CPixelFormat kZ32(CPixelFormat::z32);
+const CPixelFormat kZ16(CPixelFormat::z16);
+const CPixelFormat kPalette8(CPixelFormat::palette8);
+
+class FrontEnd : public ::testing::Test {
+protected:
+    FrontEnd() : iTarget(64, 48, k565), iDepth(64, 48, kZ32), iTexture(16, 16, k565)
+    {
+        iSaved = ConsoleCallbackFunction(Collect);
+        gLines.clear();
+        iRasterizer.ProcessorClass(R::pII);
+        iRasterizer.RenderBuffer(&iTarget);
+        iRasterizer.ZBuffer(&iDepth);
+        iRasterizer.TextureBuffer(&iTexture);
+        iRasterizer.Viewport(CViewport(0, 0, 63, 47));
+        iRasterizer.BeginScene(0);
+    }
+    ~FrontEnd() override { ConsoleCallbackFunction(iSaved); }
+
+    std::uint16_t Pixel(int x, int y) const { return reinterpret_cast<const std::uint16_t*>(iTarget.Row(y))[x]; }
+
+    void Triangle(float x0, float y0, float x1, float y1, float x2, float y2, float z = 0.5f)
+    {
+        rasterizerVerticesPointer = rasterizerVertices;
+        iRasterizer.Texture(CT2DVector<float>(0, 0));
+        iRasterizer.Vertex(CT4DVector<float>(x0, y0, 0, z));
+        iRasterizer.Texture(CT2DVector<float>(1, 0));
+        iRasterizer.Vertex(CT4DVector<float>(x1, y1, 0, z));
+        iRasterizer.Texture(CT2DVector<float>(0, 1));
+        iRasterizer.Vertex(CT4DVector<float>(x2, y2, 0, z));
+        iRasterizer.End();
+    }
+
+    ConsoleHandler iSaved;
+    CSystemMemorySurface iTarget;
+    CSystemMemorySurface iDepth;
+    CSystemMemorySurface iTexture;
+    CSoftwareRasterizer iRasterizer;
+};
+
+TEST(SoftwareRasterizerTable, EveryRowIsSelectedByItsOwnFlags)
+{
+    CSoftwareRasterizer r;
+    CSystemMemorySurface target(8, 8, k565), depth(8, 8, kZ32), texture(8, 8, kPalette8, 256, 35, k565);
+    r.RenderBuffer(&target);
+    r.ZBuffer(&depth);
+    r.TextureBuffer(&texture);
+    r.PaletteBuffer(&texture.Palette());
+    EXPECT_EQ(rasterizerRenderTableSize, 310u);
+    for (const CRenderTypeV2* row = rasterizerRenderTable; row != RasterizerRenderTableEnd(); ++row) {
+        r.RenderType(row->flag2, (row->flag1 & 0xFF) | R::render16);
+        EXPECT_EQ(r.RenderIndex(), row) << row->renderName;
+        EXPECT_STREQ(renderName, row->renderName);
+        EXPECT_EQ(FindRasterizerRow(row->renderName), row);
+        // A perspective processor row follows its linear twin.
+        if (row->flag2 & R::declinable) {
+            EXPECT_EQ(row[-1].flag2 | 0x40200002u, row->flag2) << row->renderName;
+            EXPECT_EQ(row[-1].flag1, row->flag1);
+        }
+    }
+    const CRenderTypeV2* const* classes = RasterizerProcessorTable();
+    EXPECT_EQ(classes[R::c], rasterizerRenderTable);
+    EXPECT_EQ(classes[R::pII], rasterizerRenderTable + 100);
+    EXPECT_EQ(classes[R::pmmx], rasterizerRenderTable + 205);
+    EXPECT_EQ(classes[R::p5], RasterizerRenderTableEnd());
+    EXPECT_EQ(classes[R::k63D], RasterizerRenderTableEnd());
+    EXPECT_STREQ(rasterizerRenderTable[4].renderName, "Texture8Linear1516C");
+    EXPECT_STREQ(rasterizerRenderTable[28].renderName, "Zi32Texture8Linear1516C");
+}
+
+TEST(SoftwareRasterizerClass, FromTheProcessorFeatures)
+{
+    EXPECT_EQ(RasterizerClassOf(CSystem::FeatureType(CSystem::i3DNOW | CSystem::iMMX)), R::k63D);
+    EXPECT_EQ(RasterizerClassOf(CSystem::FeatureType(CSystem::iMMX | CSystem::xP6 | CSystem::iP5)), R::pII);
+    EXPECT_EQ(RasterizerClassOf(CSystem::FeatureType(CSystem::iMMX | CSystem::iP5)), R::pmmx);
+    EXPECT_EQ(RasterizerClassOf(CSystem::iP5), R::p5);
+    EXPECT_EQ(RasterizerClassOf(CSystem::unknown), R::c);
+    EXPECT_EQ(RasterizerClassNamed("PII"), R::pII);
+    EXPECT_EQ(RasterizerClassNamed("pmmx"), R::pmmx);
+    EXPECT_EQ(RasterizerClassNamed("pentium"), 0u);
+
+    CSoftwareRasterizer r;
+    // This machine has MMX and conditional moves.
+    r.ProcessorFeatures(CSystem::ProcessorFeatures());
+    EXPECT_EQ(r.ProcessorClass(), R::pII);
+    // A K6-3D draws with the Pentium II rows.
+    r.ProcessorFeatures(CSystem::FeatureType(CSystem::i3DNOW | CSystem::iMMX));
+    EXPECT_EQ(r.ProcessorClass(), R::pII);
+    EXPECT_EQ(r.ZBufferDefaultType(), R::zi32b32);
+    // A Pentium without MMX gets portable rows.
+    CSystemMemorySurface target(8, 8, k565), depth(8, 8, kZ32), texture(8, 8, k565);
+    r.RenderBuffer(&target);
+    r.ZBuffer(&depth);
+    r.TextureBuffer(&texture);
+    r.ProcessorFeatures(CSystem::iP5);
+    r.RenderType(R::zbuffer | R::texture);
+    EXPECT_EQ(r.RenderIndex()->flag1, 0x601u);
+    EXPECT_EQ(rasterizerFlag1, 0x401u);
+}
+
+TEST_F(FrontEnd, SelectsRowsAndMarksMissingBuffers)
+{
+    iRasterizer.RenderType(R::zbuffer | R::texture);
+    EXPECT_EQ(iRasterizer.RenderIndex()->flag1, 0x608u);
+    EXPECT_EQ(iRasterizer.RenderIndex()->flag2, 0x10Eu);
+    EXPECT_EQ(rasterizerFlag2, 0x10Eu);
+    // A palette without PaletteBuffer: row 0.
+    iRasterizer.RenderType(R::texture | R::palette);
+    EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    // No depth buffer.
+    iRasterizer.ZBuffer(nullptr);
+    iRasterizer.RenderType(R::zbuffer | R::texture);
+    EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    // declinable is kept when the row has it.
+    iRasterizer.RenderType(R::texture | R::perspective | R::declinable);
+    EXPECT_EQ(rasterizerFlag2, 0x4020000Au);
+    iRasterizer.RenderType(R::texture | R::perspective | R::declinable, R::render16 | R::c);
+    EXPECT_EQ(rasterizerFlag2, 0x20000Au);
+}
+
+// Requests the table has no row for drop what it cannot honour, log once
+// and still draw textured; never the wireframe.
+TEST_F(FrontEnd, RequestsWithoutARowFallBackTextured)
+{
+    iRasterizer.ProcessorClass(R::c);
+    iRasterizer.RenderType(R::texture | R::addTransparency | R::gouraudmono, R::render16 | R::c);
+    EXPECT_STREQ(renderName, "Texture1516LinearAddTransparency1516C");
+    iRasterizer.RenderType(R::texture | R::gouraud, R::render16 | R::c);
+    EXPECT_STREQ(renderName, "Texture1516Linear1516C");
+    iRasterizer.RenderType(R::zi16b16 | R::texture | R::opacity, R::render16 | R::c);
+    EXPECT_STREQ(renderName, "Texture1516LinearOpacity1516C");
+    iRasterizer.RenderType(R::flat | R::gouraudmono, R::render16 | R::c);
+    EXPECT_STREQ(renderName, "FlatC");
+    ASSERT_EQ(gLines.size(), 4u);
+    EXPECT_NE(gLines[0].find("0x02100008"), std::string::npos) << gLines[0];
+    iRasterizer.RenderType(R::texture | R::addTransparency | R::gouraudmono, R::render16 | R::c);
+    iRasterizer.RenderType(R::texture, R::render16 | R::c);
+    iRasterizer.RenderType(R::texture | R::addTransparency | R::gouraudmono, R::render16 | R::c);
+    EXPECT_EQ(gLines.size(), 4u);
+    // The Pentium II block has the rule.
+    iRasterizer.RenderType(R::texture | R::addTransparency | R::gouraudmono, R::render16 | R::pII);
+    EXPECT_STREQ(renderName, "Texture16LinearAddTransparencyGouraudmono1516II");
+    // Targets of other depths have no rows at all: nothing is drawn.
+    CSystemMemorySurface wide(64, 48, CPixelFormat(CPixelFormat::a8r8g8b8));
+    iRasterizer.RenderBuffer(&wide);
+    iRasterizer.RenderType(R::texture);
+    EXPECT_EQ(rasterizerComputeNgonsFunction, nullptr);
+    Triangle(0, 0, 60, 0, 0, 40);
+}
+
+TEST_F(FrontEnd, PublishesViewportColoursAndAlpha)
+{
+    iRasterizer.Viewport(CViewport(3, 2, 40, 30));
+    EXPECT_EQ(rasterizerTopInt, 2);
+    EXPECT_EQ(rasterizerBottomPlus1Int, 31);
+    EXPECT_EQ(rasterizerLeft, 3.0f);
+    EXPECT_EQ(rasterizerLeftInt, 3);
+    EXPECT_EQ(rasterizerRightPlus1, 41.0f);
+    EXPECT_EQ(rasterizerRightPlus1Int, 41);
+    EXPECT_EQ(rasterizerBottomPlus1[1], 31.0f);
+    EXPECT_EQ(rasterizerLRclip[0], 41.0f);
+    EXPECT_EQ(rasterizerLRclip[1], -3.0f);
+    // A viewport larger than the buffers is kept inside them.
+    iRasterizer.Viewport(CViewport(-10, -5, 100, 100));
+    EXPECT_EQ(rasterizerTopInt, 0);
+    EXPECT_EQ(rasterizerLeftInt, 0);
+    EXPECT_EQ(rasterizerRightPlus1Int, 64);
+    EXPECT_EQ(rasterizerBottomPlus1Int, 48);
+
+    iRasterizer.ChromaKey(static_cast<unsigned char>(7));
+    EXPECT_EQ(rasterizerChromaKeyColor, 7u);
+    EXPECT_EQ(static_cast<std::uint32_t>(iRasterizer.ChromaKey()), 0x07070707u);
+    iRasterizer.ChromaKey(CRGBAColor(0xFF00FF00u));
+    EXPECT_EQ(rasterizerChromaKeyColor, 0x07E0u);
+    iRasterizer.ConstantColor(CRGBAColor(0xFFFF0000u));
+    EXPECT_EQ(rasterizerConstantColor, 0xF800u);
+
+    iRasterizer.GlobalAlpha(CT4DVector<float>(0.5f, 0.25f, 1.0f, 0.7f));
+    EXPECT_EQ(rasterizerGlobalAlphaR, 16);
+    EXPECT_EQ(rasterizerGlobalAlphaG, 8);
+    EXPECT_EQ(rasterizerGlobalAlphaB, 32);
+    EXPECT_EQ(rasterizerGlobalAlphaPMADD_RxB_OrigOrig[1], 16u << 16 | 32u);
+    EXPECT_EQ(rasterizerGlobalAlphaPMADD_xGx_OrigOrig[0], 8u << 16);
+    const CT4DVector<float> back = iRasterizer.GlobalAlpha();
+    EXPECT_EQ(back.iC[0], 0.5f);
+    EXPECT_EQ(back.iC[1], 0.25f);
+    EXPECT_EQ(back.iC[2], 1.0f);
+    EXPECT_EQ(back.iC[3], 0.0f);
+
+    EXPECT_EQ(iRasterizer.ZBufferDefaultTypePixelFormat(), kZ32);
+    iRasterizer.ZBufferDefaultType(R::zi32b15);
+    EXPECT_EQ(iRasterizer.ZBufferDefaultTypePixelFormat(), kZ16);
+    iRasterizer.ZBufferDefaultType(R::zf32b32);
+    EXPECT_EQ(iRasterizer.ZBufferDefaultTypePixelFormat(), CPixelFormat(CPixelFormat::d32));
+}
+
+TEST_F(FrontEnd, TargetFormatsAndTextureScales)
+{
+    EXPECT_EQ(rasterizerRedAnd, 0xF800u);
+    EXPECT_EQ(rasterizerGreenredblueOr[0], 0xF80000E0u);
+    CSystemMemorySurface other(8, 8, k555);
+    iRasterizer.RenderBuffer(&other);
+    EXPECT_EQ(rasterizerRedAnd, 0x7C00u);
+    EXPECT_EQ(rasterizerGreenAnd, 0x03E0u);
+    EXPECT_EQ(rasterizerRedOr, 0xFFFF8000u);
+    EXPECT_EQ(rasterizerGreenOr, 0xFFFFFC00u);
+    EXPECT_EQ(rasterizerGreenredblueAnd[1], 0x03E07C1Fu);
+    EXPECT_EQ(rasterizerGreenredblueOr[1], 0xFC0080E0u);
+
+    CSystemMemorySurface texture(4, 8, k565);
+    iRasterizer.TextureBuffer(&texture);
+    EXPECT_EQ(rasterizerText_Decal[0], 4.0f * (1 << 21));
+    EXPECT_EQ(rasterizerText_Decal[1], 8.0f * (1 << 23));
+    EXPECT_EQ(rasterizerDouble_MaskU[0], 0x1FFFFFFFu);
+    EXPECT_EQ(rasterizerDouble_MaskV[1], 0xE0000000u);
+    EXPECT_EQ(rasterizerDouble_32moinsTextHplusTextW[0], 27u);
+    // Sides that are not powers of two, a single texel, or rows longer
+    // than the texture is wide: refused, as no texture.
+    for (auto* refused : {new CSystemMemorySurface(3, 5, k565), new CSystemMemorySurface(1, 1, k565),
+                          new CSystemMemorySurface(8, 8, k565, 16)}) {
+        iRasterizer.TextureBuffer(refused);
+        EXPECT_EQ(iRasterizer.TextureBuffer(), nullptr);
+        iRasterizer.RenderType(R::texture);
+        EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+        delete refused;
+    }
+    EXPECT_EQ(gLines.size(), 3u);
+}
+
+TEST_F(FrontEnd, EndDrawsThreeVerticesOrMore)
+{
+    iRasterizer.ConstantColor(CRGBAColor(0xFFFFFFFFu));
+    iRasterizer.RenderType(R::flat);
+    rasterizerVerticesPointer = rasterizerVertices;
+    iRasterizer.Vertex(CT4DVector<float>(0, 0, 0, 1));
+    iRasterizer.Vertex(CT4DVector<float>(60, 0, 0, 1));
+    iRasterizer.End();
+    EXPECT_EQ(Pixel(10, 0), 0);
+    Triangle(0, 0, 60, 0, 0, 40);
+    EXPECT_EQ(Pixel(10, 5), 0xFFFF);
+    // The queue holds 64 vertices: the rest is dropped, not written past it.
+    rasterizerVerticesPointer = rasterizerVertices;
+    for (int i = 0; i < 70; ++i)
+        iRasterizer.Vertex(CT4DVector<float>(float(i), 0, 0, 1));
+    EXPECT_EQ(rasterizerVerticesPointer, rasterizerVertices + 64);
+    EXPECT_EQ(gLines.size(), 1u);
+}
+
+// A declinable perspective row draws a polygon within 32 pixels of its
+// first vertex with its linear twin.
+TEST_F(FrontEnd, SmallPolygonsDeclinePerspective)
+{
+    std::vector<std::uint16_t> texels(16 * 16);
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<std::uint16_t>(i * 977);
+    std::memcpy(iTexture.Pointer(), texels.data(), texels.size() * 2);
+    auto picture = [&](std::uint32_t flags, float size) {
+        std::memset(iTarget.Pointer(), 0, 64 * 48 * 2);
+        iRasterizer.RenderType(flags);
+        rasterizerVerticesPointer = rasterizerVertices;
+        const float pts[3][4] = {{1, 1, 0, 0}, {1 + size, 2, 1, 0}, {2, 1 + size, 0, 1}};
+        const float z[3] = {1.0f, 0.2f, 0.6f};
+        for (int i = 0; i < 3; ++i) {
+            iRasterizer.Texture(CT2DVector<float>(pts[i][2], pts[i][3]));
+            iRasterizer.Vertex(CT4DVector<float>(pts[i][0], pts[i][1], 0, z[i]));
+        }
+        iRasterizer.End();
+        return std::vector<std::uint16_t>(static_cast<std::uint16_t*>(iTarget.Pointer()),
+                                          static_cast<std::uint16_t*>(iTarget.Pointer()) + 64 * 48);
+    };
+    for (float size : {32.0f, 33.0f}) {
+        const auto linear = picture(R::texture, size);
+        const auto perspective = picture(R::texture | R::perspective, size);
+        const auto declinable = picture(R::texture | R::perspective | R::declinable, size);
+        EXPECT_NE(linear, perspective);
+        EXPECT_EQ(declinable, size <= 32 ? linear : perspective) << size;
+        EXPECT_EQ(rasterizerFlag2, 0x4020000Au);
+        EXPECT_STREQ(renderName, "Texture16FastPerspective1516II");
+    }
+}
+
+TEST_F(FrontEnd, RoundingModeIsTheCallersAfterDrawing)
+{
+    const unsigned before = _mm_getcsr();
+    for (std::uint32_t cls : {R::c, R::pmmx, R::pII}) {
+        iRasterizer.ProcessorClass(cls);
+        iRasterizer.RenderType(R::zbuffer | R::texture | R::perspective);
+        Triangle(0.3f, 0.7f, 60.2f, 5.1f, 7.7f, 45.9f);
+        EXPECT_EQ(_mm_getcsr(), before);
+    }
+}
+
+} // namespace
