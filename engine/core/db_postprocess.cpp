@@ -298,6 +298,9 @@ void UpdateSplineAnimationTangents(CDBAnimation& animation)
 
 void PackAnimation(CDBAnimation& animation)
 {
+    // Already packed: repacking from empty spline keys would lose the keys.
+    if (animation.rotationKeys.empty() && animation.positionKeys.empty() && animation.scaleKeys.empty())
+        return;
     animation.rotationKeys2.clear();
     animation.positionKeys2.clear();
     animation.scaleKeys2.clear();

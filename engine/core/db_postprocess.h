@@ -21,7 +21,8 @@ void UpdateMesh(CDBMesh& mesh);
 void PackMesh(CDBMesh& mesh);
 // Kochanek–Bartels tangents of the rotation and position keys.
 void UpdateSplineAnimationTangents(CDBAnimation& animation);
-// Replaces the spline rotation, position and scale keys by packed keys.
+// Replaces the spline rotation, position and scale keys by packed keys; an
+// animation without spline keys keeps the packed keys it has.
 void PackAnimation(CDBAnimation& animation);
 
 } // namespace Vezaziz
