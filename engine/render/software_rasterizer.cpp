@@ -89,6 +89,9 @@ std::uint32_t ForcedRasterizerClass()
 
 CSoftwareRasterizer::CSoftwareRasterizer()
 {
+    // The target lives in the shared state; a new rasterizer starts without
+    // one rather than with whatever surface was last published.
+    rasterizerRenderBuffer = nullptr;
     rasterizerFlag1 = rasterizerFlag2 = 0xFFFFFFFFu;
     RasterizerProcessorTable();
     ProcessorFeatures(CSystem::ProcessorFeatures());
