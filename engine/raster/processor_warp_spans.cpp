@@ -23,11 +23,16 @@ namespace {
 enum class Pass { colour, depth32, depth16 };
 
 // Coordinates (and depth factor) at a block boundary, before and after
-// truncation.
+// truncation. The coordinates are also kept whole: the 16-bit fractions of
+// the Pentium II writers wrap around the face, and a step across half the
+// face or more must not overflow.
 struct Sample {
     double uf, vf, kf;
     std::int32_t u, v, k;
+    std::int64_t wholeU, wholeV;
 };
+
+inline std::int64_t Truncate64(double x) { return _mm_cvttsd_si64(_mm_set_sd(x)); }
 
 template <Pass kPass>
 double DepthFactor(double uf, double vf)
@@ -56,9 +61,11 @@ public:
     Sample Current() const
     {
         const double w = 1.0 / iOz;
-        Sample s{w * iUz, w * iVz, 0.0, 0, 0, 0};
+        Sample s{w * iUz, w * iVz, 0.0, 0, 0, 0, 0, 0};
         s.u = TruncateToInt32(s.uf);
         s.v = TruncateToInt32(s.vf);
+        s.wholeU = Truncate64(s.uf);
+        s.wholeV = Truncate64(s.vf);
         if constexpr (kPass != Pass::colour) {
             s.kf = DepthFactor<kPass>(s.uf, s.vf);
             s.k = TruncateToInt32(s.kf);
@@ -219,14 +226,14 @@ private:
 
 // Upper half of 2c: a coordinate in units of 2^(31 - W) per texel as a
 // 16-bit fraction of the face.
-inline std::uint32_t Fraction(std::int32_t c) { return (2 * static_cast<std::uint32_t>(c)) >> 16; }
+inline std::uint32_t Fraction(std::int64_t c) { return (2 * static_cast<std::uint32_t>(c)) >> 16; }
 
-// Per-pixel step of a block: the upper half of (2 end - 2 start) >> 5,
-// arithmetic on 32 bits.
-inline std::uint32_t BlockStep(std::int32_t start, std::int32_t end)
+// Per-pixel step of a block: the upper half of (2 end - 2 start) >> 5.
+// (On 32 bits, as the original had it, a block across half the face or
+// more overflows and steps backwards.)
+inline std::uint32_t BlockStep(std::int64_t start, std::int64_t end)
 {
-    const auto d = static_cast<std::int32_t>(2 * static_cast<std::uint32_t>(end) - 2 * static_cast<std::uint32_t>(start));
-    return static_cast<std::uint32_t>(d >> 5) >> 16;
+    return static_cast<std::uint32_t>((2 * (end - start)) >> 5) >> 16;
 }
 
 template <Pass kPass>
@@ -244,14 +251,14 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
     for (std::int32_t block = 0; block < blocks; ++block, x += 32) {
         walk.Advance();
         const Sample next = walk.Current();
-        lanes.Draw(row, x, 32, Fraction(s.u), Fraction(s.v), BlockStep(s.u, next.u), BlockStep(s.v, next.v), s.k,
-                   raster::WrapSub(next.k, s.k) >> 5);
+        lanes.Draw(row, x, 32, Fraction(s.wholeU), Fraction(s.wholeV), BlockStep(s.wholeU, next.wholeU),
+                   BlockStep(s.wholeV, next.wholeV), s.k, raster::WrapSub(next.k, s.k) >> 5);
         s = next;
     }
     const std::int32_t rest = n - 32 * blocks;
     std::int32_t du, dv, dk;
     walk.RestSteps(rest, s, du, dv, dk);
-    lanes.Draw(row, x, rest, Fraction(s.u), Fraction(s.v), Fraction(du), Fraction(dv), s.k, dk);
+    lanes.Draw(row, x, rest, Fraction(s.wholeU), Fraction(s.wholeV), Fraction(du), Fraction(dv), s.k, dk);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "engine/render/software_rasterizer.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/float_to_int.h"
+#include "engine/render/rasterizer_clip.h"
 #include "platform/host/data_path.h"
 
 namespace Vezaziz {
@@ -222,40 +222,15 @@ void CSoftwareRasterizer::Viewport(const CViewport& viewport)
 
 void CSoftwareRasterizer::PublishClip()
 {
-    std::int64_t left = rasterizerViewport.iLeft, top = rasterizerViewport.iTop;
-    std::int64_t right = rasterizerViewport.iRight, bottom = rasterizerViewport.iBottom;
+    // Rows drawn must lie inside every buffer the row writes, counted in
+    // the row's cells.
     const CRenderTypeV2* row = rasterizerRenderIndexPtr;
-    // Rows drawn must lie inside every buffer the row writes: its cells,
-    // counted in the row's cell size.
-    auto limit = [&](const CSurface* s, std::uint32_t cellBytes) {
-        if (!s || !s->Pointer() || s->PixelFormat().PixelSize() == 0) {
-            right = left - 1;
-            return;
-        }
-        const std::int64_t cells = static_cast<std::int64_t>(s->Width()) * s->PixelFormat().PixelSize() / cellBytes;
-        left = std::max<std::int64_t>(left, 0);
-        top = std::max<std::int64_t>(top, 0);
-        right = std::min<std::int64_t>(right, cells - 1);
-        bottom = std::min<std::int64_t>(bottom, static_cast<std::int64_t>(s->Height()) - 1);
-    };
-    const bool depthOnly = row && row->flag2 == zi32b15;
-    if (!depthOnly)
-        limit(row == rasterizerRenderTable ? rasterizerRenderBuffer : iSceneTarget, 2);
+    CViewport clip = rasterizerViewport;
+    if (!row || row->flag2 != zi32b15)
+        clip = LimitToSurface(clip, row == rasterizerRenderTable ? rasterizerRenderBuffer : iSceneTarget, 2);
     if (row && (row->flag2 & 4))
-        limit(iSceneDepth, (row->flag2 & zbufferTypes) == zi32b15 ? 2 : 4);
-    if (left > right || top > bottom)
-        left = top = 0, right = bottom = -1;
-
-    rasterizerTopInt = static_cast<std::int32_t>(top);
-    rasterizerBottomPlus1Int = static_cast<std::int32_t>(bottom + 1);
-    rasterizerLeft = static_cast<float>(left);
-    rasterizerLeftInt = static_cast<std::int32_t>(left);
-    rasterizerRightPlus1 = static_cast<float>(right) + 1.0f;
-    rasterizerRightPlus1Int = static_cast<std::int32_t>(right + 1);
-    rasterizerBottomPlus1[0] = FLT_MAX;
-    rasterizerBottomPlus1[1] = static_cast<float>(bottom) + 1.0f;
-    rasterizerLRclip[0] = static_cast<float>(right) + 1.0f;
-    rasterizerLRclip[1] = -static_cast<float>(left);
+        clip = LimitToSurface(clip, iSceneDepth, (row->flag2 & zbufferTypes) == zi32b15 ? 2 : 4);
+    PublishRasterizerClip(clip);
 }
 
 void CSoftwareRasterizer::ConstantColor(CRGBAColor color)
