@@ -30,17 +30,20 @@ struct Channel {
     std::uint32_t fill;
 };
 
-inline Channel RedChannel() { return {rasterizerRedAnd, rasterizerRedOr}; }
-inline Channel GreenChannel() { return {rasterizerGreenAnd, rasterizerGreenOr}; }
-inline Channel BlueChannel() { return {kBlueAnd, kBlueOr}; }
-
-// Applies a per-channel rule f(channel, factor) and merges the channels.
-template <class F>
-std::uint16_t PerChannel(F f)
-{
-    return static_cast<std::uint16_t>(f(RedChannel(), rasterizerGlobalAlphaR) |
-                                      f(GreenChannel(), rasterizerGlobalAlphaG) |
-                                      f(BlueChannel(), rasterizerGlobalAlphaB));
-}
+// The target's channels and the global alpha factors, read once per span.
+struct Channels {
+    // Applies a per-channel rule f(channel, factor) and merges the channels.
+    template <class F>
+    std::uint16_t Apply(F f) const
+    {
+        return static_cast<std::uint16_t>(f(red, alphaR) | f(green, alphaG) | f(blue, alphaB));
+    }
+    Channel red{rasterizerRedAnd, rasterizerRedOr};
+    Channel green{rasterizerGreenAnd, rasterizerGreenOr};
+    Channel blue{kBlueAnd, kBlueOr};
+    std::uint32_t alphaR = rasterizerGlobalAlphaR;
+    std::uint32_t alphaG = rasterizerGlobalAlphaG;
+    std::uint32_t alphaB = rasterizerGlobalAlphaB;
+};
 
 } // namespace Vezaziz::raster

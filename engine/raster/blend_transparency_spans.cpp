@@ -17,22 +17,23 @@ struct VarBlendC {
     static constexpr bool kMono = true;
     static constexpr bool kWritesDepth = false;
     template <class Texel>
-    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t dest, std::uint32_t b)
+    std::uint16_t Colour(const Texel& texel, std::uint32_t raw, std::uint16_t dest, std::uint32_t b) const
     {
         const std::uint32_t s = b >> 10;
         std::uint32_t shaded;
         if constexpr (std::is_same_v<Texel, Texel8>) {
-            shaded = Texel8::Shaded(raw, s);
+            shaded = texel.Shaded(raw, s);
         } else {
-            shaded = PerChannel([raw, s](Channel c, std::uint32_t) { return (((raw & c.mask) * s) >> 5) & c.mask; });
+            shaded = channels.Apply([raw, s](Channel c, std::uint32_t) { return (((raw & c.mask) * s) >> 5) & c.mask; });
         }
         const std::uint32_t d = dest;
-        return PerChannel([shaded, d](Channel c, std::uint32_t f) -> std::uint32_t {
+        return channels.Apply([shaded, d](Channel c, std::uint32_t f) -> std::uint32_t {
             const auto tc = static_cast<std::int32_t>(shaded & c.mask);
             const auto dc = static_cast<std::int32_t>(d & c.mask);
             return static_cast<std::uint32_t>((((tc - dc) * static_cast<std::int32_t>(f)) >> 5) + dc) & c.mask;
         });
     }
+    Channels channels;
 };
 
 } // namespace

@@ -17,11 +17,11 @@ struct FixedTransparencyC {
     static constexpr bool kMono = false;
     static constexpr bool kWritesDepth = false;
     template <class Texel>
-    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t dest, std::uint32_t)
+    std::uint16_t Colour(const Texel& texel, std::uint32_t raw, std::uint16_t dest, std::uint32_t) const
     {
-        const std::uint32_t t = Texel::Colour(raw);
+        const std::uint32_t t = texel.Colour(raw);
         const std::uint32_t d = dest;
-        return PerChannel([t, d](Channel c, std::uint32_t) -> std::uint32_t {
+        return channels.Apply([t, d](Channel c, std::uint32_t) -> std::uint32_t {
             if constexpr (kRule == Rule::add)
                 return SaturateUp((d & c.mask) + (t | c.fill)) & c.mask;
             else if constexpr (kRule == Rule::srcSubDest)
@@ -30,6 +30,7 @@ struct FixedTransparencyC {
                 return ClampDown((d & c.mask) - (t & c.mask)) & 0xFFFFu;
         });
     }
+    Channels channels;
 };
 
 } // namespace

@@ -9,22 +9,15 @@ namespace Vezaziz {
 namespace raster {
 namespace {
 
-// Each field times b, shifted down by `shift`: c x b / 2^shift rounded down.
-inline std::uint16_t ScaleFields(std::uint32_t t, std::uint32_t b, int shift)
-{
-    const std::uint32_t r = rasterizerRedAnd, g = rasterizerGreenAnd;
-    return static_cast<std::uint16_t>((((t & r) * b) >> shift & r) | (((t & g) * b) >> shift & g) |
-                                      (((t & 0x1f) * b) >> shift & 0x1f));
-}
 
 struct OpacityC {
     static constexpr bool kKey = true;
     static constexpr bool kMono = false;
     static constexpr bool kWritesDepth = true;
     template <class Texel>
-    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t, std::uint32_t)
+    std::uint16_t Colour(const Texel& texel, std::uint32_t raw, std::uint16_t, std::uint32_t) const
     {
-        return Texel::Colour(raw);
+        return texel.Colour(raw);
     }
 };
 
@@ -35,15 +28,24 @@ struct MonoC {
     static constexpr bool kMono = true;
     static constexpr bool kWritesDepth = true;
     template <class Texel>
-    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t, std::uint32_t b)
+    std::uint16_t Colour(const Texel& texel, std::uint32_t raw, std::uint16_t, std::uint32_t b) const
     {
         if constexpr (std::is_same_v<Texel, Texel8>)
-            return Texel8::Shaded(raw, b >> 10);
+            return texel.Shaded(raw, b >> 10);
         else if constexpr (kOpacity)
             return ScaleFields(raw, b >> 10, 5);
         else
             return ScaleFields(raw, b, 15);
     }
+
+    // Each field times b, shifted down by `shift`: c x b / 2^shift rounded down.
+    std::uint16_t ScaleFields(std::uint32_t t, std::uint32_t b, int shift) const
+    {
+        return static_cast<std::uint16_t>((((t & red) * b) >> shift & red) | (((t & green) * b) >> shift & green) |
+                                          (((t & 0x1f) * b) >> shift & 0x1f));
+    }
+    std::uint32_t red = rasterizerRedAnd;
+    std::uint32_t green = rasterizerGreenAnd;
 };
 
 } // namespace

@@ -12,9 +12,9 @@ struct PlainC {
     static constexpr bool kMono = false;
     static constexpr bool kWritesDepth = true;
     template <class Texel>
-    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t, std::uint32_t)
+    std::uint16_t Colour(const Texel& texel, std::uint32_t raw, std::uint16_t, std::uint32_t) const
     {
-        return Texel::Colour(raw);
+        return texel.Colour(raw);
     }
 };
 

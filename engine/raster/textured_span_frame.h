@@ -4,9 +4,9 @@
 // textures and the 32-bit depth test. A colour step (Op) decides what a
 // pixel shows; it says whether it keys, shades and writes depth.
 //
-// Op provides:
+// Op provides, built once per span from the shared state:
 //   static constexpr bool kKey, kMono, kWritesDepth;
-//   template <class Texel> static uint16_t Colour(uint32_t raw, uint16_t dest, uint32_t intensity);
+//   template <class Texel> uint16_t Colour(const Texel&, uint32_t raw, uint16_t dest, uint32_t intensity) const;
 #pragma once
 
 #include <cstdint>
@@ -15,22 +15,20 @@
 
 namespace Vezaziz::raster {
 
+// The bound texture, read once per span.
 struct Texel16 {
-    static std::uint32_t Raw(std::uint32_t index)
-    {
-        return reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig)[index];
-    }
-    static std::uint16_t Colour(std::uint32_t raw) { return static_cast<std::uint16_t>(raw); }
+    std::uint32_t Raw(std::uint32_t index) const { return texels[index]; }
+    std::uint16_t Colour(std::uint32_t raw) const { return static_cast<std::uint16_t>(raw); }
+    const std::uint16_t* texels = reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig);
 };
 
 struct Texel8 {
-    static std::uint32_t Raw(std::uint32_t index) { return rasterizerTexturePointerOrig[index]; }
-    static std::uint16_t Colour(std::uint32_t raw) { return rasterizerRawPalettePointer[raw]; }
+    std::uint32_t Raw(std::uint32_t index) const { return texels[index]; }
+    std::uint16_t Colour(std::uint32_t raw) const { return palette[raw]; }
     // Palette row 3 + level holds the colours at that mono level.
-    static std::uint16_t Shaded(std::uint32_t raw, std::uint32_t level)
-    {
-        return rasterizerRawPalettePointer[(3 + level) * 256 + raw];
-    }
+    std::uint16_t Shaded(std::uint32_t raw, std::uint32_t level) const { return palette[(3 + level) * 256 + raw]; }
+    const std::uint8_t* texels = rasterizerTexturePointerOrig;
+    const std::uint16_t* palette = rasterizerRawPalettePointer;
 };
 
 enum class Addressing { Linear, FastPerspective };
@@ -54,6 +52,9 @@ void TexturedSpanC()
     const std::uint32_t maskU = rasterizerDouble_MaskU[0];
     const std::uint32_t maskV = rasterizerDouble_MaskV[0];
     const std::uint32_t shift = rasterizerDouble_32moinsTextHplusTextW[0] & 31;
+    const std::uint32_t key = rasterizerChromaKeyColor;
+    const Texel texel;
+    const Op op;
 
     std::uint32_t z = 0;
     const auto zStep = static_cast<std::uint32_t>(rasterizerDOneOverZOverdXInt32);
@@ -70,11 +71,11 @@ void TexturedSpanC()
         if constexpr (kDepth)
             draw = z >= zrow[x];
         if (draw) {
-            const std::uint32_t raw = Texel::Raw(index);
+            const std::uint32_t raw = texel.Raw(index);
             if constexpr (Op::kKey)
-                draw = raw != rasterizerChromaKeyColor;
+                draw = raw != key;
             if (draw) {
-                const std::uint16_t c = Op::template Colour<Texel>(raw, dst[x], ClampIntensity(b));
+                const std::uint16_t c = op.Colour(texel, raw, dst[x], ClampIntensity(b));
                 if constexpr (kDepth && Op::kWritesDepth)
                     zrow[x] = z;
                 dst[x] = c;

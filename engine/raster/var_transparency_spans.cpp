@@ -17,11 +17,11 @@ struct VarTransparencyC {
     static constexpr bool kMono = false;
     static constexpr bool kWritesDepth = false;
     template <class Texel>
-    static std::uint16_t Colour(std::uint32_t raw, std::uint16_t dest, std::uint32_t)
+    std::uint16_t Colour(const Texel& texel, std::uint32_t raw, std::uint16_t dest, std::uint32_t) const
     {
-        const std::uint32_t t = Texel::Colour(raw);
+        const std::uint32_t t = texel.Colour(raw);
         const std::uint32_t d = dest;
-        return PerChannel([t, d](Channel c, std::uint32_t a) -> std::uint32_t {
+        return channels.Apply([t, d](Channel c, std::uint32_t a) -> std::uint32_t {
             const std::uint32_t w = ((t & c.mask) * a) >> 4;
             if constexpr (kRule == Rule::add)
                 return SaturateUp(w + ((d & c.mask) | c.fill)) & c.mask;
@@ -31,6 +31,7 @@ struct VarTransparencyC {
                 return ClampDown((d & c.mask) - w) & c.mask;
         });
     }
+    Channels channels;
 };
 
 } // namespace
