@@ -1,0 +1,57 @@
+// Sprite banks from outside: Spr_Load must refuse anything it cannot
+// check, and what it accepts must draw and convert inside the bank.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "media/sprites/spr_library.h"
+#include "media/sprites/spr_wrappers.h"
+
+namespace {
+
+const std::uint8_t* gData = nullptr;
+std::size_t gSize = 0;
+std::size_t gPos = 0;
+
+std::intptr_t Open(const char*, std::intptr_t) { return (gPos = 0, 1); }
+std::uint32_t Read(std::intptr_t, void* buffer, std::uint32_t length, std::intptr_t)
+{
+    const std::size_t left = gSize - gPos;
+    const std::size_t n = length == 0 ? left : (length < left ? length : left);
+    std::memcpy(buffer, gData + gPos, n);
+    gPos += n;
+    return static_cast<std::uint32_t>(n);
+}
+void Close(std::intptr_t, std::intptr_t) {}
+
+bool Start()
+{
+    const SPR_VIDEO video565 = {0, 11, 3, 5, 2, 0, 3};
+    const bool bound = Spr_Init(SPR_VERSION, &video565, nullptr) == 0;
+    Spr_FileFonction(Open, Read, Close, 0);
+    return bound;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool bound = Start();
+    gData = data;
+    gSize = size;
+    // Exactly the body's size, so that any read past it is seen.
+    std::vector<std::uint8_t> buffer(size > 8 ? size - 8 : 1);
+    if (Spr_Load("fuzz.spr", buffer.data(), buffer.size()) != 0 || !bound)
+        return 0;
+    const int count = Spr_GetNb(buffer.data());
+    std::vector<std::uint16_t> screen(64 * 48);
+    SPR_ECR ecr = {screen.data(), 64 * 2, 0, 48, 0, 64};
+    for (int n = 0; n < count && n < 8; ++n) {
+        Spr_Aff(buffer.data(), &ecr, 3, 2, n);
+        Spr_AffZoom(buffer.data(), &ecr, -5, 1, 70, 30, n);
+        Spr_AffTrs50(buffer.data(), &ecr, 10, 10, n);
+        const POINT p = {4, 4};
+        Spr_Collision(buffer.data(), n, 0, 0, &p);
+    }
+    return 0;
+}
