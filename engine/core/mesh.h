@@ -34,8 +34,16 @@ static_assert(sizeof(CMeshWedgeNormal) == 16);
 
 class CMesh {
 public:
-    enum : unsigned { collision = 1, display = 2 };
-    enum : unsigned { soft = 0x10, wedges = 0x20, texture0 = 0x100, softComputationDone = 0x10000000 };
+    // Build flags (collision, display, soft) and the bits of iFlag.
+    enum : unsigned {
+        collision = 1,
+        display = 2,
+        soft = 0x10,
+        wedges = 0x20,
+        texture0 = 0x100,
+        softComputationDone = 0x10000000,
+    };
+    // Vertex flags.
     enum : unsigned char { transformWithParent = 1 };
 
     template <class T>

@@ -20,12 +20,6 @@ void ExpectNear(const V3& a, const V3& b, float tolerance = 1e-5f)
         EXPECT_NEAR(a[i], b[i], tolerance) << "component " << i;
 }
 
-// The same direction up to sign.
-void ExpectAxis(const V3& a, const V3& b, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(std::fabs(DotProduct(a, b)), 1.0f, tolerance) << a << "vs " << b;
-}
-
 std::vector<V3> BoxCorners(const V3& half, float angle)
 {
     std::vector<V3> p;
