@@ -165,7 +165,7 @@ int Spr_Init(int version, const SPR_VIDEO* descriptor, SprMallocProc allocate)
     return err_spr;
 }
 
-int Spr_InitDX(int version, const SPR_DDPIXELFORMAT* format, SprMallocProc allocate)
+int Spr_InitDX(int version, const DDPIXELFORMAT* format, SprMallocProc allocate)
 {
     if (!format || format->dwFlags != 0x40)
         return SPR_ERR_PARAMS;

@@ -9,20 +9,12 @@
 #include <cstdint>
 
 #include "media/sprites/spr_types.h"
+#include "platform/host/ddraw.h"
 #include "platform/host/module.h"
-
-// The DirectDraw pixel-format fields that Spr_InitDX reads.
-struct SPR_DDPIXELFORMAT {
-    DWORD dwFlags;  // 0x40: RGB
-    DWORD dwRGBBitCount;
-    DWORD dwRBitMask;
-    DWORD dwGBitMask;
-    DWORD dwBBitMask;
-};
 
 int Spr_Init(int version, const SPR_VIDEO* video, SprMallocProc allocate);
 int Spr_InitGDI(int version, DWORD mask1, DWORD mask2, DWORD mask3, SprMallocProc allocate);
-int Spr_InitDX(int version, const SPR_DDPIXELFORMAT* format, SprMallocProc allocate);
+int Spr_InitDX(int version, const DDPIXELFORMAT* format, SprMallocProc allocate);
 int Spr_FileFonction(SprOpenProc open, SprReadProc read, SprCloseProc close, std::intptr_t userdata);
 // Loads a bank into buffer, which holds capacity bytes (at least the file's
 // length minus 8). The bank is checked before anything reads it.

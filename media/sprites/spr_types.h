@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/host/geometry_types.h"
+#include "platform/host/win32_window.h"
 
 inline constexpr int SPR_VERSION = 11702;
 

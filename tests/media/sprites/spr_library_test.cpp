@@ -104,12 +104,18 @@ TEST(SpriteInit, DescriptorsFromMasks)
     EXPECT_EQ(spr::video.vnbv, 2);
     EXPECT_EQ(Spr_InitGDI(SPR_VERSION, 0x1E, 0x3E0, 0x7C00, nullptr), SPR_ERR_PARAMS);
 
-    const SPR_DDPIXELFORMAT f565 = {0x40, 16, 0xF800, 0x7E0, 0x1F};
+    DDPIXELFORMAT f565{};
+    f565.dwFlags = 0x40;
+    f565.dwRGBBitCount = 16;
+    f565.dwRBitMask = 0xF800;
+    f565.dwGBitMask = 0x7E0;
+    f565.dwBBitMask = 0x1F;
     ASSERT_EQ(Spr_InitDX(SPR_VERSION, &f565, nullptr), 0);
     EXPECT_EQ(spr::video.colmode, 0);
     EXPECT_EQ(spr::video.voffr, 11);
     EXPECT_EQ(spr::video.vnbr, 3);
-    const SPR_DDPIXELFORMAT yuv = {0x200, 16, 0, 0, 0};
+    DDPIXELFORMAT yuv{};
+    yuv.dwFlags = 0x200;
     EXPECT_EQ(Spr_InitDX(SPR_VERSION, &yuv, nullptr), SPR_ERR_PARAMS);
     Spr_Release();
 }
