@@ -1,0 +1,236 @@
+// screentest in a real X server (Xvfb), driven by xdotool: Escape ends it
+// with status 0, and so does closing its window, after the stop event.
+// Skipped where Xvfb or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/fixtures.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool OnPath(const std::string& program)
+{
+    return test::Run("command -v " + program + " >/dev/null 2>&1").exitCode == 0;
+}
+
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment, const std::string& output,
+          int displayFd = -1)
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e)
+            env.emplace_back(*e);
+        for (const std::string& extra : extraEnvironment) {
+            const std::string key = extra.substr(0, extra.find('=') + 1);
+            std::erase_if(env, [&](const std::string& s) { return s.rfind(key, 0) == 0; });
+            env.push_back(extra);
+        }
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (displayFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, displayFd, 3);
+        if (posix_spawnp(&iPid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
+            iPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Child()
+    {
+        if (iPid > 0 && !iExited) {
+            kill(iPid, SIGKILL);
+            waitpid(iPid, nullptr, 0);
+        }
+    }
+    bool Started() const { return iPid > 0; }
+    // The exit status, or -1 when it does not end in time or is killed.
+    int Wait(std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (waitpid(iPid, &status, WNOHANG) == iPid) {
+                iExited = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return -1;
+    }
+
+private:
+    pid_t iPid = -1;
+    bool iExited = false;
+};
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// WM_DELETE_WINDOW, as a window manager sends it when the user closes the
+// window; xdotool of this age cannot, so Xlib is asked directly.
+bool RequestClose(const std::string& display, unsigned long window)
+{
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (x11 == nullptr)
+        return false;
+    using OpenDisplay = void* (*)(const char*);
+    using InternAtom = unsigned long (*)(void*, const char*, int);
+    using SendEvent = int (*)(void*, unsigned long, int, long, void*);
+    using Flush = int (*)(void*);
+    using CloseDisplay = int (*)(void*);
+    auto open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    auto intern = reinterpret_cast<InternAtom>(dlsym(x11, "XInternAtom"));
+    auto send = reinterpret_cast<SendEvent>(dlsym(x11, "XSendEvent"));
+    auto flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    auto close = reinterpret_cast<CloseDisplay>(dlsym(x11, "XCloseDisplay"));
+    void* d = open != nullptr ? open(display.c_str()) : nullptr;
+    if (d == nullptr || intern == nullptr || send == nullptr) {
+        dlclose(x11);
+        return false;
+    }
+    // XClientMessageEvent on x86-64: type, serial, send_event, display,
+    // window, message_type, format, then five longs.
+    struct {
+        int type;
+        unsigned long serial;
+        int sendEvent;
+        void* display;
+        unsigned long window;
+        unsigned long messageType;
+        int format;
+        long data[5];
+    } event{};
+    static_assert(sizeof(event) == 96);
+    event.type = 33;  // ClientMessage
+    event.display = d;
+    event.window = window;
+    event.messageType = intern(d, "WM_PROTOCOLS", 0);
+    event.format = 32;
+    event.data[0] = static_cast<long>(intern(d, "WM_DELETE_WINDOW", 0));
+    event.data[1] = 0;  // CurrentTime
+    // A 192-byte XEvent union around the message.
+    unsigned char xevent[192] = {};
+    std::memcpy(xevent, &event, sizeof event);
+    const int sent = send(d, window, 0, 0, xevent);
+    flush(d);
+    close(d);
+    dlclose(x11);
+    return sent != 0;
+}
+
+class ScreentestXvfb : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!OnPath("Xvfb"))
+            GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+        if (!OnPath("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed (package xdotool)";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        iXvfb = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+            std::vector<std::string>{}, (iDir / "xvfb.log").string(), fds[1]);
+        close(fds[1]);
+        ASSERT_TRUE(iXvfb->Started());
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << Slurp((iDir / "xvfb.log").string());
+        iDisplay = ":" + number;
+    }
+
+    std::unique_ptr<Child> StartScreentest()
+    {
+        return std::make_unique<Child>(
+            std::vector<std::string>{test::ProgramPath("screentest").string(), "-w"},
+            std::vector<std::string>{"DISPLAY=" + iDisplay, "MERIDANE_HEADLESS=0", "SDL_VIDEODRIVER=x11"},
+            (iDir / "screentest.log").string());
+    }
+
+    std::string Xdotool(const std::string& arguments)
+    {
+        return test::Run("DISPLAY=" + iDisplay + " xdotool " + arguments + " 2>/dev/null").out;
+    }
+
+    // The window id once the window is mapped, else 0.
+    unsigned long WaitForWindow()
+    {
+        for (int i = 0; i < 200; ++i) {
+            const std::string found = Xdotool("search --onlyvisible --name '^screentest$'");
+            if (!found.empty())
+                return std::strtoul(found.c_str(), nullptr, 10);
+            std::this_thread::sleep_for(50ms);
+        }
+        return 0;
+    }
+
+    std::string Log() { return Slurp((iDir / "screentest.log").string()); }
+
+    test::TempDir iDir;
+    std::unique_ptr<Child> iXvfb;
+    std::string iDisplay;
+};
+
+TEST_F(ScreentestXvfb, EscapeEndsItWithStatusZero)
+{
+    auto screentest = StartScreentest();
+    ASSERT_TRUE(screentest->Started());
+    const unsigned long window = WaitForWindow();
+    ASSERT_NE(window, 0u) << Log();
+    EXPECT_NE(Xdotool("getwindowgeometry " + std::to_string(window)).find("640x480"), std::string::npos);
+    Xdotool("windowfocus --sync " + std::to_string(window));
+    Xdotool("key Escape");
+    EXPECT_EQ(screentest->Wait(20s), 0) << Log();
+    EXPECT_NE(Log().find(" frames"), std::string::npos) << Log();  // the stop event ran
+}
+
+TEST_F(ScreentestXvfb, ClosingTheWindowFiresTheStopEventAndExitsZero)
+{
+    auto screentest = StartScreentest();
+    ASSERT_TRUE(screentest->Started());
+    const unsigned long window = WaitForWindow();
+    ASSERT_NE(window, 0u) << Log();
+    ASSERT_TRUE(RequestClose(iDisplay, window));
+    EXPECT_EQ(screentest->Wait(20s), 0) << Log();
+    EXPECT_NE(Log().find(" frames"), std::string::npos) << Log();
+}
+
+} // namespace
