@@ -1,0 +1,200 @@
+#include "platform/host/gdi_text.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/host/code_page.h"
+#include "platform/host/gdi_dc.h"
+#include "platform/host/gdi_font.h"
+
+namespace host {
+namespace {
+
+CGdiFont* FontIn(const DCState& s)
+{
+    CGdiFont* font = FontOf(s.font);
+    return font ? font : FontOf(DefaultFont());
+}
+
+// Calls f(code, byte length) for each character of the string.
+template <typename F>
+void ForEachCharacter(UINT codePage, const char* text, int length, F&& f)
+{
+    for (int i = 0; i < length;) {
+        const auto lead = static_cast<BYTE>(text[i]);
+        if (IsDBCSLeadByteEx(codePage, lead) && i + 1 < length) {
+            f((static_cast<unsigned>(lead) << 8) | static_cast<BYTE>(text[i + 1]), 2);
+            i += 2;
+        } else {
+            f(lead, 1);
+            ++i;
+        }
+    }
+}
+
+struct Channel {
+    int shift;
+    int bits;
+    static Channel Of(std::uint32_t mask)
+    {
+        if (mask == 0)
+            return {0, 0};
+        const int shift = std::countr_zero(mask);
+        return {shift, std::min(8, std::countr_one(mask >> shift))};
+    }
+    std::uint32_t Get(std::uint32_t pixel) const
+    {
+        if (bits == 0)
+            return 0;
+        const std::uint32_t v = (pixel >> shift) & ((1u << bits) - 1);
+        return bits >= 8 ? v : (v << (8 - bits)) | (v >> (2 * bits - 8 > 0 ? 2 * bits - 8 : 0));
+    }
+    std::uint32_t Put(std::uint32_t v8) const { return bits == 0 ? 0 : (v8 >> (8 - bits)) << shift; }
+};
+
+class Painter {
+public:
+    explicit Painter(const DCTarget& t)
+        : iT(t), iR(Channel::Of(t.redMask)), iG(Channel::Of(t.greenMask)), iB(Channel::Of(t.blueMask)),
+          iBytes(t.bitsPerPixel / 8)
+    {
+    }
+    bool Usable() const { return iT.pixels && (iBytes == 2 || iBytes == 3 || iBytes == 4); }
+
+    // coverage 0 to 255 of the colour over what is there.
+    void Blend(int x, int y, COLORREF colour, unsigned coverage)
+    {
+        if (x < 0 || y < 0 || x >= iT.width || y >= iT.height || coverage == 0)
+            return;
+        std::uint8_t* p = iT.pixels + static_cast<std::ptrdiff_t>(y) * iT.pitch + static_cast<std::ptrdiff_t>(x) * iBytes;
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, p, static_cast<std::size_t>(iBytes));
+        const std::uint32_t rgb[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+        const Channel* channels[3] = {&iR, &iG, &iB};
+        std::uint32_t out = 0;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t d = channels[c]->Get(pixel);
+            const std::uint32_t v = (rgb[c] * coverage + d * (255 - coverage) + 127) / 255;
+            out |= channels[c]->Put(coverage == 255 ? rgb[c] : v);
+        }
+        std::memcpy(p, &out, static_cast<std::size_t>(iBytes));
+    }
+    void Fill(int left, int top, int right, int bottom, COLORREF colour)
+    {
+        for (int y = std::max(top, 0); y < std::min(bottom, iT.height); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, iT.width); ++x)
+                Blend(x, y, colour, 255);
+    }
+
+private:
+    DCTarget iT;
+    Channel iR, iG, iB;
+    int iBytes;
+};
+
+int Extent(CGdiFont& font, const char* text, int length)
+{
+    int width = 0;
+    ForEachCharacter(font.CodePage(), text, length, [&](unsigned code, int) { width += font.GlyphOfCode(code).advance; });
+    return width;
+}
+
+} // namespace
+} // namespace host
+
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size)
+{
+    host::DCState* s = host::StateOf(dc);
+    if (!s || !size || length < 0 || (!text && length > 0))
+        return FALSE;
+    host::CGdiFont* font = host::FontIn(*s);
+    if (!font)
+        return FALSE;
+    size->cx = host::Extent(*font, text, length);
+    size->cy = font->Metrics().tmHeight;
+    return TRUE;
+}
+
+BOOL GetCharABCWidthsA(HDC dc, UINT first, UINT last, ABC* widths)
+{
+    host::DCState* s = host::StateOf(dc);
+    if (!s || !widths || last < first)
+        return FALSE;
+    host::CGdiFont* font = host::FontIn(*s);
+    if (!font)
+        return FALSE;
+    for (UINT c = first; c <= last; ++c) {
+        const host::Glyph& g = font->GlyphOfCode(c);
+        widths[c - first] = {g.abcA, static_cast<UINT>(g.abcB), g.abcC};
+        if (c == 0xFFFFFFFFu)
+            break;
+    }
+    return TRUE;
+}
+
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics)
+{
+    host::DCState* s = host::StateOf(dc);
+    if (!s || !metrics)
+        return FALSE;
+    host::CGdiFont* font = host::FontIn(*s);
+    if (!font)
+        return FALSE;
+    *metrics = font->Metrics();
+    return TRUE;
+}
+
+BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length)
+{
+    host::DCState* s = host::StateOf(dc);
+    if (!s || length < 0 || (!text && length > 0))
+        return FALSE;
+    host::CGdiFont* font = host::FontIn(*s);
+    host::Painter painter(s->target);
+    if (!font || !painter.Usable())
+        return FALSE;
+    const TEXTMETRICA& m = font->Metrics();
+    // The break characters share the justification's extra pixels.
+    int breaks = 0;
+    if (s->breakCount > 0)
+        for (int i = 0; i < length; ++i)
+            breaks += static_cast<BYTE>(text[i]) == m.tmBreakChar;
+    const int width = host::Extent(*font, text, length) + (breaks > 0 ? s->breakExtra : 0);
+    int left = x;
+    if ((s->align & TA_CENTER) == TA_CENTER)
+        left = x - width / 2;
+    else if (s->align & TA_RIGHT)
+        left = x - width;
+    int top = y;
+    if ((s->align & TA_BASELINE) == TA_BASELINE)
+        top = y - m.tmAscent;
+    else if (s->align & TA_BOTTOM)
+        top = y - m.tmHeight;
+    if (s->bkMode == OPAQUE)
+        painter.Fill(left, top, left + width, top + m.tmHeight, s->bkColor);
+
+    const int baseline = top + m.tmAscent;
+    int pen = left;
+    int breakIndex = 0;
+    host::ForEachCharacter(font->CodePage(), text, length, [&](unsigned code, int) {
+        const host::Glyph& g = font->GlyphOfCode(code);
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx)
+                painter.Blend(pen + g.left + gx, baseline - g.top + gy, s->textColor,
+                              g.coverage[static_cast<std::size_t>(gy * g.width + gx)]);
+        pen += g.advance;
+        if (breaks > 0 && code == m.tmBreakChar) {
+            pen += s->breakExtra / breaks + (breakIndex < s->breakExtra % breaks ? 1 : 0);
+            ++breakIndex;
+        }
+    });
+    const int thickness = font->LineThickness();
+    if (m.tmUnderlined)
+        painter.Fill(left, baseline + font->UnderlineOffset(), pen, baseline + font->UnderlineOffset() + thickness,
+                     s->textColor);
+    if (m.tmStruckOut)
+        painter.Fill(left, baseline - font->StrikeOutOffset(), pen, baseline - font->StrikeOutOffset() + thickness,
+                     s->textColor);
+    return TRUE;
+}
