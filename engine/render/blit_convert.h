@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/pixel_format.h"
 #include "engine/render/pixel_access.h"
@@ -53,11 +54,54 @@ inline CArea Overlap(const CSurface& destination, const CSurface& source)
 }
 
 template <class D, class S, bool Keyed>
+inline D ConvertPixel(S source, const CRgbConversion& k)
+{
+    const std::uint32_t p = source;
+    const std::uint32_t v = k.Colour(p);
+    if constexpr (Keyed)
+        return static_cast<D>(p == k.key ? 0u : v);
+    return static_cast<D>(v);
+}
+
+// One row between native pixel types, in blocks of a fixed size that the
+// compiler turns into vector code.
+template <class D, class S, bool Keyed>
+inline void ConvertRow(D* __restrict d, const S* __restrict s, std::size_t n, const CRgbConversion& c)
+{
+    const CRgbConversion k = c;
+    constexpr std::size_t kBlock = 8;
+    std::size_t x = 0;
+    for (; x + kBlock <= n; x += kBlock)
+        for (std::size_t i = 0; i < kBlock; ++i)
+            d[x + i] = ConvertPixel<D, S, Keyed>(s[x + i], k);
+    for (; x < n; ++x)
+        d[x] = ConvertPixel<D, S, Keyed>(s[x], k);
+}
+
+template <class T>
+inline constexpr bool kNativePixel = !std::is_same_v<T, C888Color>;
+
+template <class T>
+inline bool AlignedRows(const CSurface& s)
+{
+    constexpr std::uintptr_t a = alignof(T);
+    return reinterpret_cast<std::uintptr_t>(s.Pointer()) % a == 0 && std::uintptr_t(s.BytePitch()) % a == 0;
+}
+
+template <class D, class S, bool Keyed>
 void ConvertRows(CSurface& destination, CSurface& source, const CRgbConversion& c)
 {
     using DA = CPixelAccess<D>;
     using SA = CPixelAccess<S>;
     const CArea a = Overlap(destination, source);
+    if constexpr (kNativePixel<D> && kNativePixel<S>) {
+        if (AlignedRows<D>(destination) && AlignedRows<S>(source)) {
+            for (std::uint32_t y = 0; y < a.height; ++y)
+                ConvertRow<D, S, Keyed>(reinterpret_cast<D*>(destination.Row(y)),
+                                        reinterpret_cast<const S*>(source.Row(y)), a.width, c);
+            return;
+        }
+    }
     const CRgbConversion k = c;
     for (std::uint32_t y = 0; y < a.height; ++y) {
         const std::uint8_t* s = source.Row(y);

@@ -97,45 +97,71 @@ void LoadRows(std::istream& in, const CTGAHeader& h, const CRowTarget& target)
 }
 
 // Run-length packets straight into the surface rows; packets run across
-// row ends, and one that runs past the last pixel stops there.
+// row ends, and one that runs past the last pixel stops there. The stream
+// buffer is read directly: packets are a few bytes each.
+template <std::size_t B>
 void LoadRunLength(std::istream& in, const CTGAHeader& h, const CRowTarget& target)
 {
-    const std::size_t b = CTGAHeader::EntryBytes(h.iImagePixelSize);
-    const unsigned width = h.iImageWidth;
-    if (b == 0 || width == 0 || h.iImageHeight == 0)
+    const unsigned width = h.iImageWidth, height = h.iImageHeight;
+    if (width == 0 || height == 0 || !in)
         return;
+    std::streambuf& buffer = *in.rdbuf();
     unsigned fileRow = 0, column = 0;
     std::uint8_t* dst = target.Row(0);
-    auto store = [&](const std::uint8_t* pixel) {
-        const std::size_t offset = std::size_t(column) * b;
-        if (dst != nullptr && offset + b <= target.CopyBytes())
-            std::memcpy(dst + offset, pixel, b);
-        if (++column == width) {
-            column = 0;
-            ++fileRow;
-            dst = fileRow < h.iImageHeight ? target.Row(fileRow) : nullptr;
+    // Columns of a row that land inside the surface.
+    const unsigned inside = unsigned(std::min<std::size_t>(target.CopyBytes() / B, width));
+    // Stores count pixels (one repeated, or count in a row) from column on,
+    // row by row.
+    auto store = [&](const std::uint8_t* pixels, unsigned count, bool repeat) {
+        while (count > 0 && fileRow < height) {
+            const unsigned chunk = std::min(count, width - column);
+            if (dst != nullptr && column < inside) {
+                const unsigned visible = std::min(chunk, inside - column);
+                std::uint8_t* out = dst + std::size_t(column) * B;
+                if (repeat)
+                    for (unsigned i = 0; i < visible; ++i)
+                        std::memcpy(out + std::size_t(i) * B, pixels, B);
+                else
+                    std::memcpy(out, pixels, std::size_t(visible) * B);
+            }
+            if (!repeat)
+                pixels += std::size_t(chunk) * B;
+            count -= chunk;
+            column += chunk;
+            if (column == width) {
+                column = 0;
+                ++fileRow;
+                dst = fileRow < height ? target.Row(fileRow) : nullptr;
+            }
         }
     };
-    std::uint8_t packet[128 * 4];
-    while (fileRow < h.iImageHeight) {
-        const int c = in.get();
-        if (c == std::char_traits<char>::eof())
+    std::uint8_t packet[128 * B];
+    while (fileRow < height) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit | std::ios::failbit);
             return;
-        const unsigned n = (unsigned(c) & 0x7F) + 1;
-        if (c & 0x80) {
-            in.read(reinterpret_cast<char*>(packet), static_cast<std::streamsize>(b));
-            if (!in)
-                return;
-            for (unsigned i = 0; i < n && fileRow < h.iImageHeight; ++i)
-                store(packet);
-        } else {
-            in.read(reinterpret_cast<char*>(packet), static_cast<std::streamsize>(n * b));
-            const std::size_t got = std::size_t(in.gcount()) / b;
-            for (std::size_t i = 0; i < got && fileRow < h.iImageHeight; ++i)
-                store(packet + i * b);
-            if (!in)
-                return;
         }
+        const unsigned n = (unsigned(c) & 0x7F) + 1;
+        const bool repeat = (c & 0x80) != 0;
+        const std::streamsize want = std::streamsize(repeat ? B : n * B);
+        const std::streamsize got = buffer.sgetn(reinterpret_cast<char*>(packet), want);
+        store(packet, repeat ? (got == want ? n : 0) : unsigned(got) / unsigned(B), repeat);
+        if (got < want) {
+            in.setstate(std::ios::eofbit | std::ios::failbit);
+            return;
+        }
+    }
+}
+
+void LoadRunLength(std::istream& in, const CTGAHeader& h, const CRowTarget& target)
+{
+    switch (CTGAHeader::EntryBytes(h.iImagePixelSize)) {
+    case 1: LoadRunLength<1>(in, h, target); break;
+    case 2: LoadRunLength<2>(in, h, target); break;
+    case 3: LoadRunLength<3>(in, h, target); break;
+    case 4: LoadRunLength<4>(in, h, target); break;
+    default: break;
     }
 }
 
