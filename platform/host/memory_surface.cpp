@@ -54,6 +54,8 @@ CMemorySurface::CMemorySurface(DWORD width, DWORD height, const DDPIXELFORMAT& f
                                DWORD stage)
     : iWidth(width), iHeight(height), iFormat(format), iCaps(caps), iTextureStage(stage)
 {
+    static std::uint64_t serials = 0;
+    iSerial = ++serials;
     const DWORD block = (format.dwFlags & DDPF_FOURCC) != 0 ? BlockBytes(format.dwFourCC) : 0;
     if (block != 0) {
         iCompressed = true;

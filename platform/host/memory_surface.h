@@ -58,6 +58,8 @@ public:
     bool Locked() const { return iLocked; }
     bool Lost() const { return iLost; }
     void Lose() { iLost = true; }
+    // Unique in the process: never reused for another surface.
+    std::uint64_t Serial() const { return iSerial; }
     // Bumped by every write made outside the observer.
     std::uint64_t Generation() const { return iGeneration; }
     void Written() { ++iGeneration; }
@@ -98,6 +100,7 @@ private:
     bool iLost = false;
     bool iInDC = false;
     std::uint64_t iGeneration = 0;
+    std::uint64_t iSerial;
     SurfaceObserver* iObserver = nullptr;
     // Flip chain: the primary holds its back buffers (one reference each);
     // each back buffer points back at the primary.

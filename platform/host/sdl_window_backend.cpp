@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/host/gdi_blit.h"
+#include "platform/host/gl_context.h"
 #include "platform/host/input_queue.h"
 #include "platform/host/sdl_message_box.h"
 #include "platform/host/sdl_scancodes.h"
@@ -94,6 +95,7 @@ public:
         auto it = iWindows.find(handle);
         if (it == iWindows.end())
             return;
+        YieldGlContext();
         Destroy(it->second);
         iWindows.erase(it);
     }
@@ -128,6 +130,8 @@ public:
         if (it == iWindows.end() || format == SDL_PIXELFORMAT_UNKNOWN || frame.width <= 0 || frame.height <= 0)
             return;
         SdlWindow& w = it->second;
+        // SDL may draw with a GL context of its own.
+        YieldGlContext();
         if (w.texture == nullptr || w.textureWidth != frame.width || w.textureHeight != frame.height ||
             w.textureFormat != format) {
             if (w.texture != nullptr)
