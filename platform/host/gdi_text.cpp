@@ -155,12 +155,16 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length)
     if (!font || !painter.Usable())
         return FALSE;
     const TEXTMETRICA& m = font->Metrics();
-    // The break characters share the justification's extra pixels.
-    int breaks = 0;
+    // Break k of the justified text gets extra / count pixels, one more
+    // for the first extra % count breaks.
+    const auto breakShare = [&](int k) {
+        return s->breakExtra / s->breakCount + (k < s->breakExtra % s->breakCount ? 1 : 0);
+    };
+    int width = host::Extent(*font, text, length);
     if (s->breakCount > 0)
-        for (int i = 0; i < length; ++i)
-            breaks += static_cast<BYTE>(text[i]) == m.tmBreakChar;
-    const int width = host::Extent(*font, text, length) + (breaks > 0 ? s->breakExtra : 0);
+        for (int i = 0, k = 0; i < length; ++i)
+            if (static_cast<BYTE>(text[i]) == m.tmBreakChar)
+                width += breakShare(k++);
     int left = x;
     if ((s->align & TA_CENTER) == TA_CENTER)
         left = x - width / 2;
@@ -184,10 +188,8 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length)
                 painter.Blend(pen + g.left + gx, baseline - g.top + gy, s->textColor,
                               g.coverage[static_cast<std::size_t>(gy * g.width + gx)]);
         pen += g.advance;
-        if (breaks > 0 && code == m.tmBreakChar) {
-            pen += s->breakExtra / breaks + (breakIndex < s->breakExtra % breaks ? 1 : 0);
-            ++breakIndex;
-        }
+        if (s->breakCount > 0 && code == m.tmBreakChar)
+            pen += breakShare(breakIndex++);
     });
     const int thickness = font->LineThickness();
     if (m.tmUnderlined)
