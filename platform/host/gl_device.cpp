@@ -28,10 +28,12 @@ void main()
 {
     // Pre-transformed vertices: screen pixels (pixel centres on whole
     // numbers), depth 0 to 1, and 1/w, which gives back the w of the clip
-    // space so that colours and coordinates are perspective-correct.
+    // space so that colours and coordinates are perspective-correct. The
+    // framebuffer keeps screen row y as its row y: rows are never turned
+    // over, and the fill rule stays the screen's top-left one.
     float rhw = aPosition.w;
     float w = (rhw > 0.0 && rhw < 3.0e38) ? 1.0 / rhw : 1.0;
-    vec2 ndc = vec2((aPosition.x + 0.5) * 2.0 / uTarget.x - 1.0, 1.0 - (aPosition.y + 0.5) * 2.0 / uTarget.y);
+    vec2 ndc = (aPosition.xy + 0.5) * 2.0 / uTarget - 1.0;
     gl_Position = vec4(ndc * w, (aPosition.z * 2.0 - 1.0) * w, w);
     vDiffuse = aDiffuse;
     vSpecular = aSpecular;
@@ -132,12 +134,11 @@ void main()
 
 constexpr const char* kDepthFragmentShader = R"(#version 330 core
 uniform sampler2D uDepth;
-uniform int uHeight;
 out vec4 fragColor;
 void main()
 {
     ivec2 p = ivec2(gl_FragCoord.xy);
-    gl_FragDepth = texelFetch(uDepth, ivec2(p.x, uHeight - 1 - p.y), 0).r;
+    gl_FragDepth = texelFetch(uDepth, p, 0).r;
     fragColor = vec4(0.0);
 }
 )";
@@ -218,14 +219,14 @@ int Bits(DWORD mask)
 
 // A memory pixel as RGBA bytes (channels widened by repeating their bits);
 // no alpha mask reads as opaque.
-void ToRgba(const CMemorySurface& s, std::vector<std::uint8_t>& out, bool flipRows)
+void ToRgba(const CMemorySurface& s, std::vector<std::uint8_t>& out)
 {
     const DDPIXELFORMAT& f = s.PixelFormat();
     const DWORD bytes = s.BytesPerPixel();
     out.resize(static_cast<std::size_t>(s.Width()) * s.Height() * 4);
     for (DWORD y = 0; y < s.Height(); ++y) {
         const std::uint8_t* in = s.Pixels() + static_cast<std::size_t>(y) * s.Pitch();
-        std::uint8_t* o = out.data() + static_cast<std::size_t>(flipRows ? s.Height() - 1 - y : y) * s.Width() * 4;
+        std::uint8_t* o = out.data() + static_cast<std::size_t>(y) * s.Width() * 4;
         for (DWORD x = 0; x < s.Width(); ++x, in += bytes, o += 4) {
             std::uint32_t p = 0;
             std::memcpy(&p, in, bytes);
@@ -423,7 +424,7 @@ void CGlDevice::UploadColor(bool needed)
     iColorNewer = false;
     if (!needed)
         return;
-    ToRgba(t, iScratch, true);
+    ToRgba(t, iScratch);
     // A target without alpha reads alpha as one.
     glBindTexture(GL_TEXTURE_2D, iColor);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(t.Width()), static_cast<GLsizei>(t.Height()), GL_RGBA,
@@ -458,7 +459,6 @@ void CGlDevice::UploadDepth(bool needed)
     const GLuint program = SharedPrograms().depth;
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uDepth"), 0);
-    glUniform1i(glGetUniformLocation(program, "uHeight"), static_cast<GLint>(iZ->Height()));
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -484,7 +484,7 @@ void CGlDevice::ReadColor()
     const DWORD bytes = t.BytesPerPixel();
     for (DWORD y = 0; y < t.Height(); ++y) {
         std::uint8_t* out = t.Pixels() + static_cast<std::size_t>(y) * t.Pitch();
-        const std::uint8_t* in = iScratch.data() + static_cast<std::size_t>(t.Height() - 1 - y) * t.Width() * 4;
+        const std::uint8_t* in = iScratch.data() + static_cast<std::size_t>(y) * t.Width() * 4;
         for (DWORD x = 0; x < t.Width(); ++x, in += 4, out += bytes) {
             const DWORD p = Pack(f.dwRBitMask, in[0]) | Pack(f.dwGBitMask, in[1]) | Pack(f.dwBBitMask, in[2]) |
                             Pack(f.dwRGBAlphaBitMask, in[3]);
@@ -507,7 +507,7 @@ void CGlDevice::ReadDepth()
     const DWORD bytes = iZ->BytesPerPixel();
     for (DWORD y = 0; y < iZ->Height(); ++y) {
         std::uint8_t* out = iZ->Pixels() + static_cast<std::size_t>(y) * iZ->Pitch();
-        const float* in = iDepthScratch.data() + static_cast<std::size_t>(iZ->Height() - 1 - y) * iZ->Width();
+        const float* in = iDepthScratch.data() + static_cast<std::size_t>(y) * iZ->Width();
         for (DWORD x = 0; x < iZ->Width(); ++x, out += bytes) {
             const DWORD p = (static_cast<DWORD>(static_cast<double>(in[x]) * top + 0.5) << shift) & mask;
             std::memcpy(out, &p, bytes);
@@ -552,7 +552,7 @@ const GlTexture* CGlDevice::Texture(CMemorySurface& s)
         // Compressed and paletted textures are not drawn: white.
         const bool readable = (s.PixelFormat().dwFlags & DDPF_RGB) != 0 && s.BytesPerPixel() >= 2;
         if (readable) {
-            ToRgba(s, iScratch, false);
+            ToRgba(s, iScratch);
         } else {
             iScratch.assign(static_cast<std::size_t>(t.width) * t.height * 4, 255);
         }
@@ -582,7 +582,7 @@ void CGlDevice::Apply(const D3DVIEWPORT2& v)
     const auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
     glUniform2f(at("uTarget"), static_cast<float>(Target().Width()), static_cast<float>(Target().Height()));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(v.dwX), static_cast<GLint>(Target().Height() - (v.dwY + v.dwHeight)),
+    glScissor(static_cast<GLint>(v.dwX), static_cast<GLint>(v.dwY),
               static_cast<GLsizei>(v.dwWidth), static_cast<GLsizei>(v.dwHeight));
 
     if (RenderState(D3DRENDERSTATE_ALPHABLENDENABLE) != 0) {
@@ -604,8 +604,8 @@ void CGlDevice::Apply(const D3DVIEWPORT2& v)
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    // Screen y runs down, so a clockwise triangle on screen is counter-
-    // clockwise in the framebuffer.
+    // Screen y runs down while GL measures turns with y up: a triangle
+    // clockwise on screen is counter-clockwise to GL.
     const DWORD cull = RenderState(D3DRENDERSTATE_CULLMODE);
     if (cull == D3DCULL_CW || cull == D3DCULL_CCW) {
         glEnable(GL_CULL_FACE);
@@ -700,7 +700,7 @@ HRESULT CGlDevice::ClearViewport(const D3DVIEWPORT2& viewport, DWORD count, cons
         const LONG y2 = std::min({r.y2, whole.y2, th});
         if (x2 <= x1 || y2 <= y1)
             continue;
-        glScissor(x1, th - y2, x2 - x1, y2 - y1);
+        glScissor(x1, y1, x2 - x1, y2 - y1);
         glClear(bits);
     }
     iColorNewer = iColorNewer || colour;
