@@ -68,19 +68,22 @@ LPSTR CharNextExA(WORD codePage, LPCSTR p, DWORD)
     return const_cast<LPSTR>(p + 1);
 }
 
-LPSTR CharPrevExA(WORD codePage, LPCSTR start, LPCSTR p, DWORD flags)
+// A byte outside the lead range always ends a character, so only the run of
+// lead-range bytes just before p needs looking at: the character before p
+// starts one byte back when that run is even, two when it is odd.
+LPSTR CharPrevExA(WORD codePage, LPCSTR start, LPCSTR p, DWORD)
 {
     if (!start || !p || p <= start)
         return const_cast<LPSTR>(start);
-    LPCSTR q = start;
-    for (;;) {
-        LPCSTR next = CharNextExA(codePage, q, flags);
-        if (next == q)
-            next = q + 1;
-        if (next >= p)
-            return const_cast<LPSTR>(q);
-        q = next;
+    if (p - start == 1)
+        return const_cast<LPSTR>(start);
+    std::size_t leads = 0;
+    for (LPCSTR q = p - 2; q >= start && IsDBCSLeadByteEx(codePage, static_cast<BYTE>(*q)); --q) {
+        ++leads;
+        if (q == start)
+            break;
     }
+    return const_cast<LPSTR>(leads % 2 ? p - 2 : p - 1);
 }
 
 namespace host {
