@@ -288,10 +288,11 @@ HRESULT CMemorySurface::Flip(IDirectDrawSurface4*, DWORD)
         back->BeforeAccess();
     // The front takes the first back buffer's picture, each back buffer the
     // next one's, and the last one the old front.
-    for (CMemorySurface* back : iBackBuffers) {
-        std::swap(iPixels, back->iPixels);
+    std::swap(iPixels, iBackBuffers.front()->iPixels);
+    for (std::size_t i = 1; i < iBackBuffers.size(); ++i)
+        std::swap(iBackBuffers[i - 1]->iPixels, iBackBuffers[i]->iPixels);
+    for (CMemorySurface* back : iBackBuffers)
         back->Written();
-    }
     Written();
     Present(*this, Whole(*this));
     return DD_OK;
