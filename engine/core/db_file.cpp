@@ -566,9 +566,9 @@ void WriteSection(CBinaryWriter& w, const std::map<std::string, Record>& map)
 template <class Record>
 void SaveRecord(std::ostream& out, const Record& record)
 {
-    CBinaryWriter w;
+    CBinaryWriter w(out);
     Write(w, record);
-    if (!w.WriteTo(out))
+    if (!w.Flush())
         throw CException(kWriteDBFile);
 }
 
@@ -595,7 +595,7 @@ void Load(const void* data, std::size_t size, CDBDatabase& db)
 
 void Save(std::ostream& out, const CDBDatabase& db)
 {
-    CBinaryWriter w;
+    CBinaryWriter w(out);
     w.Put(kEndiannessMarker);
     w.Put(kDBVersion);
     WriteSection(w, db.environments);
@@ -605,7 +605,7 @@ void Save(std::ostream& out, const CDBDatabase& db)
     WriteSection(w, db.animations);
     WriteSection(w, db.cameras);
     WriteSection(w, db.lights);
-    if (!w.WriteTo(out))
+    if (!w.Flush())
         throw CException(kWriteDBFile);
 }
 

@@ -78,13 +78,10 @@ void CountMaterialFaces(CDBMesh& m)
 {
     if (!m.materialFaceCounts.empty())
         return;
-    for (std::size_t material = 0; material < m.materials.size(); ++material) {
-        std::uint16_t count = 0;
-        for (std::size_t f = 0; f < m.faceNumber; ++f)
-            if (m.faceMaterialIndexes[f] == material)
-                ++count;
-        m.materialFaceCounts.push_back(count);
-    }
+    m.materialFaceCounts.assign(m.materials.size(), 0);
+    for (std::size_t f = 0; f < m.faceNumber; ++f)
+        if (m.faceMaterialIndexes[f] < m.materials.size())
+            ++m.materialFaceCounts[m.faceMaterialIndexes[f]];
 }
 
 void BuildWedges(CDBMesh& m)
@@ -120,27 +117,30 @@ void BuildWedges(CDBMesh& m)
                                                                                static_cast<std::uint16_t>(c));
             }
 
+    // Wedges run by material, then vertex, then group.
+    const std::size_t materials = m.materialFaceCounts.size();
+    std::vector<std::vector<std::pair<CWedge*, const CSubwedge*>>> byMaterial(materials);
+    for (std::vector<CWedge>& list : groups)
+        for (CWedge& group : list)
+            for (const auto& [material, sub] : group.subwedges)
+                if (static_cast<std::size_t>(material) < materials)
+                    byMaterial[material].emplace_back(&group, &sub);
+
     m.faceVertexWedgeIndexes.assign(m.faceVertexIndexNumber, 0);
     std::uint16_t wedge = 0;
-    for (std::size_t material = 0; material < m.materialFaceCounts.size(); ++material) {
-        std::uint16_t count = 0;
-        for (std::vector<CWedge>& list : groups)
-            for (CWedge& group : list) {
-                const auto sub = group.subwedges.find(static_cast<int>(material));
-                if (sub == group.subwedges.end())
-                    continue;
-                if (group.normalIndex < 0) {
-                    group.normalIndex = static_cast<std::int32_t>(m.wedgeNormals.size());
-                    m.wedgeNormals.push_back(group.normal);
-                }
-                m.wedgeVertexIndexes.push_back(group.vertex);
-                m.wedgeNormalIndexes.push_back(static_cast<std::uint16_t>(group.normalIndex));
-                for (const auto& [face, corner] : sub->second.corners)
-                    m.faceVertexWedgeIndexes[3 * std::size_t(face) + corner] = wedge;
-                ++wedge;
-                ++count;
+    for (const auto& list : byMaterial) {
+        for (const auto& [group, sub] : list) {
+            if (group->normalIndex < 0) {
+                group->normalIndex = static_cast<std::int32_t>(m.wedgeNormals.size());
+                m.wedgeNormals.push_back(group->normal);
             }
-        m.materialWedgeCounts.push_back(count);
+            m.wedgeVertexIndexes.push_back(group->vertex);
+            m.wedgeNormalIndexes.push_back(static_cast<std::uint16_t>(group->normalIndex));
+            for (const auto& [face, corner] : sub->corners)
+                m.faceVertexWedgeIndexes[3 * std::size_t(face) + corner] = wedge;
+            ++wedge;
+        }
+        m.materialWedgeCounts.push_back(static_cast<std::uint16_t>(list.size()));
     }
     m.faceVertexNormals.clear();
 }

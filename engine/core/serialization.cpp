@@ -4,6 +4,13 @@
 
 namespace Vezaziz {
 
+bool CBinaryWriter::Flush()
+{
+    if (iSink == nullptr)
+        return true;
+    return WriteTo(*iSink);
+}
+
 bool CBinaryWriter::WriteTo(std::ostream& out)
 {
     out.write(iBytes.data(), static_cast<std::streamsize>(iBytes.size()));
@@ -83,6 +90,10 @@ std::uint32_t CBinaryReader::GetCount(std::size_t minimumSize, std::size_t maxim
 void CBinaryReader::Get(std::string& s)
 {
     const std::uint32_t n = GetCount(1, kStringCap);
+    if (n == 0) {
+        s.clear();
+        return;
+    }
     if (iStream == nullptr) {
         const void* nul = std::memchr(iPos, '\0', n);
         const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - iPos) : n;

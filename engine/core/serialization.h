@@ -62,9 +62,13 @@ inline constexpr bool kRawEncoded<CRGBAColor> = true;
 
 inline constexpr std::uint32_t kEndiannessMarker = 0x000000FF;
 
-// Appends encodings to a byte buffer.
+// Appends encodings to a byte buffer; with a sink stream, the buffer is
+// written out whenever it fills, so large files never sit whole in memory.
 class CBinaryWriter {
 public:
+    CBinaryWriter() = default;
+    explicit CBinaryWriter(std::ostream& sink) : iSink(&sink) {}
+
     template <class T>
         requires kRawEncoded<T>
     void Put(const T& value)
@@ -75,8 +79,7 @@ public:
     void Put(const std::string& s)
     {
         Put(static_cast<std::uint32_t>(s.size() + 1));
-        PutBytes(s.data(), s.size());
-        iBytes.push_back('\0');
+        PutBytes(s.c_str(), s.size() + 1);
     }
     void Put(const CAABBox& box)
     {
@@ -104,16 +107,28 @@ public:
     }
     void PutBytes(const void* data, std::size_t size)
     {
-        const auto* p = static_cast<const char*>(data);
-        iBytes.insert(iBytes.end(), p, p + size);
+        if (iSink != nullptr && iBytes.size() + size > kFlushSize) {
+            Flush();
+            if (size > kFlushSize) {
+                iSink->write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+                return;
+            }
+        }
+        iBytes.append(static_cast<const char*>(data), size);
     }
 
+    // What is buffered: everything, for a writer without a sink.
     const std::string& Bytes() const { return iBytes; }
-    // Writes the buffer and empties it; false when the stream failed.
+    // Writes what is buffered to the sink; false when the sink failed.
+    bool Flush();
+    // Writes the buffer to out and empties it; false when the stream failed.
     bool WriteTo(std::ostream& out);
 
 private:
+    static constexpr std::size_t kFlushSize = 1 << 16;
+
     std::string iBytes;
+    std::ostream* iSink = nullptr;
 };
 
 // Reads encodings from a byte span, or from a stream exactly as far as asked.
@@ -138,6 +153,8 @@ public:
 
     void Read(void* destination, std::size_t size)
     {
+        if (size == 0)
+            return;
         if (iStream == nullptr) {
             if (size > static_cast<std::size_t>(iEnd - iPos))
                 Fail();
