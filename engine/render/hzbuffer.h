@@ -54,6 +54,9 @@ public:
     explicit CHZBuffer(unsigned size) { Initialize(size); }
     CHZBuffer(const CHZBuffer&) = delete;
     CHZBuffer& operator=(const CHZBuffer&) = delete;
+    // The level pointers stay valid: the surfaces' blocks move with them.
+    CHZBuffer(CHZBuffer&&) noexcept = default;
+    CHZBuffer& operator=(CHZBuffer&&) noexcept = default;
 
     // A power of two from 2 to 32768 (others are rounded down to one and
     // kept in that range).

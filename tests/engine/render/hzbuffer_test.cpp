@@ -187,3 +187,14 @@ TEST(HZBuffer, KernelsAreChosenFromTheFeatureWord)
     CHZBuffer::cKernels = savedKernels;
     CSystem::cFeatures = saved;
 }
+
+TEST(HZBuffer, MovesKeepTheLevels)
+{
+    CHZBuffer a(8);
+    rendertest::Set(a.Surface(), 1, 1, 77);
+    a.Update();
+    CHZBuffer b(std::move(a));
+    EXPECT_EQ(b.Cell(0, 1, 1), 77u);
+    EXPECT_EQ(b.Cell(3, 0, 0) & 0xFFFFu, 77u);
+    EXPECT_EQ(b.Level(0), b.Surface().Pointer());
+}
