@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/frame.h"
+#include "tests/engine/core/math_expect.h"
 
 using namespace Vezaziz;
 
@@ -11,18 +12,9 @@ namespace {
 
 using V3 = CT3DVector<float>;
 
-void ExpectNear(const V3& a, const V3& b, float tolerance = 1e-4f)
-{
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(a[i], b[i], tolerance) << "component " << i;
-}
-
-void ExpectSameRotation(const CQuaternion& a, const CQuaternion& b, float tolerance = 1e-5f)
-{
-    const float sign = DotProduct(a, b) < 0.0f ? -1.0f : 1.0f;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(a[i], sign * b[i], tolerance) << "component " << i;
-}
+// Placements compose several scales and offsets: a looser tolerance.
+void ExpectNear(const V3& a, const V3& b, float tolerance = 1e-4f) { mathtest::ExpectNear(a, b, tolerance); }
+using mathtest::ExpectSameRotation;
 
 // A small hierarchy under the world: root ─ arm ─ hand, root ─ leg; and a
 // separate frame other, all with rotations, offsets and scales.

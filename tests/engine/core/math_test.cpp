@@ -19,6 +19,7 @@
 #include "engine/core/sqrt_tables.h"
 #include "engine/core/vector.h"
 #include "engine/core/viewport.h"
+#include "tests/engine/core/math_expect.h"
 
 using namespace Vezaziz;
 
@@ -26,19 +27,8 @@ namespace {
 
 using V3 = CT3DVector<float>;
 
-void ExpectNear(const V3& a, const V3& b, float tolerance = 1e-5f)
-{
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(a[i], b[i], tolerance) << "component " << i;
-}
-
-void ExpectSameRotation(const CQuaternion& a, const CQuaternion& b, float tolerance = 1e-5f)
-{
-    // q and -q are the same rotation.
-    const float sign = DotProduct(a, b) < 0.0f ? -1.0f : 1.0f;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(a[i], sign * b[i], tolerance) << "component " << i;
-}
+using mathtest::ExpectNear;
+using mathtest::ExpectSameRotation;
 
 std::vector<std::string> gLines;
 void Collect(char const* line) { gLines.emplace_back(line); }
