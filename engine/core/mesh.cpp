@@ -286,29 +286,43 @@ void CMesh::ComputeWedges(const CDBMesh& r)
         }
     }
 
+    // Material by material, then vertex by vertex, then wedge by wedge in
+    // creation order: the walk over vertices and wedges is already in that
+    // order, so one pass sorts the sub-wedges into material buckets.
+    struct CEntry {
+        unsigned vertex;
+        CWedge* wedge;
+        const std::vector<Corner>* corners;
+    };
+    const std::size_t materials = iMaterialFaceCounts.size();
+    std::vector<std::vector<CEntry>> buckets(std::min<std::size_t>(materials, 256));
+    for (unsigned v = 0; v < iVertexNumber; ++v)
+        for (CWedge& w : vertexWedges[v])
+            for (const auto& [m, corners] : w.subwedges)
+                if (m < buckets.size())
+                    buckets[m].push_back({v, &w, &corners});
+
     iFaceVertexWedgeIndexes.assign(iFaceVertexIndexNumber, 0);
     unsigned slot = 0, wedge = 0;
-    for (unsigned m = 0; m < iMaterialFaceCounts.size(); ++m) {
-        unsigned made = 0;
-        for (unsigned v = 0; v < iVertexNumber; ++v)
-            for (CWedge& w : vertexWedges[v]) {
-                const auto sub = w.subwedges.find(m);
-                if (sub == w.subwedges.end())
-                    continue;
-                if (wedge >= kEndIndex)
-                    throw CException("BuildMesh, invalid mesh \"" + r.name + "\": more than 65534 wedges");
-                if (w.slot < 0) {
-                    w.slot = static_cast<int>(slot++);
-                    iWedgeNormals.push_back(CMeshWedgeNormal(w.normal));
-                }
-                iWedgeVertexIndexes.push_back(static_cast<std::uint16_t>(v));
-                iWedgeNormalIndexes.push_back(static_cast<std::uint16_t>(w.slot));
-                for (const Corner& corner : sub->second)
-                    iFaceVertexWedgeIndexes[corner.second] = static_cast<std::uint16_t>(wedge);
-                ++wedge;
-                ++made;
+    for (std::size_t m = 0; m < materials; ++m) {
+        if (m >= buckets.size()) {
+            iMaterialWedgeCounts.push_back(0);  // no face can name it
+            continue;
+        }
+        for (const CEntry& e : buckets[m]) {
+            if (wedge >= kEndIndex)
+                throw CException("BuildMesh, invalid mesh \"" + r.name + "\": more than 65534 wedges");
+            if (e.wedge->slot < 0) {
+                e.wedge->slot = static_cast<int>(slot++);
+                iWedgeNormals.push_back(CMeshWedgeNormal(e.wedge->normal));
             }
-        iMaterialWedgeCounts.push_back(static_cast<std::uint16_t>(made));
+            iWedgeVertexIndexes.push_back(static_cast<std::uint16_t>(e.vertex));
+            iWedgeNormalIndexes.push_back(static_cast<std::uint16_t>(e.wedge->slot));
+            for (const Corner& corner : *e.corners)
+                iFaceVertexWedgeIndexes[corner.second] = static_cast<std::uint16_t>(wedge);
+            ++wedge;
+        }
+        iMaterialWedgeCounts.push_back(static_cast<std::uint16_t>(buckets[m].size()));
     }
     iWedgeNumber = static_cast<unsigned>(iWedgeVertexIndexes.size());
 }
