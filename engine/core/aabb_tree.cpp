@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/db_records.h"
 #include "engine/core/exception.h"
@@ -115,23 +116,37 @@ std::vector<std::uint16_t> Items(unsigned count)
     return items;
 }
 
+// The recursive step over items of any kind: centroid(item) for the split,
+// boxOf(items) for a child's box.
+template <class Centroid, class BoxOf>
+CAABBTree::NodeType* BuildNode(const CAABBox& box, const std::vector<std::uint16_t>& items, unsigned leafSize,
+                               const Centroid& centroid, const BoxOf& boxOf)
+{
+    if (items.size() <= leafSize)
+        return new CAABBTree::LeafType(box, items);
+    std::vector<V3> centroids;
+    centroids.reserve(items.size());
+    for (std::uint16_t i : items)
+        centroids.push_back(centroid(i));
+    std::vector<std::uint16_t> left, right;
+    Split(items, centroids, left, right);
+    auto node = std::make_unique<CAABBTree::NodeType>(box);
+    node->left = BuildNode(boxOf(left), left, leafSize, centroid, boxOf);
+    node->right = BuildNode(boxOf(right), right, leafSize, centroid, boxOf);
+    return node.release();
+}
+
 } // namespace
 
 CAABBTree::NodeType* BuildAABBTreeNode(const CDBMesh& record, const CAABBox& box,
                                        const std::vector<std::uint16_t>& faces, unsigned leafSize)
 {
-    if (faces.size() <= leafSize)
-        return new CAABBTree::LeafType(box, faces);
-    std::vector<V3> centroids;
-    centroids.reserve(faces.size());
-    for (std::uint16_t f : faces)
-        centroids.push_back((Corner(record, f, 0) + Corner(record, f, 1) + Corner(record, f, 2)) * (1.0f / 3.0f));
-    std::vector<std::uint16_t> left, right;
-    Split(faces, centroids, left, right);
-    auto* node = new CAABBTree::NodeType(box);
-    node->left = BuildAABBTreeNode(record, FacesBox(record, left), left, leafSize);
-    node->right = BuildAABBTreeNode(record, FacesBox(record, right), right, leafSize);
-    return node;
+    return BuildNode(
+        box, faces, leafSize,
+        [&record](std::uint16_t f) {
+            return (Corner(record, f, 0) + Corner(record, f, 1) + Corner(record, f, 2)) * (1.0f / 3.0f);
+        },
+        [&record](const std::vector<std::uint16_t>& items) { return FacesBox(record, items); });
 }
 
 void BuildAABBTree(const CDBMesh& record, CAABBTree& tree, unsigned leafSize)
@@ -153,18 +168,9 @@ void BuildAABBTree(const CDBMesh& record, CAABBTree& tree, unsigned leafSize)
 CAABBTree::NodeType* BuildAABBTreeNode(const CAABBox* boxes, const CAABBox& box,
                                        const std::vector<std::uint16_t>& items, unsigned leafSize)
 {
-    if (items.size() <= leafSize)
-        return new CAABBTree::LeafType(box, items);
-    std::vector<V3> centroids;
-    centroids.reserve(items.size());
-    for (std::uint16_t i : items)
-        centroids.push_back((boxes[i].iMin + boxes[i].iMax) * 0.5f);
-    std::vector<std::uint16_t> left, right;
-    Split(items, centroids, left, right);
-    auto* node = new CAABBTree::NodeType(box);
-    node->left = BuildAABBTreeNode(boxes, ItemsBox(boxes, left), left, leafSize);
-    node->right = BuildAABBTreeNode(boxes, ItemsBox(boxes, right), right, leafSize);
-    return node;
+    return BuildNode(
+        box, items, leafSize, [boxes](std::uint16_t i) { return (boxes[i].iMin + boxes[i].iMax) * 0.5f; },
+        [boxes](const std::vector<std::uint16_t>& subset) { return ItemsBox(boxes, subset); });
 }
 
 void BuildAABBTree(const CAABBox* boxes, unsigned count, CAABBTree& tree, unsigned leafSize)

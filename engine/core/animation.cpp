@@ -20,12 +20,6 @@ unsigned Channels(unsigned flags)
 
 float Fraction(float k0, float t, float k1) { return (t - k0) / (k1 - k0); }
 
-C3DScale LinearScale(float a, float t0, float t, float t1, float b)
-{
-    const float s = a + (b - a) * (t - t0) / (t1 - t0);
-    return C3DScale(s);  // exactly 0 becomes 1
-}
-
 V3 ValueOf(const CTranslationKey& k) { return k.v; }
 CQuaternion ValueOf(const CRotationKey& k) { return k.q; }
 C3DScale ValueOf(const CScaleKey& k) { return k.s; }
@@ -187,41 +181,65 @@ float Ease(float u, float b, float c)
     return 1.0f - (k / b) * (1.0f - u) * (1.0f - u);
 }
 
-V3 InterpolateTranslation(const CTAnimationKey<float, CTranslationKey>& k0, float t,
-                          const CTAnimationKey<float, CTranslationKey>& k1)
+namespace {
+
+// The linear rules, on the value of linear and spline keys alike.
+template <class K>
+V3 LinearTranslation(const CTAnimationKey<float, K>& k0, float t, const CTAnimationKey<float, K>& k1)
 {
     const V3& a = k0.value.v;
     return a + (k1.value.v - a) * (t - k0.key) * (1.0f / (k1.key - k0.key));
+}
+
+template <class K>
+CQuaternion LinearRotation(const CTAnimationKey<float, K>& k0, float t, const CTAnimationKey<float, K>& k1)
+{
+    return Slerp(k0.value.q, k1.value.q, Fraction(k0.key, t, k1.key));
+}
+
+// Exactly 0 becomes 1.
+template <class K>
+C3DScale LinearScale(const CTAnimationKey<float, K>& k0, float t, const CTAnimationKey<float, K>& k1)
+{
+    const float a = k0.value.s, b = k1.value.s;
+    return C3DScale(a + (b - a) * (t - k0.key) / (k1.key - k0.key));
+}
+
+} // namespace
+
+V3 InterpolateTranslation(const CTAnimationKey<float, CTranslationKey>& k0, float t,
+                          const CTAnimationKey<float, CTranslationKey>& k1)
+{
+    return LinearTranslation(k0, t, k1);
 }
 
 CQuaternion InterpolateRotation(const CTAnimationKey<float, CRotationKey>& k0, float t,
                                 const CTAnimationKey<float, CRotationKey>& k1)
 {
-    return Slerp(k0.value.q, k1.value.q, Fraction(k0.key, t, k1.key));
+    return LinearRotation(k0, t, k1);
 }
 
 C3DScale InterpolateScale(const CTAnimationKey<float, CScaleKey>& k0, float t, const CTAnimationKey<float, CScaleKey>& k1)
 {
-    return LinearScale(k0.value.s, k0.key, t, k1.key, k1.value.s);
+    return LinearScale(k0, t, k1);
 }
 
 V3 InterpolateLinearSplineTranslation(const CTAnimationKey<float, CSplineTranslationKey>& k0, float t,
                                       const CTAnimationKey<float, CSplineTranslationKey>& k1)
 {
-    const V3& a = k0.value.v;
-    return a + (k1.value.v - a) * (t - k0.key) * (1.0f / (k1.key - k0.key));
+    return LinearTranslation(k0, t, k1);
 }
 
 CQuaternion InterpolateLinearSplineRotation(const CTAnimationKey<float, CSplineRotationKey>& k0, float t,
                                             const CTAnimationKey<float, CSplineRotationKey>& k1)
 {
-    return Slerp(k0.value.q, k1.value.q, Fraction(k0.key, t, k1.key));
+    return LinearRotation(k0, t, k1);
 }
 
 C3DScale InterpolateLinearSplineScale(const CTAnimationKey<float, CSplineScaleKey>& k0, float t,
                                       const CTAnimationKey<float, CSplineScaleKey>& k1)
 {
-    return LinearScale(k0.value.s, k0.key, t, k1.key, k1.value.s);
+    return LinearScale(k0, t, k1);
 }
 
 V3 InterpolateSplineTranslation(const CTAnimationKey<float, CSplineTranslationKey>& k0, float t,
@@ -246,7 +264,7 @@ CQuaternion InterpolateSplineRotation(const CTAnimationKey<float, CSplineRotatio
 C3DScale InterpolateSplineScale(const CTAnimationKey<float, CSplineScaleKey>& k0, float t,
                                 const CTAnimationKey<float, CSplineScaleKey>& k1)
 {
-    return LinearScale(k0.value.s, k0.key, t, k1.key, k1.value.s);
+    return LinearScale(k0, t, k1);
 }
 
 void PlayAnimation(const CAnimation& a, float t, C3DFrame& frame, unsigned flags)
