@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/core/console.h"
@@ -188,7 +189,7 @@ std::vector<std::vector<int>> IncrementalHull(const std::vector<CPoint>& vertice
     for (int p = 0; p < count; ++p) {
         if (p == i0 || p == i1 || p == i2 || p == i3)
             continue;
-        std::map<std::pair<int, int>, bool> visibleEdges;
+        std::set<std::pair<int, int>> visibleEdges;
         std::vector<CFace> kept;
         bool seen = false;
         for (const CFace& f : faces) {
@@ -196,16 +197,17 @@ std::vector<std::vector<int>> IncrementalHull(const std::vector<CPoint>& vertice
             if (Dot(vertices[p] - vertices[f[0]], n) > eps * std::sqrt(Dot(n, n))) {
                 seen = true;
                 for (int k = 0; k < 3; ++k)
-                    visibleEdges[{f[k], f[(k + 1) % 3]}] = true;
+                    visibleEdges.insert({f[k], f[(k + 1) % 3]});
             } else {
                 kept.push_back(f);
             }
         }
         if (!seen)
             continue;
-        for (const auto& [edge, unused] : visibleEdges)
-            if (visibleEdges.find({edge.second, edge.first}) == visibleEdges.end())
-                kept.push_back({edge.first, edge.second, p});
+        // The horizon: visible edges whose twin belongs to a face kept.
+        for (const auto& [a, b] : visibleEdges)
+            if (visibleEdges.count({b, a}) == 0)
+                kept.push_back({a, b, p});
         faces = std::move(kept);
     }
     for (const CFace& f : faces)
