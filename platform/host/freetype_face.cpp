@@ -1,30 +1,17 @@
 #include "platform/host/freetype_face.h"
 
 namespace host {
-namespace {
 
-struct LibraryOwner {
-    FT_Library library = nullptr;
-    LibraryOwner()
-    {
-        if (FT_Init_FreeType(&library) != 0)
-            library = nullptr;
-    }
-    ~LibraryOwner()
-    {
-        if (library)
-            FT_Done_FreeType(library);
-    }
-};
-
-} // namespace
-
+// Never freed: faces held by static objects may be closed at exit after
+// any destructor of ours would have run.
 FT_Library FreeTypeLibrary()
 {
-    static LibraryOwner owner;
-    return owner.library;
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();
+    return library;
 }
-
 FacePtr OpenFace(const std::filesystem::path& path, FT_Long index)
 {
     FT_Library library = FreeTypeLibrary();

@@ -1,5 +1,5 @@
 // FreeType faces with owners. The library is made on first use and lives
-// for the process; text is measured and drawn on the main thread only.
+// until the process ends; text is measured and drawn on the main thread only.
 #pragma once
 
 #include <filesystem>

@@ -38,12 +38,25 @@ struct Format16 {
     }
 };
 
+// v x (31 - alpha) / 31 for channels of up to 8 bits.
+struct Attenuation {
+    std::uint8_t table[32][256];
+    constexpr Attenuation() : table{}
+    {
+        for (int a = 0; a < 32; ++a)
+            for (int v = 0; v < 256; ++v)
+                table[a][v] = static_cast<std::uint8_t>(v * (31 - a) / 31);
+    }
+};
+inline constexpr Attenuation kAttenuation{};
+
 // Premultiplied: colour + background x (31 - alpha) / 31, per channel.
 inline std::uint16_t BlendPremultiplied(const Format16& f, std::uint16_t dst, std::uint16_t src, int alpha)
 {
+    const std::uint8_t* attenuate = kAttenuation.table[alpha];
     std::uint32_t out[3];
     for (int c = 0; c < 3; ++c) {
-        const std::uint32_t v = f.Channel(src, c) + f.Channel(dst, c) * static_cast<std::uint32_t>(31 - alpha) / 31;
+        const std::uint32_t v = f.Channel(src, c) + attenuate[f.Channel(dst, c)];
         out[c] = v > f.max[c] ? f.max[c] : v;
     }
     return f.Pack(out[0], out[1], out[2]);
