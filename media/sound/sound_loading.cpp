@@ -11,13 +11,13 @@ namespace {
 // allocation.
 constexpr int kMaxSoundBytes = 0x0FFFFFFF;
 
-bool GoodFormat(int pcmSize, int frequency, int bits, int channels)
+} // namespace
+
+bool CSoundManager::GoodFormat(int pcmSize, int frequency, int bits, int channels)
 {
     return pcmSize > 0 && (bits == 8 || bits == 16) && (channels == 1 || channels == 2) &&
            frequency >= static_cast<int>(DSBFREQUENCY_MIN) && frequency <= static_cast<int>(DSBFREQUENCY_MAX);
 }
-
-} // namespace
 
 void CSoundManager::BuildDescription(tagCSMSnd* snd, int pcmSize, int frequency, int bits, int channels)
 {

@@ -212,6 +212,8 @@ private:
     bool Emulated3D() const { return (openmode & CSM_MODE_EMULATED_3D) != 0; }
 
     // Sounds and buffers.
+    // What a source may report: 8 or 16 bits, mono or stereo, 100 to 100,000 Hz.
+    static bool GoodFormat(int pcmSize, int frequency, int bits, int channels);
     int LoadSoundDatas(tagCSMSnd* snd);
     void BuildDescription(tagCSMSnd* snd, int pcmSize, int frequency, int bits, int channels);
     void FreeSoundRecord(tagCSMSnd* snd);

@@ -298,8 +298,7 @@ int CSoundManager::StartStream(const tagCSMStreamEx* events, const char* name, c
     stream->freeuser = freeuser;
 
     int pcmSize = 0, frequency = 0, bits = 0, channels = 0;
-    if (!info(name, &pcmSize, &frequency, &bits, &channels, user) || pcmSize <= 0 || (bits != 8 && bits != 16) ||
-        (channels != 1 && channels != 2) || frequency < 100 || frequency > 100000) {
+    if (!info(name, &pcmSize, &frequency, &bits, &channels, user) || !GoodFormat(pcmSize, frequency, bits, channels)) {
         SetError(CSM_ERR_USER_INFO, 0);
         return 0;
     }

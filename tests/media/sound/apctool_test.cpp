@@ -4,41 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "media/adpcm/adpcm.h"
+#include "tests/media/sound/sound_test_support.h"
 #include "tests/support/fixtures.h"
 
 namespace {
 
 std::vector<std::uint8_t> Wav(const std::vector<short>& pcm, int channels)
 {
-    std::vector<std::uint8_t> out;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(t[i]));
-    };
-    tag("RIFF");
-    u32(static_cast<std::uint32_t>(36 + pcm.size() * 2));
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(static_cast<std::uint16_t>(channels));
-    u32(22050);
-    u32(static_cast<std::uint32_t>(22050 * 2 * channels));
-    u16(static_cast<std::uint16_t>(2 * channels));
-    u16(16);
-    tag("data");
-    u32(static_cast<std::uint32_t>(pcm.size() * 2));
-    for (short s : pcm)
-        u16(static_cast<std::uint16_t>(s));
-    return out;
+    std::vector<std::uint8_t> bytes;
+    for (short v : pcm) {
+        bytes.push_back(static_cast<std::uint8_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8));
+    }
+    return soundtest::WavFile(bytes, channels);
 }
 
 std::vector<short> Samples(const std::vector<std::uint8_t>& bytes, std::size_t from)

@@ -389,48 +389,6 @@ protected:
         host::SetDataRoot(iOldRoot);
         SoundBuffers::TearDown();
     }
-    static std::vector<std::uint8_t> Wav(const std::vector<std::uint8_t>& pcm, std::uint32_t formatSize = 16,
-                                         bool withData = true)
-    {
-        std::vector<std::uint8_t> out;
-        auto u32 = [&](std::uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        };
-        auto u16 = [&](std::uint16_t v) {
-            out.push_back(static_cast<std::uint8_t>(v));
-            out.push_back(static_cast<std::uint8_t>(v >> 8));
-        };
-        auto tag = [&](const char* t) {
-            for (int i = 0; i < 4; ++i)
-                out.push_back(static_cast<std::uint8_t>(t[i]));
-        };
-        tag("RIFF");
-        u32(0);
-        tag("WAVE");
-        tag("LIST");
-        u32(2);
-        u16(0);
-        tag("fmt ");
-        u32(formatSize);
-        u16(1);
-        u16(1);
-        u32(22050);
-        u32(44100);
-        u16(2);
-        u16(16);
-        for (std::uint32_t i = 16; i < formatSize; ++i)
-            out.push_back(0xAB);
-        if (withData) {
-            tag("data");
-            u32(static_cast<std::uint32_t>(pcm.size()));
-            out.insert(out.end(), pcm.begin(), pcm.end());
-        }
-        const std::uint32_t riff = static_cast<std::uint32_t>(out.size() - 8);
-        for (int i = 0; i < 4; ++i)
-            out[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riff >> (8 * i));
-        return out;
-    }
     test::TempDir iDir;
     std::filesystem::path iOldRoot;
 };
@@ -438,7 +396,7 @@ protected:
 TEST_F(WavFiles, AWaveFileLoadsAndPlaysEvenWithALongFormatChunk)
 {
     const std::vector<std::uint8_t> pcm = {1, 0, 2, 0, 3, 0, 4, 0};
-    test::WriteFile(iDir / "a.wav", Wav(pcm, 40));
+    test::WriteFile(iDir / "a.wav", soundtest::WavFile(pcm, 1, 40));
     tagCSMSnd snd;
     ASSERT_EQ(iManager.LoadSound("Sounds\\..\\a.wav", &snd, 0), 0) << "names stay in the data folder";
     ASSERT_EQ(iManager.LoadSound("A.WAV", &snd, 0), 1) << iManager.GetLastErrorString();
@@ -452,14 +410,14 @@ TEST_F(WavFiles, AWaveFileLoadsAndPlaysEvenWithALongFormatChunk)
 
 TEST_F(WavFiles, MissingEmptyAndTruncatedFilesFailInTheInfoStep)
 {
-    test::WriteFile(iDir / "nodata.wav", Wav({}, 16, false));
-    test::WriteFile(iDir / "empty.wav", Wav({}, 16, true));
+    test::WriteFile(iDir / "nodata.wav", soundtest::WavFile({}, 1, 16, false));
+    test::WriteFile(iDir / "empty.wav", soundtest::WavFile({}, 1, 16, true));
     tagCSMSnd snd;
     for (const char* name : {"nodata.wav", "empty.wav", "missing.wav"}) {
         EXPECT_EQ(iManager.LoadSound(name, &snd, 0), 0) << name;
         EXPECT_EQ(iManager.GetLastError(), CSM_ERR_USER_INFO) << name;
     }
-    const auto whole = Wav(soundtest::Ramp(64));
+    const auto whole = soundtest::WavFile(soundtest::Ramp(64));
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         test::WriteFile(iDir / "cut.wav", std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
         const int loaded = iManager.LoadSound("cut.wav", &snd, 0);

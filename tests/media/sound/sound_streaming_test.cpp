@@ -237,34 +237,13 @@ TEST_F(Streaming, AWaveFileStreamsThroughTheMultimediaReaders)
     const auto oldRoot = host::DataRoot();
     host::SetDataRoot(dir.path());
     const auto pcm = soundtest::Ramp(300000, 5);
-    std::vector<std::uint8_t> wav;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    for (char c : std::string("RIFF"))
-        wav.push_back(static_cast<std::uint8_t>(c));
-    u32(static_cast<std::uint32_t>(36 + pcm.size()));
-    for (char c : std::string("WAVEfmt "))
-        wav.push_back(static_cast<std::uint8_t>(c));
-    u32(16);
-    for (std::uint8_t b : {1, 0, 2, 0})
-        wav.push_back(b);
-    u32(22050);
-    u32(88200);
-    for (std::uint8_t b : {4, 0, 16, 0})
-        wav.push_back(b);
-    for (char c : std::string("data"))
-        wav.push_back(static_cast<std::uint8_t>(c));
-    u32(static_cast<std::uint32_t>(pcm.size()));
-    wav.insert(wav.end(), pcm.begin(), pcm.end());
-    test::WriteFile(dir / "Music.wav", wav);
+    test::WriteFile(dir / "Music.wav", soundtest::WavFile(pcm, 2));
 
     tagCSMStreamBuffer* stream = nullptr;
     ASSERT_EQ(iManager.PlayStreaming("music.WAV", CSM_STRM_USE_PRESET_CUTS, &stream), 1) << iManager.GetLastErrorString();
     ASSERT_NE(stream->csmb, nullptr);
     EXPECT_NE(stream->flags & CSM_STRM_OWNS_USER, 0);
-    EXPECT_EQ(stream->snddatapos, 44) << "the data begin after the header";
+    EXPECT_EQ(stream->snddatapos, 54) << "the data begin after the chunks before them";
     std::vector<std::uint8_t> heard;
     for (int piece = 0; piece < kPieces; ++piece)
         PlayPiece(stream, piece, 300000 % kBuffer, heard);

@@ -116,6 +116,52 @@ bool Eventually(Condition condition)
     return true;
 }
 
+// A 16-bit PCM RIFF WAVE file at 22,050 Hz: a "fmt " chunk of formatSize
+// bytes (16 is the plain record), an odd "LIST" chunk before it to skip,
+// and the data chunk unless withData is false.
+inline std::vector<std::uint8_t> WavFile(const std::vector<std::uint8_t>& pcm, int channels = 1,
+                                         std::uint32_t formatSize = 16, bool withData = true)
+{
+    std::vector<std::uint8_t> out;
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint32_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    tag("RIFF");
+    u32(0);
+    tag("WAVE");
+    tag("LIST");
+    u32(2);
+    u16(0);
+    tag("fmt ");
+    u32(formatSize);
+    u16(1);
+    u16(static_cast<std::uint32_t>(channels));
+    u32(22050);
+    u32(22050u * 2 * static_cast<std::uint32_t>(channels));
+    u16(2 * static_cast<std::uint32_t>(channels));
+    u16(16);
+    for (std::uint32_t i = 16; i < formatSize; ++i)
+        out.push_back(0xAB);
+    if (withData) {
+        tag("data");
+        u32(static_cast<std::uint32_t>(pcm.size()));
+        out.insert(out.end(), pcm.begin(), pcm.end());
+    }
+    const std::uint32_t riff = static_cast<std::uint32_t>(out.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        out[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riff >> (8 * i));
+    return out;
+}
+
 inline std::vector<std::uint8_t> Pump(std::size_t frames)
 {
     host::StartAudioCapture();
