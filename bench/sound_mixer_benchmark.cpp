@@ -1,7 +1,8 @@
 // The mixer's cost for what the game plays at most at once: 8 streams and
 // 16 sound effects into 22,050 Hz stereo. core_share is the part of one
-// core that mixing takes in real time (0.01 = 1 %).
+// core that mixing takes in real time.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -45,13 +46,17 @@ void BM_Mix8Streams16Effects(benchmark::State& state)
     // One second of sound in SDL-sized blocks.
     constexpr std::size_t kBlock = 512;
     std::vector<std::uint8_t> out(kBlock * 4);
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (std::size_t done = 0; done < 22050; done += kBlock)
             mixer.Render(out.data(), out.size());
         benchmark::DoNotOptimize(out.data());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["core_share"] =
-        benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Each iteration mixes one second: its time is the share of a core
+    // (printed with SI prefixes: 1.1m is 0.11 %).
+    state.counters["core_share"] = seconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Mix8Streams16Effects)->Unit(benchmark::kMillisecond);
 
