@@ -1,5 +1,7 @@
 #include "platform/host/d3d_device_base.h"
 
+#include "platform/host/pixel_channels.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -32,30 +34,6 @@ DWORD VertexSize(DWORD format)
 }
 
 } // namespace
-
-std::uint32_t ExpandChannel(std::uint32_t pixel, std::uint32_t mask)
-{
-    if (mask == 0)
-        return 255;
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0)
-        ++shift;
-    const std::uint32_t field = mask >> shift;
-    int bits = 0;
-    while (((field >> bits) & 1) != 0 && bits < 32)
-        ++bits;
-    std::uint32_t v = (pixel & mask) >> shift;
-    if (bits >= 8)
-        return v >> (bits - 8);
-    // Repeat the bits down to eight.
-    std::uint32_t out = 0;
-    int filled = 0;
-    while (filled < 8) {
-        out = (out << bits) | v;
-        filled += bits;
-    }
-    return out >> (filled - 8);
-}
 
 const std::vector<DDPIXELFORMAT>& CDeviceBase::TextureFormats()
 {
@@ -338,30 +316,13 @@ void CDeviceBase::ClearMemory(const D3DVIEWPORT2& viewport, DWORD count, const D
                               D3DCOLOR color, D3DVALUE z)
 {
     const DDPIXELFORMAT& f = iTarget->PixelFormat();
-    auto pack = [](DWORD mask, std::uint32_t value8) -> DWORD {
-        if (mask == 0)
-            return 0;
-        int shift = 0;
-        while (((mask >> shift) & 1) == 0)
-            ++shift;
-        int bits = 0;
-        while (((mask >> (shift + bits)) & 1) != 0 && shift + bits < 32)
-            ++bits;
-        const DWORD v = bits >= 8 ? (value8 << (bits - 8)) : (value8 >> (8 - bits));
-        return (v << shift) & mask;
-    };
-    const DWORD pixel = pack(f.dwRBitMask, (color >> 16) & 0xFF) | pack(f.dwGBitMask, (color >> 8) & 0xFF) |
-                        pack(f.dwBBitMask, color & 0xFF) | pack(f.dwRGBAlphaBitMask, color >> 24);
+    const DWORD pixel = PackChannel(f.dwRBitMask, (color >> 16) & 0xFF) | PackChannel(f.dwGBitMask, (color >> 8) & 0xFF) |
+                        PackChannel(f.dwBBitMask, color & 0xFF) | PackChannel(f.dwRGBAlphaBitMask, color >> 24);
     CMemorySurface* zb = ZBuffer();
     DWORD depth = 0;
     if (zb != nullptr) {
         const DWORD mask = zb->PixelFormat().dwZBitMask != 0 ? zb->PixelFormat().dwZBitMask : 0xFFFF;
-        const double clamped = std::clamp(static_cast<double>(z), 0.0, 1.0);
-        int shift = 0;
-        while (((mask >> shift) & 1) == 0 && shift < 31)
-            ++shift;
-        const double top = static_cast<double>(mask >> shift);
-        depth = (static_cast<DWORD>(clamped * top + 0.5) << shift) & mask;
+        depth = PackDepth(mask, z);
     }
     // No rectangle means the viewport.
     const D3DRECT whole{static_cast<LONG>(viewport.dwX), static_cast<LONG>(viewport.dwY),

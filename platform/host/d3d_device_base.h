@@ -106,9 +106,4 @@ private:
     CDeviceBase* iDevice = nullptr;
 };
 
-// A 16-bit to 8-bit channel helper for devices that turn pixels into
-// colours: the channel of mask m in pixel p, widened to 0..255 by repeating
-// its bits.
-std::uint32_t ExpandChannel(std::uint32_t pixel, std::uint32_t mask);
-
 } // namespace host

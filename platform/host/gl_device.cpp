@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/gl_context.h"
+#include "platform/host/pixel_channels.h"
 
 namespace host {
 namespace {
@@ -200,23 +201,6 @@ Programs& SharedPrograms()
     return programs;
 }
 
-int Shift(DWORD mask)
-{
-    int s = 0;
-    while (s < 32 && ((mask >> s) & 1) == 0)
-        ++s;
-    return s;
-}
-
-int Bits(DWORD mask)
-{
-    const int s = Shift(mask);
-    int n = 0;
-    while (s + n < 32 && ((mask >> (s + n)) & 1) != 0)
-        ++n;
-    return n;
-}
-
 // A memory pixel as RGBA bytes (channels widened by repeating their bits);
 // no alpha mask reads as opaque.
 void ToRgba(const CMemorySurface& s, std::vector<std::uint8_t>& out)
@@ -236,15 +220,6 @@ void ToRgba(const CMemorySurface& s, std::vector<std::uint8_t>& out)
             o[3] = static_cast<std::uint8_t>(ExpandChannel(p, f.dwRGBAlphaBitMask));
         }
     }
-}
-
-DWORD Pack(DWORD mask, std::uint8_t v)
-{
-    if (mask == 0)
-        return 0;
-    const int bits = Bits(mask);
-    const DWORD field = bits >= 8 ? static_cast<DWORD>(v) << (bits - 8) : static_cast<DWORD>(v) >> (8 - bits);
-    return (field << Shift(mask)) & mask;
 }
 
 GLenum BlendFactor(DWORD d3d)
@@ -440,8 +415,6 @@ void CGlDevice::UploadDepth(bool needed)
     if (!needed)
         return;
     const DWORD mask = iZ->PixelFormat().dwZBitMask != 0 ? iZ->PixelFormat().dwZBitMask : 0xFFFF;
-    const int shift = Shift(mask);
-    const double top = static_cast<double>(mask >> shift);
     const DWORD bytes = iZ->BytesPerPixel();
     iDepthScratch.resize(static_cast<std::size_t>(iZ->Width()) * iZ->Height());
     for (DWORD y = 0; y < iZ->Height(); ++y) {
@@ -449,8 +422,7 @@ void CGlDevice::UploadDepth(bool needed)
         for (DWORD x = 0; x < iZ->Width(); ++x, in += bytes) {
             std::uint32_t p = 0;
             std::memcpy(&p, in, bytes);
-            iDepthScratch[static_cast<std::size_t>(y) * iZ->Width() + x] =
-                static_cast<float>(static_cast<double>((p & mask) >> shift) / top);
+            iDepthScratch[static_cast<std::size_t>(y) * iZ->Width() + x] = static_cast<float>(UnpackDepth(mask, p));
         }
     }
     glBindTexture(GL_TEXTURE_2D, iDepthUpload);
@@ -486,8 +458,8 @@ void CGlDevice::ReadColor()
         std::uint8_t* out = t.Pixels() + static_cast<std::size_t>(y) * t.Pitch();
         const std::uint8_t* in = iScratch.data() + static_cast<std::size_t>(y) * t.Width() * 4;
         for (DWORD x = 0; x < t.Width(); ++x, in += 4, out += bytes) {
-            const DWORD p = Pack(f.dwRBitMask, in[0]) | Pack(f.dwGBitMask, in[1]) | Pack(f.dwBBitMask, in[2]) |
-                            Pack(f.dwRGBAlphaBitMask, in[3]);
+            const DWORD p = PackChannel(f.dwRBitMask, in[0]) | PackChannel(f.dwGBitMask, in[1]) | PackChannel(f.dwBBitMask, in[2]) |
+                            PackChannel(f.dwRGBAlphaBitMask, in[3]);
             std::memcpy(out, &p, bytes);
         }
     }
@@ -502,14 +474,12 @@ void CGlDevice::ReadDepth()
     glReadPixels(0, 0, static_cast<GLsizei>(iZ->Width()), static_cast<GLsizei>(iZ->Height()), GL_DEPTH_COMPONENT, GL_FLOAT,
                  iDepthScratch.data());
     const DWORD mask = iZ->PixelFormat().dwZBitMask != 0 ? iZ->PixelFormat().dwZBitMask : 0xFFFF;
-    const int shift = Shift(mask);
-    const double top = static_cast<double>(mask >> shift);
     const DWORD bytes = iZ->BytesPerPixel();
     for (DWORD y = 0; y < iZ->Height(); ++y) {
         std::uint8_t* out = iZ->Pixels() + static_cast<std::size_t>(y) * iZ->Pitch();
         const float* in = iDepthScratch.data() + static_cast<std::size_t>(y) * iZ->Width();
         for (DWORD x = 0; x < iZ->Width(); ++x, out += bytes) {
-            const DWORD p = (static_cast<DWORD>(static_cast<double>(in[x]) * top + 0.5) << shift) & mask;
+            const DWORD p = PackDepth(mask, static_cast<double>(in[x]));
             std::memcpy(out, &p, bytes);
         }
     }

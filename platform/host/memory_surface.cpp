@@ -63,10 +63,10 @@ CMemorySurface::CMemorySurface(DWORD width, DWORD height, const DDPIXELFORMAT& f
         iPitch = static_cast<LONG>(iLinearSize);
         iPixels.assign(iLinearSize, 0);
     } else {
+        // A z-buffer is kept in 16 or 32 bits and says so: its bit depth
+        // becomes the storage size (its mask tells the depth bits).
         const DWORD bits = PixelBits(format);
-        iFormat.dwRGBBitCount = bits;  // the z bit depth becomes the storage size
-        if ((format.dwFlags & DDPF_ZBUFFER) != 0)
-            iFormat.dwZBufferBitDepth = format.dwZBufferBitDepth;
+        iFormat.dwRGBBitCount = bits;
         const DWORD rowBytes = (width * (bits / 8) + 3) & ~3u;
         iPitch = static_cast<LONG>(rowBytes);
         iPixels.assign(static_cast<std::size_t>(rowBytes) * height, 0);
@@ -395,8 +395,6 @@ HRESULT CMemorySurface::GetSurfaceDesc(DDSURFACEDESC2* d)
     }
     d->ddpfPixelFormat = iFormat;
     d->ddpfPixelFormat.dwSize = sizeof(DDPIXELFORMAT);
-    if ((iFormat.dwFlags & DDPF_ZBUFFER) != 0)
-        d->ddpfPixelFormat.dwZBufferBitDepth = iFormat.dwZBufferBitDepth;
     d->ddsCaps = iCaps;
     d->dwTextureStage = iTextureStage;
     return DD_OK;

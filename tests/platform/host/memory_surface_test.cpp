@@ -193,6 +193,18 @@ TEST_F(MemorySurfaceTest, ZBuffersAttachOnceAndFillWithDepth)
     fx.dwFillDepth = 0xFFFF;
     ASSERT_EQ(z->Blt(nullptr, nullptr, nullptr, DDBLT_DEPTHFILL, &fx), DD_OK);
     EXPECT_EQ(At(z, 7, 7), 0xFFFF);
+    // A 24-bit depth is kept in 32 bits, and the description says so.
+    d.ddpfPixelFormat.dwZBufferBitDepth = 24;
+    d.ddpfPixelFormat.dwZBitMask = 0xFFFFFF00;
+    IDirectDrawSurface4* z24 = nullptr;
+    ASSERT_EQ(iDd->CreateSurface(&d, &z24, nullptr), DD_OK);
+    DDSURFACEDESC2 got{};
+    got.dwSize = 124;
+    z24->GetSurfaceDesc(&got);
+    EXPECT_EQ(got.ddpfPixelFormat.dwZBufferBitDepth, 32u);
+    EXPECT_EQ(got.ddpfPixelFormat.dwZBitMask, 0xFFFFFF00u);
+    EXPECT_EQ(got.lPitch, 32);
+    z24->Release();
     // Without a z format a z-buffer is refused.
     d.ddpfPixelFormat.dwFlags = DDPF_RGB;
     IDirectDrawSurface4* bad = nullptr;
