@@ -43,19 +43,19 @@ int Outcode(const CViewport& v, int x, int y)
 // edge it crosses; false when neither crossing lands on the edge.
 bool MoveEnd(const CViewport& v, int bx, int by, int& x, int& y)
 {
-    const float dx = float(x - bx);
-    const float dy = float(y - by);
+    const float dx = float(std::int64_t(x) - bx);
+    const float dy = float(std::int64_t(y) - by);
     bool vertical = false, horizontal = false;
     int X = 0, yX = 0, Y = 0, xY = 0;
     if (x > v.iRight || x < v.iLeft) {
         X = x > v.iRight ? v.iRight : v.iLeft;
         vertical = true;
-        yX = TruncateToInt32(float(X - bx) * (dy / dx) + float(by) + 0.5f);
+        yX = TruncateToInt32(float(std::int64_t(X) - bx) * (dy / dx) + float(by) + 0.5f);
     }
     if (y > v.iBottom || y < v.iTop) {
         Y = y > v.iBottom ? v.iBottom : v.iTop;
         horizontal = true;
-        xY = TruncateToInt32(float(Y - by) * (dx / dy) + float(bx) + 0.5f);
+        xY = TruncateToInt32(float(std::int64_t(Y) - by) * (dx / dy) + float(bx) + 0.5f);
     }
     bool moved = false;
     if (vertical && yX >= v.iTop && yX <= v.iBottom) {
@@ -98,13 +98,15 @@ void LineT(const CSurface& surface, int x0, int y0, int x1, int y1, const CViewp
     const CViewport v = ClipToSurface(surface, viewport);
     if (!v.IsValid() || !Clip_Line(v, &x0, &y0, &x1, &y1))
         return;
+    // The clip can leave an end outside (a crossing that rounds past a
+    // corner): it is pulled onto the viewport, so that every pixel of the
+    // line lies inside it.
+    x0 = std::clamp(x0, v.iLeft, v.iRight);
+    x1 = std::clamp(x1, v.iLeft, v.iRight);
+    y0 = std::clamp(y0, v.iTop, v.iBottom);
+    y1 = std::clamp(y1, v.iTop, v.iBottom);
     const std::uint32_t pixel = static_cast<std::uint32_t>(value);
-    // Rounding in the clip may leave an end a pixel outside: such pixels
-    // are skipped rather than written.
-    auto plot = [&](int x, int y) {
-        if (Inside(v, x, y))
-            Put<T>(surface, x, y, pixel);
-    };
+    auto plot = [&](int x, int y) { Put<T>(surface, x, y, pixel); };
     if (std::abs(x1 - x0) < std::abs(y1 - y0)) {
         if (y0 > y1) {
             std::swap(x0, x1);
