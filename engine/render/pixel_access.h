@@ -13,28 +13,27 @@ namespace Vezaziz {
 template <class T>
 struct CPixelAccess;
 
-template <>
-struct CPixelAccess<std::uint8_t> {
-    static constexpr std::size_t kBytes = 1;
-    static std::uint32_t Load(const std::uint8_t* p) { return *p; }
-    static void Store(std::uint8_t* p, std::uint32_t v) { *p = static_cast<std::uint8_t>(v); }
-};
-
-template <>
-struct CPixelAccess<std::uint16_t> {
-    static constexpr std::size_t kBytes = 2;
+// Pixels of a native integer type, read and written without alignment.
+template <class T>
+struct CNativePixelAccess {
+    static constexpr std::size_t kBytes = sizeof(T);
     static std::uint32_t Load(const std::uint8_t* p)
     {
-        std::uint16_t v;
-        std::memcpy(&v, p, 2);
+        T v;
+        std::memcpy(&v, p, sizeof v);
         return v;
     }
     static void Store(std::uint8_t* p, std::uint32_t v)
     {
-        const auto w = static_cast<std::uint16_t>(v);
-        std::memcpy(p, &w, 2);
+        const auto w = static_cast<T>(v);
+        std::memcpy(p, &w, sizeof w);
     }
 };
+
+template <>
+struct CPixelAccess<std::uint8_t> : CNativePixelAccess<std::uint8_t> {};
+template <>
+struct CPixelAccess<std::uint16_t> : CNativePixelAccess<std::uint16_t> {};
 
 template <>
 struct CPixelAccess<C888Color> {
@@ -52,16 +51,7 @@ struct CPixelAccess<C888Color> {
 };
 
 template <>
-struct CPixelAccess<std::uint32_t> {
-    static constexpr std::size_t kBytes = 4;
-    static std::uint32_t Load(const std::uint8_t* p)
-    {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    static void Store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
-};
+struct CPixelAccess<std::uint32_t> : CNativePixelAccess<std::uint32_t> {};
 
 // Calls f with a value of the pixel type of a size in bits (8, 16, 24, 32);
 // returns false for any other size.

@@ -70,8 +70,7 @@ public:
         return CViewport(0, 0, static_cast<int>(iWidth) - 1, static_cast<int>(iHeight) - 1);
     }
 
-    // Byte address of row y (which may be negative for bottom-up surfaces'
-    // callers that step rows themselves).
+    // Byte address of row y.
     std::uint8_t* Row(std::int64_t y) const
     {
         return static_cast<std::uint8_t*>(iPointer) + y * iPitch * static_cast<std::int64_t>(iPixelFormat.PixelSize());
