@@ -125,6 +125,6 @@ constexpr std::array<std::uint8_t, kFontBytes> MakeBuiltinFont()
 
 constinit const std::array<std::uint8_t, kFontBytes> kBuiltinFont = MakeBuiltinFont();
 
-constinit std::array<std::uint8_t, kFontBytes> fontTable = kBuiltinFont;
+constinit std::array<std::uint8_t, kFontBytes> fontTable = MakeBuiltinFont();
 
 } // namespace Vezaziz
