@@ -51,7 +51,7 @@ void SetUpAttribute(float t, float b, double r, double p, float& value, float& s
 
 void RowStep(CRenderEdgeV2& left, CRenderEdgeV2& right, std::uint32_t flags)
 {
-    rasterizerXb = std::max(TruncateToInt32(left.x), TruncateToInt32(rasterizerLeft));
+    rasterizerXb = raster::SpanStart(left.x, TruncateToInt32(rasterizerLeft));
     rasterizerXe = std::min(TruncateToInt32(right.x), rasterizerRightPlus1Int);
     if (rasterizerXb < rasterizerXe)
         rasterizerRenderEdgeFunction.portable();

@@ -318,16 +318,12 @@ void Walk(CRenderEdgeV2* l, CRenderEdgeV2* r, std::int32_t firstHalfEnd)
     dataRASTERIZER::cpt = firstHalfEnd - l->yStart;
     for (;;) {
         for (;;) {
-            std::int32_t xb;
+            // P5 clamps the truncated left x, PII the float before truncating:
+            // the same columns.
+            const std::int32_t xb = raster::SpanStart(l->x, rasterizerLeftInt);
             const std::int32_t right = TruncateToInt32(r->x);
             const std::int32_t xe = std::min(right, rasterizerRightPlus1Int);
-            if constexpr (kClass == Class::p5) {
-                xb = std::max(TruncateToInt32(l->x), rasterizerLeftInt);
-                dataRASTERIZER::rasterizerXe = xe;
-            } else {
-                xb = TruncateToInt32(std::max(rasterizerLeft, l->x));
-                dataRASTERIZER::rasterizerXe = right;
-            }
+            dataRASTERIZER::rasterizerXe = kClass == Class::p5 ? xe : right;
             if constexpr (kMasked) {
                 if (xb < xe && maskRow)
                     MaskedSpans(xb, xe, l, *maskRow);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cfloat>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,18 @@ inline void MarkEmpty(CRenderEdgeV2& e) { e.dXOverdY = kEmptyEdge; }
 inline std::uint32_t TruncateToDepth(double x)
 {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x))));
+}
+
+// First pixel of a span from the left edge's x and the clip's left
+// column. An x beyond the 32-bit range on the right makes the span empty;
+// one beyond it on the left, or NaN, starts it at the clip (the conversion
+// alone would give 0x80000000, far left of any clip).
+inline std::int32_t SpanStart(float x, std::int32_t clipLeft)
+{
+    const std::int32_t t = TruncateToInt32(x);
+    if (t == kIntegerIndefinite && x > 0.0f)
+        return INT32_MAX;
+    return t > clipLeft ? t : clipLeft;
 }
 
 // 32-bit shift left with the bits shifted out lost, as the processor does.

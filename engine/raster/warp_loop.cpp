@@ -27,7 +27,7 @@ void SetUpAttribute(float top, float bottom, double k, double pre, float& value,
 
 void RowStep(CRenderEdgeV2& left, CRenderEdgeV2& right)
 {
-    rasterizerXb = std::max(TruncateToInt32(rasterizerLeft), TruncateToInt32(left.x));
+    rasterizerXb = raster::SpanStart(left.x, TruncateToInt32(rasterizerLeft));
     rasterizerXe = std::min(TruncateToInt32(right.x), rasterizerRightPlus1Int);
     if (rasterizerXb < rasterizerXe)
         rasterizerRenderEdgeFunction.portable();

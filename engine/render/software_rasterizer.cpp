@@ -118,7 +118,7 @@ void CSoftwareRasterizer::RenderBuffer(const CSurface* surface)
 {
     rasterizerRenderBuffer = surface;
     if (!surface) {
-        PublishClip();
+        Reselect();
         return;
     }
     const CPixelFormat& format = surface->PixelFormat();
@@ -142,7 +142,7 @@ void CSoftwareRasterizer::RenderBuffer(const CSurface* surface)
         rasterizerGreenredblueAnd[0] = rasterizerGreenredblueAnd[1] = r565 ? 0x07e0f81fu : 0x03e07c1fu;
         rasterizerGreenredblueOr[0] = rasterizerGreenredblueOr[1] = r565 ? 0xf80000e0u : 0xfc0080e0u;
     }
-    PublishClip();
+    Reselect();
 }
 
 void CSoftwareRasterizer::ZBuffer(const CSurface* surface)
@@ -152,7 +152,7 @@ void CSoftwareRasterizer::ZBuffer(const CSurface* surface)
         rasterizerDetectionFlag2 |= zbuffer;
     else
         rasterizerDetectionFlag2 &= ~static_cast<std::uint32_t>(zbuffer);
-    PublishClip();
+    Reselect();
 }
 
 void CSoftwareRasterizer::TextureBuffer(const CSurface* surface)
@@ -170,15 +170,6 @@ void CSoftwareRasterizer::TextureBuffer(const CSurface* surface)
                         "two with rows of their width\n",
                         w, h, surface->Pitch(), bits);
             surface = nullptr;
-        } else {
-            rasterizerTexturePointerOrig = static_cast<const std::uint8_t*>(surface->Pointer());
-            rasterizerTextureBufferPitch = surface->Pitch();
-            rasterizerText_Decal[0] = std::ldexp(static_cast<float>(w), 26 - lh - lw);
-            rasterizerText_Decal[1] = std::ldexp(static_cast<float>(h), 26 - lh);
-            rasterizerDouble_MaskU[0] = rasterizerDouble_MaskU[1] = 0xFFFFFFFFu >> lh;
-            rasterizerDouble_MaskV[0] = rasterizerDouble_MaskV[1] = ~(0xFFFFFFFFu >> lh);
-            rasterizerDouble_32moinsTextHplusTextW[0] = static_cast<std::uint32_t>(32 - lh - lw);
-            rasterizerDouble_32moinsTextHplusTextW[1] = 0;
         }
     }
     rasterizerTextureBuffer = surface;
@@ -186,6 +177,29 @@ void CSoftwareRasterizer::TextureBuffer(const CSurface* surface)
         rasterizerDetectionFlag2 |= texture;
     else
         rasterizerDetectionFlag2 &= ~static_cast<std::uint32_t>(texture);
+    PublishTexture();
+    Reselect();
+}
+
+void CSoftwareRasterizer::PublishTexture() const
+{
+    if (const CSurface* s = rasterizerTextureBuffer) {
+        const std::uint32_t w = s->Width(), h = s->Height();
+        const int lw = CeilLog2(w), lh = CeilLog2(h);
+        rasterizerTexturePointerOrig = static_cast<const std::uint8_t*>(s->Pointer());
+        rasterizerTextureBufferPitch = s->Pitch();
+        rasterizerText_Decal[0] = std::ldexp(static_cast<float>(w), 26 - lh - lw);
+        rasterizerText_Decal[1] = std::ldexp(static_cast<float>(h), 26 - lh);
+        rasterizerDouble_MaskU[0] = rasterizerDouble_MaskU[1] = 0xFFFFFFFFu >> lh;
+        rasterizerDouble_MaskV[0] = rasterizerDouble_MaskV[1] = ~(0xFFFFFFFFu >> lh);
+        rasterizerDouble_32moinsTextHplusTextW[0] = static_cast<std::uint32_t>(32 - lh - lw);
+        rasterizerDouble_32moinsTextHplusTextW[1] = 0;
+    }
+    if (const CSurface* s = rasterizerPaletteBuffer) {
+        rasterizerRawPalettePointer = static_cast<const std::uint16_t*>(s->Pointer());
+        rasterizerPaletteBufferPitch = static_cast<std::int32_t>(s->Width());
+        rasterizerGouraudPalettePointer = rasterizerRawPalettePointer + 1536 / 2;
+    }
 }
 
 void CSoftwareRasterizer::PaletteBuffer(const CSurface* surface)
@@ -201,10 +215,6 @@ void CSoftwareRasterizer::PaletteBuffer(const CSurface* surface)
                         "16-bit colours\n",
                         static_cast<unsigned long long>(entries));
             surface = nullptr;
-        } else {
-            rasterizerRawPalettePointer = static_cast<const std::uint16_t*>(surface->Pointer());
-            rasterizerPaletteBufferPitch = static_cast<std::int32_t>(surface->Width());
-            rasterizerGouraudPalettePointer = rasterizerRawPalettePointer + 1536 / 2;
         }
     }
     rasterizerPaletteBuffer = surface;
@@ -212,6 +222,8 @@ void CSoftwareRasterizer::PaletteBuffer(const CSurface* surface)
         rasterizerDetectionFlag2 |= palette;
     else
         rasterizerDetectionFlag2 &= ~static_cast<std::uint32_t>(palette);
+    PublishTexture();
+    Reselect();
 }
 
 void CSoftwareRasterizer::Viewport(const CViewport& viewport)
@@ -283,7 +295,20 @@ CPixelFormat CSoftwareRasterizer::ZBufferDefaultTypePixelFormat() const
     }
 }
 
-void CSoftwareRasterizer::RenderType(std::uint32_t flags) { RenderType(flags, rasterizerDetectionFlag1); }
+void CSoftwareRasterizer::RenderType(std::uint32_t flags)
+{
+    if (flags == rasterizerFlag2 && rasterizerDetectionFlag1 == rasterizerFlag1)
+        return;
+    iRequest = flags;
+    iRequestDetected = true;
+    Choose(flags, rasterizerDetectionFlag1);
+}
+
+void CSoftwareRasterizer::Reselect()
+{
+    if (iChosen)
+        Choose(iRequest, iRequestDetected ? rasterizerDetectionFlag1 : iRequestClassAndFormat);
+}
 
 const CRenderTypeV2* CSoftwareRasterizer::Find(std::uint32_t flags, std::uint32_t processorAndFormat) const
 {
@@ -352,6 +377,16 @@ void CSoftwareRasterizer::RenderType(std::uint32_t flags, std::uint32_t processo
 {
     if (flags == rasterizerFlag2 && processorAndFormat == rasterizerFlag1)
         return;
+    iRequest = flags;
+    iRequestClassAndFormat = processorAndFormat;
+    iRequestDetected = false;
+    Choose(flags, processorAndFormat);
+}
+
+void CSoftwareRasterizer::Choose(std::uint32_t flags, std::uint32_t processorAndFormat)
+{
+    iChosen = true;
+    PublishTexture();
     std::uint32_t p = processorAndFormat;
     if ((p & processor) == k63D)
         p = (p & ~static_cast<std::uint32_t>(processor)) | pII;
@@ -359,9 +394,33 @@ void CSoftwareRasterizer::RenderType(std::uint32_t flags, std::uint32_t processo
     std::uint32_t f = flags & ~static_cast<std::uint32_t>(declinable);
     if ((f & zbufferTypes) == zbuffer)
         f |= rasterizerDefaultZbufferType;
+    // The row reads texels of the bound texture's size: an 8-bit texture
+    // takes the paletted rows, a 16-bit one the others.
+    bool missing = ((f & detectable) | rasterizerDetectionFlag2) != rasterizerDetectionFlag2;
+    // The depth rows rely on 32-bit cells for zi32b32 and 16-bit ones for
+    // zi32b15: a depth buffer of other cells is as good as none.
+    if (!missing && (f & 4) && rasterizerZBuffer) {
+        const std::uint32_t type = f & zbufferTypes;
+        const std::uint32_t cell = type == zi32b32 ? 32 : type == zi32b15 ? 16 : 0;
+        if (cell && rasterizerZBuffer->PixelFormat().BitCount() != cell) {
+            missing = true;
+            if (FirstTime(0x500000000ull | type << 8 | rasterizerZBuffer->PixelFormat().BitCount()))
+                Console("Software rasterizer: depth type 0x%X needs a %u-bit depth buffer, not %u-bit\n", type, cell,
+                        rasterizerZBuffer->PixelFormat().BitCount());
+        }
+    }
+    if (!missing && (f & texture) && rasterizerTextureBuffer) {
+        const bool eightBit = rasterizerTextureBuffer->PixelFormat().BitCount() == 8;
+        if (eightBit != ((f & palette) != 0)) {
+            f ^= palette;
+            if (FirstTime(0x400000000ull | flags))
+                Console("Software rasterizer: render flags 0x%08X with a %d-bit texture drawn as 0x%08X\n", flags,
+                        eightBit ? 8 : 16, f);
+        }
+    }
 
     const CRenderTypeV2* row;
-    if (((f & detectable) | rasterizerDetectionFlag2) != rasterizerDetectionFlag2) {
+    if (missing || ((f & detectable) | rasterizerDetectionFlag2) != rasterizerDetectionFlag2) {
         row = rasterizerRenderTable;  // a buffer the request needs is not set
         p = (p & 0xFF00) | c;
     } else if ((row = Find(f, p))) {
@@ -405,6 +464,7 @@ void CSoftwareRasterizer::PublishRow(const CRenderTypeV2* row, std::uint32_t fla
 void CSoftwareRasterizer::BeginScene(int)
 {
     rasterizerSceneFlag = 1;
+    PublishTexture();
     if (const CSurface* s = rasterizerRenderBuffer) {
         rasterizerRenderBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
         rasterizerRenderPointerOrig = static_cast<std::uint8_t*>(s->Pointer());

@@ -85,6 +85,12 @@ public:
     int faceFlags = 0;
 
 private:
+    void Choose(std::uint32_t flags, std::uint32_t processorAndFormat);
+    // Chooses again for the last request when a buffer it depends on changed.
+    void Reselect();
+    // The bound texture and palette into the shared state, which the
+    // panorama front end shares.
+    void PublishTexture() const;
     void Select(const CRenderTypeV2* row, std::uint32_t flags, std::uint32_t processorAndFormat);
     const CRenderTypeV2* Find(std::uint32_t flags, std::uint32_t processorAndFormat) const;
     const CRenderTypeV2* Fallback(std::uint32_t flags, std::uint32_t& processorAndFormat) const;
@@ -106,6 +112,11 @@ private:
     // The surfaces whose pixels BeginScene published.
     const CSurface* iSceneTarget = nullptr;
     const CSurface* iSceneDepth = nullptr;
+    // The last request, and whether it used the detected class and target.
+    std::uint32_t iRequest = wireframe;
+    std::uint32_t iRequestClassAndFormat = render15 | c;
+    bool iRequestDetected = false;
+    bool iChosen = false;
 };
 
 // The rasterizer class of a feature word: k63D with 3DNow!, pII with MMX

@@ -213,6 +213,22 @@ TEST_F(ProcessorLoops, RowDecidedTriangles)
     }
 }
 
+// x beyond the 32-bit range converts to 0x80000000: a left edge out there
+// on the right must not start a span left of the clip.
+TEST_F(ProcessorLoops, CoordinatesBeyondTheIntegerRange)
+{
+    const Points far = {{3.0e9f, 10, 1}, {3.5e9f, 10, 1}, {3.2e9f, 40, 1}};
+    EXPECT_TRUE(Portable(far).empty());
+    for (const Loop& loop : kAllModes)
+        EXPECT_TRUE(Processor(loop, far).empty()) << loop.name;
+    const Points wide = {{-3.0e9f, 10, 1}, {3.0e9f, 10, 1}, {20, 40, 1}};
+    for (const Loop& loop : kAllModes)
+        for (const Span& s : Processor(loop, wide)) {
+            EXPECT_GE(s.first, 0) << loop.name;
+            EXPECT_LE(s.end, 640) << loop.name;
+        }
+}
+
 TEST_F(ProcessorLoops, DepthUnitsAndReciprocalUnits)
 {
     GuardedBuffer<std::uint32_t> depth(64, 32, kGuard32);

@@ -1,5 +1,6 @@
 #include "engine/render/software_rasterizer.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,13 +64,14 @@ protected:
 TEST(SoftwareRasterizerTable, EveryRowIsSelectedByItsOwnFlags)
 {
     CSoftwareRasterizer r;
-    CSystemMemorySurface target(8, 8, k565), depth(8, 8, kZ32), texture(8, 8, kPalette8, 256, 35, k565);
+    CSystemMemorySurface target(8, 8, k565), depth(8, 8, kZ32), depth16(8, 8, kZ16),
+        texture8(8, 8, kPalette8, 256, 35, k565), texture16(8, 8, k565);
     r.RenderBuffer(&target);
-    r.ZBuffer(&depth);
-    r.TextureBuffer(&texture);
-    r.PaletteBuffer(&texture.Palette());
+    r.PaletteBuffer(&texture8.Palette());
     EXPECT_EQ(rasterizerRenderTableSize, 310u);
     for (const CRenderTypeV2* row = rasterizerRenderTable; row != RasterizerRenderTableEnd(); ++row) {
+        r.TextureBuffer(row->flag2 & R::palette ? &texture8 : &texture16);
+        r.ZBuffer(row->flag2 == R::zi32b15 ? &depth16 : &depth);
         r.RenderType(row->flag2, (row->flag1 & 0xFF) | R::render16);
         EXPECT_EQ(r.RenderIndex(), row) << row->renderName;
         EXPECT_STREQ(renderName, row->renderName);
@@ -129,6 +131,13 @@ TEST_F(FrontEnd, SelectsRowsAndMarksMissingBuffers)
     // A palette without PaletteBuffer: row 0.
     iRasterizer.RenderType(R::texture | R::palette);
     EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    // A depth buffer of the wrong cells counts as none.
+    CSystemMemorySurface depth16(64, 48, kZ16);
+    iRasterizer.ZBuffer(&depth16);
+    iRasterizer.RenderType(R::zbuffer | R::texture);
+    EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    iRasterizer.RenderType(R::zi32b15);
+    EXPECT_STREQ(renderName, "Zi32b15II");
     // No depth buffer.
     iRasterizer.ZBuffer(nullptr);
     iRasterizer.RenderType(R::zbuffer | R::texture);
@@ -138,6 +147,34 @@ TEST_F(FrontEnd, SelectsRowsAndMarksMissingBuffers)
     EXPECT_EQ(rasterizerFlag2, 0x4020000Au);
     iRasterizer.RenderType(R::texture | R::perspective | R::declinable, R::render16 | R::c);
     EXPECT_EQ(rasterizerFlag2, 0x20000Au);
+}
+
+// The bound texture decides the texel size, whatever the request says, and
+// a changed buffer chooses the row again.
+TEST_F(FrontEnd, RowsFollowTheBoundTexture)
+{
+    CSystemMemorySurface texture8(16, 16, kPalette8, 256, 35, k565);
+    iRasterizer.RenderType(R::texture | R::opacity);
+    EXPECT_STREQ(renderName, "Texture16LinearOpacity1516II");
+    iRasterizer.PaletteBuffer(&texture8.Palette());
+    iRasterizer.TextureBuffer(&texture8);
+    EXPECT_STREQ(renderName, "Texture8LinearOpacity1516II");
+    iRasterizer.RenderType(R::texture | R::opacity);  // asks for 16-bit texels
+    EXPECT_STREQ(renderName, "Texture8LinearOpacity1516II");
+    ASSERT_EQ(gLines.size(), 1u);
+    // A palette away from the texels: the portable rows read it.
+    CSystemMemorySurface palette(256, 35, k565);
+    iRasterizer.PaletteBuffer(&palette);
+    EXPECT_STREQ(renderName, "Texture8LinearOpacity1516C");
+    iRasterizer.TextureBuffer(nullptr);
+    EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    iRasterizer.TextureBuffer(&iTexture);
+    EXPECT_STREQ(renderName, "Texture16LinearOpacity1516II");
+    iRasterizer.ZBuffer(nullptr);
+    iRasterizer.RenderType(R::zbuffer | R::texture);
+    EXPECT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    iRasterizer.ZBuffer(&iDepth);
+    EXPECT_STREQ(renderName, "Zi32Texture16Linear1516II");
 }
 
 // Requests the table has no row for drop what it cannot honour, log once
@@ -266,6 +303,29 @@ TEST_F(FrontEnd, EndDrawsThreeVerticesOrMore)
         iRasterizer.Vertex(CT4DVector<float>(float(i), 0, 0, 1));
     EXPECT_EQ(rasterizerVerticesPointer, rasterizerVertices + 64);
     EXPECT_EQ(gLines.size(), 1u);
+}
+
+// Row 0 outlines the fan in white at the truncated, unshifted vertices.
+TEST_F(FrontEnd, WireframeOutlinesTheFan)
+{
+    iRasterizer.RenderType(R::wireframe);
+    ASSERT_EQ(iRasterizer.RenderIndex(), rasterizerRenderTable);
+    rasterizerVerticesPointer = rasterizerVertices;
+    for (auto [x, y] : {std::pair{2.0f, 2.0f}, {12.9f, 2.0f}, {12.9f, 10.0f}, {2.0f, 10.0f}})
+        iRasterizer.Vertex(CT4DVector<float>(x, y, 0, 1));
+    iRasterizer.End();
+    EXPECT_EQ(Pixel(12, 5), 0xFFFF);   // x = 12.9 is column 12
+    EXPECT_EQ(Pixel(13, 5), 0);
+    EXPECT_EQ(Pixel(2, 6), 0xFFFF);
+    EXPECT_EQ(Pixel(7, 2), 0xFFFF);
+    EXPECT_EQ(Pixel(7, 6), 0xFFFF);    // the diagonal 0-2
+    EXPECT_EQ(Pixel(5, 5), 0);
+    // Ends far outside, or not numbers, draw what lies on the screen.
+    rasterizerVerticesPointer = rasterizerVertices;
+    for (auto [x, y] : {std::pair{-3.0e9f, 20.0f}, {3.0e9f, 20.0f}, {30.0f, NAN}})
+        iRasterizer.Vertex(CT4DVector<float>(x, y, 0, 1));
+    iRasterizer.End();
+    EXPECT_EQ(Pixel(40, 20), 0xFFFF);
 }
 
 // A declinable perspective row draws a polygon within 32 pixels of its
