@@ -89,85 +89,50 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     return previous;
 }
 
-int SetMapMode(HDC dc, int mode)
-{
-    host::DCState* s = StateOf(dc);
-    if (!s || mode < 1 || mode > 8)
-        return 0;
-    const int previous = s->mapMode;
-    s->mapMode = mode;
-    return previous;
-}
+namespace {
 
-int GetMapMode(HDC dc)
+// The setting of a context, or the failure value without one.
+template <typename T>
+T Read(HDC dc, T host::DCState::*field, T failure)
 {
     const host::DCState* s = StateOf(dc);
-    return s ? s->mapMode : 0;
+    return s ? s->*field : failure;
 }
 
-UINT SetTextAlign(HDC dc, UINT align)
+// Sets it and gives the previous value.
+template <typename T>
+T Exchange(HDC dc, T host::DCState::*field, T value, T failure)
 {
     host::DCState* s = StateOf(dc);
     if (!s)
-        return GDI_ERROR;
-    const UINT previous = s->align;
-    s->align = align;
+        return failure;
+    const T previous = s->*field;
+    s->*field = value;
     return previous;
 }
 
-UINT GetTextAlign(HDC dc)
-{
-    const host::DCState* s = StateOf(dc);
-    return s ? s->align : GDI_ERROR;
-}
+} // namespace
+
+int SetMapMode(HDC dc, int mode) { return mode < 1 || mode > 8 ? 0 : Exchange(dc, &host::DCState::mapMode, mode, 0); }
+int GetMapMode(HDC dc) { return Read(dc, &host::DCState::mapMode, 0); }
+UINT SetTextAlign(HDC dc, UINT align) { return Exchange(dc, &host::DCState::align, align, GDI_ERROR); }
+UINT GetTextAlign(HDC dc) { return Read(dc, &host::DCState::align, GDI_ERROR); }
 
 COLORREF SetTextColor(HDC dc, COLORREF color)
 {
-    host::DCState* s = StateOf(dc);
-    if (!s)
-        return CLR_INVALID;
-    const COLORREF previous = s->textColor;
-    s->textColor = color & 0xFFFFFF;
-    return previous;
+    return Exchange(dc, &host::DCState::textColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
-COLORREF GetTextColor(HDC dc)
-{
-    const host::DCState* s = StateOf(dc);
-    return s ? s->textColor : CLR_INVALID;
-}
-
-COLORREF SetBkColor(HDC dc, COLORREF color)
-{
-    host::DCState* s = StateOf(dc);
-    if (!s)
-        return CLR_INVALID;
-    const COLORREF previous = s->bkColor;
-    s->bkColor = color & 0xFFFFFF;
-    return previous;
-}
-
-COLORREF GetBkColor(HDC dc)
-{
-    const host::DCState* s = StateOf(dc);
-    return s ? s->bkColor : CLR_INVALID;
-}
+COLORREF GetTextColor(HDC dc) { return Read(dc, &host::DCState::textColor, CLR_INVALID); }
+COLORREF SetBkColor(HDC dc, COLORREF color) { return Exchange(dc, &host::DCState::bkColor, color & 0xFFFFFF, CLR_INVALID); }
+COLORREF GetBkColor(HDC dc) { return Read(dc, &host::DCState::bkColor, CLR_INVALID); }
 
 int SetBkMode(HDC dc, int mode)
 {
-    host::DCState* s = StateOf(dc);
-    if (!s || (mode != TRANSPARENT && mode != OPAQUE))
-        return 0;
-    const int previous = s->bkMode;
-    s->bkMode = mode;
-    return previous;
+    return mode != TRANSPARENT && mode != OPAQUE ? 0 : Exchange(dc, &host::DCState::bkMode, mode, 0);
 }
 
-int GetBkMode(HDC dc)
-{
-    const host::DCState* s = StateOf(dc);
-    return s ? s->bkMode : 0;
-}
+int GetBkMode(HDC dc) { return Read(dc, &host::DCState::bkMode, 0); }
 
 BOOL SetTextJustification(HDC dc, int breakExtra, int breakCount)
 {

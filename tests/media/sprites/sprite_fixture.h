@@ -42,7 +42,8 @@ struct MemoryFiles {
         auto* f = reinterpret_cast<Open*>(handle);
         std::size_t left = f->data->size() - f->pos;
         std::size_t n = length == 0 ? left : std::min<std::size_t>(length, left);
-        std::memcpy(buffer, f->data->data() + f->pos, n);
+        if (n > 0)
+            std::memcpy(buffer, f->data->data() + f->pos, n);
         f->pos += n;
         return static_cast<std::uint32_t>(n);
     }
