@@ -49,8 +49,10 @@ public:
     static IDirectDrawSurface4* cPrimary;
     static IDirectDrawSurface4* cBack;
     static IDirectDrawSurface4* cZ;
-    static CDirectDrawSurface cSurface;
-    static CDirectDrawSurface cZSurface;
+    // Never destroyed: a window that is itself a static object releases them
+    // whatever the order of static destruction.
+    static CDirectDrawSurface& cSurface;
+    static CDirectDrawSurface& cZSurface;
     static Event cActivationEvent;
     static Event cDisplayChangeEvent;
     static CDirectInputDevice cKeyboard;

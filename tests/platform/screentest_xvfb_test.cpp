@@ -179,9 +179,15 @@ protected:
 
     std::unique_ptr<Child> StartScreentest()
     {
+        // The system's X, D-Bus and GL libraries keep memory to the end;
+        // a sanitizer build is told to look only at ours.
+        const std::string suppressions = (iDir / "lsan.supp").string();
+        test::WriteFile(suppressions, std::string("leak:libdbus\nleak:libX11\nleak:libGLX\nleak:libEGL\n"
+                                                  "leak:_dri.so\nleak:libLLVM\nleak:libSDL2\n"));
         return std::make_unique<Child>(
             std::vector<std::string>{test::ProgramPath("screentest").string(), "-w"},
-            std::vector<std::string>{"DISPLAY=" + iDisplay, "MERIDANE_HEADLESS=0", "SDL_VIDEODRIVER=x11"},
+            std::vector<std::string>{"DISPLAY=" + iDisplay, "MERIDANE_HEADLESS=0", "SDL_VIDEODRIVER=x11",
+                                     "LSAN_OPTIONS=suppressions=" + suppressions},
             (iDir / "screentest.log").string());
     }
 
