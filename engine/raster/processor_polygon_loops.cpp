@@ -26,19 +26,18 @@ void Write(std::int32_t start, std::int32_t end, CRenderEdgeV2* left)
 }
 
 // One writer call per run of marked units of the window, from p on.
-void Runs(std::uint32_t window, std::int32_t p, std::int32_t xe, CRenderEdgeV2* left)
+void Runs(std::uint32_t window, std::int64_t p, std::int32_t xe, CRenderEdgeV2* left, std::uint32_t unitBits)
 {
-    const std::uint32_t unitBits = rasterizerCvpUnitSizeEnBits;
-    const auto unitMask = static_cast<std::int32_t>(rasterizerCvpUnitSizeMask);
+    const std::int64_t unitMask = static_cast<std::int32_t>(rasterizerCvpUnitSizeMask);
     while (window) {
         const int o = __builtin_clz(window);
-        const std::int32_t start = o == 0 ? p : (p + (o << unitBits)) & unitMask;
+        const std::int64_t start = o == 0 ? p : (p + (std::int64_t(o) << unitBits)) & unitMask;
         window <<= o;
         const int len = ~window ? __builtin_clz(~window) : 32;
-        const std::int32_t end = (start & unitMask) + (len << unitBits);
-        dataRASTERIZER::rasterizerXee = std::min(xe, end);
+        const std::int64_t end = (start & unitMask) + (std::int64_t(len) << unitBits);
+        dataRASTERIZER::rasterizerXee = static_cast<std::int32_t>(std::min<std::int64_t>(xe, end));
         if (start < dataRASTERIZER::rasterizerXee)
-            Write(start, dataRASTERIZER::rasterizerXee, left);
+            Write(static_cast<std::int32_t>(start), dataRASTERIZER::rasterizerXee, left);
         window = len == 32 ? 0 : window << len;
         dataRASTERIZER::savMaskWarpY[0] = window;
         p = dataRASTERIZER::rasterizerXee;
@@ -53,8 +52,8 @@ void MaskedSpans(std::int32_t xb, std::int32_t xe, CRenderEdgeV2* left, std::uin
     if (xb >= xe)
         return;
     const std::uint32_t unitBits = rasterizerCvpUnitSizeEnBits & 31;
-    const auto unitMask = static_cast<std::int32_t>(rasterizerCvpUnitSizeMask);
-    const auto half = static_cast<std::int32_t>(rasterizerCvpHalfMaxXSize);
+    const std::int64_t unitMask = static_cast<std::int32_t>(rasterizerCvpUnitSizeMask);
+    const std::int64_t half = rasterizerCvpHalfMaxXSize;
     const std::int32_t ub = xb >> unitBits;
     const std::int32_t n = (xe >> unitBits) - ub;
     if (n < 32) {
@@ -62,25 +61,27 @@ void MaskedSpans(std::int32_t xb, std::int32_t xe, CRenderEdgeV2* left, std::uin
         if (w == FullWindow(n + 1))
             Write(xb, xe, left);
         else
-            Runs(w, xb, xe, left);
+            Runs(w, xb, xe, left, unitBits);
         return;
     }
     const std::uint32_t first = Window(mask, ub, 32);
     const std::uint32_t second = Window(mask, ub + 32, n - 31);
     if (!second) {
-        Runs(first, xb, xe, left);
+        Runs(first, xb, xe, left, unitBits);
     } else if (!first) {
-        const std::int32_t s = (xb + half) & unitMask;
-        if (second == FullWindow(n - 31))
-            Write(s, xe, left);
-        else
-            Runs(second, s, xe, left);
+        const std::int64_t s = (xb + half) & unitMask;
+        if (second == FullWindow(n - 31)) {
+            if (s < xe)
+                Write(static_cast<std::int32_t>(s), xe, left);
+        } else {
+            Runs(second, s, xe, left, unitBits);
+        }
     } else {
         dataRASTERIZER::rasterizerXbb = xb;
         dataRASTERIZER::savMaskWarpY[1] = second;
-        Runs(first, xb, xe, left);
+        Runs(first, xb, xe, left, unitBits);
         dataRASTERIZER::savMaskWarpY[1] = 0;
-        Runs(second, (dataRASTERIZER::rasterizerXbb + half) & unitMask, xe, left);
+        Runs(second, (dataRASTERIZER::rasterizerXbb + half) & unitMask, xe, left, unitBits);
     }
 }
 

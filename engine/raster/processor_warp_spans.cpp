@@ -193,7 +193,7 @@ public:
             if (i + 1 < count)
                 Put(row, x + i + 1, _mm_cvtsi128_si32(_mm_srli_si128(index, 4)), raster::WrapAdd(k, dk));
             c = _mm_add_epi16(c, step);
-            k = raster::WrapAdd(k, 2 * dk);
+            k = raster::WrapAdd(k, raster::WrapAdd(dk, dk));
         }
     }
 
@@ -233,7 +233,8 @@ inline std::uint32_t Fraction(std::int64_t c) { return (2 * static_cast<std::uin
 // more overflows and steps backwards.)
 inline std::uint32_t BlockStep(std::int64_t start, std::int64_t end)
 {
-    return static_cast<std::uint32_t>((2 * (end - start)) >> 5) >> 16;
+    const auto d = static_cast<std::int64_t>(2 * (static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(start)));
+    return static_cast<std::uint32_t>(d >> 5) >> 16;
 }
 
 template <Pass kPass>
