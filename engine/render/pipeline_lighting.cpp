@@ -1,0 +1,443 @@
+// Lighting, highlights and fog: one colour per wedge from the materials,
+// the caller's colours and the light list, lit in the object's own space
+// for rigid objects and in camera space for deformed ones.
+#include <cmath>
+
+#include "engine/core/float_to_int.h"
+#include "engine/core/sqrt_tables.h"
+#include "engine/render/camera.h"
+#include "engine/render/polygon_pipeline.h"
+
+namespace Vezaziz {
+
+namespace {
+
+using V3 = CT3DVector<float>;
+using V4 = CT4DVector<float>;
+
+constexpr int kAttenuationMask = CLight::attenuationMask;
+constexpr int kRange = CLight::range;
+
+// A 0–255 channel into a byte: truncated, NaN and negatives to 0.
+std::uint32_t Channel(float c)
+{
+    if (!(c > 0.0f))
+        return 0;
+    if (c >= 255.0f)
+        return 255;
+    return static_cast<std::uint32_t>(TruncateToInt32(c));
+}
+
+CRGBAColor Pack(const V4& c)
+{
+    return CRGBAColor(Channel(c.iC[3]) << 24 | Channel(c.iC[0]) << 16 | Channel(c.iC[1]) << 8 | Channel(c.iC[2]));
+}
+
+V4 Unpack(CRGBAColor c) { return V4(float(c.Red()), float(c.Green()), float(c.Blue()), float(c.Alpha())); }
+
+V3 ToLocal(const C3DFrame& frame, const V3& world)
+{
+    return InverseTransform(frame.GlobalScale(),
+                            InverseTransform(frame.GlobalRotation(), world - frame.GlobalTranslation()));
+}
+
+V3 LightAxis(const CLight& light) { return Transform(light.iFrame.GlobalRotation(), V3(0.0f, 0.0f, -1.0f)); }
+
+// The parts of a context taken from the light alone.
+CLightingContext SourceContext(const CLight& light)
+{
+    CLightingContext x;
+    x.flag = light.iFlag;
+    x.sourceAmbientColor = light.iAmbient * 255.0f;
+    x.sourceDiffuseColor = light.iDiffuse * 255.0f;
+    x.sourceSpecularColor = light.iSpecular * 255.0f;
+    x.spotExponent = light.iPower;
+    x.cosCutOff = light.iCosCutoffAngle;
+    return x;
+}
+
+void CopyAttenuation(CLightingContext& x, const CLight& light)
+{
+    x.constantAttenuation = light.iConstantAttenuation;
+    x.linearAttenuation = light.iLinearAttenuation;
+    x.quadraticAttenuation = light.iQuadraticAttenuation;
+}
+
+// Range lights: the reciprocals their falloff uses.
+void RangeReciprocals(CLightingContext& x)
+{
+    if (x.flag & CLight::point) {
+        x.quadraticAttenuation = 1.0f / (x.linearAttenuation - x.constantAttenuation);
+    } else if (x.flag & CLight::spot) {
+        x.spotExponent = 1.0f / (x.quadraticAttenuation - x.cosCutOff);
+        x.materialExponent = 1.0f / x.linearAttenuation;
+    }
+}
+
+// A constant attenuation alone is a plain scale of the diffuse colour; the
+// light then lights like one without attenuation, whatever its type.
+void FoldConstantAttenuation(CLightingContext& x, const CLight& light)
+{
+    if ((x.flag & kAttenuationMask) != CLight::constantAttenuation)
+        return;
+    const float c = 1.0f / light.iConstantAttenuation;
+    x.flag &= ~kAttenuationMask;
+    x.sourceDiffuseColor *= c;
+}
+
+float Attenuated(const CLightingContext& x, float d)
+{
+    return x.constantAttenuation + x.linearAttenuation * d + x.quadraticAttenuation * d * d;
+}
+
+} // namespace
+
+void Light(V4& colour, const CLightingContext& x, const V3& p, const V3& n)
+{
+    const V3 l = x.position - p;
+    float factor = 0.0f;
+    switch (x.flag & 0x2000707F) {
+    case CLight::directional:
+    case CLight::parallelPoint: {
+        const float k = DotProduct(n, x.direction);
+        if (k > 0.0f)
+            factor = k;
+        break;
+    }
+    case CLight::point: {
+        const float k = DotProduct(n, l);
+        if (k > 0.0f)
+            factor = k / SquareRootApproximation(l.SquareLength());
+        break;
+    }
+    case CLight::spot: {
+        const float k = DotProduct(n, l);
+        if (k > 0.0f) {
+            const float d = SquareRootApproximation(l.SquareLength());
+            const float s = DotProduct(x.direction, l) / d;
+            if (s > x.cosCutOff)
+                factor = std::pow(s, x.spotExponent) * k / d;
+        }
+        break;
+    }
+    case CLight::point | 0x1000:
+    case CLight::point | 0x3000:
+    case CLight::point | 0x7000: {
+        const float k = DotProduct(n, l);
+        if (k > 0.0f) {
+            const float d = SquareRootApproximation(l.SquareLength());
+            factor = k / (d * Attenuated(x, d));
+        }
+        break;
+    }
+    case CLight::point | 0x5000: {
+        const float k = DotProduct(n, l);
+        if (k > 0.0f) {
+            const float d = SquareRootApproximation(l.SquareLength());
+            factor = k / (d * (x.constantAttenuation + x.quadraticAttenuation * d * d));
+        }
+        break;
+    }
+    case CLight::spot | 0x1000:
+    case CLight::spot | 0x3000:
+    case CLight::spot | 0x7000:
+    case CLight::spot | 0x5000: {
+        const float k = DotProduct(n, l);
+        if (k > 0.0f) {
+            const float d = SquareRootApproximation(l.SquareLength());
+            const float s = DotProduct(x.direction, l) / d;
+            if (s > x.cosCutOff) {
+                const float a = (x.flag & kAttenuationMask) == 0x5000
+                                    ? x.constantAttenuation + x.quadraticAttenuation * d * d
+                                    : Attenuated(x, d);
+                factor = std::pow(s, x.spotExponent) * k / (d * a);
+            }
+        }
+        break;
+    }
+    case CLight::parallelPoint | 0x3000:
+    case CLight::parallelPoint | 0x5000:
+    case CLight::parallelPoint | 0x7000: {
+        const float k = DotProduct(n, x.direction);
+        if (k > 0.0f)
+            factor = k / Attenuated(x, l.Length());
+        break;
+    }
+    case kRange | CLight::point: {
+        const float d = SquareRootApproximation(l.SquareLength());
+        const float k = DotProduct(n, l);
+        if (d < x.linearAttenuation && k > 0.0f) {
+            const float cosine = k / d;
+            if (d <= x.constantAttenuation) {
+                factor = cosine;
+            } else {
+                const float t = (d - x.constantAttenuation) * x.quadraticAttenuation;
+                factor = cosine * (1.0f - t * t * (3.0f - 2.0f * t));
+            }
+        }
+        break;
+    }
+    case kRange | CLight::spot: {
+        const float d = SquareRootApproximation(l.SquareLength());
+        const float k = DotProduct(n, l);
+        if (d < x.linearAttenuation && k > 0.0f) {
+            const float cosine = k / d;
+            const float s = DotProduct(x.direction, l * (1.0f / d));
+            if (s > x.cosCutOff) {
+                const float fall = 1.0f - d * x.materialExponent;
+                if (s > x.quadraticAttenuation)
+                    factor = cosine * s * fall;
+                else
+                    factor = cosine * s * (s - x.cosCutOff) * x.spotExponent * fall;
+            }
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    if (factor != 0.0f)
+        colour += x.diffuseColor * factor;
+}
+
+void Specular(V4& colour, const CLightingContext& x, const V3& eye, const V3& p, const V3& n)
+{
+    const int kind = x.flag & 0x7100;
+    if (kind != 0x100 && kind != 0x1100 && kind != 0x3100 && kind != 0x5100 && kind != 0x7100)
+        return;
+    const V3 toLight = x.position - p;
+    const V3 l = toLight.UnitApproximation();
+    const V3 v = (eye - p).UnitApproximation();
+    if (DotProduct(n, l) <= 0.0f)
+        return;
+    const float t = DotProduct(n, (l + v).UnitApproximation());
+    if (t <= 0.0f)
+        return;
+    float scale = std::pow(t, x.materialExponent);
+    if (kind != 0x100) {
+        const float a = Attenuated(x, toLight.Length());
+        if (a != 0.0f)
+            scale *= 1.0f / a;
+    }
+    colour += x.specularColor * scale;
+}
+
+void CPolygonPipeline::CreateLightingContexts(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh,
+                                              unsigned flags)
+{
+    iLightingContexts.clear();
+    if (flags & normalize) {
+        const C3DFrame& k = camera.Frame();
+        k.Validate();
+        frame.Validate();
+        for (const CLight* light : iLights) {
+            if (light->iFlag & CLight::disabled)
+                continue;
+            light->iFrame.Validate();
+            CLightingContext x = SourceContext(*light);
+            CopyAttenuation(x, *light);
+            if (x.flag & kRange)
+                RangeReciprocals(x);
+            if ((x.flag & (kAttenuationMask | CLight::point | CLight::spot | CLight::parallelPoint)) != 0)
+                x.position = ToLocal(k, light->iFrame.GlobalTranslation());
+            if (x.flag & (CLight::directional | CLight::spot))
+                x.direction = InverseTransform(k.GlobalRotation(), LightAxis(*light));
+            if (x.flag & CLight::parallelPoint)
+                x.direction = (x.position - frame.Translation(k)).UnitApproximation();
+            FoldConstantAttenuation(x, *light);
+            iLightingContexts.push_back(x);
+        }
+        return;
+    }
+    frame.Validate();
+    for (const CLight* light : iLights) {
+        if (light->iFlag & CLight::disabled)
+            continue;
+        light->iFrame.Validate();
+        CLightingContext x = SourceContext(*light);
+        x.position = ToLocal(frame, light->iFrame.GlobalTranslation());
+        if (x.flag & (CLight::directional | CLight::spot))
+            x.direction = InverseTransform(frame.GlobalRotation(), LightAxis(*light));
+        if (x.flag & CLight::parallelPoint) {
+            const V3 d = x.position - mesh.Box().iCenter;
+            x.direction = d * InverseSquareRootApproximation(d.SquareLength());
+        }
+        if (x.flag & kAttenuationMask) {
+            CopyAttenuation(x, *light);
+            FoldConstantAttenuation(x, *light);
+        }
+        if (x.flag & kRange) {
+            CopyAttenuation(x, *light);
+            RangeReciprocals(x);
+        }
+        iLightingContexts.push_back(x);
+    }
+}
+
+const CRGBAColor* CPolygonPipeline::LightFaces(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh,
+                                               unsigned flags)
+{
+    return LightFacesC(camera, frame, mesh, flags);
+}
+
+const CRGBAColor* CPolygonPipeline::LightFacesC(const CCamera&, const C3DFrame&, const CMesh& mesh, unsigned flags)
+{
+    const unsigned materials = mesh.MaterialNumber();
+    auto material = [this](unsigned m) { return m < iMaterials.size() ? iMaterials[m] : nullptr; };
+    if (iLightingContexts.empty()) {
+        if (iColorSource != nullptr)
+            return iColorSource;
+        for (unsigned m = 0, w = 0; m < materials; ++m) {
+            const unsigned n = mesh.MaterialWedgeCount(m);
+            if (const CMaterial* mat = material(m))
+                for (unsigned i = 0; i < n && w + i < mesh.WedgeNumber(); ++i)
+                    iWedgeRGBAColors[w + i] = Pack(mat->iEmissive * 255.0f);
+            w += n;
+        }
+        return iWedgeRGBAColors.data();
+    }
+    const bool cameraSpace = (flags & normalize) != 0;
+    if (cameraSpace)
+        RenormalizePath(mesh);
+    V4 ambient;
+    for (const CLightingContext& x : iLightingContexts)
+        if (x.flag & CLight::ambient)
+            ambient += x.sourceAmbientColor;
+    for (unsigned m = 0, w = 0; m < materials; ++m) {
+        const unsigned n = mesh.MaterialWedgeCount(m);
+        const CMaterial* mat = material(m);
+        const unsigned end = std::min(w + n, mesh.WedgeNumber());
+        if (mat == nullptr) {
+            w += n;
+            continue;
+        }
+        V4 base = ambient * mat->iAmbient;
+        if (iColorSource == nullptr)
+            base += mat->iEmissive * 255.0f;
+        for (CLightingContext& x : iLightingContexts)
+            x.diffuseColor = x.sourceDiffuseColor * mat->iDiffuse;
+        for (; w < end; ++w) {
+            const unsigned v = mesh.WedgeVertexIndex(w);
+            if (!(iVertexFlags[v] & (usedVertex | CCamera::back | CCamera::front)))
+                continue;
+            V4 colour = base;
+            if (iColorSource != nullptr)
+                colour += Unpack(iColorSource[w]);
+            const V3& point = cameraSpace ? iGlobalVertices[v].v : mesh.Vertex(v);
+            const V3& normal = cameraSpace ? iWedgeNormals[mesh.WedgeNormalIndex(w)].n : mesh.WedgeNormal(w).n;
+            for (const CLightingContext& x : iLightingContexts)
+                Light(colour, x, point, normal);
+            iWedgeRGBAColors[w] = Pack(colour);
+        }
+        w = std::max(w, end);
+    }
+    return iWedgeRGBAColors.data();
+}
+
+const CRGBAColor* CPolygonPipeline::HighlightFaces(const CCamera&, const C3DFrame&, const CMesh& mesh,
+                                                   unsigned flags)
+{
+    if (iLightingContexts.empty())
+        return iWedgeRGBASpeculars.data();
+    const bool cameraSpace = (flags & normalize) != 0;
+    if (cameraSpace)
+        RenormalizePath(mesh);
+    // In camera space the eye is the origin; in the object's space the
+    // rigid face culling left it in iLocalCamera.
+    const V3 eye = cameraSpace ? V3() : iLocalCamera;
+    for (unsigned m = 0, w = 0; m < mesh.MaterialNumber(); ++m) {
+        const unsigned n = mesh.MaterialWedgeCount(m);
+        const CMaterial* mat = m < iMaterials.size() ? iMaterials[m] : nullptr;
+        const unsigned end = std::min(w + n, mesh.WedgeNumber());
+        if (mat == nullptr) {
+            w += n;
+            continue;
+        }
+        for (CLightingContext& x : iLightingContexts)
+            if (x.flag & CLight::specular) {
+                x.specularColor = mat->iSpecular * x.sourceSpecularColor;
+                x.materialExponent = mat->iExponent;
+            }
+        if (flags & highlight)
+            for (; w < end; ++w) {
+                const unsigned v = mesh.WedgeVertexIndex(w);
+                if (!(iVertexFlags[v] & usedVertex))
+                    continue;
+                V4 colour;
+                const V3& point = cameraSpace ? iGlobalVertices[v].v : mesh.Vertex(v);
+                const V3& normal = cameraSpace ? iWedgeNormals[mesh.WedgeNormalIndex(w)].n : mesh.WedgeNormal(w).n;
+                for (const CLightingContext& x : iLightingContexts)
+                    if (x.flag & CLight::specular)
+                        Specular(colour, x, eye, point, normal);
+                iWedgeRGBASpeculars[w] = Pack(colour);
+            }
+        w = std::max(w, end);
+    }
+    return iWedgeRGBASpeculars.data();
+}
+
+unsigned CPolygonPipeline::GenerateColors(const CCamera&, const C3DFrame&, const CMesh&, unsigned)
+{
+    return iColorFunction == volumetricFog ? gouraudRGB : 0u;
+}
+
+unsigned CPolygonPipeline::GenerateSpeculars(const CCamera&, const C3DFrame&, const CMesh& mesh, unsigned)
+{
+    if (iSpecularFunction == nofog) {
+        std::fill_n(iWedgeRGBASpeculars.begin(), mesh.WedgeNumber(), CRGBAColor(0xFFFFFFFFu));
+    } else if (iSpecularFunction == fog) {
+        for (unsigned w = 0; w < mesh.WedgeNumber(); ++w) {
+            const unsigned v = mesh.WedgeVertexIndex(w);
+            const std::uint8_t code = iVertexFlags[v];
+            std::uint32_t alpha;
+            if (code & CCamera::front) {
+                alpha = 255;
+            } else if (code & CCamera::back) {
+                alpha = 0;
+            } else {
+                const float z = iProjectedVertices[v].iC[3];
+                if (z < iFogEnd)
+                    alpha = 0;
+                else if (z >= iFogStart)
+                    alpha = 255;
+                else
+                    alpha = 255 - Channel((iFogStart - z) * iFogFactor);
+            }
+            iWedgeRGBASpeculars[w] = CRGBAColor(alpha << 24);
+        }
+    } else {
+        return 0;
+    }
+    iSpecularSource = iWedgeRGBASpeculars.data();
+    return specularRGB;
+}
+
+unsigned CPolygonPipeline::GenerateObjectColors(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh,
+                                                unsigned flags)
+{
+    if (mesh.WedgeNumber() == 0)
+        return flags;
+    if (iColorFunction != disableColorFunction) {
+        flags |= GenerateColors(camera, frame, mesh, flags);
+        iColorSource = iWedgeRGBAColors.data();
+    }
+    if (flags & light) {
+        lightingClock.Start();
+        CreateLightingContexts(camera, frame, mesh, flags);
+        if (flags & highlight) {
+            iSpecularSource = HighlightFaces(camera, frame, mesh, flags);
+            flags |= specularRGB;
+        }
+        iColorSource = LightFaces(camera, frame, mesh, flags);
+        flags |= gouraudRGB;
+        lightingClock.Stop();
+    } else if (iColorSource != nullptr) {
+        flags |= gouraudRGB;
+    } else if (flags & previousLight) {
+        iColorSource = iWedgeRGBAColors.data();
+        flags |= gouraudRGB;
+    }
+    return flags;
+}
+
+} // namespace Vezaziz
