@@ -134,6 +134,7 @@ class CPipelineProbe : public CPolygonPipeline {
 public:
     using CPolygonPipeline::CPolygonPipeline;
 
+    using CPolygonPipeline::BeginPath;
     using CPolygonPipeline::ChoosePath;
     using CPolygonPipeline::CullOrthographicTriangleFaces;
     using CPolygonPipeline::CullPerspectiveNotClippedTriangleFaces;

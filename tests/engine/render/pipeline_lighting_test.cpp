@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/lighting_context.h"
+#include "engine/render/polygon_pipeline.h"
+#include "tests/engine/render/pipeline_test_meshes.h"
+
+namespace {
+
+using namespace Vezaziz;
+using namespace pipelinetest;
+using P = CPolygonPipeline;
+using V4 = CT4DVector<float>;
+
+// A cube of half side 5 at z = 50 before the camera, one white material.
+struct PipelineLighting : ::testing::Test {
+    PipelineLighting()
+    {
+        SetUpCamera(camera);
+        frame.Translation(C3DFrame::World(), V3(0, 0, 50));
+        material.iDiffuse = V4(1, 1, 1, 1);
+        material.iAmbient = V4(1, 1, 1, 1);
+        material.iSpecular = V4(1, 1, 1, 1);
+        material.iExponent = 8;
+        pipeline.Materials() = {&material};
+        pipeline.Path(P::portablePath);
+    }
+
+    // Transforms the cube and lights it with the lights given.
+    const CRGBAColor* Light(unsigned flags)
+    {
+        pipeline.CullTransformAndProject(camera, frame, cube, P::clip | flags);
+        pipeline.CreateLightingContexts(camera, frame, cube, flags);
+        return pipeline.LightFaces(camera, frame, cube, flags);
+    }
+
+    // The colour of a wedge of the near face (z = -5, facing the camera).
+    CRGBAColor Near(const CRGBAColor* colours) const { return colours[NearWedge()]; }
+    unsigned NearWedge() const { return cube.FaceVertexWedgeIndex(0, 0); }
+
+    CCamera camera;
+    C3DFrame frame;
+    CMesh cube = Build(CubeRecord(5));
+    CMaterial material;
+    CPipelineProbe pipeline{64, 64, 4};
+};
+
+TEST_F(PipelineLighting, WithoutLightsEveryWedgeGetsTheEmission)
+{
+    material.iEmissive = V4(1.0f, 0.5f, 0.25f, 1.0f);
+    const CRGBAColor* colours = Light(0);
+    EXPECT_EQ(colours, pipeline.WedgeColors());
+    for (unsigned w = 0; w < cube.WedgeNumber(); ++w)
+        EXPECT_EQ(std::uint32_t(colours[w]), 0xFFFF7F3Fu) << w;  // used or not
+    // A caller's colours are handed back as they are.
+    const std::vector<CRGBAColor> given(cube.WedgeNumber(), CRGBAColor(0x11223344u));
+    pipeline.ColorSource(given.data());
+    EXPECT_EQ(Light(0), given.data());
+}
+
+TEST_F(PipelineLighting, DirectionalLightByTheNormal)
+{
+    CLight sun;
+    sun.iFlag = CLight::directional;
+    sun.iDiffuse = V4(0.5f, 0.5f, 0.5f, 1.0f);
+    // Its axis, the −z of its frame, is the near face's normal.
+    pipeline.AddLight(&sun);
+    const CRGBAColor c = Near(Light(P::light));
+    EXPECT_NEAR(c.Red(), 127, 1);
+    EXPECT_NEAR(c.Alpha(), 255, 1);
+    // Unused vertices keep what they had.
+    for (unsigned w = 0; w < cube.WedgeNumber(); ++w)
+        if (!(pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & P::usedVertex))
+            EXPECT_EQ(std::uint32_t(pipeline.WedgeColors()[w]), 0u);
+}
+
+TEST_F(PipelineLighting, AmbientLightsAddUp)
+{
+    CLight a, b;
+    a.iFlag = b.iFlag = CLight::ambient;
+    a.iAmbient = V4(0.25f, 0, 0, 0);
+    b.iAmbient = V4(0.25f, 0.5f, 0, 0);
+    pipeline.AddLight(&a);
+    pipeline.AddLight(&b);
+    const CRGBAColor c = Near(Light(P::light));
+    EXPECT_EQ(c.Red(), 127);
+    EXPECT_EQ(c.Green(), 127);
+    EXPECT_EQ(c.Blue(), 0);
+}
+
+// A disabled light lights nothing, in either space.
+TEST_F(PipelineLighting, DisabledLightsGetNoContext)
+{
+    CLight lamp;
+    lamp.iFlag = CLight::point | CLight::disabled;
+    lamp.iDiffuse = V4(1, 1, 1, 1);
+    lamp.iFrame.Translation(C3DFrame::World(), V3(0, 0, 0));
+    pipeline.AddLight(&lamp);
+    for (unsigned flags : {unsigned(P::light), P::light | P::normalize}) {
+        Light(flags);
+        EXPECT_TRUE(pipeline.LightingContexts().empty()) << flags;
+    }
+}
+
+// Constant attenuation alone is a plain scale: the same in both spaces.
+TEST_F(PipelineLighting, ConstantAttenuationHalvesInBothSpaces)
+{
+    CLight lamp;
+    lamp.iFlag = CLight::point;
+    lamp.iDiffuse = V4(1, 1, 1, 1);
+    lamp.iFrame.Translation(C3DFrame::World(), V3(0, 0, 10));
+    pipeline.AddLight(&lamp);
+    const CRGBAColor plain = Near(Light(P::light));
+    lamp.iFlag = CLight::point | CLight::constantAttenuation;
+    lamp.iConstantAttenuation = 2;
+    const CRGBAColor local = Near(Light(P::light));
+    const CRGBAColor camera = Near(Light(P::light | P::normalize));
+    EXPECT_NEAR(local.Red(), plain.Red() / 2, 1);
+    EXPECT_NEAR(camera.Red(), local.Red(), 1);
+    EXPECT_GT(plain.Red(), 100);
+}
+
+// A parallel point light lights every vertex from the box centre's
+// direction; a point light from each vertex's own.
+TEST_F(PipelineLighting, ParallelPointLightsShareOneDirection)
+{
+    CLight lamp;
+    lamp.iDiffuse = V4(1, 1, 1, 1);
+    lamp.iFrame.Translation(C3DFrame::World(), V3(3, 1, 20));
+    pipeline.AddLight(&lamp);
+    auto nearColours = [&](int flag) {
+        lamp.iFlag = flag;
+        const CRGBAColor* colours = Light(P::light);
+        std::vector<std::uint32_t> out;
+        for (unsigned c = 0; c < 6; ++c)  // the near face's six corners
+            out.push_back(colours[cube.FaceVertexWedgeIndex(c)]);
+        return out;
+    };
+    const auto parallel = nearColours(CLight::parallelPoint);
+    for (std::uint32_t c : parallel)
+        EXPECT_EQ(c, parallel[0]);
+    const auto point = nearColours(CLight::point);
+    EXPECT_NE(point[0], point[1]);
+}
+
+TEST_F(PipelineLighting, HighlightsSeenFromTheEye)
+{
+    CLight lamp;
+    lamp.iFlag = CLight::point | CLight::specular;
+    lamp.iSpecular = V4(1, 1, 1, 1);
+    lamp.iFrame.Translation(C3DFrame::World(), V3(0, 0, 0));  // at the eye
+    pipeline.AddLight(&lamp);
+    for (unsigned flags : {P::light | P::highlight, P::light | P::highlight | P::normalize}) {
+        pipeline.CullTransformAndProject(camera, frame, cube, P::clip | flags);
+        pipeline.CreateLightingContexts(camera, frame, cube, flags);
+        const CRGBAColor* s = pipeline.HighlightFaces(camera, frame, cube, flags);
+        // Eye and light together straight before the face: a strong
+        // highlight (in camera space too, where the eye is the origin).
+        EXPECT_GT(s[NearWedge()].Red(), 200) << flags;
+    }
+}
+
+TEST_F(PipelineLighting, FogIsCarriedInTheSpecularAlpha)
+{
+    pipeline.Fog(40, 60);
+    pipeline.SpecularFunction(P::fog);
+    frame.Translation(C3DFrame::World(), V3(0, 0, 3));  // crossing the front plane
+    pipeline.CullTransformAndProject(camera, frame, cube, P::clip);
+    EXPECT_EQ(pipeline.GenerateSpeculars(camera, frame, cube, 0), P::specularRGB);
+    EXPECT_EQ(pipeline.SpecularSource(), pipeline.WedgeSpeculars());
+    for (unsigned w = 0; w < cube.WedgeNumber(); ++w) {
+        const std::uint8_t code = pipeline.VertexFlags()[cube.WedgeVertexIndex(w)];
+        const std::uint32_t s = pipeline.WedgeSpeculars()[w];
+        EXPECT_EQ(s & 0x00FFFFFFu, 0u);
+        if (code & CCamera::front)
+            EXPECT_EQ(s, 0xFF000000u);
+    }
+    // Beyond the far plane: fully fogged.
+    camera.Back(52);
+    frame.Translation(C3DFrame::World(), V3(0, 0, 50));
+    pipeline.CullTransformAndProject(camera, frame, cube, P::clip);
+    pipeline.GenerateSpeculars(camera, frame, cube, 0);
+    for (unsigned w = 0; w < cube.WedgeNumber(); ++w)
+        if (pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & CCamera::back)
+            EXPECT_EQ(std::uint32_t(pipeline.WedgeSpeculars()[w]), 0u);
+    pipeline.SpecularFunction(P::nofog);
+    pipeline.GenerateSpeculars(camera, frame, cube, 0);
+    EXPECT_EQ(std::uint32_t(pipeline.WedgeSpeculars()[0]), 0xFFFFFFFFu);
+    pipeline.SpecularFunction(P::disableSpecularFunction);
+    EXPECT_EQ(pipeline.GenerateSpeculars(camera, frame, cube, 0), 0u);
+}
+
+TEST_F(PipelineLighting, FogRampsBetweenItsDistances)
+{
+    pipeline.Fog(40, 60);
+    pipeline.SpecularFunction(P::fog);
+    pipeline.CullTransformAndProject(camera, frame, cube, P::clip);
+    pipeline.GenerateSpeculars(camera, frame, cube, 0);
+    // The near face at z = 45: a quarter of the way into the fog.
+    const float w = 1.0f / 45.0f;
+    const int expected = 255 - int((pipeline.FogStart() - w) * pipeline.FogFactor());
+    EXPECT_NEAR(int(pipeline.WedgeSpeculars()[NearWedge()].Alpha()), expected, 1);
+    EXPECT_GT(expected, 100);
+    EXPECT_LT(expected, 200);
+}
+
+TEST_F(PipelineLighting, ColourFunctionOnlyForVolumetricFog)
+{
+    pipeline.ColorFunction(P::volumetricFog);
+    EXPECT_EQ(pipeline.GenerateColors(camera, frame, cube, 0), P::gouraudRGB);
+    pipeline.ColorFunction(P::disableColorFunction);
+    EXPECT_EQ(pipeline.GenerateColors(camera, frame, cube, 0), 0u);
+}
+
+// The colour step: lighting earns gouraudRGB, previousLight reuses the
+// last lighting's colours.
+TEST_F(PipelineLighting, ObjectColoursEarnTheirFlags)
+{
+    CLight sun;
+    sun.iFlag = CLight::ambient;
+    sun.iAmbient = V4(1, 0, 0, 1);
+    pipeline.AddLight(&sun);
+    pipeline.CullTransformAndProject(camera, frame, cube, P::clip);
+    unsigned flags = pipeline.GenerateObjectColors(camera, frame, cube, P::light);
+    EXPECT_EQ(flags & (P::gouraudRGB | P::specularRGB), P::gouraudRGB);
+    EXPECT_EQ(pipeline.ColorSource(), pipeline.WedgeColors());
+    const std::uint32_t lit = pipeline.WedgeColors()[NearWedge()];
+    EXPECT_EQ(lit, 0xFFFF0000u);
+    pipeline.CleanUp();
+    flags = pipeline.GenerateObjectColors(camera, frame, cube, P::previousLight);
+    EXPECT_EQ(flags & P::gouraudRGB, P::gouraudRGB);
+    EXPECT_EQ(std::uint32_t(pipeline.ColorSource()[NearWedge()]), lit);
+    pipeline.CleanUp();
+    EXPECT_EQ(pipeline.GenerateObjectColors(camera, frame, cube, 0) & P::gouraudRGB, 0u);
+}
+
+// One light context at a time against the formulas.
+TEST(LightFunction, CasesOfTheTable)
+{
+    const V3 p(0, 0, 0), n(0, 0, 1);
+    CLightingContext x;
+    x.diffuseColor = V4(100, 100, 100, 100);
+    x.position = V3(0, 0, 4);
+    x.direction = V3(0, 0, 1);
+    x.cosCutOff = 0.5f;
+    x.spotExponent = 2;
+    x.constantAttenuation = 1;
+    x.linearAttenuation = 0.5f;
+    x.quadraticAttenuation = 0.25f;
+    const struct {
+        int flag;
+        float factor;
+    } cases[] = {
+        {CLight::directional, 1.0f},
+        {CLight::point, 1.0f},                                      // k / d = 4 / 4
+        {CLight::spot, 1.0f},                                       // s = 1
+        {CLight::point | CLight::linearAttenuation, 1.0f / 7.0f},   // all three terms: 1 + 2 + 4
+        {CLight::point | CLight::attenuationMask, 1.0f / 7.0f},
+        {CLight::point | CLight::quadraticAttenuation, 1.0f / 5.0f},  // 1 + 4
+        {CLight::ambient, 0.0f},
+        {CLight::directional | CLight::constantAttenuation, 0.0f},  // no case
+    };
+    for (const auto& c : cases) {
+        x.flag = c.flag;
+        V4 colour;
+        Light(colour, x, p, n);
+        EXPECT_NEAR(colour.iC[0], 100 * c.factor, 0.05f) << std::hex << c.flag;
+    }
+    // Facing away lights nothing.
+    x.flag = CLight::point;
+    V4 none;
+    Light(none, x, p, V3(0, 0, -1));
+    EXPECT_EQ(none.iC[0], 0.0f);
+}
+
+TEST(LightFunction, RangeLightsFallOffBetweenTheirDistances)
+{
+    const V3 n(0, 0, 1);
+    CLightingContext x;
+    x.flag = CLight::range | CLight::point;
+    x.diffuseColor = V4(100, 100, 100, 100);
+    x.constantAttenuation = 2;   // start
+    x.linearAttenuation = 6;     // end
+    x.quadraticAttenuation = 1.0f / 4.0f;
+    for (const auto& [distance, factor] : {std::pair{1.0f, 1.0f}, {4.0f, 0.5f}, {7.0f, 0.0f}}) {
+        x.position = V3(0, 0, distance);
+        V4 colour;
+        Light(colour, x, V3(), n);
+        EXPECT_NEAR(colour.iC[0], 100 * factor, 0.1f) << distance;
+    }
+}
+
+} // namespace
