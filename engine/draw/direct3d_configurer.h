@@ -13,8 +13,8 @@
 #include "engine/core/console.h"
 #include "engine/core/material.h"
 #include "engine/core/pixel_format.h"
-#include "engine/draw/configurer_decision.h"
 #include "engine/draw/direct3d_rasterizer.h"
+#include "engine/render/polygon_pipeline.h"
 #include "engine/render/texture.h"
 #include "platform/direct3d.h"
 #include "platform/direct3d_device.h"
@@ -265,16 +265,16 @@ unsigned CTDirect3DConfigurer<Material>::BeginClass(CDirect3DRasterizer* r, cons
 {
     if (material == nullptr) {
         FalseColorBlock(r);
-        return kConfigurerSkip;
+        return CPolygonPipeline::skip;
     }
     const std::uint32_t f = material->iFlag;
     if ((f & CMaterial::variable) && !(f & (CMaterial::additive | CMaterial::substractive)))
-        return kConfigurerSort;
+        return CPolygonPipeline::sort;
     r->ConstantAlpha(0);
     if (material->iTexture == nullptr) {
         Stage(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
         Render(D3DRENDERSTATE_ALPHABLENDENABLE, FALSE);
-        return kConfigurerSkip;
+        return CPolygonPipeline::skip;
     }
     Texture(DeviceTexture(*material));
     if (f & (CMaterial::additive | CMaterial::substractive)) {
@@ -287,7 +287,7 @@ unsigned CTDirect3DConfigurer<Material>::BeginClass(CDirect3DRasterizer* r, cons
         Render(D3DRENDERSTATE_ZWRITEENABLE, FALSE);
         Render(D3DRENDERSTATE_ZENABLE, zbuffer ? static_cast<DWORD>(zbufferType) : 0);
         valid = 1;
-        return kConfigurerDraw;
+        return CPolygonPipeline::draw;
     }
     if (zbuffer) {
         Render(D3DRENDERSTATE_ZWRITEENABLE, TRUE);
@@ -312,7 +312,7 @@ unsigned CTDirect3DConfigurer<Material>::BeginClass(CDirect3DRasterizer* r, cons
         Render(D3DRENDERSTATE_ALPHATESTENABLE, FALSE);
     }
     valid = 1;
-    return kConfigurerDraw;
+    return CPolygonPipeline::draw;
 }
 
 extern CTDirect3DConfigurer<CTMaterial<CUnifiedTexture*>> sceneDirect3DConfigurer;

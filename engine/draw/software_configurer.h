@@ -10,7 +10,7 @@
 #include "engine/core/color.h"
 #include "engine/core/material.h"
 #include "engine/core/pixel_format.h"
-#include "engine/draw/configurer_decision.h"
+#include "engine/render/polygon_pipeline.h"
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/texture.h"
 
@@ -34,13 +34,13 @@ public:
     unsigned BeginClass(CSoftwareRasterizer* r, const Material* material, const Material*, unsigned)
     {
         if (material == nullptr)
-            return kConfigurerSkip;
+            return CPolygonPipeline::skip;
         const std::uint32_t f = material->iFlag;
         if ((f & CMaterial::variable) && !(f & (CMaterial::additive | CMaterial::substractive)))
-            return kConfigurerSort;
+            return CPolygonPipeline::sort;
         r->ConstantColor(CRGBAColor(material->Diffuse()));
         if (material->iTexture == nullptr)
-            return kConfigurerSkip;
+            return CPolygonPipeline::skip;
         std::uint32_t type = TakeTexture(r, *material);
         if (zbuffer)
             type |= R::zbuffer;
@@ -55,7 +55,7 @@ public:
         else if (gouraud)
             type |= R::gouraudmono;
         r->RenderType(type);
-        return kConfigurerDraw;
+        return CPolygonPipeline::draw;
     }
     void EndClass(CSoftwareRasterizer* r, const Material* material, const Material*) { Release(r, material); }
 

@@ -92,9 +92,9 @@ TEST_F(Direct3DConfigurerTest, NoDeviceNoCapabilities)
 TEST_F(Direct3DConfigurerTest, ClassesWithoutMaterialGetFalseColours)
 {
     iC.BeginScene();
-    EXPECT_EQ(iC.BeginClass(iR.get(), nullptr, nullptr, 0), kConfigurerSkip);
+    EXPECT_EQ(iC.BeginClass(iR.get(), nullptr, nullptr, 0), CPolygonPipeline::skip);
     EXPECT_EQ(iR->iConstantColor, 0x102030u);
-    EXPECT_EQ(iC.BeginClass(iR.get(), nullptr, nullptr, 0), kConfigurerSkip);
+    EXPECT_EQ(iC.BeginClass(iR.get(), nullptr, nullptr, 0), CPolygonPipeline::skip);
     EXPECT_EQ(iR->iConstantColor, 0x204060u);
     EXPECT_EQ(iR->iConstantColorFlag, 1);
     EXPECT_EQ(TS(D3DTSS_COLOROP), D3DTOP_SELECTARG2);
@@ -104,11 +104,11 @@ TEST_F(Direct3DConfigurerTest, VariableMaterialsAreSortedWithoutStateChanges)
 {
     const Material m = Textured(CMaterial::variable | CMaterial::opacity);
     const std::size_t calls = iScope.Recorder().Calls().size();
-    EXPECT_EQ(iC.BeginClass(iR.get(), &m, nullptr, 0), kConfigurerSort);
+    EXPECT_EQ(iC.BeginClass(iR.get(), &m, nullptr, 0), CPolygonPipeline::sort);
     EXPECT_EQ(iScope.Recorder().Calls().size(), calls);
     Material untextured = m;
     untextured.iTexture = nullptr;
-    EXPECT_EQ(iC.BeginClass(iR.get(), &untextured, nullptr, 0), kConfigurerSort);
+    EXPECT_EQ(iC.BeginClass(iR.get(), &untextured, nullptr, 0), CPolygonPipeline::sort);
 }
 
 TEST_F(Direct3DConfigurerTest, DrawnClassLooks)
@@ -135,7 +135,7 @@ TEST_F(Direct3DConfigurerTest, DrawnClassLooks)
         iC.BeginScene();
         iC.Gouraud(c.gouraud);
         const Material m = Textured(c.flag);
-        EXPECT_EQ(iC.BeginClass(iR.get(), &m, nullptr, 0), kConfigurerDraw);
+        EXPECT_EQ(iC.BeginClass(iR.get(), &m, nullptr, 0), CPolygonPipeline::draw);
         EXPECT_NE(iScope.Recorder().Texture(0), nullptr);
         EXPECT_EQ(TS(D3DTSS_COLOROP), c.colorOp);
         EXPECT_EQ(RS(D3DRENDERSTATE_ALPHABLENDENABLE), c.blend);
@@ -146,8 +146,9 @@ TEST_F(Direct3DConfigurerTest, DrawnClassLooks)
         EXPECT_EQ(RS(D3DRENDERSTATE_ZENABLE), D3DZB_TRUE);
         EXPECT_EQ(iR->iConstantColorFlag, c.constantColor);
         EXPECT_EQ(iR->iConstantAlphaFlag, 0);
-        if (c.constantColor)
+        if (c.constantColor) {
             EXPECT_EQ(iR->iConstantColor, 0x7F7F3FFFu);  // the specular colour
+        }
     }
     // Without the z-buffer switch plain classes neither test nor write.
     iC.Zbuffer(false);
@@ -162,7 +163,7 @@ TEST_F(Direct3DConfigurerTest, UntexturedClassesAreSkipped)
     Material m;
     m.iFlag = CMaterial::additive;
     iC.BeginClass(iR.get(), nullptr, nullptr, 0);  // leaves a false colour on
-    EXPECT_EQ(iC.BeginClass(iR.get(), &m, nullptr, 0), kConfigurerSkip);
+    EXPECT_EQ(iC.BeginClass(iR.get(), &m, nullptr, 0), CPolygonPipeline::skip);
     EXPECT_EQ(TS(D3DTSS_COLOROP), D3DTOP_SELECTARG2);
     EXPECT_EQ(RS(D3DRENDERSTATE_ALPHABLENDENABLE), FALSE);
 }

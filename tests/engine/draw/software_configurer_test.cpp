@@ -70,7 +70,7 @@ TEST_F(SoftwareConfigurerTest, DrawnClassRenderTypes)
         iC.Gouraud(c.gouraud);
         iC.Zbuffer(c.zbuffer);
         const Material m = Make(c.flag, &iTexture);
-        EXPECT_EQ(iC.BeginClass(&iR, &m, nullptr, 7), kConfigurerDraw);
+        EXPECT_EQ(iC.BeginClass(&iR, &m, nullptr, 7), CPolygonPipeline::draw);
         EXPECT_TRUE(Taken(iTexture));
         EXPECT_EQ(rasterizerFlag2, c.type);
         EXPECT_EQ(iR.ConstantColor().iColor, 0xFFFF7F00u);
@@ -88,16 +88,16 @@ TEST_F(SoftwareConfigurerTest, DrawnClassRenderTypes)
 TEST_F(SoftwareConfigurerTest, ClassesThatAreNotDrawn)
 {
     iR.ConstantColor(CRGBAColor(0x11223344u));
-    EXPECT_EQ(iC.BeginClass(&iR, nullptr, nullptr, 0), kConfigurerSkip);
+    EXPECT_EQ(iC.BeginClass(&iR, nullptr, nullptr, 0), CPolygonPipeline::skip);
     EXPECT_EQ(iR.ConstantColor().iColor, 0x11223344u);
     iC.EndClass(&iR, nullptr, nullptr);
     const Material sorted = Make(CMaterial::variable, &iTexture);
-    EXPECT_EQ(iC.BeginClass(&iR, &sorted, nullptr, 0), kConfigurerSort);
+    EXPECT_EQ(iC.BeginClass(&iR, &sorted, nullptr, 0), CPolygonPipeline::sort);
     EXPECT_EQ(iR.ConstantColor().iColor, 0x11223344u);
     EXPECT_EQ(iR.TextureBuffer(), nullptr);
     // An untextured class sets its colour and is skipped.
     const Material plain = Make(0, nullptr);
-    EXPECT_EQ(iC.BeginClass(&iR, &plain, nullptr, 0), kConfigurerSkip);
+    EXPECT_EQ(iC.BeginClass(&iR, &plain, nullptr, 0), CPolygonPipeline::skip);
     EXPECT_EQ(iR.ConstantColor().iColor, 0xFFFF7F00u);
     iC.EndClass(&iR, &plain, nullptr);
 }
@@ -114,7 +114,7 @@ TEST_F(SoftwareConfigurerTest, PalettedTexturesAndColourKeys)
 {
     const Material keyed = Make(CMaterial::opacity, &iPaletted);
     iC.Gouraud(false);
-    EXPECT_EQ(iC.BeginClass(&iR, &keyed, nullptr, 0), kConfigurerDraw);
+    EXPECT_EQ(iC.BeginClass(&iR, &keyed, nullptr, 0), CPolygonPipeline::draw);
     EXPECT_EQ(rasterizerFlag2, R::perspective | R::texture | R::palette | R::opacity);
     EXPECT_EQ(iR.PaletteBuffer(), &iPaletted.SystemMemorySurface().Palette());
     EXPECT_EQ(rasterizerChromaKeyColor, 255u);

@@ -1,0 +1,370 @@
+#include "engine/draw/polygon_pipeline_template.h"
+
+#include <bit>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/draw/device_scope.h"
+#include "tests/engine/draw/scene_fixture.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+
+using namespace Vezaziz;
+using namespace drawtest;
+
+constexpr unsigned kFlags = CPolygonPipeline::clip | CPolygonPipeline::light | CPolygonPipeline::hzCullObject |
+                            CPolygonPipeline::hzCullFaces;
+
+CSceneMaterial Named(const char* name, std::uint32_t flag = 0)
+{
+    CSceneMaterial m;
+    m.iName = name;
+    m.iFlag = flag;
+    return m;
+}
+
+// A triangle facing the camera at depths za, zb, zc, centred on (x, y).
+void Facing(MeshSpec& s, float x, float y, float za, float zb, float zc)
+{
+    const auto base = static_cast<std::uint16_t>(s.vertices.size());
+    s.vertices.push_back(V3(x - 1, y - 1, za));
+    s.vertices.push_back(V3(x, y + 1, zb));
+    s.vertices.push_back(V3(x + 1, y - 1, zc));
+    for (std::uint16_t k = 0; k < 3; ++k)
+        s.corners.push_back(static_cast<std::uint16_t>(base + k));
+}
+
+// The lines from "Begin" to "End", and the number of vertices of each.
+std::vector<int> PolygonSizes(const std::vector<std::string>& log)
+{
+    std::vector<int> sizes;
+    for (const std::string& line : log) {
+        if (line.rfind("Begin ", 0) == 0)
+            sizes.push_back(0);
+        else if (line.rfind("  Vertex", 0) == 0 && !sizes.empty())
+            ++sizes.back();
+    }
+    return sizes;
+}
+
+std::string Joined(const std::vector<std::string>& log)
+{
+    std::string s;
+    for (const std::string& line : log)
+        s += line + "\n";
+    return s;
+}
+
+class DrawTemplateTest : public ::testing::Test {
+protected:
+    DrawTemplateTest() : iPipeline(2048, 2048, 16)
+    {
+        iPipeline.Rasterizer(&iRasterizer);
+        iPipeline.RasterizerConfigurer(&iConfigurer);
+    }
+    void Draw(const CSceneMesh& mesh, unsigned info = 0)
+    {
+        iPipeline.Draw(iCamera, iFrame, mesh, kFlags, info);
+    }
+    void DrawColoured(const CSceneMesh& mesh)
+    {
+        iColours = WedgeColours(mesh);
+        iPipeline.ColorSource(iColours.data());
+        Draw(mesh);
+    }
+
+    LogRasterizer iRasterizer;
+    LogConfigurer iConfigurer;
+    LogPipeline iPipeline;
+    CCamera iCamera = ScreenCamera();
+    C3DFrame iFrame;
+    std::vector<CRGBAColor> iColours;
+};
+
+// A cube turned and pushed against the camera's planes, its faces cut at
+// both: the whole call log against the reviewed one.
+TEST_F(DrawTemplateTest, CubeCrossingBothPlanes)
+{
+    const CSceneMaterial a = Named("A");
+    MeshSpec s;
+    for (int k = 0; k < 8; ++k)
+        s.vertices.push_back(V3(k & 1 ? 2.0f : -2.0f, k & 2 ? 2.0f : -2.0f, k & 4 ? 2.0f : -2.0f));
+    // Outward windings.
+    s.corners = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    s.classFaces = {12};
+    s.materials = {&a};
+    const CSceneMesh mesh = MakeMesh(s);
+    iFrame.Rotation(C3DFrame::World(), CQuaternion(CT3DVector<float>(1.0f, 1.0f, 0.3f), 0.7f));
+    iFrame.Translation(C3DFrame::World(), CT3DVector<float>(0.5f, -0.3f, 6.0f));
+    iCamera.Front(4.5f);
+    iCamera.Back(7.0f);
+    DrawColoured(mesh);
+
+    const std::vector<int> sizes = PolygonSizes(iRasterizer.log);
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 5), sizes.end()) << "no face meets all three zones";
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 4), sizes.end());
+    const std::string log = Joined(iRasterizer.log);
+    const auto golden = test::FixturePath("draw/cube_clip.log");
+    if (std::getenv("MERIDANE_UPDATE_GOLDEN")) {
+        std::ofstream(golden) << log;
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    std::ifstream in(golden);
+    ASSERT_TRUE(in) << golden;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(log, expected.str());
+}
+
+TEST_F(DrawTemplateTest, SortedRunsChangeAtEveryNewPair)
+{
+    CSceneMaterial a = Named("A", CMaterial::variable), b = Named("B", CMaterial::variable);
+    MeshSpec s;
+    Facing(s, 0, 0, 9, 9, 9);
+    Facing(s, 0, 0, 7, 7, 7);
+    Facing(s, 0, 0, 5, 5, 5);
+    s.classFaces = {1, 1, 1};
+    s.materials = {&a, &b, &a};
+    const CSceneMesh mesh = MakeMesh(s);
+    iPipeline.BeginScene();
+    Draw(mesh, 7);
+    EXPECT_EQ(iPipeline.ConfigurerInfo(), 0u);
+    iRasterizer.log.clear();
+    iPipeline.EndScene();
+    std::vector<std::string> classes;
+    for (const std::string& line : iRasterizer.log)
+        if (line.find("SortedClass") != std::string::npos)
+            classes.push_back(line);
+    EXPECT_EQ(classes, (std::vector<std::string>{"EndSortedClass - -", "BeginSortedClass A - 7", "EndSortedClass A -",
+                                                 "BeginSortedClass B - 7", "EndSortedClass B -",
+                                                 "BeginSortedClass A - 7", "EndSortedClass A -"}));
+    // The same faces again without a new scene.
+    const std::size_t calls = iRasterizer.log.size();
+    iRasterizer.log.clear();
+    iPipeline.EndScene();
+    EXPECT_EQ(iRasterizer.log.size(), calls);
+}
+
+TEST_F(DrawTemplateTest, SortKeyIsTheMeanReciprocalDepth)
+{
+    CSceneMaterial a = Named("A", CMaterial::variable);
+    MeshSpec s;
+    Facing(s, 0, 0, 2, 4, 4);
+    Facing(s, 3, 0, 8, 8, 8);
+    s.classFaces = {2};
+    s.materials = {&a};
+    const CSceneMesh mesh = MakeMesh(s);
+    iPipeline.BeginScene();
+    Draw(mesh);
+    ASSERT_EQ(iPipeline.SortedFaces().size(), 2u);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(iPipeline.SortedFaces()[0].z), 0x3EAAAAABu);
+    EXPECT_EQ(iPipeline.SortedFaces()[1].vertexIndex, 3u);
+    EXPECT_EQ(iPipeline.SortedFaces()[1].n, 3u);
+    EXPECT_EQ(iPipeline.SortedVertices().size(), 6u);
+    // Positions only: opaque white, no specular, zero coordinates.
+    EXPECT_EQ(iPipeline.SortedFaces()[0].drawingFlag, 4u);
+    EXPECT_EQ(iPipeline.SortedVertices()[0].rgba.iColor, 0xFFFFFFFFu);
+    EXPECT_EQ(iPipeline.SortedVertices()[0].specular.iColor, 0u);
+    // The next scene starts empty.
+    iPipeline.BeginScene();
+    EXPECT_TRUE(iPipeline.SortedFaces().empty());
+    EXPECT_TRUE(iPipeline.SortedVertices().empty());
+}
+
+// Faces without colours of their own are drawn in opaque white, at once and
+// in the sorted pass.
+TEST_F(DrawTemplateTest, FormatsWithoutColourDrawWhite)
+{
+    CSceneMaterial a = Named("A"), b = Named("B", CMaterial::variable);
+    MeshSpec s;
+    s.textured = false;
+    Facing(s, 0, 0, 5, 5, 5);
+    Facing(s, 0, 0, 6, 6, 6);
+    s.classFaces = {1, 1};
+    s.materials = {&a, &b};
+    const CSceneMesh mesh = MakeMesh(s);
+    iPipeline.BeginScene();
+    Draw(mesh);
+    iPipeline.EndScene();
+    int white = 0;
+    for (const std::string& line : iRasterizer.log) {
+        EXPECT_EQ(line.find("Texture"), std::string::npos) << line;
+        white += line == "  Gouraud FFFFFFFF";
+    }
+    EXPECT_EQ(white, 6);
+    ASSERT_EQ(iPipeline.SortedFaces().size(), 1u);
+    EXPECT_EQ(iPipeline.SortedFaces()[0].drawingFlag, 0u);
+}
+
+TEST_F(DrawTemplateTest, ClassesSkippedDrawnAndCounted)
+{
+    CSceneMaterial a = Named("A"), b = Named("B"), c = Named("C");
+    iConfigurer.decisions = {{&b, CPolygonPipeline::skip}};
+    MeshSpec s;
+    Facing(s, 0, 0, 5, 5, 5);
+    Facing(s, 0, 0, 5, 5, 5);
+    Facing(s, 0, 0, -5, -5, -5);  // behind the camera: out
+    s.classFaces = {1, 0, 1, 1};
+    s.materials = {&a, &c, &b, &a};
+    const CSceneMesh mesh = MakeMesh(s);
+    const unsigned faces = iPipeline.faceCount, drawn = iPipeline.drawnFaceCount;
+    Draw(mesh);
+    std::vector<std::string> classes;
+    for (const std::string& line : iRasterizer.log)
+        if (line.find("Class") != std::string::npos)
+            classes.push_back(line);
+    EXPECT_EQ(classes, (std::vector<std::string>{"BeginClass A - 0", "EndClass A -", "BeginClass C - 0",
+                                                 "EndClass C -", "BeginClass B - 0", "BeginClass A - 0",
+                                                 "EndClass A -"}));
+    EXPECT_EQ(iPipeline.faceCount - faces, 2u);
+    EXPECT_EQ(iPipeline.drawnFaceCount - drawn, 1u);
+    EXPECT_EQ(PolygonSizes(iRasterizer.log), (std::vector<int>{3}));
+}
+
+TEST_F(DrawTemplateTest, PerFaceSecondMaterials)
+{
+    CSceneMaterial a = Named("A"), m1 = Named("m1"), m2 = Named("m2");
+    MeshSpec s;
+    for (int i = 0; i < 4; ++i)
+        Facing(s, float(i), 0, 5, 5, 5);
+    s.classFaces = {4};
+    s.materials = {&a};
+    const CSceneMesh mesh = MakeMesh(s);
+    const CSceneMaterial* second[] = {&m1, &m1, &m2, &m1};
+    for (unsigned decision : {CPolygonPipeline::draw, CPolygonPipeline::sort}) {
+        iConfigurer.decisions = {{&a, decision}};
+        iRasterizer.log.clear();
+        iPipeline.BeginScene();
+        iPipeline.MultiMaterialSource(1, second);
+        Draw(mesh);
+        std::vector<std::string> classes;
+        for (const std::string& line : iRasterizer.log)
+            if (line.find("Class") != std::string::npos)
+                classes.push_back(line);
+        const std::vector<std::string> expected =
+            decision == CPolygonPipeline::draw
+                ? std::vector<std::string>{"BeginClass A m1 0", "EndClass A m1", "BeginClass A m2 0",
+                                           "EndClass A m2", "BeginClass A m1 0", "EndClass A m1"}
+                : std::vector<std::string>{"BeginClass A m1 0", "BeginClass A m2 0", "BeginClass A m1 0"};
+        EXPECT_EQ(classes, expected);
+    }
+    // The sources last one draw.
+    iRasterizer.log.clear();
+    Draw(mesh);
+    EXPECT_EQ(iRasterizer.log.front(), "BeginClass A - 0");
+}
+
+TEST_F(DrawTemplateTest, FlaggedMaterialsAreCopiedPerClass)
+{
+    CSceneMaterial a = Named("A", CMaterial::copy | CMaterial::variable);
+    MeshSpec s;
+    for (int i = 0; i < 3; ++i)
+        Facing(s, float(i), 0, 5, 5, 5);
+    s.classFaces = {1, 1, 1};
+    s.materials = {&a, &a, &a};
+    const CSceneMesh mesh = MakeMesh(s);
+    iPipeline.BeginScene();
+    Draw(mesh);
+    ASSERT_EQ(iPipeline.SortedFaces().size(), 3u);
+    const auto& f = iPipeline.SortedFaces();
+    EXPECT_NE(f[0].material0, &a);
+    EXPECT_NE(f[0].material0, f[1].material0);
+    EXPECT_NE(f[1].material0, f[2].material0);
+    EXPECT_EQ(f[2].material0->iName, "A");
+    iRasterizer.log.clear();
+    iPipeline.EndScene();
+    EXPECT_EQ(PolygonSizes(iRasterizer.log), (std::vector<int>{3, 3, 3}));
+    // The material list: one entry per class and a closing null.
+    EXPECT_EQ(iPipeline.Materials().size(), 4u);
+    EXPECT_EQ(iPipeline.Materials().back(), nullptr);
+}
+
+TEST_F(DrawTemplateTest, NothingToDrawCallsNothing)
+{
+    const CClock::TimeType before = iPipeline.drawClock.Total();
+    iPipeline.BeginScene();
+    iPipeline.EndScene();
+    EXPECT_TRUE(iRasterizer.log.empty());
+    EXPECT_EQ(iPipeline.drawClock.Total(), before);
+    // An object behind the camera: no class is begun, the object's settings
+    // are still reset.
+    CSceneMaterial a = Named("A");
+    MeshSpec s;
+    Facing(s, 0, 0, -5, -5, -5);
+    s.classFaces = {1};
+    s.materials = {&a};
+    const CSceneMesh mesh = MakeMesh(s);
+    iPipeline.SingleMaterialSource(1, &a);
+    DrawColoured(mesh);
+    EXPECT_TRUE(iRasterizer.log.empty());
+    EXPECT_EQ(iPipeline.ColorSource(), nullptr);
+    Facing(s, 0, 0, 5, 5, 5);
+    s.classFaces = {2};
+    Draw(MakeMesh(s));
+    EXPECT_EQ(iRasterizer.log.front(), "BeginClass A - 0");
+}
+
+TEST_F(DrawTemplateTest, OtherCameraKindsDrawPositionsOnly)
+{
+    CSceneMaterial a = Named("A");
+    MeshSpec s;
+    Facing(s, 0, 0, 5, 5, 5);
+    s.classFaces = {1};
+    s.materials = {&a};
+    const CSceneMesh mesh = MakeMesh(s);
+    iCamera.Flag(CCamera::orthographic);
+    DrawColoured(mesh);
+    ASSERT_EQ(PolygonSizes(iRasterizer.log), (std::vector<int>{3}));
+    for (const std::string& line : iRasterizer.log) {
+        EXPECT_EQ(line.find("Texture"), std::string::npos) << line;
+        if (line.rfind("  Gouraud", 0) == 0) {
+            EXPECT_EQ(line, "  Gouraud FFFFFFFF");
+        }
+    }
+}
+
+// Faces of many objects in one sorted run: the Direct3D batch is sent
+// before it could overflow, and every vertex reaches the device.
+TEST(DrawTemplateDirect3D, LongSortedRunsFitTheBatch)
+{
+    DeviceScope scope;
+    ASSERT_TRUE(scope.Open(host::DeviceKind::recording, 64, 64));
+    auto rasterizer = std::make_unique<CDirect3DRasterizer>();
+    CTDirect3DConfigurer<CSceneMaterial> configurer;
+    auto pipeline = std::make_unique<CDirect3DScenePipeline>(2048, 2048, 16);
+    pipeline->Rasterizer(rasterizer.get());
+    pipeline->RasterizerConfigurer(&configurer);
+    CSceneMaterial glass = Named("glass", CMaterial::variable);
+    MeshSpec s;
+    for (int i = 0; i < 2048; ++i)
+        Facing(s, float(i % 64) * 0.05f - 1.6f, float(i / 64) * 0.05f - 0.8f, 10, 10, 10);
+    s.classFaces = {2048};
+    s.materials = {&glass};
+    const CSceneMesh mesh = MakeMesh(s);
+    const CCamera camera = ScreenCamera();
+    C3DFrame frame;
+    configurer.BeginScene();
+    rasterizer->BeginScene(0);
+    pipeline->BeginScene();
+    for (int i = 0; i < 12; ++i)
+        pipeline->Draw(camera, frame, mesh, kFlags, 0);
+    ASSERT_EQ(pipeline->SortedFaces().size(), 12u * 2048);
+    scope.Recorder().ClearCalls();
+    pipeline->EndScene();
+    rasterizer->EndScene();
+    std::size_t vertices = 0;
+    for (const host::DeviceCall& c : scope.Recorder().Calls())
+        if (c.kind == host::DeviceCall::draw) {
+            EXPECT_LE(c.vertices.size(), 65535u);
+            vertices += c.vertices.size();
+        }
+    EXPECT_EQ(vertices, 12u * 2048 * 3);
+}
+
+} // namespace
