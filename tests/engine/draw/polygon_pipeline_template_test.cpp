@@ -122,6 +122,46 @@ TEST_F(DrawTemplateTest, CubeCrossingBothPlanes)
     EXPECT_EQ(log, expected.str());
 }
 
+// Cut colours are interpolated in single precision step by step: from a
+// corner at depth 3.5 in white to one at 0.5 in black, the front plane at 2
+// halves them; a sorted face cut from depth 18 to depth 1 keeps 14 of 255
+// where exact arithmetic gives 15.
+TEST_F(DrawTemplateTest, CutColoursRoundStepByStep)
+{
+    CSceneMaterial a = Named("A"), glass = Named("glass", CMaterial::variable);
+    MeshSpec s;
+    s.textured = false;
+    Facing(s, 0, 0, 0.5f, 3.5f, 3.5f);
+    Facing(s, 0, 0, 1.0f, 18.0f, 18.0f);
+    s.classFaces = {1, 1};
+    s.materials = {&a, &glass};
+    const CSceneMesh mesh = MakeMesh(s);
+    // Corner 0 of each face black, the others white (their channel 255).
+    iColours.assign(mesh.WedgeNumber(), CRGBAColor(0xFFFFFFFFu));
+    for (unsigned f = 0; f < 2; ++f)
+        iColours[mesh.FaceVertexWedgeIndex(f, 0)] = CRGBAColor(0xFF000000u);
+    iCamera.Front(2.0f);
+    iPipeline.BeginScene();
+    iPipeline.ColorSource(iColours.data());
+    Draw(mesh);
+    // Edges (2, 0), (0, 1), (1, 2): cut, cut, corner 1, corner 2.
+    std::vector<std::string> colours;
+    for (const std::string& line : iRasterizer.log)
+        if (line.rfind("  Gouraud", 0) == 0)
+            colours.push_back(line);
+    EXPECT_EQ(colours, (std::vector<std::string>{"  Gouraud 0.5 0.5 0.5 1", "  Gouraud 0.5 0.5 0.5 1",
+                                                 "  Gouraud 1 1 1 1", "  Gouraud 1 1 1 1"}));
+    ASSERT_EQ(iPipeline.SortedFaces().size(), 1u);
+    const auto& face = iPipeline.SortedFaces()[0];
+    ASSERT_EQ(face.n, 4u);
+    const CRGBAColor cut = iPipeline.SortedVertices()[face.vertexIndex].rgba;
+    EXPECT_EQ(cut.iColor, 0xFF0E0E0Eu);
+    // The cut points lie on the front plane; the key is the mean rhw.
+    EXPECT_EQ(iPipeline.SortedVertices()[face.vertexIndex].v.iC[3], 0.5f);
+    const float expected = (0.5f + 0.5f + 1.0f / 18.0f + 1.0f / 18.0f) / 4.0f;
+    EXPECT_FLOAT_EQ(face.z, expected);
+}
+
 TEST_F(DrawTemplateTest, SortedRunsChangeAtEveryNewPair)
 {
     CSceneMaterial a = Named("A", CMaterial::variable), b = Named("B", CMaterial::variable);
