@@ -34,14 +34,15 @@ float* Floats(CT4DVector<float>* p) { return reinterpret_cast<float*>(p); }
 
 } // namespace
 
-CPolygonPipeline::PathType CPolygonPipeline::ChoosePath(const CMesh& mesh) const
+CPolygonPipeline::PathType CPolygonPipeline::ChoosePath(const CCamera& camera, const CMesh& mesh) const
 {
     PathType path = iPath;
     if (path == automaticPath) {
         const std::uint32_t features = CSystem::cFeatures;
         path = (features & CSystem::iSSE) ? sseSoaPath : (features & CSystem::xP6) ? p6Path : portablePath;
     }
-    if (path != portablePath && !KernelsFit(mesh, path == sseSoaPath || path == sseAosPath))
+    if (path != portablePath &&
+        (camera.Kind() != CCamera::perspective || !KernelsFit(mesh, path == sseSoaPath || path == sseAosPath)))
         path = portablePath;
     return path;
 }

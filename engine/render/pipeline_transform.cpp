@@ -72,7 +72,7 @@ void CPolygonPipeline::CullTransformAndProject(const CCamera& camera, const C3DF
         iFaceFlagSource = iFaceFlags.data();
         return;
     }
-    const PathType path = ChoosePath(mesh);
+    const PathType path = ChoosePath(camera, mesh);
     BeginPath(path);
     ++objectCount;
     if (f & transform) {
@@ -132,7 +132,7 @@ void CPolygonPipeline::CullTransformAndProject(const CCamera& camera, const Skel
         iFaceFlagSource = iFaceFlags.data();
         return;
     }
-    const PathType path = ChoosePath(mesh);
+    const PathType path = ChoosePath(camera, mesh);
     BeginPath(path);
     if (f & transform) {
         if (!ProjectingKind(camera)) {

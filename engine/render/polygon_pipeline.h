@@ -329,7 +329,8 @@ protected:
     void RenormalizeCAsmAosX86iSSE(const CMesh& mesh);
 
     // The path for one object (never automaticPath), and its init kernel.
-    PathType ChoosePath(const CMesh& mesh) const;
+    // The kernels serve perspective cameras only.
+    PathType ChoosePath(const CCamera& camera, const CMesh& mesh) const;
     void BeginPath(PathType path);
     // Renormalize through the current path, timed by renormalizeClock.
     void RenormalizePath(const CMesh& mesh);

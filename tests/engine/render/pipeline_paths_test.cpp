@@ -270,6 +270,7 @@ TEST(PipelinePaths, ThePathFollowsTheFeatureWord)
     std::mt19937 random(6);
     const CMesh mesh = Build(RandomRecord(random, 10, 10, V3(), 5));
     CPipelineProbe pipeline(64, 64, 0);
+    CCamera camera;
     const struct {
         std::uint32_t features;
         P::PathType path;
@@ -282,15 +283,17 @@ TEST(PipelinePaths, ThePathFollowsTheFeatureWord)
     };
     for (const auto& c : cases) {
         CSystem::cFeatures = CSystem::FeatureType(c.features);
-        EXPECT_EQ(pipeline.ChoosePath(mesh), c.path) << std::hex << c.features;
+        EXPECT_EQ(pipeline.ChoosePath(camera, mesh), c.path) << std::hex << c.features;
     }
     CSystem::cFeatures = saved;
     // A forced path holds whatever the processor, except for a mesh the
-    // kernels cannot walk.
+    // kernels cannot walk or a camera that is not a perspective one.
     pipeline.Path(P::p6Path);
-    EXPECT_EQ(pipeline.ChoosePath(mesh), P::p6Path);
+    EXPECT_EQ(pipeline.ChoosePath(camera, mesh), P::p6Path);
     const CMesh empty;
-    EXPECT_EQ(pipeline.ChoosePath(empty), P::portablePath);
+    EXPECT_EQ(pipeline.ChoosePath(camera, empty), P::portablePath);
+    camera.Flag(CCamera::orthographic);
+    EXPECT_EQ(pipeline.ChoosePath(camera, mesh), P::portablePath);
 }
 
 // An object wholly inside takes the fast path on P6 and SSE structure of
