@@ -185,7 +185,7 @@ int main(int argc, char** argv)
     }
     std::uint32_t processorClass = row->flag1 & R::processor;
     if (const std::uint32_t forced = ForcedRasterizerClass())
-        processorClass = forced;
+        processorClass = forced == R::k63D ? R::pII : forced;
     if (className) {
         processorClass = RasterizerClassNamed(className);
         if (!processorClass || processorClass == R::k63D) {

@@ -30,7 +30,10 @@ struct VarBlendC {
         return channels.Apply([shaded, d](Channel c, std::uint32_t f) -> std::uint32_t {
             const auto tc = static_cast<std::int32_t>(shaded & c.mask);
             const auto dc = static_cast<std::int32_t>(d & c.mask);
-            return static_cast<std::uint32_t>((((tc - dc) * static_cast<std::int32_t>(f)) >> 5) + dc) & c.mask;
+            // Factors above 32 (alpha components above 1) wrap in 32 bits
+            // rather than overflow.
+            const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(tc - dc) * f);
+            return static_cast<std::uint32_t>((product >> 5) + dc) & c.mask;
         });
     }
     Channels channels;

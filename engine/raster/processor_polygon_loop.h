@@ -3,7 +3,7 @@
 // texture, mono shading, 32-bit depth in depth units or in reciprocal
 // units, the depth-only Z mode and the panorama warp.
 //
-// Against the portable loop they differ where their originals did: a
+// Against the portable loop they differ in the processors' own ways: a
 // triangle is classified by the integer rows of its vertices (one case per
 // ordering) instead of by a float sort; flat tops and bottoms take left and
 // right from the x' of the two vertices that share a row; ties follow each

@@ -229,8 +229,8 @@ private:
 inline std::uint32_t Fraction(std::int64_t c) { return (2 * static_cast<std::uint32_t>(c)) >> 16; }
 
 // Per-pixel step of a block: the upper half of (2 end - 2 start) >> 5.
-// (On 32 bits, as the original had it, a block across half the face or
-// more overflows and steps backwards.)
+// (Formed on 32 bits, a block across half the face or more would
+// overflow and step backwards.)
 inline std::uint32_t BlockStep(std::int64_t start, std::int64_t end)
 {
     const auto d = static_cast<std::int64_t>(2 * (static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(start)));

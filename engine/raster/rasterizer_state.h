@@ -132,7 +132,8 @@ extern float rasterizerText_Decal[2];
 extern std::uint32_t rasterizerDouble_MaskU[2];
 extern std::uint32_t rasterizerDouble_MaskV[2];
 extern std::uint32_t rasterizerDouble_32moinsTextHplusTextW[2];
-// Size of the bound panorama face, so that the warp never reads outside it.
+// Size of the bound texture or panorama face, so that the warp never reads
+// outside it.
 extern std::int32_t rasterizerTextureWidth;
 extern std::int32_t rasterizerTextureHeight;
 

@@ -22,7 +22,10 @@ CViewport LimitToSurface(const CViewport& clip, const CSurface* surface, std::ui
 
 void PublishRasterizerClip(const CViewport& clip)
 {
-    std::int64_t left = clip.iLeft, top = clip.iTop, right = clip.iRight, bottom = clip.iBottom;
+    // Far beyond any buffer, so that bound + 1 and bound - 1 stay in range.
+    constexpr std::int64_t kFar = std::int64_t(1) << 30;
+    std::int64_t left = std::max<std::int64_t>(clip.iLeft, -kFar), top = std::max<std::int64_t>(clip.iTop, -kFar);
+    std::int64_t right = std::min<std::int64_t>(clip.iRight, kFar), bottom = std::min<std::int64_t>(clip.iBottom, kFar);
     if (left > right || top > bottom)
         left = top = 0, right = bottom = -1;
     rasterizerTopInt = static_cast<std::int32_t>(top);

@@ -14,7 +14,7 @@ namespace Vezaziz {
 CViewport LimitToSurface(const CViewport& clip, const CSurface* surface, std::uint32_t cellBytes);
 
 // Publishes the rectangle's integer and float forms; an empty rectangle
-// publishes no rows and no columns.
+// publishes no rows and no columns, and bounds are held within 2^30.
 void PublishRasterizerClip(const CViewport& clip);
 
 } // namespace Vezaziz

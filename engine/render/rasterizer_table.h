@@ -3,7 +3,7 @@
 // walker and span filler that draw with it. Rows 0 to 99 are the portable
 // block (row 0 outlines the polygon), then the Pentium II block and the
 // Pentium with MMX block, 105 rows each, whose perspective rows follow
-// their linear twins. The K6-3D block of the original is not built: its
+// their linear twins. There is no K6-3D block: its
 // 3DNow! routines cannot run on current processors, and that class draws
 // with the Pentium II rows.
 #pragma once

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/raster/processor_loops.h"
 #include "engine/raster/warp_loop.h"
 #include "engine/raster/warp_spans.h"
 #include "engine/render/rasterizer_clip.h"
+#include "engine/render/rasterizer_log.h"
 #include "engine/render/software_rasterizer.h"
 
 namespace Vezaziz {
@@ -31,17 +31,6 @@ int HighestBit(std::uint32_t v)
         ++n;
     }
     return n;
-}
-
-// Reports a refused face once per size, not once per frame.
-bool FirstRefusal(std::uint64_t key)
-{
-    static std::vector<std::uint64_t> seen;
-    if (std::find(seen.begin(), seen.end(), key) != seen.end())
-        return false;
-    if (seen.size() < 64)
-        seen.push_back(key);
-    return true;
 }
 
 struct WarpRow {
@@ -110,7 +99,8 @@ bool CSoftwarePanoramaRasterizer::BindFace(const CSurface* surface, std::uint32_
     // face and multiply the row by the pitch in a signed 16-bit lane.
     if (surface->PixelFormat().BitCount() != bitsPerPixel || !surface->Pointer() || w == 0 || h == 0 ||
         w > 0x8000 || h > 0x8000 || surface->Pitch() < static_cast<std::int32_t>(w) || surface->Pitch() > 0x7FFF) {
-        if (FirstRefusal(static_cast<std::uint64_t>(w) << 40 | static_cast<std::uint64_t>(h) << 16 | bitsPerPixel))
+        if (RasterizerFirstReport(0xFF00000000000000ull | static_cast<std::uint64_t>(w & 0xFFFFFF) << 32 |
+                              static_cast<std::uint64_t>(h & 0xFFFFFF) << 8 | (bitsPerPixel & 0xFF)))
             Console("Software panorama rasterizer: face image %ux%u (pitch %d, %u bits) refused\n", w, h,
                     surface->Pitch(), surface->PixelFormat().BitCount());
         return false;
@@ -180,6 +170,14 @@ void CSoftwarePanoramaRasterizer::Viewport(const CPanoramaViewport& mask)
 
 void CSoftwarePanoramaRasterizer::PublishClip()
 {
+    if (const CSurface* s = iSceneTarget) {
+        rasterizerRenderBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
+        rasterizerRenderPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
+    }
+    if (const CSurface* s = iSceneDepth) {
+        rasterizerZBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
+        rasterizerZBufferPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
+    }
     CViewport clip = rasterizerViewport;
     if (rasterizerPanoramaViewportFlag) {
         const CPanoramaViewport& m = rasterizerPanoramaViewport;
@@ -188,11 +186,12 @@ void CSoftwarePanoramaRasterizer::PublishClip()
         clip.iTop = std::max(clip.iTop, 0);
         clip.iBottom = std::min<std::int64_t>(clip.iBottom, static_cast<std::int64_t>(m.Height()) - 1);
     }
-    // The colour pass writes the target, the depth pass the z-buffer.
-    if (rasterizerDetectionFlag2 & renderbuffer)
-        clip = LimitToSurface(clip, iSceneTarget, 2);
-    if (rasterizerDetectionFlag2 & zbuffer)
-        clip = LimitToSurface(clip, iSceneDepth, iSceneDepth && iSceneDepth->PixelFormat().BitCount() == 32 ? 4 : 2);
+    if (iColourCell)
+        clip = LimitToSurface(clip, iSceneTarget, iColourCell);
+    else if (iDepthCell)
+        clip = LimitToSurface(clip, iSceneDepth, iDepthCell);
+    else
+        clip = CViewport(0, 0, -1, -1);
     PublishRasterizerClip(clip);
 }
 
@@ -205,8 +204,16 @@ void CSoftwarePanoramaRasterizer::RenderType(std::uint32_t flags)
     const bool depth = buffers == (zbuffer | textureZ);
     if (!colour && !depth) {
         rasterizerComputeNgonsFunction = nullptr;
+        iColourCell = iDepthCell = 0;
+        PublishClip();
         return;
     }
+    // The face this pass reads: its pixels, size and scales, whichever face
+    // was bound last.
+    if (colour)
+        BindFace(rasterizerTextureBuffer, 16, rasterizerTexturePointerOrig);
+    else
+        BindFace(rasterizerTextureZBuffer, 32, rasterizerTextureZPointerOrig);
     const std::uint32_t cls = rasterizerDetectionFlag1 & processor;
     const bool masked = rasterizerPanoramaViewportFlag != 0;
     const bool depth32 = rasterizerZBuffer && rasterizerZBuffer->PixelFormat().BitCount() == 32;
@@ -229,6 +236,8 @@ void CSoftwarePanoramaRasterizer::RenderType(std::uint32_t flags)
         // No masked form: the whole clipped polygon.
         row = {BclNGons_WarpC, BclY_WarpC, depth32 ? WarpZi32PitchC : WarpZNi16PitchC, "warpZC"};
     }
+    iColourCell = colour ? 2 : 0;
+    iDepthCell = colour ? 0 : depth32 ? 4 : 2;
     rasterizerComputeNgonsFunction = row.polygon;
     rasterizerRenderTriangleFunction = row.triangle;
     rasterizerRenderEdgeFunction = row.span;
@@ -241,16 +250,15 @@ void CSoftwarePanoramaRasterizer::RenderType(std::uint32_t flags)
 void CSoftwarePanoramaRasterizer::BeginScene(int)
 {
     rasterizerSceneFlag = 1;
-    if (const CSurface* s = rasterizerRenderBuffer) {
-        rasterizerRenderBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
-        rasterizerRenderPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
-    }
     iSceneTarget = rasterizerRenderBuffer;
-    if (const CSurface* s = rasterizerZBuffer) {
-        rasterizerZBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
-        rasterizerZBufferPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
-    }
     iSceneDepth = rasterizerZBuffer;
+    PublishClip();
+}
+
+void CSoftwarePanoramaRasterizer::EndScene()
+{
+    rasterizerSceneFlag = 0;
+    iSceneTarget = iSceneDepth = nullptr;
     PublishClip();
 }
 

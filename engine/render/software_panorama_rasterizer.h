@@ -50,8 +50,10 @@ public:
     // set, rasterizerComputeNgonsFunction becomes null.
     void RenderType(std::uint32_t flags);
 
+    // Faces are drawn between the two: after EndScene the warp rows write
+    // no pixel of them.
     void BeginScene(int);
-    void EndScene() { rasterizerSceneFlag = 0; }
+    void EndScene();
 
     // Fraction bits of the column coordinate in the warp routines.
     std::uint32_t MappingCoordFracPrecision() const { return mappingCoordFracPrecision; }
@@ -61,6 +63,8 @@ public:
 private:
     // Binds a face image: its pixels, pitch and the coordinate scales.
     bool BindFace(const CSurface* surface, std::uint32_t bitsPerPixel, const std::uint8_t*& pointer);
+    // The clip rectangle, kept inside the buffer the chosen writer writes,
+    // with that buffer's pixels.
     void PublishClip();
 
     std::uint8_t rasterizerSceneFlag = 0;
@@ -73,8 +77,13 @@ private:
     std::uint32_t rasterizerDetectionFlag2 = 0;
     std::uint32_t rasterizerDetectionFlag1 = 0;
     std::uint32_t mappingCoordFracPrecision = 0;
+    // The surfaces whose pixels BeginScene published, until EndScene.
     const CSurface* iSceneTarget = nullptr;
     const CSurface* iSceneDepth = nullptr;
+    // What the chosen writer writes: 0 nothing, else its cell size in bytes
+    // in the target (colour) or the z-buffer (depth).
+    std::uint32_t iColourCell = 0;
+    std::uint32_t iDepthCell = 0;
 };
 
 } // namespace Vezaziz

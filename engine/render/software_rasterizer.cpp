@@ -1,13 +1,12 @@
 #include "engine/render/software_rasterizer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/float_to_int.h"
 #include "engine/render/rasterizer_clip.h"
+#include "engine/render/rasterizer_log.h"
 #include "platform/host/data_path.h"
 
 namespace Vezaziz {
@@ -26,17 +25,13 @@ int CeilLog2(std::uint32_t v)
 
 bool IsPowerOfTwo(std::uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
-// Reports a condition once per key, so that a frame loop does not flood
-// the log.
-bool FirstTime(std::uint64_t key)
+// Keys of the messages, one kind per top byte.
+std::uint64_t MessageKey(std::uint64_t kind, std::uint64_t payload)
 {
-    static std::vector<std::uint64_t> seen;
-    if (std::find(seen.begin(), seen.end(), key) != seen.end())
-        return false;
-    if (seen.size() < 256)
-        seen.push_back(key);
-    return true;
+    return kind << 56 | (payload & 0x00FFFFFFFFFFFFFFull);
 }
+
+enum : std::uint64_t { kForcedClass = 1, kTexture, kPalette, kQueue, kTexelSize, kDepthCells, kNoRow };
 
 // Request bits no row of the table has.
 constexpr std::uint32_t kNeverInTable =
@@ -82,7 +77,7 @@ std::uint32_t ForcedRasterizerClass()
     if (!forced || !*forced)
         return 0;
     const std::uint32_t value = RasterizerClassNamed(forced);
-    if (!value && FirstTime(0x100000000ull))
+    if (!value && RasterizerFirstReport(MessageKey(kForcedClass, 0)))
         Console("MERIDANE_RASTER_CLASS=%s is no rasterizer class (c, p5, pmmx, pii): ignored\n", forced);
     return value;
 }
@@ -165,7 +160,7 @@ void CSoftwareRasterizer::TextureBuffer(const CSurface* surface)
                             surface->Pitch() == static_cast<std::int32_t>(w) && (bits == 8 || bits == 16) &&
                             surface->Pointer() != nullptr;
         if (!usable) {
-            if (FirstTime(static_cast<std::uint64_t>(w) << 32 | h))
+            if (RasterizerFirstReport(MessageKey(kTexture, static_cast<std::uint64_t>(w & 0xFFFFFF) << 24 | (h & 0xFFFFFF))))
                 Console("Software rasterizer: texture %ux%u (pitch %d, %u bits) refused: sides must be powers of "
                         "two with rows of their width\n",
                         w, h, surface->Pitch(), bits);
@@ -188,6 +183,8 @@ void CSoftwareRasterizer::PublishTexture() const
         const int lw = CeilLog2(w), lh = CeilLog2(h);
         rasterizerTexturePointerOrig = static_cast<const std::uint8_t*>(s->Pointer());
         rasterizerTextureBufferPitch = s->Pitch();
+        rasterizerTextureWidth = static_cast<std::int32_t>(w);
+        rasterizerTextureHeight = static_cast<std::int32_t>(h);
         rasterizerText_Decal[0] = std::ldexp(static_cast<float>(w), 26 - lh - lw);
         rasterizerText_Decal[1] = std::ldexp(static_cast<float>(h), 26 - lh);
         rasterizerDouble_MaskU[0] = rasterizerDouble_MaskU[1] = 0xFFFFFFFFu >> lh;
@@ -210,7 +207,7 @@ void CSoftwareRasterizer::PaletteBuffer(const CSurface* surface)
                                           ? static_cast<std::uint64_t>(surface->Width()) * surface->Height()
                                           : 0;
         if (surface->PixelFormat().BitCount() != 16 || entries < 35 * 256 || surface->Pointer() == nullptr) {
-            if (FirstTime(0x200000000ull | entries))
+            if (RasterizerFirstReport(MessageKey(kPalette, entries)))
                 Console("Software rasterizer: palette of %llu entries refused: an 8-bit texture needs 35 rows of 256 "
                         "16-bit colours\n",
                         static_cast<unsigned long long>(entries));
@@ -234,12 +231,20 @@ void CSoftwareRasterizer::Viewport(const CViewport& viewport)
 
 void CSoftwareRasterizer::PublishClip()
 {
+    if (const CSurface* s = iSceneTarget) {
+        rasterizerRenderBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
+        rasterizerRenderPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
+    }
+    if (const CSurface* s = iSceneDepth) {
+        rasterizerZBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
+        rasterizerZBufferPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
+    }
     // Rows drawn must lie inside every buffer the row writes, counted in
     // the row's cells.
     const CRenderTypeV2* row = rasterizerRenderIndexPtr;
     CViewport clip = rasterizerViewport;
     if (!row || row->flag2 != zi32b15)
-        clip = LimitToSurface(clip, row == rasterizerRenderTable ? rasterizerRenderBuffer : iSceneTarget, 2);
+        clip = LimitToSurface(clip, iSceneTarget, 2);
     if (row && (row->flag2 & 4))
         clip = LimitToSurface(clip, iSceneDepth, (row->flag2 & zbufferTypes) == zi32b15 ? 2 : 4);
     PublishRasterizerClip(clip);
@@ -295,9 +300,16 @@ CPixelFormat CSoftwareRasterizer::ZBufferDefaultTypePixelFormat() const
     }
 }
 
+// The selection in the shared state is this rasterizer's own row (the
+// panorama front end publishes routines of no row).
+bool CSoftwareRasterizer::Selected() const
+{
+    return rasterizerRenderIndexPtr && rasterizerComputeNgonsFunction == rasterizerRenderIndexPtr->computeNgons;
+}
+
 void CSoftwareRasterizer::RenderType(std::uint32_t flags)
 {
-    if (flags == rasterizerFlag2 && rasterizerDetectionFlag1 == rasterizerFlag1)
+    if (flags == rasterizerFlag2 && rasterizerDetectionFlag1 == rasterizerFlag1 && Selected())
         return;
     iRequest = flags;
     iRequestDetected = true;
@@ -375,7 +387,7 @@ const CRenderTypeV2* CSoftwareRasterizer::Fallback(std::uint32_t flags, std::uin
 
 void CSoftwareRasterizer::RenderType(std::uint32_t flags, std::uint32_t processorAndFormat)
 {
-    if (flags == rasterizerFlag2 && processorAndFormat == rasterizerFlag1)
+    if (flags == rasterizerFlag2 && processorAndFormat == rasterizerFlag1 && Selected())
         return;
     iRequest = flags;
     iRequestClassAndFormat = processorAndFormat;
@@ -404,7 +416,7 @@ void CSoftwareRasterizer::Choose(std::uint32_t flags, std::uint32_t processorAnd
         const std::uint32_t cell = type == zi32b32 ? 32 : type == zi32b15 ? 16 : 0;
         if (cell && rasterizerZBuffer->PixelFormat().BitCount() != cell) {
             missing = true;
-            if (FirstTime(0x500000000ull | type << 8 | rasterizerZBuffer->PixelFormat().BitCount()))
+            if (RasterizerFirstReport(MessageKey(kDepthCells, type << 8 | rasterizerZBuffer->PixelFormat().BitCount())))
                 Console("Software rasterizer: depth type 0x%X needs a %u-bit depth buffer, not %u-bit\n", type, cell,
                         rasterizerZBuffer->PixelFormat().BitCount());
         }
@@ -413,7 +425,7 @@ void CSoftwareRasterizer::Choose(std::uint32_t flags, std::uint32_t processorAnd
         const bool eightBit = rasterizerTextureBuffer->PixelFormat().BitCount() == 8;
         if (eightBit != ((f & palette) != 0)) {
             f ^= palette;
-            if (FirstTime(0x400000000ull | flags))
+            if (RasterizerFirstReport(MessageKey(kTexelSize, flags)))
                 Console("Software rasterizer: render flags 0x%08X with a %d-bit texture drawn as 0x%08X\n", flags,
                         eightBit ? 8 : 16, f);
         }
@@ -428,7 +440,7 @@ void CSoftwareRasterizer::Choose(std::uint32_t flags, std::uint32_t processorAnd
             p = (p & 0xFF00) | c;
     } else {
         row = Fallback(f, p);
-        if (FirstTime(static_cast<std::uint64_t>(f) << 16 | (processorAndFormat & 0xFFFF)))
+        if (RasterizerFirstReport(MessageKey(kNoRow, static_cast<std::uint64_t>(f) << 16 | (processorAndFormat & 0xFFFF))))
             Console("Software rasterizer: no row for render flags 0x%08X (class and target 0x%04X): %s\n", f,
                     processorAndFormat & 0xFFFF, row ? row->renderName : "nothing drawn");
     }
@@ -465,16 +477,16 @@ void CSoftwareRasterizer::BeginScene(int)
 {
     rasterizerSceneFlag = 1;
     PublishTexture();
-    if (const CSurface* s = rasterizerRenderBuffer) {
-        rasterizerRenderBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
-        rasterizerRenderPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
-        iSceneTarget = s;
-    }
-    if (const CSurface* s = rasterizerZBuffer) {
-        rasterizerZBufferPitch = static_cast<std::int32_t>(s->PixelFormat().PixelSize()) * s->Pitch();
-        rasterizerZBufferPointerOrig = static_cast<std::uint8_t*>(s->Pointer());
-        iSceneDepth = s;
-    }
+    // A buffer not set now is not drawn into in this scene.
+    iSceneTarget = rasterizerRenderBuffer;
+    iSceneDepth = rasterizerZBuffer;
+    PublishClip();
+}
+
+void CSoftwareRasterizer::EndScene()
+{
+    rasterizerSceneFlag = 0;
+    iSceneTarget = iSceneDepth = nullptr;
     PublishClip();
 }
 
@@ -496,7 +508,7 @@ void CSoftwareRasterizer::Vertex(const CT4DVector<float>& position)
     // The queue holds 64 vertices; further ones are dropped.
     if (rasterizerVerticesPointer >= rasterizerVertices + kRasterizerVertexCount ||
         rasterizerVerticesPointer < rasterizerVertices) {
-        if (FirstTime(0x300000000ull))
+        if (RasterizerFirstReport(MessageKey(kQueue, 0)))
             Console("Software rasterizer: more than %d vertices in one polygon, the rest dropped\n",
                     kRasterizerVertexCount);
         return;

@@ -68,9 +68,10 @@ public:
     void RenderType(std::uint32_t flags, std::uint32_t processorAndFormat);
     const CRenderTypeV2* RenderIndex() const { return rasterizerRenderIndexPtr; }
 
-    // Publishes the locked buffers' pixels and pitches.
+    // Publishes the locked buffers' pixels and pitches. Polygons are drawn
+    // between the two: after EndScene the rows write no pixel of them.
     void BeginScene(int);
-    void EndScene() { rasterizerSceneFlag = 0; }
+    void EndScene();
 
     // Vertex protocol: from the first record, Texture and Gouraud fill the
     // current record, Vertex completes it (screen x, y and 1/z in w).
@@ -86,6 +87,7 @@ public:
 
 private:
     void Choose(std::uint32_t flags, std::uint32_t processorAndFormat);
+    bool Selected() const;
     // Chooses again for the last request when a buffer it depends on changed.
     void Reselect();
     // The bound texture and palette into the shared state, which the
@@ -95,7 +97,9 @@ private:
     const CRenderTypeV2* Find(std::uint32_t flags, std::uint32_t processorAndFormat) const;
     const CRenderTypeV2* Fallback(std::uint32_t flags, std::uint32_t& processorAndFormat) const;
     void PublishRow(const CRenderTypeV2* row, std::uint32_t flag2, std::uint32_t flag1);
-    // The clip rectangle, kept inside the buffers the current row writes.
+    // The clip rectangle, kept inside the buffers the current row writes,
+    // with those buffers' pixels (another front end may have published its
+    // own since BeginScene).
     void PublishClip();
 
     const CRenderTypeV2* rasterizerRenderIndexPtr = nullptr;
@@ -109,7 +113,7 @@ private:
     std::uint32_t rasterizerDefaultZbufferType = zi32b32;
     CRGBAColor rasterizerConstantRGBAColor;
     CRGBAColor rasterizerChromaKeyRGBAColor;
-    // The surfaces whose pixels BeginScene published.
+    // The surfaces whose pixels BeginScene published, until EndScene.
     const CSurface* iSceneTarget = nullptr;
     const CSurface* iSceneDepth = nullptr;
     // The last request, and whether it used the detected class and target.

@@ -1,12 +1,16 @@
 // Random polygons, render flags, processor classes, viewports, textures
 // and panorama faces through both software rasterizer front ends, into
-// surfaces the address sanitizer watches.
+// surfaces the address sanitizer watches. The front ends report a refused
+// buffer or a request without a row once each: the lines are counted, not
+// shown, and a flood of them is a fault.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include "engine/core/console.h"
 
 #include "engine/render/rasterizer_table.h"
 #include "engine/render/software_panorama_rasterizer.h"
@@ -77,6 +81,12 @@ void Triangles(Bytes& in)
     for (unsigned i = 0; i < 256 * 35; ++i)
         static_cast<std::uint16_t*>(texture8.Palette().Pointer())[i] = static_cast<std::uint16_t>(next() >> 16);
 
+    // Now and then the panorama front end draws in between, into a smaller
+    // screen of its own, over the shared state.
+    CSystemMemorySurface panoramaScreen(1 + width / 2, 1 + height / 2, format);
+    CSystemMemorySurface panoramaFace(16, 16, format);
+    CSoftwarePanoramaRasterizer panorama;
+
     CSoftwareRasterizer r;
     r.ProcessorClass(kClasses[in.U8() % 5]);
     r.RenderBuffer(in.U8() % 8 ? &target : nullptr);
@@ -90,9 +100,15 @@ void Triangles(Bytes& in)
     else
         r.ChromaKey(CRGBAColor(in.U32()));
     r.ConstantColor(CRGBAColor(in.U32()));
-    r.GlobalAlpha(CT4DVector<float>(in.U8() / 255.0f, in.U8() / 255.0f, in.U8() / 255.0f, 1.0f));
+    // Mostly 0 to a little above 1; now and then anything.
+    auto alpha = [&in] {
+        const std::uint32_t k = in.U8();
+        return k < 240 ? k / 224.0f : in.Coordinate(64);
+    };
+    const float red = alpha(), green = alpha(), blue = alpha();
+    r.GlobalAlpha(CT4DVector<float>(red, green, blue, 1.0f));
     const int left = static_cast<int>(in.U8()) - 40, top = static_cast<int>(in.U8()) - 40;
-    r.Viewport(CViewport(left, top, left + static_cast<int>(in.U8()), top + static_cast<int>(in.U8())));
+    r.Viewport(CViewport{left, top, left + static_cast<int>(in.U8()), top + static_cast<int>(in.U8())});
     r.BeginScene(0);
     while (!in.Empty()) {
         std::uint32_t flags;
@@ -105,15 +121,36 @@ void Triangles(Bytes& in)
                 if (pick >> i & 1)
                     flags |= kFeatureBits[i];
         }
+        if (in.U8() % 16 == 0) {
+            panorama.ProcessorClass(kClasses[in.U8() % 5]);
+            panorama.RenderBuffer(&panoramaScreen);
+            panorama.ZBuffer(nullptr);
+            panorama.Viewport(CViewport{0, 0, 1000, 1000});
+            panorama.BeginScene(0);
+            panorama.TextureBuffer(&panoramaFace);
+            panorama.TextureZBuffer(nullptr);
+            panorama.RenderType(CSoftwareDataRasterizer::warp);
+            rasterizerVerticesPointer = rasterizerVertices;
+            const float corners[3][4] = {{0, 0, 0, 0}, {200, 10, 1, 0}, {10, 150, 0, 1}};
+            for (const auto& c : corners) {
+                CRasterizerVertexV2& p = *rasterizerVerticesPointer++;
+                p.v = CT3DVector<float>(c[0], c[1], 0.5f);
+                p.uv = CT2DVector<float>(c[2], c[3]);
+            }
+            if (rasterizerComputeNgonsFunction)
+                rasterizerComputeNgonsFunction();
+            if (in.U8() & 1)
+                panorama.EndScene();
+        }
         r.RenderType(flags);
         const int polygons = 1 + in.U8() % 4;
         for (int p = 0; p < polygons && !in.Empty(); ++p) {
             rasterizerVerticesPointer = rasterizerVertices;
             const int n = in.U8() % 70;
             for (int v = 0; v < n; ++v) {
-                r.Texture(CT2DVector<float>(in.Coordinate(4), in.Coordinate(4)));
+                r.Texture(CT2DVector<float>{in.Coordinate(4), in.Coordinate(4)});
                 r.Gouraud(CT4DVector<float>(0, 0, in.Coordinate(2), 0));
-                r.Vertex(CT4DVector<float>(in.Coordinate(300), in.Coordinate(250), 0, in.Coordinate(4)));
+                r.Vertex(CT4DVector<float>{in.Coordinate(300), in.Coordinate(250), 0, in.Coordinate(4)});
             }
             r.End();
         }
@@ -130,10 +167,13 @@ void Panorama(Bytes& in)
     const unsigned fw = 1 + in.U8() % 128, fh = 1 + in.U8() % 128;
     CSystemMemorySurface face(fw, fh, CPixelFormat(CPixelFormat::r5g6b5));
     CSystemMemorySurface faceDepth(fw, fh, CPixelFormat(CPixelFormat::z32));
+    const unsigned ow = 1 + in.U8() % 128, oh = 1 + in.U8() % 128;
+    CSystemMemorySurface otherFace(ow, oh, CPixelFormat(CPixelFormat::r5g6b5));
+    CSystemMemorySurface otherDepth(ow, oh, CPixelFormat(CPixelFormat::z32));
     CPanoramaViewport mask(width, height);
     for (int i = in.U8() % 4; i > 0; --i) {
         const int x = static_cast<int>(in.U8()) - 20, y = static_cast<int>(in.U8()) - 20;
-        mask.DrawViewport(CViewport(x, y, x + static_cast<int>(in.U8() % 64), y + static_cast<int>(in.U8() % 64)));
+        mask.DrawViewport(CViewport{x, y, x + static_cast<int>(in.U8() % 64), y + static_cast<int>(in.U8() % 64)});
     }
     rasterizerZAdjustYX = {in.Coordinate(1e-5f), in.Coordinate(1e-5f)};
     rasterizerZAdjustConst = in.Coordinate(1e-3f);
@@ -149,19 +189,28 @@ void Panorama(Bytes& in)
     if (depthPass && (in.U8() & 1))
         r.Viewport(mask);
     else
-        r.Viewport(CViewport(static_cast<int>(in.U8()) - 20, static_cast<int>(in.U8()) - 20, static_cast<int>(in.U8()),
-                             static_cast<int>(in.U8())));
+        r.Viewport(CViewport{static_cast<int>(in.U8()) - 20, static_cast<int>(in.U8()) - 20, static_cast<int>(in.U8()),
+                             static_cast<int>(in.U8())});
     r.BeginScene(0);
     r.TextureBuffer(depthPass ? nullptr : &face);
     r.TextureZBuffer(depthPass ? &faceDepth : nullptr);
+    // Other faces bound and let go again before the pass chooses its routines.
+    for (int i = in.U8() % 4; i > 0; --i) {
+        switch (in.U8() % 4) {
+        case 0: r.TextureBuffer(&otherFace); break;
+        case 1: r.TextureZBuffer(&otherDepth); break;
+        case 2: r.TextureBuffer(depthPass ? nullptr : &face); break;
+        default: r.TextureZBuffer(depthPass ? &faceDepth : nullptr); break;
+        }
+    }
     r.RenderType(CSoftwareDataRasterizer::warp);
     while (!in.Empty()) {
         rasterizerVerticesPointer = rasterizerVertices;
         const int n = 3 + in.U8() % 8;
         for (int v = 0; v < n; ++v) {
             CRasterizerVertexV2& p = *rasterizerVerticesPointer++;
-            p.v = CT3DVector<float>(in.Coordinate(200), in.Coordinate(160), in.Coordinate(3));
-            p.uv = CT2DVector<float>(in.Coordinate(2), in.Coordinate(2));
+            p.v = CT3DVector<float>{in.Coordinate(200), in.Coordinate(160), in.Coordinate(3)};
+            p.uv = CT2DVector<float>{in.Coordinate(2), in.Coordinate(2)};
         }
         if (rasterizerComputeNgonsFunction)
             rasterizerComputeNgonsFunction();
@@ -171,8 +220,19 @@ void Panorama(Bytes& in)
 
 } // namespace
 
+// Every message is given once per condition, and the front ends stop after
+// a few hundred of them, however many inputs run.
+void CountLine(char const*)
+{
+    static int lines = 0;
+    if (++lines > 1000)
+        __builtin_trap();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const bool counted = (ConsoleCallbackFunction(CountLine), true);
+    (void)counted;
     if (size > 1 << 16)
         return 0;
     Bytes in(data, size);

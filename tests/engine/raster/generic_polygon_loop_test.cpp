@@ -173,7 +173,7 @@ TEST_F(GenericLoop, VerticesArePreparedInPlace)
     BclNGons_GenC();
     EXPECT_FLOAT_EQ(rasterizerVertices[0].v.iC[2], 0.5f);
     EXPECT_FLOAT_EQ(rasterizerVertices[0].uv.iC[0], 0.5f);
-    // Mono intensity: capped at 1 and, unlike the original, at 0.
+    // Mono intensity: capped at 1, and at 0 too.
     rasterizerFlag2 = 0x100008;
     ResetQueue();
     Queue(1.0f, 2.0f, 1.0f, 0, 0, 2.5f);
@@ -213,6 +213,73 @@ TEST_F(GenericLoop, FlatFillersStayInsideTheClip)
     EXPECT_EQ(colour.At(3, 3), 0);
     EXPECT_EQ(depth.At(20, 20), 0x40000000u);
     EXPECT_EQ(depth16.At(20, 20), 0x4000);
+}
+
+} // namespace
+
+namespace {
+
+using namespace rastertest;
+
+// The depth fillers on one span: pixel x's depth is 1000 + (x + 1 - 1) x
+// 65536, sampled at its centre.
+class FlatSpan : public ::testing::Test {
+protected:
+    FlatSpan() : iColour(8, 0x1111), iDepth(8, 0), iDepth16(8, 0)
+    {
+        iEdge.x = 1.0f;  // pixel 0's centre on the edge
+        iEdge.z = 1000.0f;
+        leftEdge = &iEdge;
+        rasterizerDOneOverZOverdX = 65536.0f;
+        rasterizerDOneOverZOverdXInt32 = 65536;
+        rasterizerConstantColor = 0xABCD;
+        rasterizerRenderPointer = reinterpret_cast<std::uint8_t*>(iColour.data());
+    }
+    void Span(void (*filler)(), int first, int end)
+    {
+        rasterizerXb = first;
+        rasterizerXe = end;
+        filler();
+    }
+    static std::uint32_t Depth(int x) { return 1000u + 65536u * static_cast<std::uint32_t>(x); }
+
+    std::vector<std::uint16_t> iColour;
+    std::vector<std::uint32_t> iDepth;
+    std::vector<std::uint16_t> iDepth16;
+    CRenderEdgeV2 iEdge{};
+};
+
+TEST_F(FlatSpan, DepthTestedColourNeedsANearerDepth)
+{
+    rasterizerZBufferPointer = reinterpret_cast<std::uint8_t*>(iDepth.data());
+    iDepth[2] = Depth(2);      // equal: left as it is
+    iDepth[4] = Depth(4) + 1;  // nearer: left as it is
+    Span(Zi32FlatC, 2, 6);
+    const std::vector<std::uint16_t> colour = {0x1111, 0x1111, 0x1111, 0xABCD, 0x1111, 0xABCD, 0x1111, 0x1111};
+    EXPECT_EQ(iColour, colour);
+    EXPECT_EQ(iDepth[2], Depth(2));
+    EXPECT_EQ(iDepth[3], Depth(3));
+    EXPECT_EQ(iDepth[4], Depth(4) + 1);
+    EXPECT_EQ(iDepth[5], Depth(5));
+    EXPECT_EQ(iDepth[6], 0u);
+    // A one-pixel span writes its pixel with the depth at its centre.
+    Span(Zi32FlatC, 7, 8);
+    EXPECT_EQ(iColour[7], 0xABCD);
+    EXPECT_EQ(iDepth[7], Depth(7));
+    EXPECT_EQ(iColour[6], 0x1111);
+}
+
+TEST_F(FlatSpan, DepthOnlyKeepsTheLargerUpperHalf)
+{
+    iEdge.z = 0x12340000;
+    rasterizerZBufferPointer = reinterpret_cast<std::uint8_t*>(iDepth16.data());
+    iDepth16[3] = 0xFFFF;
+    Span(Zi32b15C, 1, 7);
+    const std::vector<std::uint16_t> once = {0, 0x1235, 0x1236, 0xFFFF, 0x1238, 0x1239, 0x123A, 0};
+    EXPECT_EQ(iDepth16, once);
+    Span(Zi32b15C, 1, 7);
+    EXPECT_EQ(iDepth16, once);
+    EXPECT_EQ(iColour, std::vector<std::uint16_t>(8, 0x1111));
 }
 
 } // namespace

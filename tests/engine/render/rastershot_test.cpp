@@ -8,10 +8,13 @@
 
 namespace {
 
-std::string Shot(const std::string& arguments, const test::TempDir& dir, int expected = 0)
+// The class comes from the row, the environment or --class; the tests
+// choose it themselves.
+std::string Shot(const std::string& arguments, const test::TempDir& dir, int expected = 0,
+                 const std::string& environment = "-u MERIDANE_RASTER_CLASS")
 {
-    const test::RunResult r = test::Run(test::ProgramPath("rastershot").string() + " " + arguments + " " +
-                                        (dir / "shot.tga").string());
+    const test::RunResult r = test::Run("env " + environment + " " + test::ProgramPath("rastershot").string() + " " +
+                                        arguments + " " + (dir / "shot.tga").string());
     EXPECT_EQ(r.exitCode, expected) << r.out;
     return r.out;
 }
@@ -31,6 +34,11 @@ TEST(Rastershot, WritesTheSixteenBitPicture)
               std::string::npos);
     EXPECT_NE(Shot("--row 3 --class pmmx", dir).find("row FlatC"), std::string::npos);
     EXPECT_NE(Shot("--row 0", dir).find("wireframe"), std::string::npos);
+    // MERIDANE_RASTER_CLASS picks the class when --class does not.
+    EXPECT_NE(Shot("--row 4", dir, 0, "MERIDANE_RASTER_CLASS=pmmx").find("row Texture8Linear1516MX, class pmmx"),
+              std::string::npos);
+    EXPECT_NE(Shot("--row 4 --class c", dir, 0, "MERIDANE_RASTER_CLASS=pmmx").find("class c"), std::string::npos);
+    EXPECT_NE(Shot("--row 4", dir, 0, "MERIDANE_RASTER_CLASS=k63d").find("class pii"), std::string::npos);
 }
 
 TEST(Rastershot, RefusesUnknownRowsAndClasses)

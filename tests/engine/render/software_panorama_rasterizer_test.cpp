@@ -1,5 +1,6 @@
 #include "engine/render/software_panorama_rasterizer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -189,6 +190,80 @@ TEST(PanoramaRasterizer, DepthPassInsideTheMask)
         // The portable depth warp has no masked walk: it fills the mask's
         // bounding rectangle.
         EXPECT_EQ(outside, 0) << renderName;
+    }
+}
+
+// Queues the screen-filling face [0, size] x [0, size] with uv 0 to 1.
+void QueueFace(float width, float height)
+{
+    rasterizerVerticesPointer = rasterizerVertices;
+    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& c : corners) {
+        CRasterizerVertexV2& v = *rasterizerVerticesPointer++;
+        v.v = CT3DVector<float>(c[0] * width, c[1] * height, 1.0f);
+        v.uv = CT2DVector<float>(c[0], c[1]);
+    }
+}
+
+// A larger depth image bound after the colour face and let go again: the
+// colour pass reads the colour face by its own size and scales, not by
+// the last face bound (the address sanitizer watches the reads).
+TEST(PanoramaRasterizer, EachPassReadsItsOwnFace)
+{
+    constexpr int kScreen = 64;
+    CSystemMemorySurface screen(kScreen, kScreen, k565), face(8, 8, k565), faceDepth(128, 128, kZ32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            reinterpret_cast<std::uint16_t*>(face.Row(y))[x] = static_cast<std::uint16_t>(0x100 + y * 8 + x);
+    for (std::uint32_t cls : {F::c, F::p5, F::pmmx, F::pII}) {
+        auto draw = [&](bool otherFace) {
+            std::memset(screen.Pointer(), 0, kScreen * kScreen * 2);
+            CSoftwarePanoramaRasterizer r;
+            r.ProcessorClass(cls);
+            r.RenderBuffer(&screen);
+            r.ZBuffer(nullptr);
+            r.Viewport(CViewport(0, 0, kScreen - 1, kScreen - 1));
+            r.BeginScene(0);
+            r.TextureBuffer(&face);
+            if (otherFace) {
+                r.TextureZBuffer(&faceDepth);
+                r.TextureZBuffer(nullptr);
+            }
+            r.RenderType(F::warp);
+            QueueFace(kScreen, kScreen);
+            rasterizerComputeNgonsFunction();
+            r.EndScene();
+            const auto* p = static_cast<const std::uint16_t*>(screen.Pointer());
+            return std::vector<std::uint16_t>(p, p + kScreen * kScreen);
+        };
+        const auto alone = draw(false);
+        EXPECT_EQ(draw(true), alone) << renderName;
+        // Every pixel shows a texel of the face.
+        EXPECT_EQ(std::count_if(alone.begin(), alone.end(), [](std::uint16_t p) { return p < 0x100 || p >= 0x140; }), 0)
+            << renderName;
+    }
+}
+
+// Faces are drawn between BeginScene and EndScene only.
+TEST(PanoramaRasterizer, NothingIsDrawnAfterTheScene)
+{
+    CSystemMemorySurface screen(32, 32, k565), face(32, 32, k565);
+    std::memset(face.Pointer(), 0x5A, 32 * 32 * 2);
+    for (std::uint32_t cls : {F::c, F::pII}) {
+        std::memset(screen.Pointer(), 0, 32 * 32 * 2);
+        CSoftwarePanoramaRasterizer r;
+        r.ProcessorClass(cls);
+        r.RenderBuffer(&screen);
+        r.ZBuffer(nullptr);
+        r.Viewport(CViewport(0, 0, 31, 31));
+        r.BeginScene(0);
+        r.TextureBuffer(&face);
+        r.TextureZBuffer(nullptr);
+        r.RenderType(F::warp);
+        r.EndScene();
+        QueueFace(32, 32);
+        rasterizerComputeNgonsFunction();
+        EXPECT_EQ(reinterpret_cast<const std::uint16_t*>(screen.Row(10))[10], 0) << renderName;
     }
 }
 

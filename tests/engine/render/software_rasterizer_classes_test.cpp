@@ -4,7 +4,7 @@
 // colour its filler's rule gives over the pixel behind it
 // (tests/engine/raster/colour_models.h). A pixel may differ between the
 // classes only
-// - in colour, where the two rules differ (the Parts' documented
+// - in colour, where the two rules differ (the documented
 //   differences: 5-bit mono levels, weighted red and blue, 5-5-5 red ...);
 // - in coverage, along an edge, where the processor rows' arithmetic
 //   rounded toward zero moves a span end across a pixel centre.

@@ -1,6 +1,7 @@
 #include "engine/render/software_rasterizer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <xmmintrin.h>
 
 #include "engine/core/console.h"
+#include "engine/render/software_panorama_rasterizer.h"
 #include "engine/render/system_memory_surface.h"
 
 namespace {
@@ -361,15 +363,133 @@ TEST_F(FrontEnd, SmallPolygonsDeclinePerspective)
     }
 }
 
-TEST_F(FrontEnd, RoundingModeIsTheCallersAfterDrawing)
+std::uint16_t X87ControlWord()
 {
-    const unsigned before = _mm_getcsr();
-    for (std::uint32_t cls : {R::c, R::pmmx, R::pII}) {
-        iRasterizer.ProcessorClass(cls);
-        iRasterizer.RenderType(R::zbuffer | R::texture | R::perspective);
-        Triangle(0.3f, 0.7f, 60.2f, 5.1f, 7.7f, 45.9f);
-        EXPECT_EQ(_mm_getcsr(), before);
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw));
+    return cw;
+}
+
+// The processor rows compute with rounding toward zero: they put the
+// caller's MXCSR back, whatever it holds, and never touch the x87 unit.
+TEST_F(FrontEnd, DrawingLeavesTheFloatingPointStateAsItWas)
+{
+    const unsigned saved = _mm_getcsr();
+    const std::uint16_t cw = X87ControlWord();
+    CSystemMemorySurface face(16, 16, k565), faceDepth(16, 16, kZ32);
+    CSoftwarePanoramaRasterizer panorama;
+    // The default state, then rounding down with denormals flushed.
+    for (unsigned csr : {saved, (saved & ~0x6000u) | 0x2000u | 0x8040u}) {
+        _mm_setcsr(csr);
+        for (std::uint32_t cls : {R::c, R::p5, R::pmmx, R::pII}) {
+            iRasterizer.ProcessorClass(cls);
+            for (std::uint32_t flags : {R::zbuffer | R::texture | R::perspective, R::texture | R::gouraudmono,
+                                        R::texture | R::perspective | R::varTransparency | R::gouraudmono}) {
+                iRasterizer.RenderType(flags);
+                Triangle(0.3f, 0.7f, 60.2f, 5.1f, 7.7f, 45.9f);
+                EXPECT_EQ(_mm_getcsr(), csr) << renderName;
+            }
+            panorama.ProcessorClass(cls);
+            panorama.Viewport(CViewport(0, 0, 63, 47));
+            for (bool depthPass : {false, true}) {
+                panorama.RenderBuffer(depthPass ? nullptr : &iTarget);
+                panorama.ZBuffer(depthPass ? &iDepth : nullptr);
+                panorama.BeginScene(0);
+                panorama.TextureBuffer(depthPass ? nullptr : &face);
+                panorama.TextureZBuffer(depthPass ? &faceDepth : nullptr);
+                panorama.RenderType(R::warp);
+                rasterizerVerticesPointer = rasterizerVertices;
+                for (auto [x, y] : {std::pair{1.5f, 2.5f}, {60.0f, 4.0f}, {30.0f, 40.0f}}) {
+                    CRasterizerVertexV2& v = *rasterizerVerticesPointer++;
+                    v.v = CT3DVector<float>(x, y, 0.7f);
+                    v.uv = CT2DVector<float>(x / 64, y / 48);
+                }
+                rasterizerComputeNgonsFunction();
+                panorama.EndScene();
+                EXPECT_EQ(_mm_getcsr(), csr) << renderName;
+            }
+        }
+        EXPECT_EQ(X87ControlWord(), cw);
     }
+    _mm_setcsr(saved);
+}
+
+// MERIDANE_RASTER_CLASS forces the class both front ends start with.
+TEST(SoftwareRasterizerClass, ForcedByTheEnvironment)
+{
+    const char* before = std::getenv("MERIDANE_RASTER_CLASS");
+    const std::string saved = before ? before : "";
+    struct Case {
+        const char* value;
+        std::uint32_t expected;
+    };
+    for (const Case& c : {Case{"c", R::c}, Case{"P5", R::p5}, Case{"pmmx", R::pmmx}, Case{"pii", R::pII},
+                          Case{"k63d", R::pII}}) {
+        setenv("MERIDANE_RASTER_CLASS", c.value, 1);
+        CSoftwareRasterizer r;
+        CSoftwarePanoramaRasterizer p;
+        EXPECT_EQ(r.ProcessorClass(), c.expected) << c.value;
+        EXPECT_EQ(p.ProcessorClass(), c.expected) << c.value;
+        // Features given later decide again.
+        r.ProcessorFeatures(CSystem::unknown);
+        EXPECT_EQ(r.ProcessorClass(), R::c);
+    }
+    // Anything else is ignored: the processor's class.
+    setenv("MERIDANE_RASTER_CLASS", "pentium", 1);
+    EXPECT_EQ(CSoftwareRasterizer().ProcessorClass(), RasterizerClassOf(CSystem::ProcessorFeatures()));
+    if (before)
+        setenv("MERIDANE_RASTER_CLASS", saved.c_str(), 1);
+    else
+        unsetenv("MERIDANE_RASTER_CLASS");
+}
+
+// Polygons are drawn between BeginScene and EndScene, into the buffers
+// BeginScene found; another front end publishing its own buffers in
+// between changes nothing of that.
+TEST_F(FrontEnd, DrawsIntoItsOwnSceneOnly)
+{
+    iRasterizer.ConstantColor(CRGBAColor(0xFFFFFFFFu));
+    iRasterizer.RenderType(R::flat);
+    CSystemMemorySurface small(8, 8, k565), face(8, 8, k565);
+    std::memset(small.Pointer(), 0, 8 * 8 * 2);
+    std::memset(face.Pointer(), 0, 8 * 8 * 2);
+    CSoftwarePanoramaRasterizer panorama;
+    panorama.RenderBuffer(&small);
+    panorama.ZBuffer(nullptr);
+    panorama.Viewport(CViewport(0, 0, 7, 7));
+    panorama.BeginScene(0);
+    panorama.TextureBuffer(&face);
+    panorama.RenderType(R::warp);
+    iRasterizer.RenderType(R::flat);
+    Triangle(0, 0, 64, 0, 0, 48);
+    EXPECT_EQ(Pixel(40, 2), 0xFFFF);
+    EXPECT_EQ(reinterpret_cast<const std::uint16_t*>(small.Row(2))[4], 0);
+    iRasterizer.EndScene();
+    std::memset(iTarget.Pointer(), 0, 64 * 48 * 2);
+    Triangle(0, 0, 64, 0, 0, 48);
+    EXPECT_EQ(Pixel(40, 2), 0);
+}
+
+// However many requests without a row, each is reported once and the
+// reports stop after a few hundred (in a child process: the reports
+// already given are the process's).
+TEST(SoftwareRasterizerLog, ReportsEachRequestOnceAndThenStop)
+{
+    EXPECT_EXIT(
+        {
+            static int lines = 0;
+            ConsoleCallbackFunction([](char const*) { ++lines; });
+            CSoftwareRasterizer r;
+            CSystemMemorySurface target(8, 8, k565);
+            r.RenderBuffer(&target);
+            for (std::uint32_t i = 0; i < 3000; ++i)
+                r.RenderType(R::flat | R::gouraud, (i & 0xFF00) | 0x600 | (i & 0xFF));
+            const int first = lines;
+            for (std::uint32_t i = 0; i < 3000; ++i)
+                r.RenderType(R::flat | R::gouraud, (i & 0xFF00) | 0x600 | (i & 0xFF));
+            std::exit(first > 100 && first <= 257 && lines == first ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
