@@ -371,7 +371,10 @@ std::uint16_t X87ControlWord()
 }
 
 // The processor rows compute with rounding toward zero: they put the
-// caller's MXCSR back, whatever it holds, and never touch the x87 unit.
+// caller's MXCSR controls back, whatever they hold, and never touch the x87
+// unit. The sticky exception flags may gather whatever the arithmetic raised.
+constexpr unsigned kMxcsrControls = ~0x3Fu;
+
 TEST_F(FrontEnd, DrawingLeavesTheFloatingPointStateAsItWas)
 {
     const unsigned saved = _mm_getcsr();
@@ -387,7 +390,7 @@ TEST_F(FrontEnd, DrawingLeavesTheFloatingPointStateAsItWas)
                                         R::texture | R::perspective | R::varTransparency | R::gouraudmono}) {
                 iRasterizer.RenderType(flags);
                 Triangle(0.3f, 0.7f, 60.2f, 5.1f, 7.7f, 45.9f);
-                EXPECT_EQ(_mm_getcsr(), csr) << renderName;
+                EXPECT_EQ(_mm_getcsr() & kMxcsrControls, csr & kMxcsrControls) << renderName;
             }
             panorama.ProcessorClass(cls);
             panorama.Viewport(CViewport(0, 0, 63, 47));
@@ -406,7 +409,7 @@ TEST_F(FrontEnd, DrawingLeavesTheFloatingPointStateAsItWas)
                 }
                 rasterizerComputeNgonsFunction();
                 panorama.EndScene();
-                EXPECT_EQ(_mm_getcsr(), csr) << renderName;
+                EXPECT_EQ(_mm_getcsr() & kMxcsrControls, csr & kMxcsrControls) << renderName;
             }
         }
         EXPECT_EQ(X87ControlWord(), cw);
