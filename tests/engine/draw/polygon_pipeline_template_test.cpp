@@ -86,31 +86,11 @@ protected:
     std::vector<CRGBAColor> iColours;
 };
 
-// A cube turned and pushed against the camera's planes, its faces cut at
-// both: the whole call log against the reviewed one.
-TEST_F(DrawTemplateTest, CubeCrossingBothPlanes)
+// The whole call log against a reviewed one, or rewritten when asked.
+void ExpectGolden(const std::vector<std::string>& lines, const char* name)
 {
-    const CSceneMaterial a = Named("A");
-    MeshSpec s;
-    for (int k = 0; k < 8; ++k)
-        s.vertices.push_back(V3(k & 1 ? 2.0f : -2.0f, k & 2 ? 2.0f : -2.0f, k & 4 ? 2.0f : -2.0f));
-    // Outward windings.
-    s.corners = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
-    s.classFaces = {12};
-    s.materials = {&a};
-    const CSceneMesh mesh = MakeMesh(s);
-    iFrame.Rotation(C3DFrame::World(), CQuaternion(CT3DVector<float>(1.0f, 1.0f, 0.3f), 0.7f));
-    iFrame.Translation(C3DFrame::World(), CT3DVector<float>(0.5f, -0.3f, 6.0f));
-    iCamera.Front(4.5f);
-    iCamera.Back(7.0f);
-    DrawColoured(mesh);
-
-    const std::vector<int> sizes = PolygonSizes(iRasterizer.log);
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 5), sizes.end()) << "no face meets all three zones";
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 4), sizes.end());
-    const std::string log = Joined(iRasterizer.log);
-    const auto golden = test::FixturePath("draw/cube_clip.log");
+    const std::string log = Joined(lines);
+    const auto golden = test::FixturePath(name);
     if (std::getenv("MERIDANE_UPDATE_GOLDEN")) {
         std::ofstream(golden) << log;
         GTEST_SKIP() << "wrote " << golden;
@@ -120,6 +100,69 @@ TEST_F(DrawTemplateTest, CubeCrossingBothPlanes)
     std::stringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(log, expected.str());
+}
+
+// A cube turned and pushed against the camera's planes (front 4.5, back 7).
+class CubeTest : public DrawTemplateTest {
+protected:
+    CSceneMesh Cube(const CSceneMaterial& material)
+    {
+        MeshSpec s;
+        for (int k = 0; k < 8; ++k)
+            s.vertices.push_back(V3(k & 1 ? 2.0f : -2.0f, k & 2 ? 2.0f : -2.0f, k & 4 ? 2.0f : -2.0f));
+        // Outward windings.
+        s.corners = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                     2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+        s.classFaces = {12};
+        s.materials = {&material};
+        iFrame.Rotation(C3DFrame::World(), CQuaternion(CT3DVector<float>(1.0f, 1.0f, 0.3f), 0.7f));
+        iFrame.Translation(C3DFrame::World(), CT3DVector<float>(0.5f, -0.3f, 6.0f));
+        iCamera.Front(4.5f);
+        iCamera.Back(7.0f);
+        return MakeMesh(s);
+    }
+};
+
+// Drawn at once: every face cut at both planes.
+TEST_F(CubeTest, CrossingBothPlanes)
+{
+    const CSceneMaterial a = Named("A");
+    DrawColoured(Cube(a));
+    const std::vector<int> sizes = PolygonSizes(iRasterizer.log);
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 5), sizes.end()) << "no face meets all three zones";
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 4), sizes.end());
+    ExpectGolden(iRasterizer.log, "draw/cube_clip.log");
+}
+
+// Sorted: a face is cut at one plane only, the front one when it crosses
+// it; corners beyond the other plane stay where they were projected.
+TEST_F(CubeTest, SortedFacesAreCutAtOnePlane)
+{
+    const CSceneMaterial a = Named("A", CMaterial::variable);
+    const CSceneMesh mesh = Cube(a);
+    iPipeline.BeginScene();
+    DrawColoured(mesh);
+    ASSERT_FALSE(iPipeline.SortedFaces().empty());
+    const float front = 1.0f / 4.5f, back = 1.0f / 7.0f;
+    bool keptBeyond = false;
+    for (const auto& face : iPipeline.SortedFaces()) {
+        EXPECT_TRUE(face.n == 3 || face.n == 4) << face.n;
+        const bool atFront = (face.flag & CCamera::front) != 0;
+        if (!(face.flag & (CCamera::front | CCamera::back)))
+            continue;
+        int onPlane = 0, beyond = 0;
+        for (std::uint32_t j = 0; j < face.n; ++j) {
+            const float rhw = iPipeline.SortedVertices()[face.vertexIndex + j].v.iC[3];
+            onPlane += rhw == (atFront ? front : back);
+            beyond += atFront && rhw < back;
+        }
+        EXPECT_EQ(onPlane, 2) << "face " << &face - iPipeline.SortedFaces().data();
+        keptBeyond |= beyond > 0;
+    }
+    EXPECT_TRUE(keptBeyond) << "no face crosses both planes";
+    iRasterizer.log.clear();
+    iPipeline.EndScene();
+    ExpectGolden(iRasterizer.log, "draw/cube_sort.log");
 }
 
 // Cut colours are interpolated in single precision step by step: from a
