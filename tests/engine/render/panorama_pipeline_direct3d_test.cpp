@@ -69,8 +69,9 @@ TEST_F(Direct3DPanoramaPipelineTest, EachFaceIsOneTexturedBatch)
     for (const host::DeviceCall& c : iScope.Recorder().Calls()) {
         if (c.kind == host::DeviceCall::renderState && c.state == D3DRENDERSTATE_ZENABLE)
             zenable = c.value;
-        if (c.kind == host::DeviceCall::draw)
+        if (c.kind == host::DeviceCall::draw) {
             EXPECT_EQ(zenable, 0u);
+        }
         if (c.kind == host::DeviceCall::texture && c.surface == nullptr)
             ADD_FAILURE() << "a face without its texture";
     }

@@ -1,5 +1,6 @@
 #include "engine/render/panorama_pipeline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -230,5 +231,89 @@ TEST_F(SoftwarePanoramaPipelineTest, ANullFaceDrawsNothingAndTheOthersStill)
     EXPECT_NEAR(census[0], kSize * kSize / 2, 2 * kSize);
     EXPECT_GT(census[6], kSize * kSize * 4 / 10);
 }
+
+
+// The depth pass over a cube room whose walls stand kWall from its centre:
+// every face's depth image holds 2^31 / kWall. Each screen pixel must get
+// the depth of the wall along its own ray in the game camera, 2^31 / z in a
+// 32-bit z-buffer and 65536 × (Factor1 − Factor2 / z) in a 16-bit one.
+class PanoramaDepthPassTest : public ::testing::TestWithParam<CPixelFormat::PixelFormatType> {
+protected:
+    static constexpr int kSize = 64;
+    static constexpr unsigned kFace = 256;
+    static constexpr double kWall = 150.0;
+
+    void SetUp() override
+    {
+        for (unsigned f = 0; f < 6; ++f) {
+            iDepth[f].Initialize(kFace, kFace, CPixelFormat(CPixelFormat::z32));
+            for (unsigned y = 0; y < kFace; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(iDepth[f].Row(y));
+                std::fill(row, row + kFace, static_cast<std::uint32_t>(2147483648.0 / kWall));
+            }
+            iPanorama[f] = &iDepth[f];
+        }
+        iZ.Initialize(kSize, kSize, CPixelFormat(GetParam()));
+        iRasterizer.RenderBuffer(nullptr);
+        iRasterizer.ZBuffer(&iZ);
+        iRasterizer.Viewport(CViewport(0, 0, kSize - 1, kSize - 1));
+        iPipeline.Rasterizer(&iRasterizer);
+        iPipeline.RasterizerConfigurer(&iConfigurer);
+    }
+    double Written(int x, int y) const
+    {
+        if (GetParam() == CPixelFormat::z32)
+            return reinterpret_cast<const std::uint32_t*>(iZ.Row(y))[x];
+        return reinterpret_cast<const std::uint16_t*>(iZ.Row(y))[x];
+    }
+    // The camera-space depth of the wall seen through the pixel's centre.
+    static double WallDepth(const CCamera& camera, int x, int y)
+    {
+        const CT3DVector<float> ray((x + 0.5f - camera.Center().iC[0]) / camera.Focus().iC[0],
+                                    (y + 0.5f - camera.Center().iC[1]) / camera.Focus().iC[1], 1.0f);
+        const CT3DVector<float> world = Transform(camera.Frame().Rotation(C3DFrame::World()), ray);
+        const double axis = std::max({std::fabs(world.iC[0]), std::fabs(world.iC[1]), std::fabs(world.iC[2])});
+        return kWall / axis;
+    }
+
+    CSystemMemorySurface iDepth[6];
+    CSystemMemorySurface iZ;
+    CPanorama iPanorama;
+    CPanoramaCamera iFaceCameras{kFace};
+    CSoftwarePanoramaRasterizer iRasterizer;
+    CSoftwarePanoramaConfigurer iConfigurer;
+    CTPanoramaPipeline<CSoftwarePanoramaRasterizer, CSoftwarePanoramaConfigurer> iPipeline;
+};
+
+TEST_P(PanoramaDepthPassTest, EveryPixelGetsItsWallsDepth)
+{
+    const CQuaternion turns[] = {CQuaternion(), CQuaternion(CT3DVector<float>(0, 1, 0), 0.5f),
+                                 CQuaternion(CT3DVector<float>(0, 1, 0), 2.4f) * CQuaternion(CT3DVector<float>(1, 0, 0), -0.35f)};
+    for (const CQuaternion& q : turns) {
+        CCamera camera = Camera(kSize, q.Unit());
+        camera.Front(1.0f);
+        camera.Back(1000.0f);
+        std::memset(iZ.Pointer(), 0, static_cast<std::size_t>(iZ.BytePitch()) * kSize);
+        iRasterizer.BeginScene(0);
+        iPipeline.DrawZ(camera, iPanorama, iFaceCameras);
+        iRasterizer.EndScene();
+        int far = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const double z = WallDepth(camera, x, y);
+                const bool wide = GetParam() == CPixelFormat::z32;
+                const double expected = wide ? 2147483648.0 / z : 65536.0 * (camera.Factor1() - camera.Factor2() / z);
+                // Exact every 32 pixels, stepped linearly between; depth
+                // texels keep 16 bits.
+                const double tolerance = wide ? expected * 0.01 : 4.0;
+                far += std::fabs(Written(x, y) - expected) > tolerance;
+            }
+        EXPECT_LE(far, kSize * kSize / 100) << "turn " << &q - turns;
+        for (unsigned f = 0; f < 6; ++f)
+            EXPECT_EQ(iDepth[f].Flag() & CSurface::locked, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZBuffers, PanoramaDepthPassTest, ::testing::Values(CPixelFormat::z32, CPixelFormat::z16));
 
 } // namespace
