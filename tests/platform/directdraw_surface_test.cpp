@@ -56,7 +56,7 @@ TEST_F(DirectDrawSurfaceTest, ATextureWithoutPlacementGoesWhereTheDeviceTakesTex
     EXPECT_EQ(caps.dwCaps & DDSCAPS_ZBUFFER, 0u);
     EXPECT_NE(static_cast<IDirect3DTexture2*>(t), nullptr);
     EXPECT_EQ(t.Pitch(), 256);
-    EXPECT_EQ(t.Flag(), CDirectDrawSurface::texture | CSurface::ownData);
+    EXPECT_EQ(t.Flag(), std::uint32_t{CDirectDrawSurface::texture} | CSurface::ownData);
 }
 
 TEST_F(DirectDrawSurfaceTest, TheOpaqueBitMakesAZBufferOnlyOfSurfacesThatAreNotTextures)

@@ -215,8 +215,9 @@ TEST(KVF6Idct, PassOrderFollowsTheMasks)
         Passes(other, !c.rowsFirst);
         kvf6::IDCT(block, mask);
         EXPECT_EQ(0, std::memcmp(block, expected, sizeof(block))) << c.name;
-        if (c.ordersDiffer)
+        if (c.ordersDiffer) {
             EXPECT_NE(0, std::memcmp(block, other, sizeof(block))) << c.name << ": the case should tell the orders apart";
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -292,9 +293,10 @@ TEST(FeedInfos, OpensAStreamAtItsPosition)
 {
     test::TempDir dir;
     std::vector<std::uint8_t> movie = Movie({30, 40});
-    std::vector<std::uint8_t> file(10, 0xAB);
-    file.insert(file.end(), movie.begin(), movie.end());
-    file.insert(file.end(), 50, 0xCD); // not part of the movie
+    // Ten bytes before the movie, fifty after it that are not part of it.
+    std::vector<std::uint8_t> file(10 + movie.size() + 50, 0xCD);
+    std::fill_n(file.begin(), 10, 0xAB);
+    std::copy(movie.begin(), movie.end(), file.begin() + 10);
     test::WriteFile(dir / "f.bin", file);
     std::FILE* stream = std::fopen((dir / "f.bin").c_str(), "rb");
     ASSERT_NE(stream, nullptr);

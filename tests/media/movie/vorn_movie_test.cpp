@@ -43,8 +43,9 @@ TestMovie MakeMovie(int frames, const std::vector<std::uint8_t>* apc = nullptr, 
     kvf6::KVF6Encoder encoder(kHeight, kWidth, true);
     KvfMovieWriter writer(kWidth, kHeight);
     writer.SetFrameRate(fps);
-    if (apc)
+    if (apc) {
         EXPECT_TRUE(writer.SetSound(*apc)) << writer.Error();
+    }
     for (int i = 0; i < frames; ++i) {
         const bool key = i % 4 == 0;
         writer.AddPicture(key ? encoder.EncodeKey(Frame(i), 70) : encoder.EncodeNormal(Frame(i), 70), key);
