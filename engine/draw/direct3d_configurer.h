@@ -82,6 +82,17 @@ private:
     {
         return MaskBitCount(m.iTexture->DirectDrawSurface().PixelFormat().AlphaMask()) >= 2;
     }
+    // Stage 0 combines the texture (argument 1) and the diffuse colour
+    // (argument 2), both operations selecting the diffuse one.
+    static void StageZeroSelectsDiffuse()
+    {
+        Stage(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        Stage(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+        Stage(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
+        Stage(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        Stage(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        Stage(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
+    }
     // The material's specular colour, packed, as the rasterizer's constant
     // colour and alpha.
     static void SpecularAsConstant(CDirect3DRasterizer* r, const Material& m) { r->ConstantColor(CRGBAColor(m.Specular())); }
@@ -135,12 +146,7 @@ void CTDirect3DConfigurer<Material>::Initialize(char)
     zbufferType = D3DZB_TRUE;
     Render(D3DRENDERSTATE_ZENABLE, D3DZB_TRUE);
     Render(D3DRENDERSTATE_TEXTUREPERSPECTIVE, TRUE);
-    Stage(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    Stage(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    Stage(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    Stage(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    Stage(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    Stage(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
+    StageZeroSelectsDiffuse();
     Stage(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
     Stage(0, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
     Render(D3DRENDERSTATE_ZFUNC, D3DCMP_LESSEQUAL);
@@ -154,12 +160,7 @@ void CTDirect3DConfigurer<Material>::BeginScene()
     Stage(0, D3DTSS_ADDRESSU, D3DTADDRESS_WRAP);
     Stage(0, D3DTSS_ADDRESSV, D3DTADDRESS_WRAP);
     Render(D3DRENDERSTATE_ALPHABLENDENABLE, FALSE);
-    Stage(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    Stage(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    Stage(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    Stage(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    Stage(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    Stage(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
+    StageZeroSelectsDiffuse();
     Render(D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE);
     Render(D3DRENDERSTATE_DESTBLEND, D3DBLEND_ONE);
     color = 0;

@@ -97,6 +97,13 @@ private:
     // The variant dispatch.
     void Draw(const CCamera& camera, const M& mesh, unsigned flags);
     void CreateMaterials(const M& mesh, unsigned flags);
+    // What a caller set for one object is reset, drawn or culled.
+    void EndObject()
+    {
+        CleanUp();
+        iSingleMaterialSources[0] = iSingleMaterialSources[1] = nullptr;
+        iMultiMaterialSources[0] = iMultiMaterialSources[1] = nullptr;
+    }
     MaterialPointer CopyIfFlagged(MaterialPointer material);
 
     template <bool G, bool S, bool T0, bool T1>
@@ -187,9 +194,7 @@ void CTPolygonPipeline<M, R, C>::Draw(const CCamera& camera, const C3DFrame& fra
             Draw(camera, mesh, f);
         }
     }
-    CleanUp();
-    iSingleMaterialSources[0] = iSingleMaterialSources[1] = nullptr;
-    iMultiMaterialSources[0] = iMultiMaterialSources[1] = nullptr;
+    EndObject();
 }
 
 template <class M, class R, class C>
@@ -229,9 +234,7 @@ void CTPolygonPipeline<M, R, C>::Draw(const CCamera& camera, const SkeletonType&
         }
         Draw(camera, mesh, f);
     }
-    CleanUp();
-    iSingleMaterialSources[0] = iSingleMaterialSources[1] = nullptr;
-    iMultiMaterialSources[0] = iMultiMaterialSources[1] = nullptr;
+    EndObject();
 }
 
 template <class M, class R, class C>
