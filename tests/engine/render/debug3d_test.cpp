@@ -116,10 +116,12 @@ TEST_F(Debug3D, TreeLeavesInRedWithTheirCounts)
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) {
             const std::uint32_t tree = Rgb(surface, x, y), leaf = Rgb(leaves, x, y);
-            if (tree == kRed)
+            if (tree == kRed) {
                 ASSERT_EQ(leaf, kRed) << x << "," << y;
-            if (leaf == kRed)
+            }
+            if (leaf == kRed) {
                 ASSERT_TRUE(tree == kRed || tree == kWhite) << x << "," << y;  // or under a count
+            }
         }
     COBBTree obb;
     obb.node = new COBBTree::LeafType(COBBox(V3(0, 0, 50), V3(1, 0, 0), V3(0, 1, 0), V3(0, 0, 1), 5, 5, 5), {7});

@@ -236,7 +236,7 @@ TEST_F(FaceKernels, FacesOutsideOnePlaneAreCulled)
     const V3 eye(0, 0, 100);
     Flags faces(8, 0);
     for (int v = 0; v < 3; ++v)
-        flags[v] = CCamera::left | (v == 0 ? CCamera::top : 0);
+        flags[v] = CCamera::left | (v == 0 ? int(CCamera::top) : 0);
     CullPerspectiveHardFacesAsmX86xP6(faces.data(), face.FaceVertexIndexPointer(), flags.data(), face.FacePlanePointer(),
                                       eye, 1);
     EXPECT_EQ(faces[0], P::culledFace);

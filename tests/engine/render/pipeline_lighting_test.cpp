@@ -71,8 +71,9 @@ TEST_F(PipelineLighting, DirectionalLightByTheNormal)
     EXPECT_NEAR(c.Alpha(), 255, 1);
     // Unused vertices keep what they had.
     for (unsigned w = 0; w < cube.WedgeNumber(); ++w)
-        if (!(pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & P::usedVertex))
+        if (!(pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & P::usedVertex)) {
             EXPECT_EQ(std::uint32_t(pipeline.WedgeColors()[w]), 0u);
+        }
 }
 
 TEST_F(PipelineLighting, AmbientLightsAddUp)
@@ -173,8 +174,9 @@ TEST_F(PipelineLighting, FogIsCarriedInTheSpecularAlpha)
         const std::uint8_t code = pipeline.VertexFlags()[cube.WedgeVertexIndex(w)];
         const std::uint32_t s = pipeline.WedgeSpeculars()[w];
         EXPECT_EQ(s & 0x00FFFFFFu, 0u);
-        if (code & CCamera::front)
+        if (code & CCamera::front) {
             EXPECT_EQ(s, 0xFF000000u);
+        }
     }
     // Beyond the far plane: fully fogged.
     camera.Back(52);
@@ -182,8 +184,9 @@ TEST_F(PipelineLighting, FogIsCarriedInTheSpecularAlpha)
     pipeline.CullTransformAndProject(camera, frame, cube, P::clip);
     pipeline.GenerateSpeculars(camera, frame, cube, 0);
     for (unsigned w = 0; w < cube.WedgeNumber(); ++w)
-        if (pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & CCamera::back)
+        if (pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & CCamera::back) {
             EXPECT_EQ(std::uint32_t(pipeline.WedgeSpeculars()[w]), 0u);
+        }
     pipeline.SpecularFunction(P::nofog);
     pipeline.GenerateSpeculars(camera, frame, cube, 0);
     EXPECT_EQ(std::uint32_t(pipeline.WedgeSpeculars()[0]), 0xFFFFFFFFu);

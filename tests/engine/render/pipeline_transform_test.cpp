@@ -102,8 +102,9 @@ TEST_F(PipelineTransform, ClippedObjectCodesEveryVertex)
         if (code & CCamera::front) {
             ++front;
             // Used but before the front plane: left for the draw stage to clip.
-            if (code & P::usedVertex)
+            if (code & P::usedVertex) {
                 EXPECT_EQ(code & 0x90, 0x90);
+            }
         }
     }
     EXPECT_EQ(front, 4);
@@ -116,8 +117,9 @@ TEST_F(PipelineTransform, UnusedVerticesAreNeitherMarkedNorProjected)
         p = CT4DVector<float>(-1, -1, -1, -1);
     pipeline.CullTransformAndProject(camera, frame, cube, P::clip);
     for (unsigned v = 0; v < cube.VertexNumber(); ++v)
-        if (!(pipeline.VertexFlags()[v] & P::usedVertex))
+        if (!(pipeline.VertexFlags()[v] & P::usedVertex)) {
             EXPECT_EQ(pipeline.ProjectedVertices()[v], CT4DVector<float>(-1, -1, -1, -1)) << v;
+        }
 }
 
 TEST_F(PipelineTransform, AllVerticesLeftOfTheFrustumAreCulledByCodes)
