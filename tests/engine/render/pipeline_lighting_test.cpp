@@ -91,17 +91,22 @@ TEST_F(PipelineLighting, AmbientLightsAddUp)
 }
 
 // A disabled light lights nothing, in either space.
+// Not in camera space either: there a disabled light used to light.
 TEST_F(PipelineLighting, DisabledLightsGetNoContext)
 {
+    material.iEmissive = V4(0.25f, 0.25f, 0.25f, 1.0f);
+    const std::uint32_t unlit = Near(Light(P::light));
     CLight lamp;
     lamp.iFlag = CLight::point | CLight::disabled;
     lamp.iDiffuse = V4(1, 1, 1, 1);
     lamp.iFrame.Translation(C3DFrame::World(), V3(0, 0, 0));
     pipeline.AddLight(&lamp);
     for (unsigned flags : {unsigned(P::light), P::light | P::normalize}) {
-        Light(flags);
+        EXPECT_EQ(std::uint32_t(Near(Light(flags))), unlit) << flags;
         EXPECT_TRUE(pipeline.LightingContexts().empty()) << flags;
     }
+    lamp.iFlag = CLight::point;
+    EXPECT_GT(Near(Light(P::light | P::normalize)).Red(), CRGBAColor(unlit).Red() + 100);
 }
 
 // Constant attenuation alone is a plain scale: the same in both spaces.
@@ -160,6 +165,42 @@ TEST_F(PipelineLighting, HighlightsSeenFromTheEye)
         // highlight (in camera space too, where the eye is the origin).
         EXPECT_GT(s[NearWedge()].Red(), 200) << flags;
     }
+}
+
+// Camera-space highlights take the eye at the origin, whatever eye an
+// earlier rigid object left behind: they match the object-space ones.
+TEST_F(PipelineLighting, CameraSpaceHighlightsMatchObjectSpace)
+{
+    CLight lamp;
+    lamp.iFlag = CLight::point | CLight::specular;
+    lamp.iSpecular = V4(1, 1, 1, 1);
+    lamp.iFrame.Translation(C3DFrame::World(), V3(-30, 10, 0));
+    pipeline.AddLight(&lamp);
+    frame.Rotation(C3DFrame::World(), CQuaternion(0.3f, -0.4f, 0.1f));
+    frame.Translation(C3DFrame::World(), V3(8, -3, 40));
+    auto highlights = [&](unsigned flags) {
+        pipeline.CullTransformAndProject(camera, frame, cube, P::clip | flags);
+        pipeline.CreateLightingContexts(camera, frame, cube, flags);
+        const CRGBAColor* s = pipeline.HighlightFaces(camera, frame, cube, flags);
+        std::vector<int> reds;
+        for (unsigned w = 0; w < cube.WedgeNumber(); ++w)
+            reds.push_back(pipeline.VertexFlags()[cube.WedgeVertexIndex(w)] & P::usedVertex ? s[w].Red() : -1);
+        return reds;
+    };
+    const std::vector<int> local = highlights(P::light | P::highlight);
+    // A rigid object elsewhere leaves its own eye in the pipeline.
+    C3DFrame elsewhere = frame;
+    frame.Translation(C3DFrame::World(), V3(-20, 15, 90));
+    highlights(P::light | P::highlight);
+    frame = elsewhere;
+    const std::vector<int> cameraSpace = highlights(P::light | P::highlight | P::normalize);
+    ASSERT_EQ(local.size(), cameraSpace.size());
+    int lit = 0;
+    for (std::size_t w = 0; w < local.size(); ++w) {
+        EXPECT_NEAR(cameraSpace[w], local[w], 3) << w;
+        lit += local[w] > 20;
+    }
+    EXPECT_GT(lit, 0);
 }
 
 TEST_F(PipelineLighting, FogIsCarriedInTheSpecularAlpha)

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <random>
 
+#include "engine/core/light.h"
+#include "engine/core/material.h"
 #include "engine/core/system.h"
+#include "engine/render/hzbuffer.h"
 #include "engine/render/polygon_pipeline.h"
 #include "tests/engine/render/pipeline_test_meshes.h"
 
@@ -244,9 +247,26 @@ TEST(PipelinePaths, SkinnedMeshesAgreeOnEveryPath)
     EXPECT_GT(compared, 3000);
 }
 
+std::uint16_t X87ControlWord()
+{
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw));
+    return cw;
+}
+
+// The caller's MXCSR, put back when the test ends.
+struct MxcsrScope {
+    explicit MxcsrScope(unsigned csr) { _mm_setcsr(csr); }
+    ~MxcsrScope() { _mm_setcsr(saved); }
+    unsigned saved = _mm_getcsr();
+};
+
+// Every pass of every path leaves the SSE control bits (the sticky
+// exception flags, bits 0-5, may rise) and the x87 control word as the
+// caller set them: the default ones, and truncation with flush-to-zero.
 TEST(PipelinePaths, NoPassChangesTheControlWords)
 {
-    const unsigned before = _mm_getcsr();
+    constexpr unsigned kControls = ~0x3Fu;
     CCamera camera;
     SetUpCamera(camera);
     C3DFrame frame;
@@ -254,14 +274,64 @@ TEST(PipelinePaths, NoPassChangesTheControlWords)
     std::mt19937 random(5);
     const CMesh inside = Build(RandomRecord(random, 100, 100, V3(), 5));
     const CMesh crossing = Build(RandomRecord(random, 100, 100, V3(0, 0, -55), 20));
-    CPolygonPipeline pipeline(2048, 2048, 0);
-    for (P::PathType path : {P::automaticPath, P::portablePath, P::p6Path, P::sseSoaPath, P::sseAosPath})
-        for (const CMesh* mesh : {&inside, &crossing})
-            for (unsigned flags : {unsigned(P::clip), P::clip | P::normalize}) {
-                pipeline.Path(path);
-                pipeline.CullTransformAndProject(camera, frame, *mesh, flags);
-                EXPECT_EQ(_mm_getcsr(), before) << path;
-            }
+    CMaterial material;
+    material.iDiffuse = material.iSpecular = CT4DVector<float>(1, 1, 1, 1);
+    material.iExponent = 8;
+    CLight lamp;
+    lamp.iFlag = CLight::point | CLight::specular | CLight::quadraticAttenuation;
+    lamp.iDiffuse = lamp.iSpecular = CT4DVector<float>(1, 1, 1, 1);
+    lamp.iQuadraticAttenuation = 0.001f;
+    lamp.iFrame.Translation(C3DFrame::World(), V3(10, 10, 20));
+    CHZBuffer z(64);
+    z.AspectRatio(320, 240);
+    CPipelineProbe pipeline(2048, 2048, 4);
+    pipeline.AddLight(&lamp);
+    pipeline.HZBuffer(&z);
+    pipeline.Fog(40, 90);
+    const std::uint16_t x87 = X87ControlWord();
+    int drawn = 0;
+    for (unsigned csr : {0x1F80u, 0x7F80u | 0x8040u}) {  // default; truncation, flush and denormals-are-zero
+        const MxcsrScope scope(csr);
+        auto check = [&](const char* pass, int path) {
+            EXPECT_EQ(_mm_getcsr() & kControls, csr & kControls) << pass << " path " << path;
+            EXPECT_EQ(X87ControlWord(), x87) << pass << " path " << path;
+        };
+        z.Clear();
+        auto* base = static_cast<std::uint16_t*>(z.Surface().Pointer());
+        for (unsigned i = 0; i < 64 * 64; i += 3)
+            base[i] = std::uint16_t(100 + i % 200);  // beyond z = 109: hides nothing of the meshes
+        z.Update();
+        EXPECT_TRUE(z.ViewportVisible(10, 10, 200, 100, 0.5f));
+        check("pyramid", -1);
+        for (P::PathType path : {P::automaticPath, P::portablePath, P::p6Path, P::sseSoaPath, P::sseAosPath})
+            for (const CMesh* mesh : {&inside, &crossing})
+                for (unsigned mode : {0u, unsigned(P::normalize)}) {
+                    const unsigned flags = P::clip | P::hzCullObject | P::light | P::highlight | mode;
+                    pipeline.Path(path);
+                    pipeline.Materials().assign(mesh->MaterialNumber(), &material);
+                    pipeline.TextureFunction(0, P::environment);
+                    pipeline.SpecularFunction(P::fog);
+                    pipeline.CullTransformAndProject(camera, frame, *mesh, flags);
+                    check("transform", path);
+                    if (pipeline.ObjectCulled()) {
+                        pipeline.CleanUp();
+                        continue;
+                    }
+                    ++drawn;
+                    pipeline.HZBufferCullTriangleFaces(camera, *mesh);
+                    pipeline.HZBufferCullTriangleFacesCAsmX86xP6(camera, *mesh);
+                    pipeline.HZBufferCullTriangleFacesCAsmAosX86iSSE(camera, *mesh);
+                    check("face occlusion", path);
+                    pipeline.GenerateTextureCoordinates(camera, frame, *mesh, flags);
+                    check("texture coordinates", path);
+                    pipeline.GenerateObjectColors(camera, frame, *mesh, flags);
+                    check("lighting", path);
+                    pipeline.GenerateSpeculars(camera, frame, *mesh, flags);
+                    check("fog", path);
+                    pipeline.CleanUp();
+                }
+    }
+    EXPECT_EQ(drawn, 2 * 5 * 2 * 2);
 }
 
 TEST(PipelinePaths, ThePathFollowsTheFeatureWord)
