@@ -28,32 +28,18 @@ namespace {
 using P = CPolygonPipeline;
 using V4 = CT4DVector<float>;
 
-// The pipeline's stages one by one.
-class CStagePipeline : public CPolygonPipeline {
+// The probe's stages, and the kernel wrappers it does not open.
+class CStagePipeline : public CPipelineProbe {
 public:
-    using CPolygonPipeline::CPolygonPipeline;
+    using CPipelineProbe::CPipelineProbe;
 
-    using CPolygonPipeline::BeginPath;
-    using CPolygonPipeline::CullPerspectiveTriangleFaces;
     using CPolygonPipeline::CullPerspectiveTriangleFacesCAsmSosX86iSSE;
     using CPolygonPipeline::CullPerspectiveTriangleFacesCAsmX86xP6;
-    using CPolygonPipeline::CullPerspectiveTriangleSoftFaces;
     using CPolygonPipeline::CullPerspectiveTriangleSoftFacesCAsmAosX86iSSE;
     using CPolygonPipeline::CullPerspectiveTriangleSoftFacesCAsmX86xP6;
-    using CPolygonPipeline::HardTransform;
-    using CPolygonPipeline::HardTransformCAsmAosX86iSSE;
-    using CPolygonPipeline::HardTransformCAsmSosX86iSSE;
-    using CPolygonPipeline::HardTransformCAsmX86xP6;
-    using CPolygonPipeline::HZBufferCullTriangleFaces;
-    using CPolygonPipeline::HZBufferCullTriangleFacesCAsmAosX86iSSE;
-    using CPolygonPipeline::HZBufferCullTriangleFacesCAsmX86xP6;
-    using CPolygonPipeline::PerspectiveProject;
     using CPolygonPipeline::PerspectiveProjectCAsmAosX86iSSE;
     using CPolygonPipeline::PerspectiveProjectCAsmSosX86iSSE;
     using CPolygonPipeline::PerspectiveProjectCAsmX86xP6;
-
-    using CPolygonPipeline::iFaceFlags;
-    using CPolygonPipeline::iVertexFlags;
 };
 
 // A torus turned about x, partly before the camera's left plane so that
