@@ -167,6 +167,8 @@ TEST(HZBuffer, KernelsAreChosenFromTheFeatureWord)
     CHZBuffer z(16);
     z.Clear();
     z.Update();
+    // Only the fakes: the real kernels may already be installed by an earlier user.
+    CHZBuffer::cKernels = {};
     CHZBuffer::cKernels.viewportVisibleX86iSSE = FakeVisibility;
     CHZBuffer::cKernels.clearX86xMMX = FakeClear;
 
