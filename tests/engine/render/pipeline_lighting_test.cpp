@@ -109,22 +109,27 @@ TEST_F(PipelineLighting, DisabledLightsGetNoContext)
     EXPECT_GT(Near(Light(P::light | P::normalize)).Red(), CRGBAColor(unlit).Red() + 100);
 }
 
-// Constant attenuation alone is a plain scale: the same in both spaces.
+// Constant attenuation alone is a plain scale: the same in both spaces and
+// for every type (camera space used to drop directional and parallel-point
+// lights so attenuated).
 TEST_F(PipelineLighting, ConstantAttenuationHalvesInBothSpaces)
 {
     CLight lamp;
-    lamp.iFlag = CLight::point;
     lamp.iDiffuse = V4(1, 1, 1, 1);
     lamp.iFrame.Translation(C3DFrame::World(), V3(0, 0, 10));
     pipeline.AddLight(&lamp);
-    const CRGBAColor plain = Near(Light(P::light));
-    lamp.iFlag = CLight::point | CLight::constantAttenuation;
-    lamp.iConstantAttenuation = 2;
-    const CRGBAColor local = Near(Light(P::light));
-    const CRGBAColor camera = Near(Light(P::light | P::normalize));
-    EXPECT_NEAR(local.Red(), plain.Red() / 2, 1);
-    EXPECT_NEAR(camera.Red(), local.Red(), 1);
-    EXPECT_GT(plain.Red(), 100);
+    for (int type : {CLight::point, CLight::directional, CLight::parallelPoint}) {
+        SCOPED_TRACE(type);
+        lamp.iFlag = type;
+        const CRGBAColor plain = Near(Light(P::light));
+        lamp.iFlag = type | CLight::constantAttenuation;
+        lamp.iConstantAttenuation = 2;
+        const CRGBAColor local = Near(Light(P::light));
+        const CRGBAColor camera = Near(Light(P::light | P::normalize));
+        EXPECT_NEAR(local.Red(), plain.Red() / 2, 1);
+        EXPECT_NEAR(camera.Red(), local.Red(), 1);
+        EXPECT_GT(plain.Red(), 100);
+    }
 }
 
 // A parallel point light lights every vertex from the box centre's
