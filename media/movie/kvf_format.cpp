@@ -111,7 +111,9 @@ int KVF_BLKSETHEADER::LoadFrom(FileFetcher& fetcher, int* counter)
     std::uint8_t bytes[4] = {};
     fetcher.FetchBytes(reinterpret_cast<char*>(bytes), 4);
     len = I32(bytes);
-    if (len == 0)
+    // Zero ends the data; a length shorter than the set's own header (or
+    // negative) cannot be walked and ends it too.
+    if (len < 4)
         return VM_ERR_ENDOFDATA;
     *counter += 4;
     len -= 4;

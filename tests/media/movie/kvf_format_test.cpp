@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "media/movie/feed_infos.h"
@@ -250,11 +251,17 @@ TEST(FeedInfos, AFileShorterThanItsHeaderSaysEndsTheData)
 TEST(FeedInfos, ZeroAndAbsurdLengthsEndTheData)
 {
     DataFolder data;
-    for (std::uint32_t len : {0u, 4u, 0x7FFFFFFFu, 0x80000000u}) {
+    // The first set's length sits after the 64-byte header, the first
+    // block's after it: each too short for its own header, or absurd.
+    constexpr int kSet = 64, kBlock = 68;
+    const std::pair<int, std::uint32_t> cases[] = {
+        {kSet, 0u}, {kSet, 3u}, {kSet, 0x80000000u}, {kSet, 0xFFFFFFFFu},
+        {kBlock, 0u}, {kBlock, 4u}, {kBlock, 0x7FFFFFFFu}, {kBlock, 0x80000000u}};
+    for (auto [at, len] : cases) {
+        SCOPED_TRACE(at == kSet ? "set" : "block");
         std::vector<std::uint8_t> movie = Movie({100, 100});
-        // The first block's length (after the header and the set's length).
         for (int i = 0; i < 4; ++i)
-            movie[68 + i] = static_cast<std::uint8_t>(len >> (8 * i));
+            movie[at + i] = static_cast<std::uint8_t>(len >> (8 * i));
         test::WriteFile(data / "bad.kvf", movie);
         VM_OPTIONS options;
         FEED_INFOS fi;
