@@ -40,7 +40,6 @@ public:
 private:
     CSystemMemoryPalette iPalette;
     CDIBSurfaceBITMAPINFO iInfo{};
-    HBITMAP iBitmap = nullptr;  // no GDI bitmap object: the pixels are ours
     std::unique_ptr<std::uint8_t[]> iPixels;
 };
 

@@ -162,9 +162,6 @@ private:
     bool Run(VTDFormatInfos* infos);
 
     std::string version;
-    bool opened = false;
-    int tracemode = 0;
-    void* tracefile = nullptr;
     int lasterrorcode = 0;
     int suberrorcode = 0;
     VTDFont font;
