@@ -107,18 +107,23 @@ int CSoundManager::SetListenerPosition(float x, float y, float z)
     return SetListenerPosition(&v);
 }
 
-int CSoundManager::SetListenerPosition(const D3DVECTOR* position)
+int CSoundManager::SetListenerVector(D3DVECTOR& field, const D3DVECTOR* value)
 {
     if (!ListenerReady())
         return 0;
-    if (position == nullptr) {
+    if (value == nullptr) {
         SetError(CSM_ERR_BAD_PARAMETER, 1);
         return 0;
     }
-    listener.inf.vPosition = *position;
-    Convert(listener.inf.vPosition);
+    field = *value;
+    Convert(field);
     listenermodified = 1;
     return 1;
+}
+
+int CSoundManager::SetListenerPosition(const D3DVECTOR* position)
+{
+    return SetListenerVector(listener.inf.vPosition, position);
 }
 
 int CSoundManager::SetListenerVelocity(float x, float y, float z)
@@ -129,16 +134,7 @@ int CSoundManager::SetListenerVelocity(float x, float y, float z)
 
 int CSoundManager::SetListenerVelocity(const D3DVECTOR* velocity)
 {
-    if (!ListenerReady())
-        return 0;
-    if (velocity == nullptr) {
-        SetError(CSM_ERR_BAD_PARAMETER, 1);
-        return 0;
-    }
-    listener.inf.vVelocity = *velocity;
-    Convert(listener.inf.vVelocity);
-    listenermodified = 1;
-    return 1;
+    return SetListenerVector(listener.inf.vVelocity, velocity);
 }
 
 int CSoundManager::UpdateListenerInfo()

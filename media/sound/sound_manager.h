@@ -255,6 +255,7 @@ private:
 
     // 3-D.
     bool ListenerReady();
+    int SetListenerVector(D3DVECTOR& field, const D3DVECTOR* value);
     void Convert(D3DVECTOR& v) const;
     bool Good3DInfo(const tagCSM3DInfo* info);
     void CheckEAXSupport(tagCSMBuffer* buffer);
