@@ -77,6 +77,6 @@ std::pair<Vezaziz::CT3DVector<float>, int> GetIntersectionVectorMesh(Vezaziz::C3
 std::pair<Vezaziz::CT3DVector<float>, unsigned> HauteurEntite(Vezaziz::C3DFrame& entity,
                                                               const CCollisionElementSet& set);
 // The box's corners from the first frame's space into the second's.
-Vezaziz::CAABBox Transform(Vezaziz::C3DFrame from, Vezaziz::C3DFrame to, const Vezaziz::CAABBox& box);
+Vezaziz::CAABBox Transform(const Vezaziz::C3DFrame& from, const Vezaziz::C3DFrame& to, const Vezaziz::CAABBox& box);
 void DrawCollisionMesh(Vezaziz::CSurface& surface, Vezaziz::CCamera& camera);
 void DrawLightMesh(Vezaziz::CSurface& surface, Vezaziz::CCamera& camera);

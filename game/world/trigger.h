@@ -67,9 +67,9 @@ public:
     void SetNext(CTrigger* t) { next = t; }
     void SetPrevious(CTrigger* t) { previous = t; }
 
-    // The saved-game record. load fails (the trigger keeps what it had
-    // before the failing field) on a short record, a name of more than 49
-    // characters, a plane count or decor name beyond reason.
+    // The saved-game record. load changes nothing and fails on a short
+    // record, a name of more than 49 characters, or a plane count or decor
+    // name beyond reason; it appends the planes and does not re-sort.
     bool save(std::FILE* file) const;
     bool load(std::FILE* file);
 

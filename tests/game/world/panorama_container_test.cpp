@@ -7,35 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/console.h"
 #include "engine/render/blit.h"
 #include "game/world/panorama_container.h"
 #include "game/world/zb2_stream.h"
 #include "media/kvf6/kvf6.h"
+#include "tests/game/world/world_test_support.h"
 
 using namespace Vezaziz;
 
 namespace {
 
 constexpr int kSide = 16;
-
-std::vector<std::string>* gLines = nullptr;
-void Collect(const char* line) { gLines->push_back(line); }
-
-// Console lines written while the object lives.
-class CConsoleCapture {
-public:
-    CConsoleCapture() : iPrevious(ConsoleCallbackFunction(Collect)) { gLines = &lines; }
-    ~CConsoleCapture()
-    {
-        ConsoleCallbackFunction(iPrevious);
-        gLines = nullptr;
-    }
-    std::vector<std::string> lines;
-
-private:
-    ConsoleHandler iPrevious;
-};
 
 std::array<SPanoramaFaceSource, 6> Faces(int side = kSide)
 {
@@ -157,7 +139,7 @@ TEST_F(PanoramaContainer, TruncationAtEveryByteIsRefusedCleanly)
         CFaces faces;
         for (unsigned f = 0; f < 6; ++f)
             std::memset(faces.depths[f].Pointer(), 0x55, faces.depths[f].BytePitch() * kSide);
-        CConsoleCapture console;
+        worldtest::ConsoleCapture console;
         const SPanoramaReadResult r = Read(bytes, size, faces);
         ASSERT_LT(r.facesLoaded, 6) << size;
         ASSERT_FALSE(console.lines.empty()) << size;
@@ -173,7 +155,7 @@ TEST_F(PanoramaContainer, FacesOfTheWrongSizeAreSkipped)
 {
     const std::vector<std::uint8_t> bytes = Container(Faces());
     CFaces small(CPixelFormat(CPixelFormat::r5g6b5), 8);
-    CConsoleCapture console;
+    worldtest::ConsoleCapture console;
     EXPECT_EQ(Read(bytes, bytes.size(), small).facesLoaded, 0);
     EXPECT_EQ(console.lines.size(), 6u);
     EXPECT_NE(console.lines[0].find("face bk refusée"), std::string::npos) << console.lines[0];
@@ -190,7 +172,7 @@ TEST_F(PanoramaContainer, ChunkSizesBelowTheirHeaderEndTheLoad)
     const std::uint32_t tiny = 44;
     std::memcpy(bytes.data() + second, &tiny, 4);
     CFaces faces;
-    CConsoleCapture console;
+    worldtest::ConsoleCapture console;
     EXPECT_EQ(Read(bytes, bytes.size(), faces).facesLoaded, 1);
     ASSERT_EQ(console.lines.size(), 1u);
     EXPECT_NE(console.lines[0].find("face dn"), std::string::npos);
