@@ -33,7 +33,7 @@ public:
     // the reader without text: GetBuffer() is null and every look-up fails.
     CParser(const char* fileName, bool returnSpaces);
     // A reader without text, to be given one by SetBuffer.
-    CParser();
+    explicit CParser(bool returnSpaces = false);
     ~CParser() = default;
     CParser(const CParser&) = delete;
     CParser& operator=(const CParser&) = delete;
