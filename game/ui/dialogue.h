@@ -155,6 +155,7 @@ private:
     void Read(const char* data, std::size_t size, const char* fileName);
 
     bool iLoaded = false;
+    int debug_line = 0;  // the line being read, for the messages
 };
 
 // The story's dialogue object, read from "dialogue.txt".
