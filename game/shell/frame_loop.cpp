@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/console.h"
+#include "game/scenario/interface_moteur.h"
 #include "game/shell/log.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
@@ -50,6 +51,18 @@ void ActivationEvent(const Vezaziz::CDirectDrawWindow& w)
 
 void BoucleJeu()
 {
+    // The pause command is read here so that no later reader of the frame
+    // sees it; F4 pauses (KeyUp).
+    InterfaceMoteur.GetCommandeL(CInterfaceMoteur::pause);
+
+    // The decor loaded in a frame stays flagged through the next one, so
+    // that the scenario sees it on one whole frame at least.
+    if (have_change_decor) {
+        InterfaceMoteur.flagDecors = 0;
+        have_change_decor = false;
+    } else if (InterfaceMoteur.flagDecors != 0) {
+        have_change_decor = true;
+    }
     if (bQuitGame)
         Vezaziz::CApplication().Terminate(0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/scenario/script_cameras.h"
 #include "game/shell/device_choice.h"
 #include "game/shell/fonts.h"
 #include "game/shell/frame_loop.h"
@@ -16,6 +17,7 @@
 #include "game/shell/parser.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/interface3d.h"
 #include "game/world/archives.h"
 #include "media/kvf6/kvf6.h"
 #include "media/sprites/spr_bigfile.h"
@@ -267,12 +269,15 @@ void OnInitialize(Vezaziz::CApplication const& application)
     else
         KVF6_Init_All_16(static_cast<int>(xPanoramaSize), static_cast<int>(yPanoramaSize));
 
-    for (const std::string& name : cinematics)
+    for (const std::string& name : cinematics) {
         Log("PlayCinematique : %s", name.c_str());
+        PlayCinematique(name);
+    }
     cinematics.clear();
 
     if (PlayCineDemosOnly) {
         Log("End Demo");
         application.Terminate(0);
     }
+    Interface3D_StartRequest(-1.0f);
 }

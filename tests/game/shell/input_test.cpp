@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/scenario/interface_moteur.h"
 #include "game/shell/input_handlers.h"
 #include "game/shell/input_script.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
 #include "platform/host/input_queue.h"
+#include "platform/host/time_source.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -111,6 +113,34 @@ TEST(KeyHandlers, F4PausesOnReleaseNotOnPress)
     Vezaziz::CKeyboard::LastKey(Vezaziz::CKeyboard::cScancode[1]);
     KeyUp(Vezaziz::CKeyboard());
     EXPECT_FALSE(pauseJeu);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeyHandlers, EscapeWaitsATenthOfASecondAndSkipsTheScreensThatKeepIt)
+{
+    host::VirtualTimeSource clock;
+    host::ScopedTimeSource installed(clock);
+    clock.SetSeconds(10.0);
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+    delay_esc.Start();
+    clock.Advance(0.05);
+    EXPECT_FALSE(EscapeOpensMenu());
+    clock.Advance(0.05);
+    EXPECT_FALSE(EscapeOpensMenu());  // 0.1 s is not more than 0.1 s
+    clock.Advance(0.05);
+    EXPECT_TRUE(EscapeOpensMenu());
+    for (const unsigned mode : {0x02u, 0x08u, 0x10u, 0x40u, 0x11u}) {
+        InterfaceMoteur.Mode(static_cast<std::uint8_t>(mode));
+        EXPECT_FALSE(EscapeOpensMenu()) << mode;
+    }
+    for (const unsigned mode : {0x80u, 0x20u, 0x01u}) {
+        InterfaceMoteur.Mode(static_cast<std::uint8_t>(mode));
+        EXPECT_TRUE(EscapeOpensMenu()) << mode;
+    }
+    InterfaceMoteur.Mode(0);
 }
 
 } // namespace

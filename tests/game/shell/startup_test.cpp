@@ -204,7 +204,7 @@ TEST_F(MinimalData, DisplaySwitches)
 TEST_F(MinimalData, RunSwitchesAreChecked)
 {
     EXPECT_EQ(Run("--help").exitCode, 0);
-    EXPECT_FALSE(fs::exists(data / "Meridane.log"));
+    EXPECT_FALSE(LogHolds("Meridane.Log - "));
     EXPECT_EQ(Run("--frames").exitCode, 2);
     EXPECT_EQ(Run("--frames 0").exitCode, 2);
     EXPECT_EQ(Run("--shot nonsense").exitCode, 2);
