@@ -192,7 +192,7 @@ std::vector<Statement> ParseStatements(const std::string& text, const std::strin
                 quoted = inWord = true;
                 continue;
             }
-            if (c == '#')
+            if (c == '#' && !inWord)
                 break;
             if (c == ' ' || c == '\t' || c == '\r') {
                 if (inWord)

@@ -1,6 +1,8 @@
 // The content sources' one syntax: a statement a line, a keyword, then
-// positional words and key=value options; "#" starts a comment; double
-// quotes keep blanks and "#" inside a word. Vectors are written x,y,z.
+// positional words and key=value options; a word that starts with "#"
+// starts a comment (inside a word, as in f#4 or colour=#a08060, it is a
+// letter); double quotes keep blanks and "#" in a word. Vectors are written
+// x,y,z.
 //
 // Every consumer reads the options it knows and then calls Done(), which
 // refuses any option left unread, so that a mistyped key is an error and
