@@ -15,6 +15,7 @@
 #include "game/shell/log.h"
 #include "game/shell/shell_globals.h"
 #include "game/world/archives.h"
+#include "game/world/ascii_case.h"
 #include "game/world/camera_zone.h"
 #include "game/world/collision.h"
 #include "game/world/decor_builders.h"
@@ -28,32 +29,6 @@
 #include "media/bigfile/bf_stream.h"
 
 using namespace Vezaziz;
-
-char prefixeDecor[kDecorCodeSize] = {};
-bool decorLoaded = false;
-std::vector<std::string> liste_decor;
-
-std::string DecorCode(const std::string& code)
-{
-    std::string upper = code;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-bool DecorCodeFits(const std::string& code, const char* caller)
-{
-    if (code.size() < kDecorCodeSize)
-        return true;
-    console << caller << "(" << code << "): code de décor trop long (15 caractères au plus)" << std::endl;
-    return false;
-}
-
-std::string SceneDatabaseName(const std::string& code, const char* prefix)
-{
-    return std::string(Path_Mesh) + prefix + code + ".db";
-}
 
 void DBLoader(basic_bfifstream& file, CBigFileManager& /*bfmgr*/, CDBDatabase& db, const std::string& name)
 {
@@ -138,7 +113,7 @@ bool Load_decor(const std::string& newPrefixeDecor)
     if (!DecorCodeFits(newPrefixeDecor, "Load_decor"))
         return false;
     const std::string previous = decorLoaded ? prefixeDecor : "";
-    const std::string code = DecorCode(newPrefixeDecor);
+    const std::string code = AsciiUpper(newPrefixeDecor);
     std::snprintf(prefixeDecor, sizeof prefixeDecor, "%s", code.c_str());
     if (InterfaceMoteur.Decors() == code)
         return true;

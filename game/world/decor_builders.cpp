@@ -8,20 +8,13 @@
 
 #include "engine/core/console.h"
 #include "game/shell/log.h"
+#include "game/world/ascii_case.h"
 #include "game/world/recherche_chemin.h"
 #include "game/world/trigger.h"
 
 using namespace Vezaziz;
 
 namespace {
-
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 bool HasWaypointMark(const std::string& s)
 {
@@ -41,7 +34,7 @@ void PlaceFrame(C3DFrame& frame, const CDBInstance& instance)
 
 std::string EntityName(const std::string& key, char first)
 {
-    std::string name = Lower(key.substr(0, CTrigger::kNameSize - 1));
+    std::string name = AsciiLower(key.substr(0, CTrigger::kNameSize - 1));
     if (first != 0 && !name.empty())
         name[0] = first;
     return name;
@@ -52,7 +45,7 @@ std::string WaypointName(const std::string& name, const std::string& prefixeDeco
     std::string node = cut ? name.substr(0, 8) : name;
     if (node.size() == 5)
         node += prefixeDecor;
-    return Lower(node);
+    return AsciiLower(node);
 }
 
 void BuildTrigger(CDBDatabase& db, const std::string& prefixeDecor)

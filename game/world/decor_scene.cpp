@@ -11,6 +11,7 @@
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/world/archives.h"
+#include "game/world/ascii_case.h"
 #include "game/world/camera_zone.h"
 #include "game/world/collision.h"
 #include "game/world/decor.h"
@@ -299,7 +300,7 @@ bool Load_decor_voisin(const std::string& newPrefixeDecor)
 {
     if (!DecorCodeFits(newPrefixeDecor, "Load_decor_voisin"))
         return false;
-    const std::string code = DecorCode(newPrefixeDecor);
+    const std::string code = AsciiUpper(newPrefixeDecor);
     liste_decor.push_back(code);
     CDBDatabase db;
     if (!ReadScene(code, db))

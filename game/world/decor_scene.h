@@ -3,8 +3,6 @@
 
 #include <string>
 
-// Plain ASCII upper case.
-std::string DecorCode(const std::string& code);
 // False, with a console line naming the caller, for a code of more than 15
 // characters.
 bool DecorCodeFits(const std::string& code, const char* caller);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/core/console.h"
+#include "game/world/ascii_case.h"
 #include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
@@ -15,14 +16,6 @@ CLieux* pCLieux = nullptr;
 namespace {
 
 constexpr std::size_t kMaxLine = 1023;
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 std::size_t SkipSpaces(const std::string& s, std::size_t i)
 {
@@ -49,7 +42,7 @@ void ReadLine(const std::string& line, std::string& place, std::list<SDecor>& en
         return;
     const std::size_t groundStart = SkipSpaces(line, secondComma + 1);
     entries.push_back({place, line.substr(nameStart, firstComma - nameStart),
-                       Upper(line.substr(codeStart, secondComma - codeStart)), line.substr(groundStart)});
+                       AsciiUpper(line.substr(codeStart, secondComma - codeStart)), line.substr(groundStart)});
 }
 
 } // namespace

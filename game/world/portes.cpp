@@ -8,9 +8,9 @@
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/script_place.h"
+#include "game/world/ascii_case.h"
 #include "game/world/camera_zone.h"
 #include "game/world/decor.h"
-#include "game/world/decor_scene.h"
 #include "game/world/tracking.h"
 #include "game/world/trigger.h"
 
@@ -49,7 +49,7 @@ void EntityInDoor(CTrigger& door, Entity& entity, const char* kind)
             Place(arrival, entity.GetName(), "", CT3DVector<float>(0.0f, 0.0f, 0.0f));
         return;
     }
-    const std::string destination = DecorCode(n.substr(5, 3));
+    const std::string destination = AsciiUpper(n.substr(5, 3));
     entity.SetNameDecor(destination);
     entity.SetPresent(Loaded(destination));
 }
