@@ -19,10 +19,12 @@
 #include "game/world/decor_scene.h"
 #include "game/world/game_camera.h"
 #include "game/world/game_light.h"
+#include "game/world/intrusive_list.h"
 #include "game/world/trigger.h"
 #include "media/bigfile/bf_stream.h"
 
 using namespace Vezaziz;
+using intrusive::Snapshot;
 
 namespace {
 
@@ -109,14 +111,6 @@ void PlaceNeighbourEntities(const CDBDatabase& db, const std::string& code)
     }
 }
 
-bool Active(const std::string& decor)
-{
-    for (const std::string& code : liste_decor)
-        if (code == decor)
-            return true;
-    return false;
-}
-
 // The linked entities of a character or object become present.
 void LinkedPresent(const std::vector<std::string>& links)
 {
@@ -129,16 +123,6 @@ void LinkedPresent(const std::vector<std::string>& links)
                 o->SetPresent(true);
         }
     }
-}
-
-template <class Entity>
-std::vector<Entity*> Snapshot(Entity* list)
-{
-    std::vector<Entity*> all;
-    if (list != nullptr)
-        for (Entity* e = list->GetFirst(); e != nullptr; e = e->GetNext())
-            all.push_back(e);
-    return all;
 }
 
 void BuildCameras(const CDBDatabase& db)
@@ -243,7 +227,7 @@ void CharactersPresence()
     const std::vector<CPerso*> all = Snapshot(liste_perso);
     CPerso* const player = all.empty() ? nullptr : all.front();
     for (CPerso* p : all) {
-        if (!Active(p->GetNameDecor()) && p != player)
+        if (!DecorActif(p->GetNameDecor()) && p != player)
             continue;
         p->SetPresentNoAutomatic(true);
         for (CObjet* carried : p->GetInventaire())
@@ -266,7 +250,7 @@ void ObjectsPresence()
 {
     const std::vector<CObjet*> all = Snapshot(liste_objet);
     for (CObjet* o : all) {
-        if (!Active(o->GetNameDecor()))
+        if (!DecorActif(o->GetNameDecor()))
             continue;
         o->SetPresentNoAutomatic(true);
         LinkedPresent(o->liste_entite_link);

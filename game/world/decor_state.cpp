@@ -16,6 +16,14 @@ bool DecorCodeFits(const std::string& code, const char* caller)
     return false;
 }
 
+bool DecorActif(const std::string& decor)
+{
+    for (const std::string& code : liste_decor)
+        if (code == decor)
+            return true;
+    return false;
+}
+
 std::string SceneDatabaseName(const std::string& code, const char* prefix)
 {
     return std::string(Path_Mesh) + prefix + code + ".db";

@@ -3,6 +3,8 @@
 // handle designates some element of the list.
 #pragma once
 
+#include <vector>
+
 namespace intrusive {
 
 // Links the element right behind the handle's element and makes the handle
@@ -44,6 +46,19 @@ T* Last(T* element)
     while (element->next != nullptr)
         element = element->next;
     return element;
+}
+
+// The elements of a list (anything with GetFirst and GetNext: the
+// characters and objects too), so that a walk survives elements changing
+// their place in it.
+template <class T>
+std::vector<T*> Snapshot(T* any)
+{
+    std::vector<T*> all;
+    if (any != nullptr)
+        for (T* e = any->GetFirst(); e != nullptr; e = e->GetNext())
+            all.push_back(e);
+    return all;
 }
 
 } // namespace intrusive

@@ -11,10 +11,13 @@
 #include "game/world/ascii_case.h"
 #include "game/world/camera_zone.h"
 #include "game/world/decor.h"
+#include "game/world/decor_scene.h"
+#include "game/world/intrusive_list.h"
 #include "game/world/tracking.h"
 #include "game/world/trigger.h"
 
 using namespace Vezaziz;
+using intrusive::Snapshot;
 
 namespace {
 
@@ -24,14 +27,6 @@ bool Inside(CTrigger& door, const C3DFrame* pivot)
         return false;
     const CT3DVector<float> p = Convert(door.frame, C3DFrame::World(), pivot->Translation(C3DFrame::World()));
     return VectorInPolytope(p, *door.polytope);
-}
-
-bool Loaded(const std::string& decor)
-{
-    for (const std::string& code : liste_decor)
-        if (code == decor)
-            return true;
-    return false;
 }
 
 // A character other than the player, or a pushed object, in a door: onto
@@ -51,17 +46,7 @@ void EntityInDoor(CTrigger& door, Entity& entity, const char* kind)
     }
     const std::string destination = AsciiUpper(n.substr(5, 3));
     entity.SetNameDecor(destination);
-    entity.SetPresent(Loaded(destination));
-}
-
-template <class Entity>
-std::vector<Entity*> Snapshot(Entity* list)
-{
-    std::vector<Entity*> all;
-    if (list != nullptr)
-        for (Entity* e = list->GetFirst(); e != nullptr; e = e->GetNext())
-            all.push_back(e);
-    return all;
+    entity.SetPresent(DecorActif(destination));
 }
 
 } // namespace

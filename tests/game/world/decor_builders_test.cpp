@@ -23,10 +23,7 @@ protected:
     void TearDown() override { Clear(); }
     static void Clear()
     {
-        while (liste_trigger != nullptr)
-            liste_trigger->Supprime(liste_trigger);
-        liste_trigger_present_actif = liste_trigger_present_inactif = nullptr;
-        liste_trigger_paspresent_actif = liste_trigger_paspresent_inactif = nullptr;
+        worldtest::ClearTriggers();
         RechercheChemin.ErasePath();
     }
     static CTrigger* T(const char* name) { return liste_trigger->GetTriggerName(name); }

@@ -10,6 +10,7 @@
 #include "engine/core/console.h"
 #include "engine/core/db_records.h"
 #include "game/world/archives.h"
+#include "game/world/trigger.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"
 
@@ -91,6 +92,15 @@ private:
     test::TempDir iDir;
     std::filesystem::path iPrevious;
 };
+
+// Every trigger deleted, the segment tails empty.
+inline void ClearTriggers()
+{
+    while (liste_trigger != nullptr)
+        liste_trigger->Supprime(liste_trigger);
+    liste_trigger_present_actif = liste_trigger_present_inactif = nullptr;
+    liste_trigger_paspresent_actif = liste_trigger_paspresent_inactif = nullptr;
+}
 
 // A rectangle of two triangles through the four corners, in order.
 inline Vezaziz::CDBMesh Quad(const std::string& name, const Vezaziz::CT3DVector<float>& a,
