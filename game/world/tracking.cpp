@@ -42,6 +42,8 @@ void ChooseTrackedEntity()
 {
     if (!name_entite_tracker.empty() && EntityExists(name_entite_tracker) && entite_track != nullptr)
         return;
+    // The frame followed may have gone with its entity.
+    entite_track = nullptr;
     if (liste_perso != nullptr)
         Track(liste_perso->GetFirst()->GetName());
     else if (liste_objet != nullptr)
@@ -54,10 +56,14 @@ void ChooseTrackedEntity()
 
 V3 WorldPosition(const C3DFrame& frame) { return frame.Translation(C3DFrame::World()); }
 
-// The rotation that looks from the camera at the tracked entity.
+// The rotation that looks from the camera at the tracked entity; the
+// camera's own when the entity stands at the camera (no direction).
 CQuaternion LookAt(const CCamera& camera)
 {
-    return CQuaternion(WorldPosition(*entite_track) - WorldPosition(camera.Frame()), V3(0.0f, -1.0f, 0.0f)).Unit();
+    const V3 direction = WorldPosition(*entite_track) - WorldPosition(camera.Frame());
+    if (!(direction.SquareLength() > 1e-12f))
+        return camera.Frame().Rotation(C3DFrame::World());
+    return CQuaternion(direction, V3(0.0f, -1.0f, 0.0f)).Unit();
 }
 
 void SwitchTo(CGCamera* k)
