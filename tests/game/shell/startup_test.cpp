@@ -51,9 +51,10 @@ protected:
             PlaceProgramFile(data.path(), name);
     }
 
-    test::RunResult Run(const std::string& arguments)
+    test::RunResult Run(const std::string& arguments, const std::string& environment = "")
     {
-        return test::Run("cd '" + data.path().string() + "' && MERIDANE_HEADLESS=1 ./meridane " + arguments);
+        return test::Run("cd '" + data.path().string() + "' && " + environment + " MERIDANE_HEADLESS=1 ./meridane " +
+                         arguments);
     }
 
     std::vector<std::string> LogLines()
@@ -199,6 +200,18 @@ TEST_F(MinimalData, DisplaySwitches)
     ASSERT_GE(second.size(), 18u);
     EXPECT_EQ(second[12] | second[13] << 8, 640);
     EXPECT_EQ(second[14] | second[15] << 8, 480);
+}
+
+TEST_F(MinimalData, TheHardwarePathTakesTheDevicesFormats)
+{
+    ASSERT_EQ(Run("--frames 2", "MERIDANE_D3D=gl").exitCode, 0);
+    if (!LogHolds("*   caps3D = true"))
+        GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
+    ExpectInOrder({"Device Direct 3D : OpenGL 3.3 core - Direct3D HAL", "* OpenWindow(): avant window.Open (xSize=640, ySize=480)",
+                   "* OpenWindow(): apres window.Open ()", "Formats choisis", "stdMap : r5g6b5",
+                   "opacityMap : a1r5g5b5", "alphaMap : a8r8g8b8", "D3DTEXOPCAPS_MODULATE2X"});
+    ExpectInOrder(kShutdown);
+    EXPECT_FALSE(LogHolds("default_driver_has_no_hard3D"));
 }
 
 TEST_F(MinimalData, RunSwitchesAreChecked)
