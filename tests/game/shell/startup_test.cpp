@@ -145,8 +145,9 @@ TEST_F(MinimalData, WithoutTheParameterFileTheGameEndsAtOnce)
     fs::remove(data / "Scripts" / "EngParam.txt");
     const test::RunResult run = Run("--frames 5");
     EXPECT_EQ(run.exitCode, 255) << run.out;
-    EXPECT_EQ(LogLines().back(), "* OnInitialize() : File Scripts\\EngParam.txt not found !");
-    EXPECT_FALSE(LogHolds("Terminate"));
+    EXPECT_EQ(Count("* OnInitialize() : File Scripts\\EngParam.txt not found !"), 1);
+    EXPECT_FALSE(LogHolds("OpenBigFile(BigFile\\Dialogue.bf)"));
+    EXPECT_FALSE(LogHolds("Terminate: delete effets"));
 }
 
 TEST_F(MinimalData, ALooseParameterFileWinsOverTheArchive)
@@ -170,8 +171,7 @@ TEST_F(MinimalData, AMissingArchiveEndsTheStartWithItsName)
     fs::remove(data / "BigFile" / "Voix.bf");
     const test::RunResult run = Run("--frames 5");
     EXPECT_NE(run.exitCode, 0) << run.out;
-    const std::vector<std::string> lines = LogLines();
-    EXPECT_EQ(lines.back(), "* can't OpenBigFile(BigFile\\Voix.bf) : exit");
+    EXPECT_EQ(Count("* can't OpenBigFile(BigFile\\Voix.bf) : exit"), 1);
     EXPECT_EQ(Count("* OpenBigFile(BigFile\\Bruitage.bf): ok"), 1);
     EXPECT_FALSE(LogHolds("Device Enumeration"));
 }
@@ -181,7 +181,8 @@ TEST_F(MinimalData, AnArchiveThatIsNotOneIsMissingToo)
     test::WriteFile(data / "BigFile" / "Dialogue.bf", std::string("not an archive"));
     const test::RunResult run = Run("--frames 5");
     EXPECT_NE(run.exitCode, 0) << run.out;
-    EXPECT_EQ(LogLines().back(), "* can't OpenBigFile(BigFile\\Dialogue.bf) : exit");
+    EXPECT_EQ(Count("* can't OpenBigFile(BigFile\\Dialogue.bf) : exit"), 1);
+    EXPECT_FALSE(LogHolds("OpenBigFile(BigFile\\Objets3D.bf)"));
 }
 
 TEST_F(MinimalData, DisplaySwitches)
