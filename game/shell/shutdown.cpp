@@ -5,6 +5,8 @@
 #include "game/shell/fonts.h"
 #include "game/shell/shell_globals.h"
 #include "game/world/archives.h"
+#include "game/world/lieux.h"
+#include "game/world/trigger.h"
 #include "media/bigfile/jfile.h"
 #include "media/sprites/spr_library.h"
 #include "platform/application.h"
@@ -27,7 +29,11 @@ void OnTerminate(Vezaziz::CApplication const&)
     Step("Terminate: delete persos ");
     Step("Terminate: delete lumi\xe9res ");
     Step("Terminate: delete trigger ");
+    while (liste_trigger != nullptr)
+        liste_trigger->Supprime(liste_trigger);
     Step("Terminate: delete noms lieux");
+    delete pCLieux;
+    pCLieux = nullptr;
     Step("Terminate: delete fontes");
     FreeFontes();
     Spr_Release();
