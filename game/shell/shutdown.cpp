@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "game/shell/fonts.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/dialogue.h"
 #include "game/world/archives.h"
 #include "game/world/lieux.h"
 #include "game/world/trigger.h"
@@ -25,6 +26,8 @@ void OnTerminate(Vezaziz::CApplication const&)
     Step("Terminate: delete musiques ");
     Step("Terminate: delete SoundGame ");
     Step("Terminate: delete dialogue ");
+    delete pCDialogue;
+    pCDialogue = nullptr;
     Step("Terminate: delete objets ");
     Step("Terminate: delete persos ");
     Step("Terminate: delete lumi\xe9res ");
