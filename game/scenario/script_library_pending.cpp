@@ -30,8 +30,9 @@ namespace {
 
 void Pending(const char* function)
 {
-    static std::set<std::string> reported;
-    if (reported.insert(function).second)
+    // Never destroyed: the game-state object's destructor still calls in.
+    static auto* reported = new std::set<std::string>;
+    if (reported->insert(function).second)
         Vezaziz::console << function << " : fonction de script pas encore disponible" << std::endl;
 }
 
