@@ -6,6 +6,7 @@
 #include "game/scenario/script_movement.h"
 #include "game/scenario/shared_episode_functions.h"
 #include "game/shell/log.h"
+#include "game/world/trigger.h"
 
 void PoseAuSolPJ(const std::string& objet)
 {
@@ -31,5 +32,7 @@ Vezaziz::C3DFrame* GetEntityFrame_Repere(const std::string& nom)
         return objet->GetPivotRepere();
     if (CPerso* perso = IsPerso(nom))
         return perso->GetPivotRepere();
+    if (CTrigger* trigger = IsTrigger(nom))
+        return &trigger->GetFrame();
     return nullptr;
 }
