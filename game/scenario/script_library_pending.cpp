@@ -30,7 +30,8 @@ namespace {
 
 void Pending(const char* function)
 {
-    // Never destroyed: the game-state object's destructor still calls in.
+    // Never destroyed: the game-state object's destructor reaches these
+    // bodies during static destruction.
     static auto* reported = new std::set<std::string>;
     if (reported->insert(function).second)
         Vezaziz::console << function << " : fonction de script pas encore disponible" << std::endl;
@@ -210,10 +211,6 @@ bool Track(const std::string&)
     Pending("Track");
     return false;
 }
-
-void InitNameLieuxDecors(const std::string&) { Pending("InitNameLieuxDecors"); }
-
-void FreeNameLieuxDecors() { Pending("FreeNameLieuxDecors"); }
 
 void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
 
