@@ -216,6 +216,9 @@ void FreeNameLieuxDecors() { Pending("FreeNameLieuxDecors"); }
 
 void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
 
+// Weak: the dialogue system's own body replaces it.
+[[gnu::weak]] void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
+
 void SetDialogueClass(CDialogue*) { Pending("SetDialogueClass"); }
 
 void StopAffichageReplique() { Pending("StopAffichageReplique"); }
