@@ -1,18 +1,15 @@
 #include "game/entities/donnee_specifique.h"
 
-#include "game/entities/record_io.h"
-
-using namespace record;
+#include "game/ui/saved_game_io.h"
 
 bool CDonneeSpecifique::save(std::FILE* file) const
 {
-    return WriteBool(file, bHandicapCorpsSpectral) && WriteBool(file, passageDecor) &&
-           WriteI32(file, passagePorte) && WriteString(file, porte1) && WriteString(file, porte2) &&
-           WriteString(file, decorArrivee);
+    return SaveBool(bHandicapCorpsSpectral, file) && SaveBool(passageDecor, file) && SaveVar(passagePorte, file) &&
+           SaveString(porte1, file) && SaveString(porte2, file) && SaveString(decorArrivee, file);
 }
 
 bool CDonneeSpecifique::load(std::FILE* file)
 {
-    return ReadBool(file, bHandicapCorpsSpectral) && ReadBool(file, passageDecor) && ReadI32(file, passagePorte) &&
-           ReadString(file, porte1) && ReadString(file, porte2) && ReadString(file, decorArrivee);
+    return LoadBool(bHandicapCorpsSpectral, file) && LoadBool(passageDecor, file) && LoadVar(passagePorte, file) &&
+           LoadStringA(porte1, file) && LoadStringA(porte2, file) && LoadStringA(decorArrivee, file);
 }

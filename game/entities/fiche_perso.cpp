@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "game/entities/record_io.h"
 #include "game/shell/log.h"
+#include "game/ui/saved_game_io.h"
 #include "media/bigfile/jfile.h"
-
-using namespace record;
 
 CFichePerso& CFichePerso::operator=(const CFichePerso& other)
 {
@@ -63,19 +61,18 @@ void CFichePerso::UnloadAllFiches() { DeleteAll(); }
 
 bool CFichePerso::save(std::FILE* file) const
 {
-    bool ok = WriteF32(file, taille);
+    bool ok = SaveFloat(taille, file);
     for (int v : {pointsSableMaxi, pointsSable, pointsJadGarrulMaxi, pointsJadGarrul, vitesseDeplacementMax,
                   vitesseDeplacementNormale, vitesseDeplacement, nbTirBlessureGrave, armure, invincibilite})
-        ok = ok && WriteI32(file, v);
-    ok = ok && WriteString(file, lieuTeleport) && WriteBool(file, trackLieuTeleport) &&
-         WriteI32(file, cameraTeleport);
-    ok = ok && reactionSort.size() <= 0xFFFF && WriteU16(file, static_cast<std::uint16_t>(reactionSort.size()));
+        ok = ok && SaveVar(v, file);
+    ok = ok && SaveString(lieuTeleport, file) && SaveBool(trackLieuTeleport, file) && SaveVar(cameraTeleport, file);
+    ok = ok && reactionSort.size() <= 0xFFFF && SaveShort(static_cast<std::uint16_t>(reactionSort.size()), file);
     for (const SReactionSort& r : reactionSort)
-        ok = ok && WriteI32(file, r.numSort) && WriteF32(file, r.valDuree) && WriteF32(file, r.valReaction);
-    ok = ok && sortArme.size() <= 0xFFFF && WriteU16(file, static_cast<std::uint16_t>(sortArme.size()));
+        ok = ok && SaveVar(r.numSort, file) && SaveFloat(r.valDuree, file) && SaveFloat(r.valReaction, file);
+    ok = ok && sortArme.size() <= 0xFFFF && SaveShort(static_cast<std::uint16_t>(sortArme.size()), file);
     for (const SSortArme& s : sortArme)
-        ok = ok && WriteI32(file, s.numSort) && WriteF32(file, s.precision) && WriteF32(file, s.rapidite) &&
-             WriteI32(file, s.degats);
+        ok = ok && SaveVar(s.numSort, file) && SaveFloat(s.precision, file) && SaveFloat(s.rapidite, file) &&
+             SaveVar(s.degats, file);
     return ok;
 }
 
@@ -83,25 +80,25 @@ bool CFichePerso::load(std::FILE* file)
 {
     // Read whole into a scratch sheet, so that a short record changes nothing.
     CFichePerso read(false);
-    bool ok = ReadF32(file, read.taille);
+    bool ok = LoadFloat(read.taille, file);
     for (int* v : {&read.pointsSableMaxi, &read.pointsSable, &read.pointsJadGarrulMaxi, &read.pointsJadGarrul,
                    &read.vitesseDeplacementMax, &read.vitesseDeplacementNormale, &read.vitesseDeplacement,
                    &read.nbTirBlessureGrave, &read.armure, &read.invincibilite})
-        ok = ok && ReadI32(file, *v);
-    ok = ok && ReadString(file, read.lieuTeleport) && ReadBool(file, read.trackLieuTeleport) &&
-         ReadI32(file, read.cameraTeleport);
+        ok = ok && LoadVar(*v, file);
+    ok = ok && LoadStringA(read.lieuTeleport, file) && LoadBool(read.trackLieuTeleport, file) &&
+         LoadVar(read.cameraTeleport, file);
     std::uint16_t count = 0;
-    ok = ok && ReadU16(file, count);
+    ok = ok && LoadShort(count, file);
     for (unsigned i = 0; ok && i < count; ++i) {
         SReactionSort r;
-        ok = ReadI32(file, r.numSort) && ReadF32(file, r.valDuree) && ReadF32(file, r.valReaction);
+        ok = LoadVar(r.numSort, file) && LoadFloat(r.valDuree, file) && LoadFloat(r.valReaction, file);
         read.reactionSort.push_back(r);
     }
-    ok = ok && ReadU16(file, count);
+    ok = ok && LoadShort(count, file);
     for (unsigned i = 0; ok && i < count; ++i) {
         SSortArme s;
-        ok = ReadI32(file, s.numSort) && ReadF32(file, s.precision) && ReadF32(file, s.rapidite) &&
-             ReadI32(file, s.degats);
+        ok = LoadVar(s.numSort, file) && LoadFloat(s.precision, file) && LoadFloat(s.rapidite, file) &&
+             LoadVar(s.degats, file);
         read.sortArme.push_back(s);
     }
     if (!ok)
