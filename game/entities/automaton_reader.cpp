@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/scenario/interface_moteur.h"
+
 namespace {
 
 bool OneOf(const std::string& token, std::initializer_list<const char*> words)
@@ -229,6 +231,14 @@ std::vector<SAutStatement> ReadAutomate(const char* text, int kind)
         statements.push_back(std::move(s));
     }
     return statements;
+}
+
+CStateIterator InsertStatement(CStateAutomata& automata, const SAutStatement& statement, const AnimationState& data)
+{
+    const CStateIterator node = automata.Insert(statement.name, data).first;
+    for (const SAutEdge& edge : statement.edges)
+        node->second.Insert(CInterfaceMoteur::GetCodeCommande(edge.command), edge.destination);
+    return node;
 }
 
 std::istream& Load(std::istream& in, std::string& token)

@@ -10,7 +10,6 @@
 #include "game/entities/skeleton_filter.h"
 #include "game/entities/state_sound.h"
 #include "game/entities/type_database.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/shell/log.h"
 #include "game/shell/shell_globals.h"
 #include "game/world/archives.h"
@@ -148,15 +147,13 @@ bool CType::Animation(const SAutStatement& statement, bool first)
     const std::uint32_t L = database.IsEmpty() ? 0 : database.Begin()->second.Length();
     state.length = L > 1 ? static_cast<std::int32_t>(L - 1) : 1;
     state.name_bruitage = sound;
-    const CStateIterator node = automata.Insert(K, state).first;
+    const CStateIterator node = InsertStatement(automata, statement, state);
     if (first) {
         currentState = node;
         current = K;
         if (type_entite == objet)
             automata.Insert("stop", AnimationState());
     }
-    for (const SAutEdge& edge : statement.edges)
-        node->second.Insert(CInterfaceMoteur::GetCodeCommande(edge.command), edge.destination);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/entities/automaton_reader.h"
+#include "tests/game/entities/console_capture.h"
 
 namespace {
 
@@ -185,4 +186,33 @@ TEST(AutomatonReader, StreamTokensSplitAtCommas)
     for (std::string token; Load(in, token), !token.empty();)
         tokens.push_back(token);
     EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c d", "e"}));
+}
+
+TEST(AutomatonScan, BracesAndQuotesPerLine)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"a {\nb {\n}\n}\n",
+         {"MessageError:Erreur de syntaxe '{' accolade fermante manquante: ligne 2",
+          "MessageError:Erreur de syntaxe '}' accolade ouvrante manquante) ligne 4"}},
+        {"a { }\n", {"MessageError:Erreur de syntaxe: 2 accolades ligne 1"}},
+        {"{ {\n", {"MessageError:Erreur de syntaxe: 2 accolades ligne 1"}},
+        // A quote fault ends the scan.
+        {"\"x\n}\n", {"MessageError:Erreur de syntaxe (guillemet) ligne 1"}},
+        // A last line without a line end is not examined.
+        {"a {\n}\n}", {}},
+        {"a {\nDefaut \"Tourner \xE0 gauche\"\n}\n", {}},
+    };
+    for (const Case& c : cases) {
+        ConsoleCapture console;
+        std::istringstream in(c.text);
+        ScanAutomate(in);
+        std::vector<std::string> reports;
+        for (const std::string& line : console.Lines())
+            if (line.starts_with("MessageError:"))
+                reports.push_back(line);
+        EXPECT_EQ(reports, c.reports) << c.text;
+    }
 }
