@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/world/lieux.h"
 
@@ -79,4 +80,25 @@ std::string FootstepOnGround(const std::string& name, const std::pair<std::strin
         return played;
     played += ground.first == "pierre" ? "pierreg" : ground.first;
     return played == "pasnuspierreg" ? "pasnuspierre" : played;
+}
+
+std::string StateSoundFor(const std::string& name_bruitage, const std::map<std::string, std::string>& replacements,
+                          bool footsteps, int random)
+{
+    const std::string name = PickStateSound(name_bruitage, random);
+    if (name.empty())
+        return name;
+    const auto replaced = replacements.find(name);
+    if (replaced != replacements.end())
+        return replaced->second;
+    return footsteps && IsFootstep(name) ? FootstepOnGround(name, GroundOfCurrentDecor()) : name;
+}
+
+void PlayStateSound(const std::string& name, const std::string&, float)
+{
+    // The script library's positioned sound effects are not built yet.
+    static bool said = false;
+    if (!said)
+        Vezaziz::console << "JouerBruitage : fonction de script pas encore disponible (" << name << ")" << std::endl;
+    said = true;
 }

@@ -3,6 +3,7 @@
 // "recep") sound after the ground of the current decor.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,3 +30,13 @@ std::string PickStateSound(const std::string& name_bruitage, int random);
 // the ground "pierre" and by the ground type on any other ("pasnuspierreg"
 // playing as "pasnuspierre"); cut only when the ground is unknown.
 std::string FootstepOnGround(const std::string& name, const std::pair<std::string, bool>& ground);
+
+// What an entity's state plays: a name picked by random, the entity's
+// replacement for it when it has one, else (characters only) a footstep on
+// the current ground; "" for a state without sound.
+std::string StateSoundFor(const std::string& name_bruitage, const std::map<std::string, std::string>& replacements,
+                          bool footsteps, int random);
+
+// Plays the sound at the entity: volume 100, full up to 300 units, silent
+// beyond maxdist, not looped.
+void PlayStateSound(const std::string& name, const std::string& entity, float maxdist);

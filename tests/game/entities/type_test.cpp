@@ -200,3 +200,12 @@ TEST_F(TypeFiles, MalformedAutomataEndWithTheirErrors)
     EXPECT_FALSE(Build("t_d", CType::objet)->IsValide());
     EXPECT_TRUE(iConsole.Has(".db :impossible d'ouvrir ce fichier, ligne 1 dans t_d "));
 }
+
+TEST_F(TypeFiles, WithSoundTheStateTextIsCounted)
+{
+    globalSound = true;
+    Aut("Auto_obj/t_son.aut", "ouvre o_ouvre grince-pas.wav {\nDefaut stop\n}\n");
+    CType* const type = Build("t_son", CType::objet);
+    EXPECT_EQ(type->GetCStateAutomata()["ouvre"].data.name_bruitage, "2-grince-pas.wav");
+    EXPECT_TRUE(type->GetCStateAutomata()["ouvre"].data.joue_depart);
+}
