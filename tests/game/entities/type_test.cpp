@@ -209,3 +209,24 @@ TEST_F(TypeFiles, WithSoundTheStateTextIsCounted)
     EXPECT_EQ(type->GetCStateAutomata()["ouvre"].data.name_bruitage, "2-grince-pas.wav");
     EXPECT_TRUE(type->GetCStateAutomata()["ouvre"].data.joue_depart);
 }
+
+TEST_F(TypeFiles, TheBaseRotationIsTheModelSeenFromItsReferencePlate)
+{
+    const Vezaziz::CQuaternion turn(Vezaziz::CT3DVector<float>(0.0f, 1.0f, 0.0f), 0.5f);
+    Vezaziz::CDBDatabase flat = model::Model({"_repere_"}, 0, false);
+    flat.instances["_repere_"].rotation = turn;
+    model::Write(iData / "Anim_per/tourne.db", flat);
+    Vezaziz::CDBDatabase skinned = model::Model({"BASSIN", "_REPERE"}, 1, true);
+    skinned.instances["_REPERE"].rotation = turn;
+    model::Write(iData / "Anim_per/tourne_max.db", skinned);
+    for (const char* name : {"tourne", "tourne_max"}) {
+        Aut("Auto_per/t_" + std::string(name) + ".aut",
+            "perso " + std::string(name) + "\npause p_pause true {\nDefaut pause\n}\n");
+        const CType* const type = Build(("t_" + std::string(name)).c_str(), CType::perso);
+        const Vezaziz::CQuaternion base = type->GetBase();
+        const float sign = base[3] * turn[3] >= 0.0f ? 1.0f : -1.0f;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(base[i], -sign * turn[i], 1e-5f) << name;
+        EXPECT_NEAR(base[3], sign * turn[3], 1e-5f) << name;
+    }
+}
