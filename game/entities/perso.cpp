@@ -108,7 +108,7 @@ void CPerso::SetPresent(bool etat)
     for (CObjet* objet : Sac)
         if (objet != nullptr)
             objet->SetPresent(etat);
-    for (std::string name : std::vector<std::string>(liste_entite_link)) {
+    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
         if (CPerso* const perso = IsPerso(name))
             perso->SetPresent(etat);
         else if (CObjet* const objet = IsObjet(name))
@@ -143,7 +143,7 @@ void CPerso::GereFils()
 {
     if (!entite_pere.empty())
         Attache(NomPerso, entite_pere, frame_attache, replace);
-    for (std::string name : std::vector<std::string>(liste_entite_link)) {
+    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
         if (CPerso* const perso = IsPerso(name)) {
             perso->SetPresent(present);
             if (present)
@@ -180,7 +180,7 @@ void CPerso::SetNameDecor(const std::string& named)
     for (CObjet* objet : Sac)
         if (objet != nullptr)
             objet->SetNameDecor(named);
-    for (std::string name : std::vector<std::string>(liste_entite_link)) {
+    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
         if (CPerso* const perso = IsPerso(name)) {
             if (!name_decor.empty() || perso->replace)
                 perso->SetNameDecor(named);

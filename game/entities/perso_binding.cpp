@@ -133,15 +133,11 @@ void CPerso::Load_Automate()
         objet->SetNameDecor(name_decor);
         objet->Load_Automate();
     }
-    if (obj_en_main != nullptr) {
-        std::string perso = NomPerso, objet = obj_en_main->GetName(), affiche;
-        MetEnMain(perso, objet, affiche);
-    }
+    if (obj_en_main != nullptr)
+        MetEnMain(NomPerso, obj_en_main->GetName(), "");
     UpdateRadius();
-    for (const auto& [oldMap, newMap] : std::map<std::string, std::string>(nom_map)) {
-        std::string perso = NomPerso, from = oldMap, to = newMap;
-        ChangeMap(perso, from, to);
-    }
+    for (const auto& [oldMap, newMap] : std::map<std::string, std::string>(nom_map))
+        ChangeMap(NomPerso, oldMap, newMap);
 }
 
 void CPerso::DeLoad_Automate()
