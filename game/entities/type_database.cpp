@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/console.h"
-#include "engine/core/db_file.h"
 #include "game/world/archives.h"
+#include "game/world/decor.h"
 #include "media/bigfile/bf_stream.h"
 
 bool ReadTypeDatabase(const std::string& file, Vezaziz::CDBDatabase& db)
@@ -13,7 +13,7 @@ bool ReadTypeDatabase(const std::string& file, Vezaziz::CDBDatabase& db)
     if (!in.is_open())
         return false;
     try {
-        Vezaziz::Load(in, db);
+        DBLoader(in, bfObjets3D, db, file);
     } catch (const std::exception& e) {
         Vezaziz::console << file << " : " << e.what() << std::endl;
         return false;

@@ -230,3 +230,13 @@ TEST_F(TypeFiles, TheBaseRotationIsTheModelSeenFromItsReferencePlate)
         EXPECT_NEAR(base[3], sign * turn[3], 1e-5f) << name;
     }
 }
+
+TEST_F(TypeFiles, ACorruptDatabaseIsReportedLikeAMissingOne)
+{
+    test::WriteFile(iData / "Anim_per/casse.db", std::string("not a scene database at all"));
+    Aut("Auto_per/t_casse.aut", "perso casse\npause p_pause true {\nDefaut pause\n}\n");
+    CType* const type = Build("t_casse", CType::perso);
+    EXPECT_FALSE(type->IsValide());
+    EXPECT_TRUE(iConsole.Has("Anim_per\\casse.db : "));
+    EXPECT_TRUE(iConsole.Has("CType::CType() Anim_per\\casse.db :impossible d'ouvrir ce fichier , ligne 1 dans t_casse "));
+}
