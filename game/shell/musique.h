@@ -47,6 +47,8 @@ public:
         Vezaziz::CClock clockFade;
         tagCSMStreamBuffer* musiqueStream = nullptr;
         std::unique_ptr<_ADPCMREADUSER> adpcmUserStruct;
+        // Paused on request: not playing, but not ended either.
+        bool paused = false;
         // A music shorter than one stream buffer plays as a looping loaded
         // sound: its passes are counted from the play position.
         unsigned lastPosition = 0;
@@ -126,9 +128,7 @@ private:
     bool StartStream(SPlayMusique& record, const char* name);
     PlayIterator FirstOnChannel(short channel, bool exact);
     void StartFade(SPlayMusique& record, bool in, short target);
-    void StepFade(PlayIterator& record, bool& removed);
     bool CountWholeLoadedPass(SPlayMusique& record);
-    void ReportStreamError(SPlayMusique& record);
 };
 
 // The music manager, null without sound.
