@@ -1,5 +1,7 @@
 #include "game/scenario/interface_moteur.h"
 
+#include "game/scenario/story_startup.h"
+
 // Built before every initialiser of default priority, so that any other
 // static initialiser and the start event find it ready.
 [[gnu::init_priority(1000)]] CInterfaceMoteur InterfaceMoteur;
@@ -10,7 +12,9 @@ CInterfaceMoteur::CInterfaceMoteur()
     Init();
 }
 
-CInterfaceMoteur::~CInterfaceMoteur() = default;
+CInterfaceMoteur::~CInterfaceMoteur() { ::ExitGame(this); }
+
+void CInterfaceMoteur::ExitGame() { ::ExitGame(this); }
 
 void CInterfaceMoteur::Init()
 {

@@ -6,8 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <istream>
-#include <ostream>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -183,11 +182,12 @@ public:
     void ExecuteScenario();
     void ExitGame();
 
-    // The game-state block of the saved game. load reads the whole block
-    // before it changes anything: a short or damaged block leaves the object
-    // as it was, writes a console line and answers false.
-    void save(std::ostream& f) const;
-    bool load(std::istream& f);
+    // The game-state block of the saved game, first of its sections. save
+    // answers false when the file refuses the bytes. load reads the whole
+    // block before it changes anything: a short block leaves the object as
+    // it was, writes a console line and answers false.
+    bool save(std::FILE* f) const;
+    bool load(std::FILE* f);
 
     std::array<SActionKey, nb_commande_clavier> configKey;
     // Only the low 8 bits are ever set.

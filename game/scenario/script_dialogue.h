@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
-class CDialogue;
+#include "game/ui/dialogue.h"
 
-void InitialiseDialogue(const char* NomFichierDialogue, CDialogue** pDialogue);
 // The dialogue player every function below uses.
 void SetDialogueClass(CDialogue* pDial);
-void FreeDialogue(CDialogue** pDialogue);
 // Ends the display of the line on screen.
 void StopAffichageReplique();
 bool AfficheDialogue(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d, bool orient);

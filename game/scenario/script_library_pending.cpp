@@ -216,11 +216,10 @@ void FreeNameLieuxDecors() { Pending("FreeNameLieuxDecors"); }
 
 void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
 
-void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
+// Weak: the dialogue system's own body replaces it.
+[[gnu::weak]] void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
 
 void SetDialogueClass(CDialogue*) { Pending("SetDialogueClass"); }
-
-void FreeDialogue(CDialogue**) { Pending("FreeDialogue"); }
 
 void StopAffichageReplique() { Pending("StopAffichageReplique"); }
 

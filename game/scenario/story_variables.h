@@ -6,8 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <istream>
-#include <ostream>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -51,11 +50,11 @@ public:
     // order.
     void InitVariables();
 
-    // One group each, in declaration order. A reader stops at the first
-    // short read and leaves the stream failed.
-#define SCENARIO_DECLARE_IO(groupe)                   \
-    void WriteVariables##groupe(std::ostream& f) const; \
-    void ReadVariables##groupe(std::istream& f);
+    // The saved game's form of one group each, in declaration order; false
+    // when the file refuses the bytes or ends short.
+#define SCENARIO_DECLARE_IO(groupe)                    \
+    bool WriteVariables##groupe(std::FILE* f) const; \
+    bool ReadVariables##groupe(std::FILE* f);
     SCENARIO_GROUPES(SCENARIO_DECLARE_IO)
 #undef SCENARIO_DECLARE_IO
 };

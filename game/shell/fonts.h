@@ -28,6 +28,6 @@ extern HFONT hFont[kFontCount];
 void LoadFontes();
 // Deletes the font objects and clears their slots; the files stay known.
 void UnloadFontes();
-// Deletes the font objects (the slots keep their values) and forgets the
-// files of the loaded entries: the stop handler's step.
+// Deletes the font objects and forgets the files of the loaded entries:
+// the stop handler's step.
 void FreeFontes();

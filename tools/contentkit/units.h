@@ -1,0 +1,22 @@
+// The kinds of content, each planning its units from the sources under SRC.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "tools/contentkit/kit.h"
+
+namespace contentkit {
+
+// Files of a source folder, recursively, in name order.
+std::vector<fs::path> FilesUnder(const fs::path& folder);
+
+void PlanTexts(const fs::path& source, std::vector<Unit>& units);
+void PlanScripts(const fs::path& source, std::vector<Unit>& units);
+void PlanAudio(const fs::path& source, std::vector<Unit>& units);
+void PlanDecors(const fs::path& source, std::vector<Unit>& units);
+void PlanMenu(const fs::path& source, std::vector<Unit>& units);
+void PlanInterface(const fs::path& source, std::vector<Unit>& units);
+void PlanMovies(const fs::path& source, std::vector<Unit>& units);
+
+} // namespace contentkit
