@@ -4,6 +4,9 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/shell/plain_name.h"
+#include "game/shell/shell_globals.h"
+#include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
 std::int16_t CDialogue::volumeVoix = 0;
@@ -108,7 +111,24 @@ bool LooksLikeHeader(const char* line)
 
 CDialogue::CDialogue() = default;
 
+CDialogue::CDialogue(const char* fileName) : CDialogue()
+{
+    // The language and the file name are one folder and one file of the
+    // dialogue folder each.
+    const std::string path = std::string(Path_Dialogues) + textLanguage + "\\" + fileName;
+    if (!IsPlainName(textLanguage) || !IsPlainName(fileName)) {
+        Vezaziz::console << "Erreur Ouverture Fichier " << fileName << " Chemin complet " << path << std::endl;
+        return;
+    }
+    Open(bfDialogues, path, fileName);
+}
+
 CDialogue::CDialogue(CBigFileManager& archive, const std::string& path, const char* fileName) : CDialogue()
+{
+    Open(archive, path, fileName);
+}
+
+void CDialogue::Open(CBigFileManager& archive, const std::string& path, const char* fileName)
 {
     bfifstream file(&archive, path.c_str(), std::ios::in | std::ios::binary);
     if (!file.is_open()) {
@@ -375,6 +395,16 @@ bool CDialogue::SetDialogue(SEvenement* evenement, u8 value)
         return false;
     evenement->numDialogueCour = value;
     return true;
+}
+
+void InitialiseDialogue(const char* fileName, CDialogue** texts)
+{
+    if (!texts)
+        return;
+    delete *texts;
+    *texts = new CDialogue(fileName);
+    if (!(*texts)->Loaded())
+        FreeDialogue(texts);
 }
 
 void FreeDialogue(CDialogue** texts)
