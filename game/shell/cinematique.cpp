@@ -40,10 +40,10 @@ namespace {
 constexpr UINT kMovieMessage = 0x8000;
 constexpr int kUserDataIndex = -21;
 constexpr BYTE kEscapeScanCode = 1;
-constexpr BYTE kF4ScanCode = 0x3E;
+constexpr UINT kWmSysKeyDown = 0x0104;
+constexpr WPARAM kVkF4 = 0x73;
 constexpr WPARAM kScMinimize = 0xF020;
 constexpr WPARAM kScRestore = 0xF120;
-constexpr WPARAM kScKeyMenu = 0xF100;
 // How long the loop waits for the player's next picture before it looks
 // at its messages again.
 constexpr auto kFrameWait = std::chrono::milliseconds(5);
@@ -375,7 +375,7 @@ std::intptr_t KVF_clear(HWND, UINT, std::uintptr_t, std::intptr_t) { return 0; }
 
 LRESULT TMWinProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool altF4 = message == WM_SYSCOMMAND && (wParam & 0xFFF0) == kScKeyMenu && lParam == kF4ScanCode;
+    const bool altF4 = message == kWmSysKeyDown && wParam == kVkF4;
     const bool close = message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
     if (close || altF4) {
         KVF_Finish(hwnd);
@@ -452,6 +452,8 @@ void KVF_Finish(HWND)
         pcm->AbortMovie();
         pcm->EndMovie();
         gMovieEnded = true;
+        int playing = 0;
+        quitdemo.compare_exchange_strong(playing, 1);
     }
     Vezaziz::CMSWindowBase::cDefWndProc = nullptr;
 }

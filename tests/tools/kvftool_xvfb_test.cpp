@@ -46,18 +46,23 @@ TEST(KvftoolXvfb, PlayShowsThePicturesAndPlaysTheSound)
     const std::vector<std::uint8_t> apc = audiotest::Apc(audiotest::Tone(3 * 22050, 2), 2);
     test::WriteFile(dir / "m.kvf", movietest::MakeMovie(45, 640, 64, &apc).bytes);
     const std::string d = dir.path().string();
+    // The system's X and SDL libraries keep memory to the end; a sanitizer
+    // build is told to look only at ours.
+    test::WriteFile(dir / "lsan.supp", std::string("leak:libdbus\nleak:libX11\nleak:libGLX\nleak:libEGL\n"
+                                                   "leak:_dri.so\nleak:libLLVM\nleak:libSDL2\n"));
     // The screen is read from Xvfb's frame buffer file half-way through.
     const std::string script =
         "cd " + d + " && (Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -fbdir " + d +
         " 3>display 2>xvfb.log & echo $! > xvfb.pid); "
         "for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done; "
         "DISPLAY=:$(cat display) MERIDANE_HEADLESS=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk "
+        "LSAN_OPTIONS=suppressions=" + d + "/lsan.supp "
         "SDL_DISKAUDIOFILE=" + d + "/sound.raw " + test::ProgramPath("kvftool").string() +
         " play m.kvf > play.log 2>&1 & player=$!; "
         "sleep 1.5; cp Xvfb_screen0 shot.xwd; wait $player; echo status=$?; kill $(cat xvfb.pid)";
     const test::RunResult run = test::Run(script);
-    ASSERT_NE(run.out.find("status=0"), std::string::npos) << run.out << test::ReadFile(dir / "play.log").size();
     const std::vector<std::uint8_t> log = test::ReadFile(dir / "play.log");
+    ASSERT_NE(run.out.find("status=0"), std::string::npos) << run.out << std::string(log.begin(), log.end());
     EXPECT_NE(std::string(log.begin(), log.end()).find("played 45 of 45 frames"), std::string::npos);
     EXPECT_GE(LitPixels(test::ReadFile(dir / "shot.xwd")), 640 * 60) << "the movie's window on the screen";
     const std::vector<std::uint8_t> sound = test::ReadFile(dir / "sound.raw");

@@ -155,6 +155,20 @@ TEST_F(Cinematique, EscapeStopsAMovieOtherKeysOnlyStopTheTeaser)
     EXPECT_LT(iPresented, 4) << "any key stops the teaser";
 }
 
+TEST_F(Cinematique, ClosingTheWindowEndsTheMovieAndPassesTheCloseOn)
+{
+    OpenWindow();
+    std::filesystem::create_directories(iDir / "Cinemat");
+    Write("Cinemat/intro.kvf", MakeMovie(8));
+    host::NotifyCloseRequest(window.Handle());
+    Play("intro.kvf");
+    EXPECT_LT(iPresented, 4) << "stopped at once";
+    MSG message{};
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) << "the close is posted again";
+    EXPECT_EQ(message.message, WM_SYSCOMMAND);
+    EXPECT_EQ(message.wParam & 0xFFF0, SC_CLOSE);
+}
+
 TEST_F(Cinematique, SubtitlesChangeWhenTheirFrameIsReached)
 {
     OpenWindow();
