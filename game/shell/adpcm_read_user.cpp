@@ -9,8 +9,13 @@ std::int64_t CodeBytes(std::int64_t samples, bool stereo) { return stereo ? samp
 
 } // namespace
 
-bool OpenApc(_ADPCMREADUSER& state, const char* name, int* pcmSize, int* frequency, int* stereo)
+bool OpenApc(_ADPCMREADUSER& state, const char* caption, const char* name, int* pcmSize, int* frequency, int* bits,
+             int* channels)
 {
+    if (const int code = Adpcm_Init(ADPCM_VERSION); code != ADPCM_OK) {
+        ReportAdpcm(state, caption, code);
+        return false;
+    }
     state.file = std::make_unique<bfifstream>(state.bf, name, std::ios::in | std::ios::binary);
     if (!state.file->is_open()) {
         state.file.reset();
@@ -20,19 +25,27 @@ bool OpenApc(_ADPCMREADUSER& state, const char* name, int* pcmSize, int* frequen
     const std::streamoff length = state.file->tellg();
     state.file->seekg(0, std::ios::beg);
     state.file->read(reinterpret_cast<char*>(state.header), kApcHeaderSize);
+    int stereo = 0;
     bool good = state.file->gcount() == kApcHeaderSize &&
-                Adpcm_GetPcmSize(state.header, pcmSize, frequency, stereo) == ADPCM_OK;
+                Adpcm_GetPcmSize(state.header, pcmSize, frequency, &stereo) == ADPCM_OK;
     if (good) {
-        const std::int64_t samples = *pcmSize / (*stereo ? 4 : 2);
-        const std::int64_t needed = CodeBytes(samples, *stereo != 0);
+        const std::int64_t samples = *pcmSize / (stereo ? 4 : 2);
+        const std::int64_t needed = CodeBytes(samples, stereo != 0);
         good = length - kApcHeaderSize >= needed;
         state.compressedSize = static_cast<int>(needed);
     }
     if (!good) {
         state.file->close();
         state.file.reset();
+        return false;
     }
-    return good;
+    state.loop = true;
+    state.channels = stereo ? 2 : 1;
+    state.bits = 16;
+    state.sampleSize = 2 << stereo;
+    *channels = state.channels;
+    *bits = 16;
+    return true;
 }
 
 int AdpcmBytesFor(const AdpcmDecodeStream& stream, int frames)

@@ -33,11 +33,13 @@ struct _ADPCMREADUSER {
     int compressedSize = 0;
 };
 
-// Opens name in the state's archive and reads the APC header: the PCM
-// size, the frequency and the stereo flag. False (the file closed) when it
-// is missing, is not an APC file, or holds fewer compressed bytes than its
-// header's samples need.
-bool OpenApc(_ADPCMREADUSER& state, const char* name, int* pcmSize, int* frequency, int* stereo);
+// The info step of both readers: opens name in the state's archive, reads
+// its APC header and reports its PCM size, frequency, 16 bits and
+// channels. False (the file closed) when the codec cannot start (reported
+// under caption), or when the file is missing, is not an APC file, or holds
+// fewer compressed bytes than its header's samples need.
+bool OpenApc(_ADPCMREADUSER& state, const char* caption, const char* name, int* pcmSize, int* frequency, int* bits,
+             int* channels);
 // The compressed bytes that decoding `frames` more sample frames takes
 // from the stream's state.
 int AdpcmBytesFor(const AdpcmDecodeStream& stream, int frames);

@@ -434,19 +434,8 @@ CMusique::PlayIterator CMusique::GetChannelPlayed(short channel) { return FirstO
 int ReadWavInfo(const char* name, int* pcmSize, int* frequency, int* bits, int* channels, void* user)
 {
     _ADPCMREADUSER& s = State(user);
-    if (const int code = Adpcm_Init(ADPCM_VERSION); code != ADPCM_OK) {
-        ReportAdpcm(s, "CMusique::ReadWavInfo ", code);
+    if (!OpenApc(s, "CMusique::ReadWavInfo ", name, pcmSize, frequency, bits, channels))
         return 0;
-    }
-    int stereo = 0;
-    if (!OpenApc(s, name, pcmSize, frequency, &stereo))
-        return 0;
-    s.loop = true;
-    s.channels = stereo ? 2 : 1;
-    s.bits = 16;
-    *channels = s.channels;
-    *bits = 16;
-    s.sampleSize = 2 << stereo;
     s.adpcmReadBuffer = std::make_unique<unsigned char[]>(kScratchSize);
     s.sizeAdpcmReadBuffer = kScratchSize;
     return 1;
