@@ -9,7 +9,8 @@
 #include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
-std::int16_t CDialogue::volumeVoix = 0;
+// The default setting (10) as a percentage, until the options apply theirs.
+std::int16_t CDialogue::volumeVoix = 100;
 CDialogue* pCDialogue = nullptr;
 
 namespace {
