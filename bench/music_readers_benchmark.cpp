@@ -28,7 +28,8 @@ std::vector<std::uint8_t> TenSecondsOfApc()
 {
     std::vector<short> pcm(static_cast<std::size_t>(kPiece / 4 * 108 * 2));
     for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<short>(9000 * std::sin(static_cast<double>(i) * 0.031) + 3000 * std::sin(static_cast<double>(i) * 0.17));
+        pcm[i] = static_cast<short>(
+            9000 * std::sin(static_cast<double>(i) * 0.031) + 3000 * std::sin(static_cast<double>(i) * 0.17));
     Adpcm_Init(ADPCM_VERSION);
     int size = 0;
     Adpcm_GetAdpcmSize(static_cast<int>(pcm.size() * 2), &size, 1);

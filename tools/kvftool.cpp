@@ -342,7 +342,8 @@ void Present(Vezaziz::CDirectDrawWindow& window, const std::vector<std::uint16_t
     surface.Lock(CSurface::write, 0);
     if (auto* out = static_cast<std::uint16_t*>(surface.Pointer()))
         for (int y = 0; y < height && y < static_cast<int>(surface.Height()); ++y)
-            std::memcpy(out + static_cast<std::int64_t>(y) * surface.Pitch(), pixels.data() + static_cast<std::size_t>(y * width),
+            std::memcpy(out + static_cast<std::int64_t>(y) * surface.Pitch(),
+                        pixels.data() + static_cast<std::size_t>(y * width),
                         static_cast<std::size_t>(std::min<int>(width, static_cast<int>(surface.Width()))) * 2);
     surface.Unlock();
     window.Flip();

@@ -85,8 +85,10 @@ void Stretch(const Vezaziz::CSurface& source, Vezaziz::CSurface& destination, in
         return;
     for (int y = top; y < bottom; ++y) {
         const int sy = static_cast<int>(static_cast<std::int64_t>(y - top) * sh / (bottom - top));
-        const auto* in = static_cast<const std::uint16_t*>(source.Pointer()) + static_cast<std::int64_t>(sy) * source.Pitch();
-        auto* out = static_cast<std::uint16_t*>(destination.Pointer()) + static_cast<std::int64_t>(y) * destination.Pitch();
+        const auto* in =
+            static_cast<const std::uint16_t*>(source.Pointer()) + static_cast<std::int64_t>(sy) * source.Pitch();
+        auto* out =
+            static_cast<std::uint16_t*>(destination.Pointer()) + static_cast<std::int64_t>(y) * destination.Pitch();
         for (int x = 0; x < dw; ++x)
             out[x] = in[static_cast<std::int64_t>(x) * sw / dw];
     }
@@ -161,7 +163,8 @@ void WaitForFrames()
             ++n;
         return n;
     };
-    gHandOff.arrived.wait_for(hold, kHeadlessCatchUp, [&] { return quitdemo != 0 || (gHandOff.frame >= 0 && gHandOff.frame >= due()); });
+    gHandOff.arrived.wait_for(
+        hold, kHeadlessCatchUp, [&] { return quitdemo != 0 || (gHandOff.frame >= 0 && gHandOff.frame >= due()); });
 }
 
 // The keys pressed since the last look, as the game's keyboard reads them.
@@ -382,7 +385,8 @@ LRESULT TMWinProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     }
-    if (message == WM_SYSCOMMAND && pcm != nullptr && ((wParam & 0xFFF0) == kScMinimize || (wParam & 0xFFF0) == kScRestore)) {
+    if (message == WM_SYSCOMMAND && pcm != nullptr &&
+        ((wParam & 0xFFF0) == kScMinimize || (wParam & 0xFFF0) == kScRestore)) {
         host::CriticalSectionLock hold(cs);
         if ((wParam & 0xFFF0) == kScMinimize)
             pcm->Suspend();

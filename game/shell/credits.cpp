@@ -77,7 +77,8 @@ void ReadBackground()
     if (lockHere)
         screen.Lock(Vezaziz::CSurface::read, 0);
     if (const auto* pixels = static_cast<const std::uint16_t*>(screen.Pointer())) {
-        const std::uint16_t pixel = pixels[static_cast<std::int64_t>(screen.Height() / 2) * screen.Pitch() + screen.Width() / 2];
+        const std::uint16_t pixel =
+            pixels[static_cast<std::int64_t>(screen.Height() / 2) * screen.Pitch() + screen.Width() / 2];
         const Vezaziz::CPixelFormat& f = screen.PixelFormat();
         ColorOfBackground_r = Channel(pixel, f.RedMask());
         ColorOfBackground_g = Channel(pixel, f.GreenMask());

@@ -114,8 +114,8 @@ int Decomp_Frame(const char* name, void* picture, int index)
         if (setLength == 0)
             return DECOMP_EMPTYSET;
         // Every length is checked against the work buffer before it is read.
-        if (setLength < 4 || setLength - 4 > kBufFrameSize || !ReadExactly(file.get(), Buf_Frame.get(), setLength - 4) ||
-            !ReadLength(file.get(), setLength))
+        if (setLength < 4 || setLength - 4 > kBufFrameSize ||
+            !ReadExactly(file.get(), Buf_Frame.get(), setLength - 4) || !ReadLength(file.get(), setLength))
             return DECOMP_READ;
     }
     if (setLength <= 4)

@@ -261,8 +261,8 @@ void CDialogue::ExitErreurFormat(const char* fileName, const char* line)
 
 void CDialogue::ExitErreurDuplicate(const char* fileName, const char* line)
 {
-    Vezaziz::console << "Erreur Dialogue en double : " << fileName << " ,buffer : " << line << " ,ligne : " << debug_line
-                     << std::endl;
+    Vezaziz::console << "Erreur Dialogue en double : " << fileName << " ,buffer : " << line
+                     << " ,ligne : " << debug_line << std::endl;
 }
 
 SMission* CDialogue::ChercheMission(u8 m)
@@ -346,7 +346,10 @@ int CDialogue::GetNumNextDialogue(u8 m, u8 e, u8 s, u8 v)
     return evenement ? evenement->numDialogueCour : -1;
 }
 
-SReplique* CDialogue::GetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 r) { return GetReplique(Dialogue(m, e, s, v, d), r); }
+SReplique* CDialogue::GetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 r)
+{
+    return GetReplique(Dialogue(m, e, s, v, d), r);
+}
 
 SReplique* CDialogue::GetReplique(SDialogue* dialogue, u8 r)
 {
@@ -360,9 +363,15 @@ SReplique* CDialogue::GetReplique(SDialogue* dialogue, u8 r)
 
 SReplique* CDialogue::GetNextReplique(u8 m, u8 e, u8 s, u8 v, u8 d) { return GetNextReplique(Dialogue(m, e, s, v, d)); }
 
-SReplique* CDialogue::GetNextReplique(SDialogue* dialogue) { return dialogue ? GetReplique(dialogue, dialogue->numRepliqueCour) : nullptr; }
+SReplique* CDialogue::GetNextReplique(SDialogue* dialogue)
+{
+    return dialogue ? GetReplique(dialogue, dialogue->numRepliqueCour) : nullptr;
+}
 
-bool CDialogue::SetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 value) { return SetReplique(Dialogue(m, e, s, v, d), value); }
+bool CDialogue::SetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 value)
+{
+    return SetReplique(Dialogue(m, e, s, v, d), value);
+}
 
 bool CDialogue::SetReplique(SDialogue* dialogue, u8 value)
 {
@@ -386,7 +395,10 @@ SDialogue* CDialogue::GetDialogue(SEvenement* evenement, u8 d)
 
 SDialogue* CDialogue::GetNextDialogue(u8 m, u8 e, u8 s, u8 v) { return GetNextDialogue(Evenement(m, e, s, v)); }
 
-SDialogue* CDialogue::GetNextDialogue(SEvenement* evenement) { return evenement ? GetDialogue(evenement, evenement->numDialogueCour) : nullptr; }
+SDialogue* CDialogue::GetNextDialogue(SEvenement* evenement)
+{
+    return evenement ? GetDialogue(evenement, evenement->numDialogueCour) : nullptr;
+}
 
 bool CDialogue::SetDialogue(u8 m, u8 e, u8 s, u8 v, u8 value) { return SetDialogue(Evenement(m, e, s, v), value); }
 

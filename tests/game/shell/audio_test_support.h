@@ -30,7 +30,8 @@ inline std::vector<short> Tone(int frames, int channels, double hz = 440.0)
     pcm.reserve(static_cast<std::size_t>(frames * channels));
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            pcm.push_back(static_cast<short>(std::lround((9000 + 3000 * c) * std::sin(2 * M_PI * hz * (c + 1) * i / 22050.0))));
+            pcm.push_back(
+                static_cast<short>(std::lround((9000 + 3000 * c) * std::sin(2 * M_PI * hz * (c + 1) * i / 22050.0))));
     return pcm;
 }
 

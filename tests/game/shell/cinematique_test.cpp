@@ -235,7 +235,9 @@ TEST_F(Cinematique, ALetterboxedMovieKeepsItsPlaceInA640By480Frame)
     Play("intro.kvf");
     const std::vector<std::uint16_t> shown = LastPresented();
     ASSERT_EQ(shown.size(), 1024u * 768u);
-    auto row = [&](int y) { return std::vector<std::uint16_t>(shown.begin() + y * 1024, shown.begin() + (y + 1) * 1024); };
+    auto row = [&](int y) {
+        return std::vector<std::uint16_t>(shown.begin() + y * 1024, shown.begin() + (y + 1) * 1024);
+    };
     EXPECT_EQ(row(95), std::vector<std::uint16_t>(1024, 0)) << "black above line 96";
     EXPECT_EQ(row(672), std::vector<std::uint16_t>(1024, 0)) << "black from line 672";
     EXPECT_EQ(row(96)[0], movie.pictures.back()[0]) << "the picture's first row on line 96";

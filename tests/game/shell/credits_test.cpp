@@ -90,7 +90,8 @@ TEST_F(Credits, PagesAreCentredInTheMiddleHalfOfTheScreen)
     ASSERT_NE(page_courante, nullptr);
     EXPECT_EQ(page_courante->rectPage.left, 160);
     EXPECT_EQ(page_courante->rectPage.right, 480);
-    EXPECT_EQ(page_courante->rectPage.bottom - page_courante->rectPage.top, 274) << "two titles of 62, three lines of 50";
+    EXPECT_EQ(page_courante->rectPage.bottom - page_courante->rectPage.top, 274)
+        << "two titles of 62, three lines of 50";
     EXPECT_EQ(page_courante->rectPage.top, 103);
     ASSERT_EQ(page_courante->lignes.size(), 5u);
     const char* texts[] = {"Titre un", "Titre deux", "Nom un", "Nom deux", "Nom trois"};

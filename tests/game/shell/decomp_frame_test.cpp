@@ -25,7 +25,8 @@ std::vector<kvf6::Rgb8> Picture(int n)
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             rgb[static_cast<std::size_t>(y * kWidth + x)] = {static_cast<std::uint8_t>(x / 3 + 20 * n),
-                                                             static_cast<std::uint8_t>(y * 9), static_cast<std::uint8_t>(n * 50)};
+                                                             static_cast<std::uint8_t>(y * 9),
+                                                             static_cast<std::uint8_t>(n * 50)};
     return rgb;
 }
 
@@ -84,7 +85,8 @@ protected:
         std::vector<std::uint8_t> bytes = iMovie;
         std::size_t at = KVF_HEADER::kSize;
         for (int i = 0; i < set; ++i)
-            at += static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+            at +=
+                static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
         const auto v = U32(length);
         std::copy(v.begin(), v.end(), bytes.begin() + static_cast<long>(at));
         return bytes;

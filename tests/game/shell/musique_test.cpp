@@ -70,8 +70,10 @@ protected:
         auto out = soundtest::Pump(kPiece / (2 * static_cast<std::size_t>(channels)));
         heard.insert(heard.end(), out.begin(), out.end());
         ASSERT_TRUE(soundtest::Eventually([&] {
-            return !CSoundManagerAccess::ThreadRunning(buffer) || CSoundManagerAccess::Handled(Sdmgr, buffer) == expected;
-        })) << "piece " << piece;
+            return !CSoundManagerAccess::ThreadRunning(buffer) ||
+                CSoundManagerAccess::Handled(Sdmgr, buffer) == expected;
+        })) << "piece "
+            << piece;
     }
 
     std::vector<std::uint8_t> iShort, iLong, iOther, iOdd;

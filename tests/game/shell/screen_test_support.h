@@ -79,8 +79,8 @@ protected:
         std::vector<WriterEntry> entries;
         for (const auto& [name, text] : files)
             entries.push_back(WriterEntry::File(name, text));
-        ASSERT_TRUE(bigfile::WriteArchiveFile(iDir / "Dialogue.bf",
-                                              {WriterEntry::Folder("Dialogue", {WriterEntry::Folder("Francais", entries)})}));
+        ASSERT_TRUE(bigfile::WriteArchiveFile(
+            iDir / "Dialogue.bf", { WriterEntry::Folder("Dialogue", { WriterEntry::Folder("Francais", entries) }) }));
         if (bfDialogues.IsOpen())
             bfDialogues.Close();
         ASSERT_EQ(bfDialogues.Initialize(VORNBF_VERSION), 1);
@@ -94,7 +94,8 @@ protected:
     {
         Vezaziz::CSurface& s = Screen();
         s.Lock(Vezaziz::CSurface::read, 0);
-        const std::uint16_t p = static_cast<const std::uint16_t*>(s.Pointer())[static_cast<std::int64_t>(y) * s.Pitch() + x];
+        const std::uint16_t p =
+            static_cast<const std::uint16_t*>(s.Pointer())[static_cast<std::int64_t>(y) * s.Pitch() + x];
         s.Unlock();
         return p;
     }
