@@ -42,6 +42,7 @@ protected:
     void SetUp() override
     {
         iOldRoot = host::DataRoot();
+        iOldGeneral = jfile::GeneralArchive();
         host::SetDataRoot(iDir.path());
         // Key pictures 0 and 2, a normal picture 1 and 3, as 15-bit pixels.
         kvf6::KVF6Encoder encoder(kHeight, kWidth, false);
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         Kvf_Release();
-        jfile::SetGeneralArchive(nullptr);
+        jfile::SetGeneralArchive(iOldGeneral);
         if (bfDivers.IsOpen())
             bfDivers.Close();
         host::SetDataRoot(iOldRoot);
@@ -94,6 +95,7 @@ protected:
 
     test::TempDir iDir;
     std::filesystem::path iOldRoot;
+    CBigFileManager* iOldGeneral = nullptr;
     std::vector<std::uint8_t> iMovie;
     std::vector<std::vector<std::uint16_t>> iPictures;
 };
