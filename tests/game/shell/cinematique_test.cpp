@@ -124,14 +124,14 @@ TEST_F(Cinematique, NamesThatWouldLeaveTheFolderAreRefused)
     OpenWindow();
     std::filesystem::create_directories(iDir / "Cinemat");
     Write("intro.kvf", MakeMovie(2));
-    for (const char* name : {"..\\intro.kvf", "../intro.kvf", "a/b.kvf", "/tmp/x.kvf", ".."}) {
-        Play(name);
-        EXPECT_EQ(iPresented, 0) << name;
-    }
+    const int before = Presents();
+    for (const char* name : {"..\\intro.kvf", "../intro.kvf", "a/b.kvf", "/tmp/x.kvf", ".."})
+        EXPECT_EQ(KVF_Play(name), 0) << name;
     std::strcpy(voicesLanguage, "..");
-    Play("intro.kvf");
+    EXPECT_EQ(KVF_Play("intro.kvf"), 0);
     std::strcpy(voicesLanguage, "Francais");
-    EXPECT_EQ(iPresented, 0) << "nor through the language's folder";
+    EXPECT_EQ(Presents(), before) << "nothing is played, not even the black screen of the set-up";
+    EXPECT_NE(LogText().find("* KVF_Play(..\\intro.kvf) : nom de fichier refus"), std::string::npos);
 }
 
 TEST_F(Cinematique, EscapeStopsAMovieOtherKeysOnlyStopTheTeaser)
