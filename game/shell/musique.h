@@ -115,7 +115,6 @@ public:
     PlayIterator GetChannelPlayed(short channel);
     PlayIterator End() { return musiqueJouees.end(); }
 
-    int NbMusique() const { return nbMusique; }
     const PlayList& Records() const { return musiqueJouees; }
 
     SMusique* pMusique = nullptr;  // the last music looked up
