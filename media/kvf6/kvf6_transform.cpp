@@ -305,40 +305,32 @@ inline void Idct1DLanes(__m128i* x)
     x[7] = _mm_sub_epi32(e0, o7);
 }
 
-inline void Transpose4(__m128i& a, __m128i& b, __m128i& c, __m128i& d)
+// Quadrant (h, k) of the input, transposed, is quadrant (k, h) of the output.
+inline void Transposed(const Lines& in, Lines& out)
 {
-    const __m128i ab0 = _mm_unpacklo_epi32(a, b), ab1 = _mm_unpackhi_epi32(a, b);
-    const __m128i cd0 = _mm_unpacklo_epi32(c, d), cd1 = _mm_unpackhi_epi32(c, d);
-    a = _mm_unpacklo_epi64(ab0, cd0);
-    b = _mm_unpackhi_epi64(ab0, cd0);
-    c = _mm_unpacklo_epi64(ab1, cd1);
-    d = _mm_unpackhi_epi64(ab1, cd1);
-}
-
-inline Lines Transposed(const Lines& in)
-{
-    Lines out;
     for (int h = 0; h < 2; ++h)
-        for (int k = 0; k < 2; ++k)
-            for (int i = 0; i < 4; ++i)
-                out.half[k][4 * h + i] = in.half[h][4 * k + i];
-    for (int h = 0; h < 2; ++h)
-        for (int k = 0; k < 8; k += 4)
-            Transpose4(out.half[h][k], out.half[h][k + 1], out.half[h][k + 2], out.half[h][k + 3]);
-    return out;
+        for (int k = 0; k < 2; ++k) {
+            const __m128i* a = in.half[h] + 4 * k;
+            const __m128i ab0 = _mm_unpacklo_epi32(a[0], a[1]), ab1 = _mm_unpackhi_epi32(a[0], a[1]);
+            const __m128i cd0 = _mm_unpacklo_epi32(a[2], a[3]), cd1 = _mm_unpackhi_epi32(a[2], a[3]);
+            __m128i* b = out.half[k] + 4 * h;
+            b[0] = _mm_unpacklo_epi64(ab0, cd0);
+            b[1] = _mm_unpackhi_epi64(ab0, cd0);
+            b[2] = _mm_unpacklo_epi64(ab1, cd1);
+            b[3] = _mm_unpackhi_epi64(ab1, cd1);
+        }
 }
 
 // The transform of one component into rows, as IDCT does it: the first
 // pass over the lines the mask holds (a half of only zero lines stays
 // zero), the second over all.
-inline Lines IdctLanes(const std::int32_t block[64], unsigned mask)
+inline void IdctLanes(const std::int32_t block[64], unsigned mask, Lines& rows)
 {
-    Lines rows;
     if (mask == 0x101) {
         const __m128i dc = _mm_set1_epi32(block[0]);
         for (int i = 0; i < 8; ++i)
             rows.half[0][i] = rows.half[1][i] = dc;
-        return rows;
+        return;
     }
     for (int i = 0; i < 8; ++i) {
         rows.half[0][i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8 * i));
@@ -346,24 +338,24 @@ inline Lines IdctLanes(const std::int32_t block[64], unsigned mask)
     }
     const unsigned rowBits = (mask >> 8) & 0xFF;
     const unsigned columnBits = mask & 0xFF;
+    Lines columns;
     if (static_cast<std::int8_t>(rowBits) < static_cast<std::int8_t>(columnBits)) {
-        Lines columns = Transposed(rows);
+        Transposed(rows, columns);
         Idct1DLanes(columns.half[0]);
         if (rowBits & 0xF0)
             Idct1DLanes(columns.half[1]);
-        rows = Transposed(columns);
+        Transposed(columns, rows);
         Idct1DLanes(rows.half[0]);
         Idct1DLanes(rows.half[1]);
     } else {
         Idct1DLanes(rows.half[0]);
         if (columnBits & 0xF0)
             Idct1DLanes(rows.half[1]);
-        Lines columns = Transposed(rows);
+        Transposed(rows, columns);
         Idct1DLanes(columns.half[0]);
         Idct1DLanes(columns.half[1]);
-        rows = Transposed(columns);
+        Transposed(columns, rows);
     }
-    return rows;
 }
 
 // Whether every value fits 16 bits, where the 16-bit colour conversion is
@@ -445,7 +437,9 @@ bool TransformDecoder::JPEG_8x8(NibbleReader& nibbles, std::uint16_t* dst, int p
     unsigned masks[3];
     if (!Coefs_JPEG(nibbles, coefs, masks))
         return false;
-    const Lines yuv[3] = {IdctLanes(coefs[0], masks[0]), IdctLanes(coefs[1], masks[1]), IdctLanes(coefs[2], masks[2])};
+    Lines yuv[3];
+    for (int c = 0; c < 3; ++c)
+        IdctLanes(coefs[c], masks[c], yuv[c]);
     if (!FitsInt16(yuv[0]) || !FitsInt16(yuv[1]) || !FitsInt16(yuv[2]))
         WriteWide(yuv, dst, pitch, out16);
     else if (out16)
