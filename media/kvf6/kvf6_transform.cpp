@@ -1,6 +1,7 @@
 #include "media/kvf6/kvf6_transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include <emmintrin.h>
@@ -161,6 +162,18 @@ void TransformDecoder::Init_Qualite_JPEG(int quality)
     }
 }
 
+namespace {
+
+// The row and column bits of each zig-zag position.
+const auto kPositionMask = [] {
+    std::array<std::uint16_t, 64> bits{};
+    for (int p = 0; p < 64; ++p)
+        bits[p] = static_cast<std::uint16_t>((1u << (kZigZag[p] & 7)) | (1u << (8 + (kZigZag[p] >> 3))));
+    return bits;
+}();
+
+} // namespace
+
 bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
 {
     for (int component = 0; component < 3; ++component) {
@@ -176,9 +189,8 @@ bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][6
                 overrun = true;
                 return;
             }
-            const int n = kZigZag[pos];
-            block[n] = Mul(value, mult[pos]);
-            mask |= (1u << (n & 7)) | (1u << (8 + (n >> 3)));
+            block[kZigZag[pos]] = Mul(value, mult[pos]);
+            mask |= kPositionMask[pos];
             ++pos;
         };
 
