@@ -200,6 +200,7 @@ public:
                                 _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), limit), pitch));
                 _mm_store_si128(reinterpret_cast<__m128i*>(index + 4),
                                 _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c1, iShift), limit), pitch));
+#pragma GCC unroll 8
                 for (int j = 0; j < 8; ++j) {
                     Put(row, x + i + j, index[j], k);
                     k = raster::WrapAdd(k, dk);
@@ -227,23 +228,25 @@ private:
     // of two, would be addressed past its last row or column: keep inside.
     static std::int32_t Limit(std::int32_t size) { return size > 0 ? (size > 0x7FFF ? 0x7FFF : size - 1) : 0; }
 
-    static void Put(std::uint8_t* row, std::int32_t x, std::int32_t index, std::int32_t k)
+    // The texels and the depth offset are held here: the stores into the
+    // row would otherwise make every pixel read them again.
+    void Put(std::uint8_t* row, std::int32_t x, std::int32_t index, std::int32_t k) const
     {
         if constexpr (kPass == Pass::colour) {
-            reinterpret_cast<std::uint16_t*>(row)[x] =
-                reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig)[index];
+            reinterpret_cast<std::uint16_t*>(row)[x] = iColours[index];
         } else {
-            const std::uint32_t upper =
-                reinterpret_cast<const std::uint32_t*>(rasterizerTextureZPointerOrig)[index] >> 16;
+            const std::uint32_t upper = iDepths[index] >> 16;
             const std::uint32_t product = upper * static_cast<std::uint32_t>(k);
             if constexpr (kPass == Pass::depth32)
                 reinterpret_cast<std::uint32_t*>(row)[x] = product;
             else
-                reinterpret_cast<std::uint16_t*>(row)[x] =
-                    static_cast<std::uint16_t>((product >> 16) + static_cast<std::uint32_t>(rasterizerZNAdjustZ));
+                reinterpret_cast<std::uint16_t*>(row)[x] = static_cast<std::uint16_t>((product >> 16) + iDepthOffset);
         }
     }
 
+    const std::uint16_t* iColours = reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig);
+    const std::uint32_t* iDepths = reinterpret_cast<const std::uint32_t*>(rasterizerTextureZPointerOrig);
+    std::uint32_t iDepthOffset = static_cast<std::uint32_t>(rasterizerZNAdjustZ);
     __m128i iShift;
     __m128i iPitch;
     __m128i iLimit;
