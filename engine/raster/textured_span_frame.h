@@ -150,9 +150,12 @@ inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std
             vs = vn;
         }
         const std::int32_t r = n & 31;
-        if (r > 0) {
+        if (r == 1) {
+            // One pixel: the steps towards the rest's end would move nothing.
+            run(1, 0, 0);
+        } else if (r > 0) {
             const float we = static_cast<float>(1.0 / (static_cast<double>(ooz) + r * static_cast<double>(dzdx)));
-            const float q = 1.0f / static_cast<float>(r);
+            const float q = dataRASTERIZER::tab_ooReste[r][0];  // 1 / r
             const std::int32_t upast = TruncateToInt32((static_cast<double>(uoz) + r * static_cast<double>(dudx)) * we);
             const std::int32_t vpast = TruncateToInt32((static_cast<double>(voz) + r * static_cast<double>(dvdx)) * we);
             run(r, TruncateToInt32((static_cast<double>(upast) - us) * q),
