@@ -41,8 +41,8 @@ inline std::uint32_t ClampIntensity(std::int32_t b)
     return b < 0 ? 0u : b > 32767 ? 32767u : static_cast<std::uint32_t>(b);
 }
 
-// What a span reads of the shared state besides its own row: the same for
-// every span of a triangle.
+// What a span reads of the shared state besides its own row, its texture
+// and its colour step: the same for every span of a triangle.
 template <class Texel, class Op>
 struct SpanConstants {
     std::uint32_t maskU = rasterizerDouble_MaskU[0];
@@ -60,21 +60,21 @@ struct SpanConstants {
     float vRun = rasterizerVUozInterpolStep[1];
     std::uint32_t du = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[0]);
     std::uint32_t dv = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[1]);
-    Texel texel;
-    Op op;
 };
 
 // Pixels xb to xe - 1 of the row at dst (and zrow), from the left edge e.
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
-inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std::int32_t xe, const CRenderEdgeV2& e,
+[[gnu::always_inline]] inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std::int32_t xe, const CRenderEdgeV2& e,
                          std::uint16_t* const dst, std::uint32_t* const zrow)
 {
     const float dx = static_cast<float>(xb + 1) - e.x;
     const std::uint32_t maskU = k.maskU;
     const std::uint32_t maskV = k.maskV;
     const std::uint32_t shift = k.shift;
-    const Texel& texel = k.texel;
-    const Op& op = k.op;
+    const std::uint32_t key = k.key;
+    // Made here, where nothing the pixels store can reach them.
+    const Texel texel;
+    const Op op;
 
     std::uint32_t z = 0;
     const std::uint32_t zStep = k.zStep;
@@ -93,7 +93,7 @@ inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std
         if (draw) {
             const std::uint32_t raw = texel.Raw(index);
             if constexpr (Op::kKey)
-                draw = raw != k.key;
+                draw = raw != key;
             if (draw) {
                 const std::uint16_t c = op.Colour(texel, raw, dst[x], ClampIntensity(b));
                 if constexpr (kDepth && Op::kWritesDepth)
@@ -114,7 +114,8 @@ inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std
             ShiftLeft(TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * k.dvdx), 6));
         if constexpr (kDepth)
             z = TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * k.dzdx);
-        for (std::int32_t x = xb; x < xe; ++x, u += k.du, v += k.dv)
+        const std::uint32_t du = k.du, dv = k.dv;
+        for (std::int32_t x = xb; x < xe; ++x, u += du, v += dv)
             pixel(x, u, v);
     } else {
         const float dzdx = k.dzdx;
