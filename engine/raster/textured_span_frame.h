@@ -64,7 +64,7 @@ struct SpanConstants {
 
 // Pixels xb to xe - 1 of the row at dst (and zrow), from the left edge e.
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
-[[gnu::always_inline]] inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std::int32_t xe, const CRenderEdgeV2& e,
+inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std::int32_t xe, const CRenderEdgeV2& e,
                          std::uint16_t* const dst, std::uint32_t* const zrow)
 {
     const float dx = static_cast<float>(xb + 1) - e.x;
