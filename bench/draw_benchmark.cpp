@@ -1,11 +1,14 @@
 // Frames per second of a 640 × 480 frame, the panorama and 20 lit tori of
-// 1,500 faces each, through the software draw stage (on one core), beside
-// the same frame through the Direct3D draw stage on the OpenGL device
-// (Mesa's software driver here). Also the meshes of the frame through the
-// pipeline and the draw template alone, into a rasterizer that draws
-// nothing.
+// 1,500 faces each, through the software draw stage (on one core; also its
+// panorama and its meshes alone), beside the same frame through the
+// Direct3D draw stage on the OpenGL device, which here is Mesa's llvmpipe
+// held to one thread; SoftwareOverLlvmpipe draws both in turn and reports
+// their ratio. Also the meshes of the frame through the pipeline and the
+// draw template alone, into a rasterizer that draws nothing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/direct3d.h"
@@ -28,27 +31,45 @@ void Frames(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void SoftwareFrame(benchmark::State& state)
-{
-    host::SetHeadless(true);
+// The software frame's scene and buffers.
+struct Software {
     drawscene::Scene scene;
-    scene.BuildCrowd(kWidth, kHeight, false);
-    CSystemMemorySurface target(kWidth, kHeight, CPixelFormat(CPixelFormat::r5g6b5));
-    CSystemMemorySurface zbuffer(kWidth, kHeight, CPixelFormat(CPixelFormat::z32));
+    CSystemMemorySurface target{kWidth, kHeight, CPixelFormat(CPixelFormat::r5g6b5)};
+    CSystemMemorySurface zbuffer{kWidth, kHeight, CPixelFormat(CPixelFormat::z32)};
     drawscene::SoftwareFrame frame;
-    for (auto _ : state) {
+
+    explicit Software(drawscene::Contents contents)
+    {
+        host::SetHeadless(true);
+        scene.BuildCrowd(kWidth, kHeight, false);
+        scene.contents = contents;
+    }
+    void Draw()
+    {
         frame.Draw(scene, target, zbuffer);
         benchmark::DoNotOptimize(target.Pointer());
     }
-    Frames(state);
-    state.SetItemsProcessed(state.iterations() * 20 * 1500);
-}
-BENCHMARK(SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+};
 
-// The window and its device, made once for the process.
+void SoftwareFrame(benchmark::State& state, drawscene::Contents contents)
+{
+    Software software(contents);
+    for (auto _ : state)
+        software.Draw();
+    Frames(state);
+    if (contents != drawscene::Contents::panorama)
+        state.SetItemsProcessed(state.iterations() * 20 * 1500);
+}
+BENCHMARK_CAPTURE(SoftwareFrame, both, drawscene::Contents::both)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SoftwareFrame, panorama, drawscene::Contents::panorama)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SoftwareFrame, meshes, drawscene::Contents::meshes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window and its device, made once for the process, on llvmpipe with
+// one thread like the software frame.
 CDirectDrawWindow* OpenGlWindow()
 {
     static CDirectDrawWindow* window = [] () -> CDirectDrawWindow* {
+        setenv("LP_NUM_THREADS", "1", 1);
         if (!host::GlDeviceAvailable())
             return nullptr;
         host::SetHeadless(true);
@@ -65,26 +86,68 @@ CDirectDrawWindow* OpenGlWindow()
     return window;
 }
 
-void OpenGlFrame(benchmark::State& state)
-{
+struct OpenGl {
     CDirectDrawWindow* window = OpenGlWindow();
-    if (window == nullptr) {
-        state.SkipWithError("no OpenGL 3.3 device");
-        return;
-    }
     drawscene::Scene scene;
-    scene.BuildCrowd(kWidth, kHeight, true);
     drawscene::Direct3DFrame frame;
-    for (auto _ : state) {
+
+    OpenGl()
+    {
+        if (window)
+            scene.BuildCrowd(kWidth, kHeight, true);
+    }
+    void Draw()
+    {
         frame.Draw(scene, *window);
         // The picture is finished only once it is read back.
         CDirectDrawWindow::Surface().Lock(CSurface::read, 0);
         benchmark::DoNotOptimize(CDirectDrawWindow::Surface().Pointer());
         CDirectDrawWindow::Surface().Unlock();
     }
+};
+
+void OpenGlFrame(benchmark::State& state)
+{
+    OpenGl gl;
+    if (gl.window == nullptr) {
+        state.SkipWithError("no OpenGL 3.3 device");
+        return;
+    }
+    for (auto _ : state)
+        gl.Draw();
     Frames(state);
 }
 BENCHMARK(OpenGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both frames in turn, each timed: their times and how many times faster
+// the software frame is.
+void SoftwareOverLlvmpipe(benchmark::State& state)
+{
+    OpenGl gl;
+    if (gl.window == nullptr) {
+        state.SkipWithError("no OpenGL 3.3 device");
+        return;
+    }
+    Software software(drawscene::Contents::both);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration softwareTime{}, glTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        software.Draw();
+        const auto t1 = Clock::now();
+        gl.Draw();
+        const auto t2 = Clock::now();
+        softwareTime += t1 - t0;
+        glTime += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double softwareMs = std::chrono::duration<double, std::milli>(softwareTime).count() / n;
+    const double glMs = std::chrono::duration<double, std::milli>(glTime).count() / n;
+    state.counters["software_ms"] = softwareMs;
+    state.counters["llvmpipe_ms"] = glMs;
+    state.counters["speedup"] = softwareMs > 0.0 ? glMs / softwareMs : 0.0;
+}
+BENCHMARK(SoftwareOverLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Transform, lighting and the draw template, with rasterizer and
 // configurer calls that do nothing.

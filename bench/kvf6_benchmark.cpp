@@ -1,23 +1,18 @@
 // KVF6 decode of a 512 x 512 key picture (a panorama face), in pixels per
-// second.
-//
-// Peer, run by hand (djpeg is not a build dependency): write the same
-// picture as a PPM and code it as a baseline JPEG of the same quality, then
-// time djpeg over it:
-//   KVF6_BENCH_PPM=/tmp/card.ppm build/bin/bench_kvf6 --benchmark_filter=none
-//   cjpeg -quality 75 -baseline /tmp/card.ppm > /tmp/card.jpg
-//   time (for i in $(seq 200); do djpeg -outfile /dev/null /tmp/card.jpg; done)
-// (200 x 262144 pixels over the elapsed time gives djpeg's pixels per second,
-// its start-up included.)
+// second, beside a baseline JPEG of the same picture decoded by
+// libjpeg-turbo (quality 75, 4:2:0 as cjpeg makes it, to 8-bit RGB as djpeg
+// writes it), when the benchmark was built with it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "media/kvf6/kvf6.h"
 #include "media/kvf6/kvf6_encoder.h"
+
+#if MERIDANE_HAVE_TURBOJPEG
+#include <turbojpeg.h>
+#endif
 
 namespace {
 
@@ -42,24 +37,11 @@ std::vector<kvf6::Rgb8> Scene()
     return picture;
 }
 
-void WritePpm(const char* path, const std::vector<kvf6::Rgb8>& picture)
-{
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file)
-        return;
-    std::fprintf(file, "P6\n%d %d\n255\n", kSide, kSide);
-    std::fwrite(picture.data(), 3, picture.size(), file);
-    std::fclose(file);
-}
-
 const std::vector<std::uint8_t>& KeyPicture()
 {
     static const std::vector<std::uint8_t> data = [] {
-        const std::vector<kvf6::Rgb8> scene = Scene();
-        if (const char* path = std::getenv("KVF6_BENCH_PPM"))
-            WritePpm(path, scene);
         kvf6::KVF6Encoder encoder(kSide, kSide, true);
-        return encoder.EncodeKey(scene, kQuality);
+        return encoder.EncodeKey(Scene(), kQuality);
     }();
     return data;
 }
@@ -78,5 +60,53 @@ void BM_KVF6DecodeKey512(benchmark::State& state)
     state.counters["bytes_per_pixel"] = static_cast<double>(data.size()) / (kSide * kSide);
 }
 BENCHMARK(BM_KVF6DecodeKey512)->Unit(benchmark::kMillisecond);
+
+#if MERIDANE_HAVE_TURBOJPEG
+// The same scene as a baseline JPEG.
+const std::vector<unsigned char>& JpegPicture()
+{
+    static const std::vector<unsigned char> data = [] {
+        const std::vector<kvf6::Rgb8> scene = Scene();
+        static_assert(sizeof(kvf6::Rgb8) == 3);
+        std::vector<unsigned char> jpeg;
+        tjhandle handle = tjInitCompress();
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        if (handle && tjCompress2(handle, reinterpret_cast<const unsigned char*>(scene.data()), kSide, 0, kSide,
+                                  TJPF_RGB, &out, &size, TJSAMP_420, kQuality, 0) == 0)
+            jpeg.assign(out, out + size);
+        tjFree(out);
+        if (handle)
+            tjDestroy(handle);
+        return jpeg;
+    }();
+    return data;
+}
+
+void BM_TurboJpegDecode512(benchmark::State& state)
+{
+    const std::vector<unsigned char>& jpeg = JpegPicture();
+    tjhandle handle = tjInitDecompress();
+    if (jpeg.empty() || !handle) {
+        state.SkipWithError("libjpeg-turbo could not code the picture");
+        if (handle)
+            tjDestroy(handle);
+        return;
+    }
+    std::vector<unsigned char> out(3 * kSide * kSide);
+    for (auto _ : state) {
+        if (tjDecompress2(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), out.data(), kSide, 0, kSide,
+                          TJPF_RGB, 0) != 0) {
+            state.SkipWithError(tjGetErrorStr2(handle));
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    tjDestroy(handle);
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
+    state.counters["bytes_per_pixel"] = static_cast<double>(jpeg.size()) / (kSide * kSide);
+}
+BENCHMARK(BM_TurboJpegDecode512)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace

@@ -41,8 +41,7 @@ int ConvertTga(const std::string& input, const std::string& output)
     const CSurface* picture = &image;
     if (palette.IsValid()) {
         // The palette's own format keeps every entry as it is, index 0 included.
-        expanded.Initialize(image.Width(), image.Height(), palette.PixelFormat());
-        Blit(expanded, image, palette);
+        ExpandColorMap(image, palette, expanded);
         picture = &expanded;
     }
     std::ofstream out(output, std::ios::binary | std::ios::trunc);

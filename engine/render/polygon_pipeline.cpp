@@ -160,9 +160,9 @@ bool CPolygonPipeline::CheckMesh(const CMesh& mesh)
                 f, w);
         return false;
     }
-    // The wedge capacity only grows, so the colours of the last lighting
-    // survive for previousLight.
-    const unsigned vertices = Grown(iVertexNumber, v), faces = Grown(iFaceNumber, f), wedges = Grown(iWedgeNumber, w);
+    // The wedge capacity follows the vertex capacity held so far, grown past
+    // it only for a mesh with more wedges, so it may shrink back.
+    const unsigned vertices = Grown(iVertexNumber, v), faces = Grown(iFaceNumber, f), wedges = Grown(iVertexNumber, w);
     if (vertices != iVertexNumber || faces != iFaceNumber || wedges != iWedgeNumber)
         Initialize(vertices, faces, wedges, iLightNumber);
     return true;

@@ -271,7 +271,7 @@ std::string Check(const CTGAHeader& h, std::optional<std::uint64_t> left)
         return "unsupported TGA image type " + std::to_string(h.iImageType);
     const unsigned bits = h.iImagePixelSize;
     if (h.ColorMapped()) {
-        if (bits != 8)
+        if (bits != 8 && bits != 15 && bits != 16)
             return "colour-mapped TGA with " + std::to_string(bits) + " bits per pixel";
         if (h.iColorMapType == 0 || h.iColorMapLength == 0)
             return "colour-mapped TGA without a colour map";
@@ -347,11 +347,40 @@ bool LoadTGAImage(std::istream& in, CSystemMemorySurface& result, const CPixelFo
     if (!LoadTGAImage(in, image, palette, error))
         return false;
     result.Initialize(image.Width(), image.Height(), format);
-    if (palette.IsValid())
+    if (palette.IsValid() && image.PixelFormat().BitCount() == 16) {
+        // The blits expand 8-bit indices only.
+        CSystemMemorySurface colours;
+        ExpandColorMap(image, palette, colours);
+        Blit(result, colours);
+    } else if (palette.IsValid()) {
         Blit(result, image, palette);
-    else
+    } else {
         Blit(result, image);
+    }
     return true;
+}
+
+void ExpandColorMap(const CSurface& image, const CSurface& palette, CSystemMemorySurface& result)
+{
+    const CPixelFormat& format = palette.PixelFormat();
+    const std::size_t entryBytes = format.PixelSize();
+    const unsigned indexBytes = image.PixelFormat().BitCount() / 8;
+    result.Initialize(image.Width(), image.Height(), format);
+    const auto* entries = static_cast<const std::uint8_t*>(palette.Pointer());
+    if (image.Pointer() == nullptr || result.Pointer() == nullptr || (indexBytes != 1 && indexBytes != 2))
+        return;
+    const std::size_t count = entries == nullptr ? 0 : palette.Width();
+    for (unsigned y = 0; y < image.Height(); ++y) {
+        const std::uint8_t* in = image.Row(y);
+        std::uint8_t* out = result.Row(y);
+        for (unsigned x = 0; x < image.Width(); ++x, out += entryBytes) {
+            const std::size_t index = indexBytes == 1 ? in[x] : Word(in + 2 * std::size_t(x));
+            if (index < count)
+                std::memcpy(out, entries + index * entryBytes, entryBytes);
+            else
+                std::memset(out, 0, entryBytes);
+        }
+    }
 }
 
 } // namespace Vezaziz

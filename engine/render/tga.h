@@ -83,5 +83,9 @@ bool LoadTGAImage(std::istream& in, CSystemMemorySurface& image, CSystemMemorySu
 // The same, converted into a new surface of the given format (through the
 // palette for colour-mapped pictures).
 bool LoadTGAImage(std::istream& in, CSystemMemorySurface& result, const CPixelFormat& format, std::string& error);
+// A colour-mapped picture (palette8 or palette16) in its palette's format:
+// every pixel its entry, bit for bit, index 0 included; an index past the
+// palette gives 0.
+void ExpandColorMap(const CSurface& image, const CSurface& palette, CSystemMemorySurface& result);
 
 } // namespace Vezaziz

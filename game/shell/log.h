@@ -1,5 +1,5 @@
-// The game log "Meridane.log" in the data folder: emptied at start, opened
-// and closed again for every line.
+// The game's logs and its error box. "Meridane.log" and "Check_Dialogue.txt"
+// lie in the data folder and are opened and closed again for every line.
 #pragma once
 
 // Empties the log and writes its header entry and an empty entry.
@@ -9,5 +9,24 @@ void LogClear();
 // debugger output. Texts longer than 1023 characters are cut.
 void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The engine console's handler: appends the line unchanged.
-void Log2(const char* line);
+// The engine console's handler: appends the text unchanged, adding nothing.
+// It is never a format: console lines carry names read from files.
+void Log2(const char* text);
+// The printf-style form of Log2: the formatted text, unprefixed.
+void Log2f(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The dialogue-check log: LogDialClear empties "Check_Dialogue.txt" and
+// writes the report header into the game log; LogDial appends "* " + the
+// formatted text + a line end to the dialogue file.
+void LogDialClear();
+void LogDial(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The debugger output.
+void output_debug_string(const char* text);
+
+// The game's one way to report an error: the console line "MessageError:"
+// + text, then a modal box titled "Erreur !!!". A text already shown once
+// is not shown again (a fault met every frame would otherwise stop every
+// frame); its console line is still written. Headless, the box is logged
+// and answered at once.
+void MessageError(const char* text);

@@ -8,6 +8,12 @@
 #include "engine/core/vector.h"
 
 struct NodeInfo {
+    NodeInfo() = default;
+    NodeInfo(const std::string& nodeName, const Vezaziz::CT3DVector<float>& position, float nodeRadius, float cost)
+        : translation(position), radius(nodeRadius), name(nodeName), coeff(cost)
+    {
+    }
+
     Vezaziz::CT3DVector<float> translation;
     float radius = 0.0f;
     std::string parent;

@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (palette.IsValid()) {
                 Blit(texture, image, palette);
                 Blit(keyed, image, palette, 3u);
+                CSystemMemorySurface colours;
+                ExpandColorMap(image, palette, colours);
             } else {
                 Blit(texture, image);
                 Blit(keyed, image, 0u);
@@ -45,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CSystemMemorySurface palette(3, 1, paletteFormat);
         LoadTGAPalette(in, h, palette);
         LoadTGAData(in, h, image);
+        if (h.ColorMapped()) {
+            CSystemMemorySurface colours;
+            ExpandColorMap(image, palette, colours);
+        }
     }
     return 0;
 }

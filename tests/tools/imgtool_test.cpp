@@ -22,26 +22,32 @@ std::string Imgtool(const std::string& arguments)
 
 TEST(Imgtool, ConvertsAnyTgaToA16BitOne)
 {
-    test::TempDir dir;
-    const rendertest::TgaPicture picture = rendertest::SamplePicture(12, 9);
-    test::WriteFile(dir / "in.tga", rendertest::WriteTga(picture, {9, 24, false}));
-    const test::RunResult run = test::Run(Imgtool("tga " + (dir / "in.tga").string() + " " + (dir / "out.tga").string()));
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::uint8_t> out = test::ReadFile(dir / "out.tga");
-    ASSERT_EQ(out.size(), 18u + 12u * 9u * 2u);
-    EXPECT_EQ(out[2], 2);
-    EXPECT_EQ(out[16], 16);
-    EXPECT_EQ(out[17], 0x20);
-    std::istringstream in(std::string(out.begin(), out.end()));
-    CSystemMemorySurface image;
-    std::string error;
-    ASSERT_TRUE(LoadTGAImage(in, image, CPixelFormat(CPixelFormat::x8r8g8b8), error)) << error;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 12; ++x) {
-            std::uint32_t v;
-            std::memcpy(&v, image.Row(y) + 4 * x, 4);
-            EXPECT_EQ(v, picture.argb[std::size_t(y) * 12 + x] & 0xFFFFFFu);
-        }
+    // Colour-mapped with 8-bit indices and 24-bit entries, and with 16-bit
+    // indices and 16-bit entries.
+    for (const rendertest::TgaForm form : {rendertest::TgaForm{9, 24, false}, rendertest::TgaForm{1, 16, true, 0, 16}}) {
+        SCOPED_TRACE(form.indexBits);
+        test::TempDir dir;
+        const rendertest::TgaPicture picture = rendertest::SamplePicture(12, 9);
+        test::WriteFile(dir / "in.tga", rendertest::WriteTga(picture, form));
+        const test::RunResult run =
+            test::Run(Imgtool("tga " + (dir / "in.tga").string() + " " + (dir / "out.tga").string()));
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        const std::vector<std::uint8_t> out = test::ReadFile(dir / "out.tga");
+        ASSERT_EQ(out.size(), 18u + 12u * 9u * 2u);
+        EXPECT_EQ(out[2], 2);
+        EXPECT_EQ(out[16], 16);
+        EXPECT_EQ(out[17], 0x20);
+        std::istringstream in(std::string(out.begin(), out.end()));
+        CSystemMemorySurface image;
+        std::string error;
+        ASSERT_TRUE(LoadTGAImage(in, image, CPixelFormat(CPixelFormat::x8r8g8b8), error)) << error;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 12; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, image.Row(y) + 4 * x, 4);
+                EXPECT_EQ(v, picture.argb[std::size_t(y) * 12 + x] & 0xFFFFFFu);
+            }
+    }
 }
 
 TEST(Imgtool, BadFilesExitWithAMessage)

@@ -228,6 +228,56 @@ TEST_F(PipelineTransform, ProjectiveSoftFacesAreCulledFromTheProjector)
     EXPECT_NE(pipeline.FaceFlags()[2], P::culledFace);  // z = +5
 }
 
+// A projective camera culls deformed faces too: left alone, the flags would
+// be those of the object drawn before, and its vertices never marked used
+// nor projected.
+TEST_F(PipelineTransform, ProjectiveSoftFacesAreTheirOwn)
+{
+    CCamera projector;
+    SetUpCamera(projector);
+    projector.Flag(CCamera::projective);
+    projector.Focus(CT2DVector<float>(4, 4));
+    const unsigned flags = P::transform | P::projective | P::normalize;
+    // The back plane lies 100 before the projector point.
+    const auto flagsFrom = [&](CPipelineProbe& p, float projectorZ) {
+        projector.Projector(V3(0, 0, projectorZ));
+        projector.Back(projectorZ - 100.0f);
+        p.CullTransformAndProject(projector, frame, cube, flags);
+        return std::vector<std::uint8_t>(p.FaceFlags(), p.FaceFlags() + cube.FaceNumber());
+    };
+    const std::vector<std::uint8_t> far = flagsFrom(pipeline, 200.0f);
+    const std::vector<std::uint8_t> nearSide = flagsFrom(pipeline, -100.0f);
+    EXPECT_NE(nearSide, far);
+    CPipelineProbe fresh{64, 64, 0};
+    fresh.Path(P::portablePath);
+    EXPECT_EQ(nearSide, flagsFrom(fresh, -100.0f));
+    EXPECT_EQ(far[2], 0);
+    EXPECT_EQ(nearSide[2], P::culledFace);  // z = +5, now turned away
+    EXPECT_EQ(nearSide[0], 0);
+}
+
+// A skinned object's faces are rebuilt and culled in camera space even
+// when the caller leaves normalize out.
+TEST_F(PipelineTransform, SkinnedFacesAreCulledWithoutNormalize)
+{
+    CTElementSet<CTElement<CMesh>> skeleton;
+    skeleton.Frame().Translation(C3DFrame::World(), V3(0, 0, 50));
+    skeleton.PushBack(CTElement<CMesh>(nullptr, skeleton.Frame(), "bone", C3DRotation(), V3(), C3DScale(1.0f), 1));
+    CDBMesh record = CubeRecord(5);
+    record.frames = {"bone"};
+    record.vertexFrameIndexes.assign(record.vertexNumber, 0);
+    CMesh skinned = Build(record);
+    BindMeshToSkeleton(skinned, skeleton.Frame(), skeleton);
+    std::fill(pipeline.iFaceFlags.begin(), pipeline.iFaceFlags.end(), std::uint8_t(0));
+    pipeline.CullTransformAndProject(camera, skeleton, skinned, P::clip);
+    ASSERT_FALSE(pipeline.ObjectCulled());
+    int kept = 0;
+    for (unsigned f = 0; f < skinned.FaceNumber(); ++f)
+        kept += pipeline.FaceFlags()[f] != P::culledFace;
+    EXPECT_EQ(kept, 2);
+    EXPECT_GT(pipeline.vertexCount, 0u);
+}
+
 struct PipelineOcclusion : PipelineTransform {
     PipelineOcclusion() : buffer(128)
     {

@@ -65,9 +65,9 @@ TEST(PolygonPipeline, CapacitiesGrowInStepsOf2048)
     EXPECT_EQ(pipeline.VertexNumber(), 4096u);
 }
 
-// The wedge capacity never shrinks back, so the colours of the last
-// lighting stay for previousLight.
-TEST(PolygonPipeline, WedgeCapacityOnlyGrows)
+// The wedge capacity is the vertex capacity unless a mesh has more wedges:
+// after a large mesh it shrinks back, and the wedge arrays are made anew.
+TEST(PolygonPipeline, WedgeCapacityFollowsTheVertexCapacity)
 {
     CPipelineProbe pipeline(4096, 2048, 0);
     CCamera camera;
@@ -81,10 +81,14 @@ TEST(PolygonPipeline, WedgeCapacityOnlyGrows)
     EXPECT_EQ(pipeline.WedgeNumber(), 6144u);
     pipeline.iWedgeRGBAColors[5000] = CRGBAColor(0x12345678u);
 
+    pipeline.CullTransformAndProject(camera, frame, large, CPolygonPipeline::clip);
+    EXPECT_EQ(std::uint32_t(pipeline.iWedgeRGBAColors[5000]), 0x12345678u);  // the same mesh again
+
     const CMesh small = Build(RandomRecord(random, 100, 1000, V3(), 5));  // 3000 wedges
     pipeline.CullTransformAndProject(camera, frame, small, CPolygonPipeline::clip);
-    EXPECT_EQ(pipeline.WedgeNumber(), 6144u);
-    EXPECT_EQ(std::uint32_t(pipeline.iWedgeRGBAColors[5000]), 0x12345678u);
+    EXPECT_EQ(pipeline.VertexNumber(), 4096u);
+    EXPECT_EQ(pipeline.WedgeNumber(), 4096u);
+    EXPECT_EQ(pipeline.iWedgeRGBAColors.size(), 4096u);
 }
 
 TEST(PolygonPipeline, InitializeKeepsWhatDoesNotChange)

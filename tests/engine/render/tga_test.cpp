@@ -28,10 +28,11 @@ TEST(TGA, EveryFormLoadsToTheSamePixels)
         {2, 15, true}, {2, 16, false}, {2, 24, true}, {2, 32, false}, {10, 15, false}, {10, 16, true},
         {10, 24, false}, {10, 32, true}, {1, 15, true}, {1, 16, false}, {1, 24, true}, {1, 32, false},
         {9, 15, false}, {9, 16, true}, {9, 24, false}, {9, 32, true}, {2, 24, false, 12}, {9, 24, true, 255},
+        {1, 16, true, 0, 16}, {1, 24, false, 0, 15}, {9, 15, false, 0, 16}, {9, 32, true, 3, 16},
     };
     for (const auto& form : forms) {
-        SCOPED_TRACE("type " + std::to_string(form.type) + " bits " + std::to_string(form.bits) +
-                     (form.topDown ? " top-down" : " bottom-up"));
+        SCOPED_TRACE("type " + std::to_string(form.type) + " bits " + std::to_string(form.bits) + " indices " +
+                     std::to_string(form.indexBits) + (form.topDown ? " top-down" : " bottom-up"));
         std::istringstream in = Stream(rendertest::WriteTga(picture, form));
         CSystemMemorySurface image;
         std::string error;
@@ -157,6 +158,41 @@ TEST(TGA, PaletteIsAlways256EntriesAndZeroFilled)
     Blit(rgb, image, palette);
     EXPECT_EQ(Get(rgb, 0, 0), 0xFFFFFFu);
     EXPECT_EQ(Get(rgb, 1, 0), 0u);
+}
+
+TEST(TGA, SixteenBitIndicesReachPastEntry255)
+{
+    // 300 colours, one per pixel, through a colour map of 16-bit entries
+    // (with the attribute bit set) after the writer's black.
+    rendertest::TgaPicture picture;
+    picture.width = 20;
+    picture.height = 15;
+    for (int i = 0; i < 300; ++i)
+        picture.argb.push_back(0xFF000000u | std::uint32_t(i % 32) << 19 | std::uint32_t(i / 32) << 11 | 0x40u);
+    for (const int type : {1, 9}) {
+        std::istringstream in = Stream(rendertest::WriteTga(picture, {type, 16, false, 0, 16}));
+        CSystemMemorySurface image, palette;
+        std::string error;
+        ASSERT_TRUE(LoadTGAImage(in, image, palette, error)) << error;
+        EXPECT_EQ(image.PixelFormat(), CPixelFormat(CPixelFormat::palette16));
+        ASSERT_EQ(palette.Width(), 301u);
+        CSystemMemorySurface colours;
+        ExpandColorMap(image, palette, colours);
+        ASSERT_EQ(colours.PixelFormat(), CPixelFormat(CPixelFormat::r5g5b5));
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(Get(colours, i % 20, i / 20), 0x8000u | std::uint32_t(i % 32) << 10 | std::uint32_t(i / 32) << 5 | 8u)
+                << i;
+    }
+    // An index past the colour map expands to 0, as in the 8-bit blits.
+    std::vector<std::uint8_t> bytes = {0, 1, 1, 0, 0, 1, 0, 16, 0, 0, 0, 0, 2, 0, 1, 0, 16, 0x20};
+    bytes.insert(bytes.end(), {0xFF, 0x7F, 0, 0, 0x2C, 0x01});
+    std::istringstream in = Stream(bytes);
+    CSystemMemorySurface image, palette, colours;
+    std::string error;
+    ASSERT_TRUE(LoadTGAImage(in, image, palette, error)) << error;
+    ExpandColorMap(image, palette, colours);
+    EXPECT_EQ(Get(colours, 0, 0), 0x7FFFu);
+    EXPECT_EQ(Get(colours, 1, 0), 0u);
 }
 
 TEST(TGA, ReadersStayInsideSmallSurfaces)

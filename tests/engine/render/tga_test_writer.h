@@ -1,7 +1,7 @@
 // Writes TGA pictures in every form the reader accepts, for the image-file
 // tests and the fuzz seeds: true colour at 15, 16, 24 and 32 bits,
-// colour-mapped with 15- to 32-bit entries, plain or run-length, either
-// row order.
+// colour-mapped with 15- to 32-bit entries and 8- or 16-bit indices, plain
+// or run-length, either row order.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@ struct TgaForm {
     int bits;        // pixel bits (true colour) or entry bits (colour-mapped)
     bool topDown;
     int idLength = 0;
+    int indexBits = 8;  // colour-mapped: 8, 15 or 16
 };
 
 inline void Put16(std::vector<std::uint8_t>& out, unsigned v)
@@ -89,7 +90,10 @@ inline std::vector<std::uint8_t> WriteTga(const TgaPicture& picture, const TgaFo
                     ++index;
                 if (index == colours.size())
                     colours.push_back(c);
-                p.push_back(static_cast<std::uint8_t>(index));
+                if (form.indexBits == 8)
+                    p.push_back(static_cast<std::uint8_t>(index));
+                else
+                    Put16(p, unsigned(index));
             } else {
                 PutPixel(p, c, form.bits);
             }
@@ -107,7 +111,7 @@ inline std::vector<std::uint8_t> WriteTga(const TgaPicture& picture, const TgaFo
     Put16(out, 0);
     Put16(out, unsigned(picture.width));
     Put16(out, unsigned(picture.height));
-    out.push_back(mapped ? 8 : std::uint8_t(form.bits));
+    out.push_back(std::uint8_t(mapped ? form.indexBits : form.bits));
     out.push_back(form.topDown ? 0x20 : 0x00);
     for (int i = 0; i < form.idLength; ++i)
         out.push_back(static_cast<std::uint8_t>('a' + i % 26));

@@ -1,0 +1,311 @@
+// Bodies of the script-library functions that are declared but not built
+// yet. Each says so on the console the first time it is reached and gives
+// its failure result, so that the game links and runs without them. The
+// library replaces them one by one; this file goes when it is empty.
+#include <set>
+#include <string>
+
+#include "engine/core/console.h"
+#include "game/scenario/decor_events.h"
+#include "game/scenario/script_actions.h"
+#include "game/scenario/script_attach.h"
+#include "game/scenario/script_cameras.h"
+#include "game/scenario/script_control.h"
+#include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_dialogue_subjects.h"
+#include "game/scenario/script_entities.h"
+#include "game/scenario/script_entity_queries.h"
+#include "game/scenario/script_existence.h"
+#include "game/scenario/script_game.h"
+#include "game/scenario/script_inventory.h"
+#include "game/scenario/script_movement.h"
+#include "game/scenario/script_music.h"
+#include "game/scenario/script_orientation.h"
+#include "game/scenario/script_place.h"
+#include "game/scenario/script_texture_maps.h"
+#include "game/scenario/script_turning.h"
+#include "game/scenario/test_mission.h"
+
+namespace {
+
+void Pending(const char* function)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(function).second)
+        Vezaziz::console << function << " : fonction de script pas encore disponible" << std::endl;
+}
+
+} // namespace
+
+bool NouvelEffet(const std::string&, bool)
+{
+    Pending("NouvelEffet");
+    return false;
+}
+
+bool SendPersoObjetCommande(const std::string&, const std::string&, int, bool, std::string, std::string,
+                            std::string, std::string, std::string, std::string, bool*, std::string,
+                            Vezaziz::CQuaternion, std::string, Vezaziz::CT3DVector<float>)
+{
+    Pending("SendPersoObjetCommande");
+    return false;
+}
+
+bool VidePersoObjetCommande(const std::string&)
+{
+    Pending("VidePersoObjetCommande");
+    return false;
+}
+
+bool GoPersoObjetEtat(const std::string&, const std::string&, bool)
+{
+    Pending("GoPersoObjetEtat");
+    return false;
+}
+
+CPerso* IsPerso(const std::string&)
+{
+    Pending("IsPerso");
+    return nullptr;
+}
+
+CObjet* IsObjet(const std::string&)
+{
+    Pending("IsObjet");
+    return nullptr;
+}
+
+CTrigger* IsTrigger(const std::string&)
+{
+    Pending("IsTrigger");
+    return nullptr;
+}
+
+bool IsPresentActif(const std::string&)
+{
+    Pending("IsPresentActif");
+    return false;
+}
+
+void Active(const std::string&) { Pending("Active"); }
+
+void Desactive(const std::string&) { Pending("Desactive"); }
+
+bool Place(const std::string&, const std::string&, std::string, Vezaziz::CT3DVector<float>)
+{
+    Pending("Place");
+    return false;
+}
+
+bool Attache(std::string, std::string, std::string, bool)
+{
+    Pending("Attache");
+    return false;
+}
+
+bool Dettache(std::string)
+{
+    Pending("Dettache");
+    return false;
+}
+
+bool AddObjetInventaire(const std::string&, const std::string&, const std::string&)
+{
+    Pending("AddObjetInventaire");
+    return false;
+}
+
+bool RemoveObjetInventaire(const std::string&, const std::string&)
+{
+    Pending("RemoveObjetInventaire");
+    return false;
+}
+
+bool MetEnMain(const std::string&, const std::string&, const std::string&)
+{
+    Pending("MetEnMain");
+    return false;
+}
+
+bool EnleveEnMain(const std::string&)
+{
+    Pending("EnleveEnMain");
+    return false;
+}
+
+bool PoseObjetLieu(const std::string&, const std::string&, std::string)
+{
+    Pending("PoseObjetLieu");
+    return false;
+}
+
+std::string AObjetMain(const std::string&)
+{
+    Pending("AObjetMain");
+    return {};
+}
+
+bool PossedeObjet(const std::string&, const std::string&)
+{
+    Pending("PossedeObjet");
+    return false;
+}
+
+bool OrienteComme(const std::string&, const std::string&)
+{
+    Pending("OrienteComme");
+    return false;
+}
+
+bool OrientePersoEntite(std::string, std::string, int, bool)
+{
+    Pending("OrientePersoEntite");
+    return false;
+}
+
+bool MetAPlat(const std::string&)
+{
+    Pending("MetAPlat");
+    return false;
+}
+
+bool ReplaceOrigine(const std::string&)
+{
+    Pending("ReplaceOrigine");
+    return false;
+}
+
+bool VaPretEntite(const std::string&, const std::string&, bool, std::string, float, float, std::string, bool, bool,
+                  bool)
+{
+    Pending("VaPretEntite");
+    return false;
+}
+
+void StopPoursuite(const std::string&, bool) { Pending("StopPoursuite"); }
+
+void StopIa(const std::string&) { Pending("StopIa"); }
+
+void RunIa(const std::string&) { Pending("RunIa"); }
+
+bool GetIa(const std::string&)
+{
+    Pending("GetIa");
+    return false;
+}
+
+void StopCollision(const std::string&) { Pending("StopCollision"); }
+
+void RunCollision(const std::string&) { Pending("RunCollision"); }
+
+void ControlPerso(const std::string&) { Pending("ControlPerso"); }
+
+void PlayCinematique(const std::string&) { Pending("PlayCinematique"); }
+
+void EndOfPartie(float) { Pending("EndOfPartie"); }
+
+bool Track(const std::string&)
+{
+    Pending("Track");
+    return false;
+}
+
+void InitNameLieuxDecors(const std::string&) { Pending("InitNameLieuxDecors"); }
+
+void FreeNameLieuxDecors() { Pending("FreeNameLieuxDecors"); }
+
+void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
+
+// Weak: the dialogue system's own body replaces it.
+[[gnu::weak]] void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
+
+void SetDialogueClass(CDialogue*) { Pending("SetDialogueClass"); }
+
+void StopAffichageReplique() { Pending("StopAffichageReplique"); }
+
+bool AfficheDialogue(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool)
+{
+    Pending("AfficheDialogue");
+    return false;
+}
+
+bool AfficheDialogueNB(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t)
+{
+    Pending("AfficheDialogueNB");
+    return false;
+}
+
+bool AfficheSujetEvenement(uint8_t, uint8_t, uint8_t, uint8_t, bool, bool, bool, bool)
+{
+    Pending("AfficheSujetEvenement");
+    return false;
+}
+
+std::string GetPJ()
+{
+    Pending("GetPJ");
+    return {};
+}
+
+bool PauseAnim(const std::string&)
+{
+    Pending("PauseAnim");
+    return false;
+}
+
+bool ChangeMap(const std::string&, const std::string&, const std::string&)
+{
+    Pending("ChangeMap");
+    return false;
+}
+
+bool RestoreMap(const std::string&)
+{
+    Pending("RestoreMap");
+    return false;
+}
+
+// It never fails: false here would stop every scenario pass of the story.
+bool fonctionPlages_M1E1S1_M4E5S10(CInterfaceMoteur*)
+{
+    Pending("fonctionPlages_M1E1S1_M4E5S10");
+    return true;
+}
+
+void EntryMissionTest(CInterfaceMoteur*) { Pending("EntryMissionTest"); }
+
+#define PENDING_DECOR(code) \
+    void Evenement##code(CInterfaceMoteur*) { Pending("Evenement" #code); }
+PENDING_DECOR(QGN)
+PENDING_DECOR(CM2)
+PENDING_DECOR(CMI)
+PENDING_DECOR(CM3)
+PENDING_DECOR(PDC)
+PENDING_DECOR(ALE)
+PENDING_DECOR(MON)
+PENDING_DECOR(MAH)
+PENDING_DECOR(TME)
+PENDING_DECOR(LOR)
+PENDING_DECOR(LOI)
+PENDING_DECOR(FOR)
+PENDING_DECOR(PAG)
+PENDING_DECOR(SUB)
+PENDING_DECOR(MAK)
+PENDING_DECOR(IC1)
+PENDING_DECOR(IC2)
+PENDING_DECOR(POR)
+PENDING_DECOR(LES)
+PENDING_DECOR(LAC)
+PENDING_DECOR(GEO)
+PENDING_DECOR(STY)
+PENDING_DECOR(SAJ)
+PENDING_DECOR(CEL)
+PENDING_DECOR(TAR)
+PENDING_DECOR(ENF)
+PENDING_DECOR(ASP)
+PENDING_DECOR(AS2)
+PENDING_DECOR(CON)
+PENDING_DECOR(EP1)
+PENDING_DECOR(EP2)
+PENDING_DECOR(SLU)
+#undef PENDING_DECOR

@@ -1,0 +1,34 @@
+#include "game/shell/input_handlers.h"
+
+#include "game/scenario/interface_moteur.h"
+#include "game/shell/shell_globals.h"
+#include "game/ui/interface3d.h"
+
+namespace {
+
+constexpr unsigned kKeyEscape = 1;
+constexpr unsigned kKeyF4 = 62;
+constexpr double kEscapeDelay = 0.1;
+
+} // namespace
+
+void KeyUp(const Vezaziz::CKeyboard&)
+{
+    if (Vezaziz::CKeyboard::LastKey() == kKeyF4)
+        pauseJeu = !pauseJeu;
+}
+
+bool EscapeOpensMenu()
+{
+    return (InterfaceMoteur.Mode() & CInterfaceMoteur::kModesSansMenu) == 0 && delay_esc.Time() > kEscapeDelay;
+}
+
+void KeyDown(const Vezaziz::CKeyboard&)
+{
+    if (Vezaziz::CKeyboard::LastKey() == kKeyEscape && EscapeOpensMenu())
+        Interface3D_StartRequest(-1.0f);
+}
+
+void MouseButtonDown(const Vezaziz::CMouse&) {}
+
+void MouseButtonUp(const Vezaziz::CMouse&) {}

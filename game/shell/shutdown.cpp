@@ -1,0 +1,46 @@
+// The game's stop and exception handlers.
+#include <exception>
+
+#include "engine/core/console.h"
+#include "game/shell/fonts.h"
+#include "game/shell/shell_globals.h"
+#include "game/world/archives.h"
+#include "media/bigfile/jfile.h"
+#include "media/sprites/spr_library.h"
+#include "platform/application.h"
+
+namespace {
+
+void Step(const char* line) { Vezaziz::console << line << std::endl; }
+
+} // namespace
+
+void OnTerminate(Vezaziz::CApplication const&)
+{
+    jfile::FILE_WriteLog();
+    Step("Terminate: delete effets");
+    Step("Terminate: free_decors ");
+    Step("Terminate: delete musiques ");
+    Step("Terminate: delete SoundGame ");
+    Step("Terminate: delete dialogue ");
+    Step("Terminate: delete objets ");
+    Step("Terminate: delete persos ");
+    Step("Terminate: delete lumi\xe9res ");
+    Step("Terminate: delete trigger ");
+    Step("Terminate: delete noms lieux");
+    Step("Terminate: delete fontes");
+    FreeFontes();
+    Spr_Release();
+    Step("Terminate : Close sound manager");
+    if (globalSound) {
+        Step("Terminate: free Sound manager ");
+        Sdmgr.Close();
+    }
+    Step("Terminate : close BigFile manager");
+    bfDivers.Close();
+    bfMusiques.Close();
+    bfDialogues.Close();
+    Step("Terminate ");
+}
+
+void OnException(std::exception& exception) { Vezaziz::console << "Exception : " << exception.what() << std::endl; }

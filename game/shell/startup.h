@@ -1,0 +1,7 @@
+// The game's start: OnInitialize (declared with the application) brings the
+// game up in its fixed order; Inits_unique is its one-time display and media
+// part: window, surfaces, cameras, pipelines, sprite, text and sound
+// libraries, audio managers and the in-game interface.
+#pragma once
+
+void Inits_unique();

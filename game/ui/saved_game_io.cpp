@@ -1,0 +1,115 @@
+#include "game/ui/saved_game_io.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+template <class U>
+bool WriteLE(U bits, std::FILE* file)
+{
+    unsigned char bytes[sizeof(U)];
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    return std::fwrite(bytes, sizeof bytes, 1, file) == 1;
+}
+
+template <class U>
+bool ReadLE(U& bits, std::FILE* file)
+{
+    unsigned char bytes[sizeof(U)];
+    if (std::fread(bytes, sizeof bytes, 1, file) != 1)
+        return false;
+    U value = 0;
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+        value |= static_cast<U>(U(bytes[i]) << (8 * i));
+    bits = value;
+    return true;
+}
+
+} // namespace
+
+bool SaveVar(int32_t value, std::FILE* file) { return WriteLE(static_cast<uint32_t>(value), file); }
+bool SaveVar(uint32_t value, std::FILE* file) { return WriteLE(value, file); }
+bool SaveBool(bool value, std::FILE* file) { return SaveByte(value ? 1 : 0, file); }
+bool SaveByte(uint8_t value, std::FILE* file) { return WriteLE(value, file); }
+bool SaveShort(uint16_t value, std::FILE* file) { return WriteLE(value, file); }
+bool SaveFloat(float value, std::FILE* file) { return WriteLE(std::bit_cast<uint32_t>(value), file); }
+bool SaveDouble(double value, std::FILE* file) { return WriteLE(std::bit_cast<uint64_t>(value), file); }
+
+bool SaveString(const std::string& value, std::FILE* file)
+{
+    if (value.size() >= std::numeric_limits<uint16_t>::max())
+        return false;
+    return SaveShort(static_cast<uint16_t>(value.size() + 1), file) &&
+           std::fwrite(value.c_str(), value.size() + 1, 1, file) == 1;
+}
+
+bool SaveC3DVector(const Vezaziz::CT3DVector<float>& value, std::FILE* file)
+{
+    return SaveFloat(value.iC[0], file) && SaveFloat(value.iC[1], file) && SaveFloat(value.iC[2], file);
+}
+
+bool LoadVar(int32_t& value, std::FILE* file)
+{
+    uint32_t bits = 0;
+    if (!ReadLE(bits, file))
+        return false;
+    value = static_cast<int32_t>(bits);
+    return true;
+}
+
+bool LoadVar(uint32_t& value, std::FILE* file) { return ReadLE(value, file); }
+
+bool LoadBool(bool& value, std::FILE* file)
+{
+    uint8_t byte = 0;
+    if (!LoadByte(byte, file))
+        return false;
+    value = byte != 0;
+    return true;
+}
+
+bool LoadByte(uint8_t& value, std::FILE* file) { return ReadLE(value, file); }
+bool LoadShort(uint16_t& value, std::FILE* file) { return ReadLE(value, file); }
+
+bool LoadFloat(float& value, std::FILE* file)
+{
+    uint32_t bits = 0;
+    if (!ReadLE(bits, file))
+        return false;
+    value = std::bit_cast<float>(bits);
+    return true;
+}
+
+bool LoadDouble(double& value, std::FILE* file)
+{
+    uint64_t bits = 0;
+    if (!ReadLE(bits, file))
+        return false;
+    value = std::bit_cast<double>(bits);
+    return true;
+}
+
+bool LoadStringA(std::string& value, std::FILE* file)
+{
+    uint16_t count = 0;
+    if (!LoadShort(count, file))
+        return false;
+    std::vector<char> bytes(count);
+    if (count != 0 && std::fread(bytes.data(), count, 1, file) != 1)
+        return false;
+    value.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
+    return true;
+}
+
+bool LoadC3DVector(Vezaziz::CT3DVector<float>& value, std::FILE* file)
+{
+    Vezaziz::CT3DVector<float> v;
+    if (!LoadFloat(v.iC[0], file) || !LoadFloat(v.iC[1], file) || !LoadFloat(v.iC[2], file))
+        return false;
+    value = v;
+    return true;
+}

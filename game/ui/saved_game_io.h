@@ -1,0 +1,34 @@
+// The fields of the saved game, little-endian: integers and floats by
+// their width, flags as one byte, strings counted (a u16 count, the length
+// plus one, then the characters and a terminating zero). Writers answer
+// false when the file refuses the bytes; readers when the file ends short,
+// leaving the value as it was.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/vector.h"
+
+bool SaveVar(int32_t value, std::FILE* file);
+bool SaveVar(uint32_t value, std::FILE* file);
+bool SaveBool(bool value, std::FILE* file);
+// A string too long for its count is refused.
+bool SaveString(const std::string& value, std::FILE* file);
+bool SaveC3DVector(const Vezaziz::CT3DVector<float>& value, std::FILE* file);
+bool SaveByte(uint8_t value, std::FILE* file);
+bool SaveShort(uint16_t value, std::FILE* file);
+bool SaveFloat(float value, std::FILE* file);
+bool SaveDouble(double value, std::FILE* file);
+
+bool LoadVar(int32_t& value, std::FILE* file);
+bool LoadVar(uint32_t& value, std::FILE* file);
+bool LoadBool(bool& value, std::FILE* file);
+// The characters before the first zero byte of the stored ones.
+bool LoadStringA(std::string& value, std::FILE* file);
+bool LoadC3DVector(Vezaziz::CT3DVector<float>& value, std::FILE* file);
+bool LoadByte(uint8_t& value, std::FILE* file);
+bool LoadShort(uint16_t& value, std::FILE* file);
+bool LoadFloat(float& value, std::FILE* file);
+bool LoadDouble(double& value, std::FILE* file);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/scenario/interface_moteur.h"
+#include "game/shell/input_handlers.h"
+#include "game/shell/input_script.h"
+#include "game/shell/run_control.h"
+#include "game/shell/shell_globals.h"
+#include "platform/host/input_queue.h"
+#include "platform/host/time_source.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+TEST(InputScript, ReadsKeysButtonsAndMovesInFrameOrder)
+{
+    std::istringstream in("# a script\n"
+                          "\n"
+                          "3 escape down\n"
+                          "3 ESCAPE up\r\n"
+                          "1 left down 100 50\n"
+                          "2 move 7 8\n"
+                          "2 right up\n");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(in, events, error)) << error;
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].frame, 1);
+    EXPECT_EQ(events[0].kind, ScriptEvent::button);
+    EXPECT_EQ(events[0].code, 0u);
+    EXPECT_TRUE(events[0].down);
+    EXPECT_TRUE(events[0].pointer);
+    EXPECT_EQ(events[0].x, 100);
+    EXPECT_EQ(events[0].y, 50);
+    EXPECT_EQ(events[1].kind, ScriptEvent::move);
+    EXPECT_EQ(events[2].kind, ScriptEvent::button);
+    EXPECT_EQ(events[2].code, 1u);
+    EXPECT_FALSE(events[2].pointer);
+    EXPECT_EQ(events[3].kind, ScriptEvent::key);
+    EXPECT_EQ(events[3].code, 0x01u);
+    EXPECT_TRUE(events[3].down);
+    EXPECT_FALSE(events[4].down);
+}
+
+TEST(InputScript, RefusesLinesItCannotRead)
+{
+    for (const char* line : {"x escape down", "-1 escape down", "3 nokey down", "3 escape sideways", "3 escape",
+                             "3 move 1", "3 left down 5", "3 escape down extra", "3 move 1 2 3"}) {
+        std::istringstream in(std::string("1 f4 down\n") + line + "\n");
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(in, events, error)) << line;
+        EXPECT_EQ(error, std::string("line 2: ") + line);
+    }
+}
+
+TEST(InputScript, InjectsOnlyTheFramesEvents)
+{
+    host::ResetInput();
+    host::AcquireKeyboard(true);
+    host::KeyboardBufferSize(16);
+    std::istringstream in("1 f4 down\n2 f4 up\n2 escape down\n");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(in, events, error));
+    InjectFrameEvents(events, 2);
+    const auto& records = host::KeyboardRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].scanCode, 0x3E);
+    EXPECT_FALSE(records[0].down);
+    EXPECT_EQ(records[1].scanCode, 0x01);
+    EXPECT_TRUE(records[1].down);
+    host::AcquireKeyboard(false);
+    host::ResetInput();
+}
+
+TEST(RunOptions, ReadsTheRunSwitchesAndLeavesTheGamesAlone)
+{
+    RunOptions options;
+    std::string error;
+    ASSERT_TRUE(ReadRunOptions({"-w", "--frames", "60", "-x", "800", "--shot", "10:a.tga", "--shot", "60:b:c.tga"},
+                               options, error))
+        << error;
+    EXPECT_EQ(options.frames, 60);
+    ASSERT_EQ(options.shots.size(), 2u);
+    EXPECT_EQ(options.shots[0].frame, 10);
+    EXPECT_EQ(options.shots[0].path, "a.tga");
+    EXPECT_EQ(options.shots[1].path, "b:c.tga");
+    EXPECT_FALSE(options.help);
+
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "-3"}, {"--frames", "6x"},
+                                               {"--shot", "0:a.tga"}, {"--shot", "5:"}, {"--keys"}, {"--fast"}})
+        EXPECT_FALSE(ReadRunOptions(bad, options, error)) << bad[0];
+}
+
+TEST(KeyHandlers, F4PausesOnReleaseNotOnPress)
+{
+    pauseJeu = false;
+    const unsigned f4 = Vezaziz::CKeyboard::cScancode[62];
+    Vezaziz::CKeyboard::LastKey(f4);
+    ASSERT_EQ(Vezaziz::CKeyboard::LastKey(), 62u);
+    KeyDown(Vezaziz::CKeyboard());
+    EXPECT_FALSE(pauseJeu);
+    KeyUp(Vezaziz::CKeyboard());
+    EXPECT_TRUE(pauseJeu);
+    KeyDown(Vezaziz::CKeyboard());
+    KeyUp(Vezaziz::CKeyboard());
+    EXPECT_FALSE(pauseJeu);
+    // Any other key leaves the pause alone.
+    Vezaziz::CKeyboard::LastKey(Vezaziz::CKeyboard::cScancode[1]);
+    KeyUp(Vezaziz::CKeyboard());
+    EXPECT_FALSE(pauseJeu);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeyHandlers, EscapeWaitsATenthOfASecondAndSkipsTheScreensThatKeepIt)
+{
+    host::VirtualTimeSource clock;
+    host::ScopedTimeSource installed(clock);
+    clock.SetSeconds(10.0);
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+    delay_esc.Start();
+    clock.Advance(0.05);
+    EXPECT_FALSE(EscapeOpensMenu());
+    clock.Advance(0.05);
+    EXPECT_FALSE(EscapeOpensMenu());  // 0.1 s is not more than 0.1 s
+    clock.Advance(0.05);
+    EXPECT_TRUE(EscapeOpensMenu());
+    for (const unsigned mode : {0x02u, 0x08u, 0x10u, 0x40u, 0x11u}) {
+        InterfaceMoteur.Mode(static_cast<std::uint8_t>(mode));
+        EXPECT_FALSE(EscapeOpensMenu()) << mode;
+    }
+    for (const unsigned mode : {0x80u, 0x20u, 0x01u}) {
+        InterfaceMoteur.Mode(static_cast<std::uint8_t>(mode));
+        EXPECT_TRUE(EscapeOpensMenu()) << mode;
+    }
+    InterfaceMoteur.Mode(0);
+}
+
+} // namespace
