@@ -10,6 +10,8 @@
 #include "engine/render/panorama_camera.h"
 #include "engine/render/software_data_rasterizer.h"
 #include "engine/render/system_memory_surface.h"
+#include "game/world/panorama_container.h"
+#include "tools/contentkit/pictures.h"
 
 namespace contentkit {
 
@@ -302,6 +304,28 @@ View Baker::Shot(const V3& position, const V3& forward, float fieldOfView, int w
     camera.Frame().Rotation(C3DFrame::World(), CQuaternion(forward, V3(0, -1, 0)));
     camera.Frame().Translation(C3DFrame::World(), position);
     return iState->Draw(camera, width, height);
+}
+
+std::vector<std::uint8_t> PanoramaFile(const std::array<View, 6>& faces, const V3& position)
+{
+    std::array<SPanoramaFaceSource, 6> sources;
+    for (std::size_t f = 0; f < 6; ++f) {
+        sources[f].width = faces[f].picture.width;
+        sources[f].height = faces[f].picture.height;
+        sources[f].picture = PictureRgb8(faces[f].picture);
+        sources[f].depth = faces[f].depth;
+    }
+    SPanoramaWriteOptions options;
+    options.shootingCamera = position;
+    options.quality = 85;
+    // Cells within a quarter of a percent of the interpolation need no codes.
+    options.depthTolerance = 0.0025f;
+    options.linearTolerance = 0.2f;
+    std::string error;
+    std::vector<std::uint8_t> file = WritePanoramaContainer(sources, options, error);
+    if (file.empty())
+        throw std::runtime_error("the panorama writer refused the faces: " + error);
+    return file;
 }
 
 } // namespace contentkit

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,5 +57,9 @@ private:
     struct State;
     std::unique_ptr<State> iState;
 };
+
+// The panorama container of six faces shot from `position`, through the
+// world's ZB2 and container writers.
+std::vector<std::uint8_t> PanoramaFile(const std::array<View, 6>& faces, const V3& position);
 
 } // namespace contentkit

@@ -468,7 +468,7 @@ CDBDatabase DecorDatabase(const Decor& decor)
 {
     CDBDatabase db;
     db.version = 11;
-    db.environments["exporter"] = "contentkit";
+    db.environments["3DSMAX_VORN"] = "contentkit";
     CDBMaterial material;
     material.name = "contentkit";
     material.ambient = material.diffuse = Grey(1.0f);

@@ -28,6 +28,7 @@ void BuildDecor(const fs::path& file, const fs::path& library, Output& out)
     Baker baker(scene);
     for (const DecorCamera& camera : decor.cameras) {
         const auto faces = baker.Panorama(camera.position);
+        out.Archive("WarpZbuf", "WarpZbuf/w" + decor.code + camera.name.substr(1) + ".kvf", PanoramaFile(faces, camera.position));
         static const char* const kFace[6] = {"ft", "bk", "up", "dn", "lf", "rt"};
         for (int f = 0; f < 6; ++f)
             Preview("w" + decor.code + camera.name.substr(1) + kFace[f], faces[std::size_t(f)].picture);
