@@ -260,6 +260,7 @@ struct Baker::State {
             }
         }
         const bool anyShadow = std::any_of(sources.begin(), sources.end(), [](const Source& s) { return s.shadows; });
+        std::vector<float> factors(view.depth.size(), 1.0f);
         for (int y = 0; y < height; ++y) {
             const auto* c = reinterpret_cast<const std::uint16_t*>(colour.Row(y));
             for (int x = 0; x < width; ++x) {
@@ -270,7 +271,13 @@ struct Baker::State {
                 }
                 Rgb pixel = FromRgb565(c[x]);
                 if (anyShadow) {
-                    const float light = ShadowFactor(view.depth, points, rays[i], i, x, y, width, height);
+                    // One shadow test for each 2 x 2 block of pixels, when the
+                    // block's pixels lie on the same surface as its first.
+                    const std::size_t first = std::size_t(y & ~1) * std::size_t(width) + std::size_t(x & ~1);
+                    const bool shared = first != i && view.depth[first] > 0 &&
+                                        std::fabs(view.depth[first] - view.depth[i]) < view.depth[i] * 0.01f;
+                    const float light = shared ? factors[first] : ShadowFactor(view.depth, points, rays[i], i, x, y, width, height);
+                    factors[i] = light;
                     pixel = {std::uint8_t(pixel.r * light), std::uint8_t(pixel.g * light), std::uint8_t(pixel.b * light)};
                 }
                 view.picture.pixels[i] = pixel;
