@@ -303,6 +303,9 @@ void BuildInterface(const fs::path& file, Output& out)
 
 void PlanInterface(const fs::path& source, std::vector<Unit>& units)
 {
+    std::error_code ec;
+    if (!fs::is_regular_file(source / "interface" / "interface.txt", ec))
+        return;
     Unit unit;
     unit.name = "interface";
     unit.inputs = FilesUnder(source / "interface");

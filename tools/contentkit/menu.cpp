@@ -333,6 +333,9 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
 
 void PlanMenu(const fs::path& source, std::vector<Unit>& units)
 {
+    std::error_code ec;
+    if (!fs::is_regular_file(source / "menu" / "menu.txt", ec))
+        return;
     Unit unit;
     unit.name = "menu";
     unit.inputs = FilesUnder(source / "menu");

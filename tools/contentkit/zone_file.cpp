@@ -48,8 +48,12 @@ std::string WriteZoneFile(std::vector<ClickZone> zones)
             std::vector<V3> reversed(z.corners.rbegin(), z.corners.rend());
             z.corners = reversed;
         }
-        if (!ZoneHolds(z.corners, centre))
-            throw std::runtime_error("click zone " + std::to_string(z.number) + " is not convex round its centre");
+        // Convex as seen from the camera: every corner on the inner side of every edge.
+        bool convex = ZoneHolds(z.corners, centre);
+        for (const V3& c : z.corners)
+            convex = convex && ZoneHolds(z.corners, c);
+        if (!convex)
+            throw std::runtime_error("click zone " + std::to_string(z.number) + " is not convex");
         Put32(out, std::uint32_t(z.type));
         Put32(out, std::uint32_t(z.number));
         for (const V3& c : z.corners) {
