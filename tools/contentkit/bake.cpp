@@ -325,9 +325,10 @@ std::vector<std::uint8_t> PanoramaFile(const std::array<View, 6>& faces, const V
     SPanoramaWriteOptions options;
     options.shootingCamera = position;
     options.quality = 85;
-    // Cells within a quarter of a percent of the interpolation need no codes.
-    options.depthTolerance = 0.0025f;
-    options.linearTolerance = 0.2f;
+    // Cells within 0.6 % of the interpolation need no codes;
+    // no row records, whose one value a row would lose a sloping face's depth.
+    options.depthTolerance = 0.006f;
+    options.linearTolerance = 0.0f;
     std::string error;
     std::vector<std::uint8_t> file = WritePanoramaContainer(sources, options, error);
     if (file.empty())

@@ -577,9 +577,20 @@ Picture ShadowMap(const Decor& decor, const RayCaster& solid)
             float t = 0;
             int triangle = 0;
             bool lit = true;
-            const V3 above(world.iC[0], -20000.0f, world.iC[2]);
-            if (solid.Cast(above, V3(0, 1, 0), 0.0f, 40000.0f, t, triangle)) {
-                const V3 chest(world.iC[0], -20000.0f + t - 90.0f, world.iC[2]);
+            // The ground: the first face looking up met on the way down
+            // (ceilings and roofs seen from above are passed).
+            float from = -20000.0f;
+            bool ground = false;
+            while (solid.Cast(V3(world.iC[0], from, world.iC[2]), V3(0, 1, 0), 0.0f, 40000.0f, t, triangle)) {
+                from += t;
+                if (solid.At(triangle).normal.iC[1] < 0) {
+                    ground = true;
+                    break;
+                }
+                from += 0.5f;
+            }
+            if (ground) {
+                const V3 chest(world.iC[0], from - 90.0f, world.iC[2]);
                 lit = lights.empty();
                 for (const auto& [where, point] : lights)
                     if (!solid.Blocked(chest, point ? where : chest + where * 30000.0f))

@@ -64,6 +64,7 @@ public:
     // and the triangle's index, or false.
     bool Cast(const V3& origin, const V3& direction, float tMin, float tMax, float& t, int& triangle) const;
     bool Blocked(const V3& from, const V3& to) const;
+    const Triangle& At(int triangle) const { return iTriangles[std::size_t(triangle)]; }
 
 private:
     struct Node {

@@ -48,10 +48,17 @@ std::string WriteZoneFile(std::vector<ClickZone> zones)
             std::vector<V3> reversed(z.corners.rbegin(), z.corners.rend());
             z.corners = reversed;
         }
-        // Convex as seen from the camera: every corner on the inner side of every edge.
+        // Convex as seen from the camera: every corner on the inner side of
+        // every edge it does not end (within rounding).
         bool convex = ZoneHolds(z.corners, centre);
-        for (const V3& c : z.corners)
-            convex = convex && ZoneHolds(z.corners, c);
+        const std::size_t n = z.corners.size();
+        for (std::size_t e = 0; e < n && convex; ++e) {
+            const V3 plane = CrossProduct(z.corners[e], z.corners[(e + 1) % n]);
+            for (std::size_t c = 0; c < n; ++c)
+                if (c != e && c != (e + 1) % n &&
+                    DotProduct(plane, z.corners[c]) < -1e-6f * plane.Length() * z.corners[c].Length())
+                    convex = false;
+        }
         if (!convex)
             throw std::runtime_error("click zone " + std::to_string(z.number) + " is not convex");
         Put32(out, std::uint32_t(z.type));

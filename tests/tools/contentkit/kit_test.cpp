@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/db_file.h"
+#include "media/kvf6/kvf6.h"
 #include "tests/support/fixtures.h"
+#include "tests/tools/contentkit/depth_check.h"
 #include "tools/contentkit/kit.h"
 
 namespace {
@@ -78,6 +81,23 @@ TEST(ContentKit, RunsAreByteForByteTheSameAndIncremental)
     fs::remove(dir / "content" / "sounds" / "blip.txt");
     Kit(dir / "content", dir / "one", "");
     EXPECT_FALSE(fs::exists(dir / "one" / ".contentkit/stage/Bruitage/Bruitage/blip.APC"));
+}
+
+TEST(ContentKit, PanoramaDepthIsTheShapesAlongEveryRay)
+{
+    test::TempDir dir;
+    SmallContent(dir / "content");
+    Kit(dir / "content", dir / "out", "-j1");
+    const auto files = Files(dir / "out");
+    const auto& db = files.at(".contentkit/stage/Objets3D/Mesh_col/col_TST.db");
+    const auto& panorama = files.at(".contentkit/stage/WarpZbuf/WarpZbuf/wTST01.kvf");
+    Vezaziz::CDBDatabase database;
+    Vezaziz::Load(db.data(), db.size(), database);
+    ASSERT_EQ(KVF6_Init_All_16(512, 512), 512);
+    const DepthAgreement a = CheckPanoramaDepth(std::string(panorama.begin(), panorama.end()), database, "TST", "C01");
+    EXPECT_GT(a.hits, 2000);
+    EXPECT_GT(a.close, a.hits * 95 / 100) << a.close << " of " << a.hits;
+    EXPECT_LT(a.behind, a.hits / 100 + 1) << a.behind << " of " << a.hits;
 }
 
 TEST(ContentKit, ABrokenSourceFailsTheRunWithItsLine)
