@@ -230,6 +230,20 @@ void BuildObjet(Words& words, const std::string& line)
     objet->SetPresent(Loaded(decor) && !options.flags.count("absent"));
 }
 
+// The names of the "states" lines, which the types are built with.
+std::vector<std::string> ExtraStates(const std::string& description)
+{
+    std::vector<std::string> states;
+    std::istringstream in(description);
+    for (std::string line; std::getline(in, line);) {
+        Words words(line.substr(0, line.find('#')));
+        if (!words.Empty() && words.Text() == "states")
+            while (!words.Empty())
+                states.push_back(words.Text());
+    }
+    return states;
+}
+
 void ReleaseKeys() { std::memset(Vezaziz::CKeyboard::cKeyboard, 0, sizeof Vezaziz::CKeyboard::cKeyboard); }
 
 } // namespace
@@ -242,6 +256,7 @@ Scenario::Scenario(const std::string& description, std::uint32_t seed)
         throw std::logic_error("a scenario starts from an empty world");
     host::Srand(seed);
     ReleaseKeys();
+    iTypes = std::make_unique<TypeFactory>(ExtraStates(description));
     try {
         Build(description);
     } catch (...) {
@@ -268,6 +283,8 @@ void Scenario::Build(const std::string& description)
         if (words.Empty())
             continue;
         const std::string keyword = words.Text();
+        if (keyword == "states")
+            continue;
         if (keyword == "decor")
             BuildDecors(words);
         else if (keyword == "trigger")
@@ -349,7 +366,8 @@ void Scenario::HoldCommande(int row, int first, int count)
 
 void Scenario::BeginFrame()
 {
-    iClock.Advance(kFrameSeconds);
+    // From the frame count, so that no rounding adds up.
+    iClock.SetSeconds((iFrame + 1) * kFrameSeconds);
     ReleaseKeys();
     if (const auto it = iKeys.find(iFrame); it != iKeys.end())
         for (int key : it->second)
