@@ -126,6 +126,9 @@ std::vector<Font> Fonts(const fs::path& source)
 
 void PlanScripts(const fs::path& source, std::vector<Unit>& units)
 {
+    std::error_code ec;
+    if (!fs::is_directory(source / "scripts", ec))
+        return;
     const std::vector<Font> fonts = Fonts(source);
     std::set<std::string> fontNames;
     for (const Font& f : fonts)
@@ -153,6 +156,8 @@ void PlanScripts(const fs::path& source, std::vector<Unit>& units)
 
     Unit places;
     places.name = "places";
+    if (!fs::is_directory(source / "decors", ec))
+        throw std::runtime_error("a content folder with scripts needs decors for its places file");
     places.inputs = FilesUnder(source / "decors");
     places.build = [files = places.inputs](Output& out) {
         std::vector<std::string> order;

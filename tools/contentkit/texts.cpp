@@ -188,6 +188,9 @@ void PlanTexts(const fs::path& source, std::vector<Unit>& units)
 {
     const fs::path root = source / "texts";
     std::vector<fs::path> languages;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec))
+        return;
     for (const auto& entry : fs::directory_iterator(root))
         if (entry.is_directory())
             languages.push_back(entry.path());
