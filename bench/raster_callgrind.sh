@@ -7,13 +7,13 @@
 #
 # Figures when these fillers were last changed (GCC 12, RelWithDebInfo,
 # x86-64), instructions per pixel:
-#   Texture1516Linear1516C                               17.0
-#   Texture1516FastPerspective1516C                      17.7
-#   Zi32Texture1516FastPerspective1516C                  28.2
-#   Texture8Linear1516C                                  17.7
-#   Texture1516LinearAddTransparency1516C                57.5
-#   Texture1516LinearAddVarTransparencyGouraudmono1516C  71.6
-#   Texture1516LinearVarTransparencyGouraudmono1516C     79.0
+#   Texture1516Linear1516C                               15.1
+#   Texture1516FastPerspective1516C                      16.8
+#   Zi32Texture1516FastPerspective1516C                  26.2
+#   Texture8Linear1516C                                  16.3
+#   Texture1516LinearAddTransparency1516C                55.9
+#   Texture1516LinearAddVarTransparencyGouraudmono1516C  70.0
+#   Texture1516LinearVarTransparencyGouraudmono1516C     94.9
 set -eu
 bench=${1:-build/bin/bench_raster}
 out=$(mktemp -d)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <vector>
@@ -429,8 +430,12 @@ struct SoftwareFrame {
     void Draw(Scene& scene, CSystemMemorySurface& target, CSystemMemorySurface& zbuffer)
     {
         const CViewport viewport = scene.camera.Viewport();
-        std::fill_n(static_cast<std::uint16_t*>(target.Pointer()), std::size_t(target.Pitch()) * target.Height(),
-                    Rgb565(24, 24, 32));
+        // The first row filled, then copied down.
+        auto* pixels = static_cast<std::uint16_t*>(target.Pointer());
+        const std::size_t pitch = std::size_t(target.Pitch());
+        std::fill_n(pixels, pitch, Rgb565(24, 24, 32));
+        for (unsigned y = 1; y < target.Height(); ++y)
+            std::memcpy(pixels + y * pitch, pixels, pitch * sizeof *pixels);
         std::fill_n(static_cast<std::uint32_t*>(zbuffer.Pointer()), std::size_t(zbuffer.Pitch()) * zbuffer.Height(),
                     0u);
         if (scene.contents != Contents::meshes) {

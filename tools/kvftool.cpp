@@ -6,8 +6,9 @@
 //       a 16-bit PCM WAV at 22050 or 44100 Hz, mono or stereo.
 //   kvftool play FILE.kvf [--headless] [--frames-to DIR] [--escape-at N] [--no-sound]
 //       plays through the movie player as the game does (frames handed to
-//       the host and presented on the main thread) and logs each frame's
-//       due time; --escape-at aborts the movie when frame N is shown.
+//       the host and presented on the main thread, in a window of the
+//       movie's size unless headless) and logs each frame's due time;
+//       --escape-at aborts the movie when frame N is shown.
 //   kvftool info FILE.kvf
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,9 @@
 #include "media/movie/movie_codes.h"
 #include "media/movie/movie_writer.h"
 #include "media/movie/vorn_movie.h"
+#include "media/sound/sound_manager.h"
+#include "platform/directdraw.h"
+#include "platform/directdraw_window.h"
 #include "platform/host/audio_device.h"
 #include "platform/host/backend.h"
 
@@ -331,6 +335,20 @@ std::intptr_t OnBlit(HWND, UINT, std::uintptr_t, std::intptr_t address)
 
 std::intptr_t OnNothing(HWND, UINT, std::uintptr_t, std::intptr_t) { return 0; }
 
+// One picture into the window, on the main thread.
+void Present(Vezaziz::CDirectDrawWindow& window, const std::vector<std::uint16_t>& pixels, int width, int height)
+{
+    CSurface& surface = Vezaziz::CDirectDrawWindow::Surface();
+    surface.Lock(CSurface::write, 0);
+    if (auto* out = static_cast<std::uint16_t*>(surface.Pointer()))
+        for (int y = 0; y < height && y < static_cast<int>(surface.Height()); ++y)
+            std::memcpy(out + static_cast<std::int64_t>(y) * surface.Pitch(),
+                        pixels.data() + static_cast<std::size_t>(y * width),
+                        static_cast<std::size_t>(std::min<int>(width, static_cast<int>(surface.Width()))) * 2);
+    surface.Unlock();
+    window.Flip();
+}
+
 int Play(int argc, char** argv)
 {
     std::string path, framesTo;
@@ -353,8 +371,7 @@ int Play(int argc, char** argv)
     }
     if (path.empty())
         return Usage();
-    // There is no window of our own to show the movie in yet: it plays
-    // off screen either way, with sound on the real device unless headless.
+    // Headless, the movie plays off screen on the null sound device.
     host::SetHeadless(headless || host::IsHeadless());
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
@@ -387,7 +404,14 @@ int Play(int argc, char** argv)
     PlayHost play;
     gPlay = &play;
     play.front.Initialize(static_cast<unsigned>(width), static_cast<unsigned>(height), CPixelFormat(CPixelFormat::r5g6b5));
-    play.keepPixels = !framesTo.empty();
+    std::unique_ptr<Vezaziz::CDirectDrawWindow> window;
+    if (!host::IsHeadless()) {
+        Vezaziz::CDirectDraw::Driver(*Vezaziz::CDirectDraw::DriverBegin());
+        window = std::make_unique<Vezaziz::CDirectDrawWindow>();
+        window->Open(static_cast<unsigned>(width), static_cast<unsigned>(height), CPixelFormat(CPixelFormat::r5g6b5),
+                     Vezaziz::CMSWindowBase::none, CPixelFormat(CPixelFormat::z16), "kvftool");
+    }
+    play.keepPixels = !framesTo.empty() || window;
     if (!framesTo.empty())
         fs::create_directories(framesTo);
 
@@ -396,6 +420,15 @@ int Play(int argc, char** argv)
     VM_PARAMS params;
     params.umsg = 0x8000;
     params.lpfront = &play.front;
+    // The sound device opened as the game opens it, its DirectSound handed
+    // to the player.
+    CSoundManager device;
+    const bool soundOpen = options.SOUND_ON && device.Initialize(VORNSND_VERSION, 0) && device.GetDevice(0) &&
+                           device.Open(window ? window->Handle() : reinterpret_cast<HWND>(1), device.GetDevice(0), 1);
+    if (soundOpen) {
+        device.SetOutputConfig(22050, 16, 2);
+        params.lpds = device.DirectSound();
+    }
     if (const int start = player.StartMovie(file, &params); start != VM_OK) {
         std::fprintf(stderr, "kvftool: %s: cannot play (%d)\n", path.c_str(), start);
         std::fclose(file);
@@ -418,6 +451,8 @@ int Play(int argc, char** argv)
         for (const PlayHost::Shown& s : batch) {
             ++shown;
             std::printf("frame %d due %.1f ms\n", s.frame, s.due);
+            if (window)
+                Present(*window, s.pixels, width, height);
             if (!framesTo.empty()) {
                 CSystemMemorySurface picture(static_cast<unsigned>(width), static_cast<unsigned>(height),
                                              CPixelFormat(CPixelFormat::r5g6b5));
@@ -439,6 +474,10 @@ int Play(int argc, char** argv)
         std::fflush(stdout);
         if (ended)
             break;
+        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         // The null device plays only as far as it is told.
         const auto now = std::chrono::steady_clock::now();
@@ -449,6 +488,10 @@ int Play(int argc, char** argv)
         }
     }
     player.EndMovie();
+    if (soundOpen)
+        device.Close();
+    if (window)
+        window->Close();
     std::fclose(file);
     std::printf("%s %d of %d frames\n", aborted ? "aborted after" : "played", shown, player.GetTotalFrames());
     gPlay = nullptr;

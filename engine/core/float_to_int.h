@@ -20,19 +20,33 @@ namespace Vezaziz {
 
 inline constexpr std::int32_t kIntegerIndefinite = std::numeric_limits<std::int32_t>::min();
 
-// Toward zero (cvttss2si / cvttsd2si).
+// Toward zero (cvttss2si / cvttsd2si). On x86-64 the instruction itself,
+// which no compiler folds when it is written out: it answers 0x80000000
+// for every value outside the range, as the test below does elsewhere.
 inline std::int32_t TruncateToInt32(float x)
 {
+#if defined(__x86_64__) && defined(__GNUC__)
+    std::int32_t r;
+    asm("cvttss2si %1, %0" : "=r"(r) : "x"(x));
+    return r;
+#else
     if (!(x >= -2147483648.0f && x < 2147483648.0f))
         return kIntegerIndefinite;
     return static_cast<std::int32_t>(x);
+#endif
 }
 
 inline std::int32_t TruncateToInt32(double x)
 {
+#if defined(__x86_64__) && defined(__GNUC__)
+    std::int32_t r;
+    asm("cvttsd2si %1, %0" : "=r"(r) : "x"(x));
+    return r;
+#else
     if (!(x > -2147483649.0 && x < 2147483648.0))
         return kIntegerIndefinite;
     return static_cast<std::int32_t>(x);
+#endif
 }
 
 // In the current rounding mode: nearest-even, as the program never changes

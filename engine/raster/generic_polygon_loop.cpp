@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/raster/fan_triangle.h"
+#include "engine/raster/portable_spans.h"
 #include "engine/raster/raster_math.h"
+#include "engine/raster/triangle_walk.h"
 #include "engine/render/software_data_rasterizer.h"
 
 namespace Vezaziz {
@@ -13,15 +15,13 @@ namespace {
 using raster::MarkEmpty;
 using F = CSoftwareDataRasterizer;
 
-bool IsPerspective(std::uint32_t flags) { return (flags & F::perspective) == F::perspective; }
-
 void PrepareVertex(CRasterizerVertexV2& p, std::uint32_t flags)
 {
     p.v.iC[0] += 0.5f;
     p.v.iC[1] += 0.5f;
     p.uv.iC[0] = p.uv.iC[0] * rasterizerText_Decal[0];
     p.uv.iC[1] = p.uv.iC[1] * rasterizerText_Decal[1];
-    if (IsPerspective(flags)) {
+    if (raster::IsPerspectiveRow(flags)) {
         p.uv.iC[0] = p.uv.iC[0] * p.v.iC[2];
         p.uv.iC[1] = p.uv.iC[1] * p.v.iC[2];
     } else {
@@ -49,33 +49,43 @@ void SetUpAttribute(float t, float b, double r, double p, float& value, float& s
     value = static_cast<float>(t + s * p);
 }
 
-void RowStep(CRenderEdgeV2& left, CRenderEdgeV2& right, std::uint32_t flags)
-{
-    rasterizerXb = raster::SpanStart(left.x, TruncateToInt32(rasterizerLeft));
-    rasterizerXe = std::min(TruncateToInt32(right.x), rasterizerRightPlus1Int);
-    if (rasterizerXb < rasterizerXe)
-        rasterizerRenderEdgeFunction.portable();
-    rasterizerRenderPointer = raster::NextRow(rasterizerRenderPointer, rasterizerRenderBufferPitch);
-    right.x += right.dXOverdY;
-    left.x += left.dXOverdY;
-    if (flags & 6)
-        rasterizerZBufferPointer = raster::NextRow(rasterizerZBufferPointer, rasterizerZBufferPitch);
-    if (flags & F::z)
-        left.z += left.dZOverdY;
-    if (flags & F::texture) {
-        left.u += left.dUOverdY;
-        left.v += left.dVOverdY;
-    }
-    if (flags & F::gouraudmono)
-        left.b += left.dBOverdY;
-}
-
 raster::FanEdges gEdges;
 
-void DrawTriangle(CRasterizerVertexV2* p0, CRasterizerVertexV2* p1, CRasterizerVertexV2* p2)
+// The textured fillers and their walkers.
+struct Walker {
+    void (*filler)();
+    void (*walker)();
+};
+#define MERIDANE_PORTABLE_WALKER(Z, T, A, V) {Z##T##A##V##1516C, Z##T##A##V##1516CTriangle},
+#define MERIDANE_PORTABLE_VARIANT_WALKERS(V) MERIDANE_PORTABLE_FORMS(MERIDANE_PORTABLE_WALKER, V)
+constexpr Walker kWalkers[] = {MERIDANE_PORTABLE_VARIANTS(MERIDANE_PORTABLE_VARIANT_WALKERS)};
+#undef MERIDANE_PORTABLE_VARIANT_WALKERS
+#undef MERIDANE_PORTABLE_WALKER
+
+// The walker that draws the published row: for the portable walker with a
+// textured filler of the table, the one with the filler inside.
+void (*RowWalker())()
 {
-    if (raster::SetUpFanTriangle(p0, p1, p2, InsertGenEdgeC, gEdges) && rasterizerRenderTriangleFunction.portable)
-        rasterizerRenderTriangleFunction.portable();
+    static void (*lastFiller)() = nullptr;
+    static void (*lastWalker)() = nullptr;
+    void (*const walker)() = rasterizerRenderTriangleFunction.portable;
+    void (*const filler)() = rasterizerRenderEdgeFunction.portable;
+    if (walker != BclY_GenC || filler == nullptr)
+        return walker;
+    if (filler != lastFiller) {
+        lastFiller = filler;
+        lastWalker = walker;
+        for (const Walker& w : kWalkers)
+            if (w.filler == filler)
+                lastWalker = w.walker;
+    }
+    return lastWalker;
+}
+
+void DrawTriangle(CRasterizerVertexV2* p0, CRasterizerVertexV2* p1, CRasterizerVertexV2* p2, void (*walker)())
+{
+    if (raster::SetUpFanTriangle(p0, p1, p2, InsertGenEdgeC, gEdges) && walker)
+        walker();
 }
 
 } // namespace
@@ -119,63 +129,22 @@ void BclNGons_GenC()
     if (end - first < 3)
         return;
     const std::uint32_t flags = rasterizerFlag2;
+    void (*const walker)() = RowWalker();
     PrepareVertex(first[0], flags);
     PrepareVertex(first[1], flags);
     for (CRasterizerVertexV2* p = first + 2; p < end; ++p) {
         PrepareVertex(*p, flags);
-        DrawTriangle(first, p - 1, p);
+        DrawTriangle(first, p - 1, p, walker);
     }
 }
 
 void BclY_GenC()
 {
-    CRenderEdgeV2& l1 = *leftEdge1stHalf;
-    CRenderEdgeV2& r1 = *rightEdge1stHalf;
-    const std::uint32_t flags = rasterizerFlag2;
-
-    // Equal slopes make k infinite; such triangles draw (almost) nothing,
-    // and zero gradients are as good as any.
-    const double k = raster::GradientFactor(l1, r1);
-    auto gradient = [k](float right, float left) { return static_cast<float>((static_cast<double>(right) - left) * k); };
-    if (flags & F::z) {
-        const float g = gradient(r1.dZOverdY, l1.dZOverdY);
-        rasterizerDOneOverZOverdX = g;
-        rasterizerWOozInterpolStep = g * 32.0f;
-        rasterizerDOneOverZOverdXInt32 =
-            IsPerspective(flags) ? TruncateToInt32(static_cast<double>(g) * raster::kDepthScale) : TruncateToInt32(g);
-    }
-    if (flags & F::texture) {
-        const float du = gradient(r1.dUOverdY, l1.dUOverdY);
-        const float dv = gradient(r1.dVOverdY, l1.dVOverdY);
-        rasterizerDVUOverZOverdX[0] = du;
-        rasterizerDVUOverZOverdX[1] = dv;
-        if (IsPerspective(flags)) {
-            rasterizerVUozInterpolStep[0] = 32.0f * du;
-            rasterizerVUozInterpolStep[1] = 32.0f * dv;
-        } else {
-            rasterizerDVUOverZOverdXInt32[0] = raster::ShiftLeft(TruncateToInt32(du), 6);
-            rasterizerDVUOverZOverdXInt32[1] = raster::ShiftLeft(TruncateToInt32(dv), 6);
-        }
-    }
-    if (flags & F::gouraudmono) {
-        const float db = gradient(r1.dBOverdY, l1.dBOverdY);
-        rasterizerDBOverZOverdX = db;
-        rasterizerDBOverZOverdXInt32 = TruncateToInt32(db);
-    }
-
-    leftEdge = &l1;
-    rasterizerRenderPointer = raster::RowPointer(rasterizerRenderPointerOrig, l1.yStart, rasterizerRenderBufferPitch);
-    rasterizerZBufferPointer = raster::RowPointer(rasterizerZBufferPointerOrig, l1.yStart, rasterizerZBufferPitch);
-    const std::int32_t e = std::min(l1.yEnd, r1.yEnd);
-    for (std::int32_t row = l1.yStart; row < e; ++row)
-        RowStep(l1, r1, flags);
-    if (!leftEdge2ndHalf)
-        return;
-    CRenderEdgeV2& l2 = *leftEdge2ndHalf;
-    CRenderEdgeV2& r2 = *rightEdge2ndHalf;
-    leftEdge = &l2;
-    for (std::int32_t row = e; row < l2.yEnd; ++row)
-        RowStep(l2, r2, flags);
+    raster::WalkPortableTriangle([] {
+        return [](std::int32_t, std::int32_t, const CRenderEdgeV2&, std::uint8_t*, std::uint8_t*) {
+            rasterizerRenderEdgeFunction.portable();
+        };
+    });
 }
 
 } // namespace Vezaziz

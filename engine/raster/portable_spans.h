@@ -1,5 +1,7 @@
 // The portable textured span fillers, one per row of the portable block:
-// [Zi32] Texture{8|1516} {Linear|FastPerspective} <variant> 1516C.
+// [Zi32] Texture{8|1516} {Linear|FastPerspective} <variant> 1516C; and for
+// each, the same name with Triangle behind it, the portable triangle
+// walker with that filler inside (the polygon loop takes it for the row).
 #pragma once
 
 // X(variant word) for the twelve variants of the portable block, in the
@@ -18,41 +20,46 @@
     X(VarTransparencyGouraudmono)               \
     X(VarTransparencyOpacityGouraudmono)
 
-#define MERIDANE_DECLARE_PORTABLE_SPANS(V)      \
-    void Texture8Linear##V##1516C();            \
-    void Texture8FastPerspective##V##1516C();   \
-    void Zi32Texture8Linear##V##1516C();        \
-    void Zi32Texture8FastPerspective##V##1516C(); \
-    void Texture1516Linear##V##1516C();         \
-    void Texture1516FastPerspective##V##1516C(); \
-    void Zi32Texture1516Linear##V##1516C();     \
-    void Zi32Texture1516FastPerspective##V##1516C();
+#define MERIDANE_PORTABLE_FORMS(X, V)  \
+    X(, Texture8, Linear, V)            \
+    X(, Texture8, FastPerspective, V)   \
+    X(Zi32, Texture8, Linear, V)        \
+    X(Zi32, Texture8, FastPerspective, V) \
+    X(, Texture1516, Linear, V)         \
+    X(, Texture1516, FastPerspective, V) \
+    X(Zi32, Texture1516, Linear, V)     \
+    X(Zi32, Texture1516, FastPerspective, V)
 
-// Defines the eight fillers of one variant over its colour step.
-#define MERIDANE_DEFINE_PORTABLE_SPANS(V, OP)                                                                   \
-    void Texture8Linear##V##1516C() { raster::TexturedSpanC<raster::Texel8, raster::Addressing::Linear, false, OP>(); } \
-    void Texture8FastPerspective##V##1516C()                                                                   \
+#define MERIDANE_DECLARE_PORTABLE_FORM(Z, T, A, V) \
+    void Z##T##A##V##1516C();                     \
+    void Z##T##A##V##1516CTriangle();
+#define MERIDANE_DECLARE_PORTABLE_SPANS(V) MERIDANE_PORTABLE_FORMS(MERIDANE_DECLARE_PORTABLE_FORM, V)
+
+// Defines the eight fillers of one variant over its colour step, and their
+// walkers.
+#define MERIDANE_PORTABLE_DEPTH_ false
+#define MERIDANE_PORTABLE_DEPTH_Zi32 true
+#define MERIDANE_PORTABLE_TEXEL_Texture8 raster::Texel8
+#define MERIDANE_PORTABLE_TEXEL_Texture1516 raster::Texel16
+#define MERIDANE_DEFINE_PORTABLE_FORM(Z, T, A, V, OP)                                                           \
+    void Z##T##A##V##1516C()                                                                                   \
     {                                                                                                          \
-        raster::TexturedSpanC<raster::Texel8, raster::Addressing::FastPerspective, false, OP>();               \
+        raster::TexturedSpanC<MERIDANE_PORTABLE_TEXEL_##T, raster::Addressing::A, MERIDANE_PORTABLE_DEPTH_##Z, OP>(); \
     }                                                                                                          \
-    void Zi32Texture8Linear##V##1516C() { raster::TexturedSpanC<raster::Texel8, raster::Addressing::Linear, true, OP>(); } \
-    void Zi32Texture8FastPerspective##V##1516C()                                                               \
+    void Z##T##A##V##1516CTriangle()                                                                           \
     {                                                                                                          \
-        raster::TexturedSpanC<raster::Texel8, raster::Addressing::FastPerspective, true, OP>();                \
-    }                                                                                                          \
-    void Texture1516Linear##V##1516C() { raster::TexturedSpanC<raster::Texel16, raster::Addressing::Linear, false, OP>(); } \
-    void Texture1516FastPerspective##V##1516C()                                                                \
-    {                                                                                                          \
-        raster::TexturedSpanC<raster::Texel16, raster::Addressing::FastPerspective, false, OP>();              \
-    }                                                                                                          \
-    void Zi32Texture1516Linear##V##1516C()                                                                     \
-    {                                                                                                          \
-        raster::TexturedSpanC<raster::Texel16, raster::Addressing::Linear, true, OP>();                        \
-    }                                                                                                          \
-    void Zi32Texture1516FastPerspective##V##1516C()                                                            \
-    {                                                                                                          \
-        raster::TexturedSpanC<raster::Texel16, raster::Addressing::FastPerspective, true, OP>();               \
+        raster::TexturedTriangleC<MERIDANE_PORTABLE_TEXEL_##T, raster::Addressing::A, MERIDANE_PORTABLE_DEPTH_##Z, \
+                                  OP>();                                                                       \
     }
+#define MERIDANE_DEFINE_PORTABLE_SPANS(V, OP)                          \
+    MERIDANE_DEFINE_PORTABLE_FORM(, Texture8, Linear, V, OP)           \
+    MERIDANE_DEFINE_PORTABLE_FORM(, Texture8, FastPerspective, V, OP)  \
+    MERIDANE_DEFINE_PORTABLE_FORM(Zi32, Texture8, Linear, V, OP)       \
+    MERIDANE_DEFINE_PORTABLE_FORM(Zi32, Texture8, FastPerspective, V, OP) \
+    MERIDANE_DEFINE_PORTABLE_FORM(, Texture1516, Linear, V, OP)        \
+    MERIDANE_DEFINE_PORTABLE_FORM(, Texture1516, FastPerspective, V, OP) \
+    MERIDANE_DEFINE_PORTABLE_FORM(Zi32, Texture1516, Linear, V, OP)    \
+    MERIDANE_DEFINE_PORTABLE_FORM(Zi32, Texture1516, FastPerspective, V, OP)
 
 namespace Vezaziz {
 

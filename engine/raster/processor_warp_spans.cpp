@@ -182,9 +182,35 @@ public:
               std::uint32_t sv, std::int32_t k, std::int32_t dk) const
     {
         const auto lane = [](std::uint32_t c) { return static_cast<short>(c & 0xFFFF); };
-        __m128i c = _mm_set_epi16(0, 0, 0, 0, lane(v + sv), lane(u + su), lane(v), lane(u));
+        // Eight pixels a step: the same lanes four pairs wide, the indices
+        // put one by one.
+        std::int32_t i = 0;
+        __m128i c = _mm_set_epi16(lane(v + 3 * sv), lane(u + 3 * su), lane(v + 2 * sv), lane(u + 2 * su),
+                                  lane(v + sv), lane(u + su), lane(v), lane(u));
+        if (count >= 8) {
+            __m128i c1 = _mm_add_epi16(c, _mm_set_epi16(lane(4 * sv), lane(4 * su), lane(4 * sv), lane(4 * su),
+                                                        lane(4 * sv), lane(4 * su), lane(4 * sv), lane(4 * su)));
+            const __m128i step8 = _mm_set_epi16(lane(8 * sv), lane(8 * su), lane(8 * sv), lane(8 * su), lane(8 * sv),
+                                                lane(8 * su), lane(8 * sv), lane(8 * su));
+            const __m128i pitch = _mm_unpacklo_epi64(iPitch, iPitch);
+            const __m128i limit = _mm_unpacklo_epi64(iLimit, iLimit);
+            alignas(16) std::int32_t index[8];
+            for (; i + 8 <= count; i += 8) {
+                _mm_store_si128(reinterpret_cast<__m128i*>(index),
+                                _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), limit), pitch));
+                _mm_store_si128(reinterpret_cast<__m128i*>(index + 4),
+                                _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c1, iShift), limit), pitch));
+#pragma GCC unroll 8
+                for (int j = 0; j < 8; ++j) {
+                    Put(row, x + i + j, index[j], k);
+                    k = raster::WrapAdd(k, dk);
+                }
+                c = _mm_add_epi16(c, step8);
+                c1 = _mm_add_epi16(c1, step8);
+            }
+        }
         const __m128i step = _mm_set_epi16(0, 0, 0, 0, lane(2 * sv), lane(2 * su), lane(2 * sv), lane(2 * su));
-        for (std::int32_t i = 0; i < count; i += 2) {
+        for (; i < count; i += 2) {
             // Column and row of both pixels, then row x pitch + column for
             // each by one multiply-add.
             const __m128i texel = _mm_min_epi16(_mm_srl_epi16(c, iShift), iLimit);
@@ -202,23 +228,25 @@ private:
     // of two, would be addressed past its last row or column: keep inside.
     static std::int32_t Limit(std::int32_t size) { return size > 0 ? (size > 0x7FFF ? 0x7FFF : size - 1) : 0; }
 
-    static void Put(std::uint8_t* row, std::int32_t x, std::int32_t index, std::int32_t k)
+    // The texels and the depth offset are held here: the stores into the
+    // row would otherwise make every pixel read them again.
+    void Put(std::uint8_t* row, std::int32_t x, std::int32_t index, std::int32_t k) const
     {
         if constexpr (kPass == Pass::colour) {
-            reinterpret_cast<std::uint16_t*>(row)[x] =
-                reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig)[index];
+            reinterpret_cast<std::uint16_t*>(row)[x] = iColours[index];
         } else {
-            const std::uint32_t upper =
-                reinterpret_cast<const std::uint32_t*>(rasterizerTextureZPointerOrig)[index] >> 16;
+            const std::uint32_t upper = iDepths[index] >> 16;
             const std::uint32_t product = upper * static_cast<std::uint32_t>(k);
             if constexpr (kPass == Pass::depth32)
                 reinterpret_cast<std::uint32_t*>(row)[x] = product;
             else
-                reinterpret_cast<std::uint16_t*>(row)[x] =
-                    static_cast<std::uint16_t>((product >> 16) + static_cast<std::uint32_t>(rasterizerZNAdjustZ));
+                reinterpret_cast<std::uint16_t*>(row)[x] = static_cast<std::uint16_t>((product >> 16) + iDepthOffset);
         }
     }
 
+    const std::uint16_t* iColours = reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig);
+    const std::uint32_t* iDepths = reinterpret_cast<const std::uint32_t*>(rasterizerTextureZPointerOrig);
+    std::uint32_t iDepthOffset = static_cast<std::uint32_t>(rasterizerZNAdjustZ);
     __m128i iShift;
     __m128i iPitch;
     __m128i iLimit;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "engine/raster/raster_math.h"
+#include "engine/raster/triangle_walk.h"
 
 namespace Vezaziz::raster {
 
@@ -40,29 +41,48 @@ inline std::uint32_t ClampIntensity(std::int32_t b)
     return b < 0 ? 0u : b > 32767 ? 32767u : static_cast<std::uint32_t>(b);
 }
 
+// What a span reads of the shared state besides its own row, its texture
+// and its colour step: the same for every span of a triangle.
+template <class Texel, class Op>
+struct SpanConstants {
+    std::uint32_t maskU = rasterizerDouble_MaskU[0];
+    std::uint32_t maskV = rasterizerDouble_MaskV[0];
+    std::uint32_t shift = rasterizerDouble_32moinsTextHplusTextW[0] & 31;
+    std::uint32_t key = rasterizerChromaKeyColor;
+    std::uint32_t zStep = static_cast<std::uint32_t>(rasterizerDOneOverZOverdXInt32);
+    float dbdx = rasterizerDBOverZOverdX;
+    std::int32_t bStep = rasterizerDBOverZOverdXInt32;
+    float dzdx = rasterizerDOneOverZOverdX;
+    float dudx = rasterizerDVUOverZOverdX[0];
+    float dvdx = rasterizerDVUOverZOverdX[1];
+    float zRun = rasterizerWOozInterpolStep;
+    float uRun = rasterizerVUozInterpolStep[0];
+    float vRun = rasterizerVUozInterpolStep[1];
+    std::uint32_t du = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[0]);
+    std::uint32_t dv = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[1]);
+};
+
+// Pixels xb to xe - 1 of the row at dst (and zrow), from the left edge e.
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
-void TexturedSpanC()
+inline void TexturedSpan(const SpanConstants<Texel, Op>& k, std::int32_t xb, std::int32_t xe, const CRenderEdgeV2& e,
+                         std::uint16_t* const dst, std::uint32_t* const zrow)
 {
-    const std::int32_t xb = rasterizerXb;
-    const std::int32_t xe = rasterizerXe;
-    const CRenderEdgeV2& e = *leftEdge;
     const float dx = static_cast<float>(xb + 1) - e.x;
-    auto* const dst = reinterpret_cast<std::uint16_t*>(rasterizerRenderPointer);
-    auto* const zrow = reinterpret_cast<std::uint32_t*>(rasterizerZBufferPointer);
-    const std::uint32_t maskU = rasterizerDouble_MaskU[0];
-    const std::uint32_t maskV = rasterizerDouble_MaskV[0];
-    const std::uint32_t shift = rasterizerDouble_32moinsTextHplusTextW[0] & 31;
-    const std::uint32_t key = rasterizerChromaKeyColor;
+    const std::uint32_t maskU = k.maskU;
+    const std::uint32_t maskV = k.maskV;
+    const std::uint32_t shift = k.shift;
+    const std::uint32_t key = k.key;
+    // Made here, where nothing the pixels store can reach them.
     const Texel texel;
     const Op op;
 
     std::uint32_t z = 0;
-    const auto zStep = static_cast<std::uint32_t>(rasterizerDOneOverZOverdXInt32);
+    const std::uint32_t zStep = k.zStep;
     std::int32_t b = 0;
     std::int32_t bStep = 0;
     if constexpr (Op::kMono) {
-        b = TruncateToInt32(static_cast<double>(e.b) + static_cast<double>(dx) * rasterizerDBOverZOverdX);
-        bStep = rasterizerDBOverZOverdXInt32;
+        b = TruncateToInt32(static_cast<double>(e.b) + static_cast<double>(dx) * k.dbdx);
+        bStep = k.bStep;
     }
 
     auto pixel = [&](std::int32_t x, std::uint32_t u, std::uint32_t v) {
@@ -89,19 +109,18 @@ void TexturedSpanC()
 
     if constexpr (kAddressing == Addressing::Linear) {
         auto u = static_cast<std::uint32_t>(
-            ShiftLeft(TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[0]), 6));
+            ShiftLeft(TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * k.dudx), 6));
         auto v = static_cast<std::uint32_t>(
-            ShiftLeft(TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[1]), 6));
+            ShiftLeft(TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * k.dvdx), 6));
         if constexpr (kDepth)
-            z = TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * rasterizerDOneOverZOverdX);
-        const auto du = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[0]);
-        const auto dv = static_cast<std::uint32_t>(rasterizerDVUOverZOverdXInt32[1]);
+            z = TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * k.dzdx);
+        const std::uint32_t du = k.du, dv = k.dv;
         for (std::int32_t x = xb; x < xe; ++x, u += du, v += dv)
             pixel(x, u, v);
     } else {
-        const float dzdx = rasterizerDOneOverZOverdX;
-        const float dudx = rasterizerDVUOverZOverdX[0];
-        const float dvdx = rasterizerDVUOverZOverdX[1];
+        const float dzdx = k.dzdx;
+        const float dudx = k.dudx;
+        const float dvdx = k.dvdx;
         float ooz = static_cast<float>(static_cast<double>(e.z) + static_cast<double>(dx) * dzdx);
         float uoz = static_cast<float>(static_cast<double>(e.u) + static_cast<double>(dx) * dudx);
         float voz = static_cast<float>(static_cast<double>(e.v) + static_cast<double>(dx) * dvdx);
@@ -117,13 +136,13 @@ void TexturedSpanC()
             auto v = static_cast<std::uint32_t>(ShiftLeft(vs, 6));
             const auto stepU = static_cast<std::uint32_t>(ShiftLeft(du, 6));
             const auto stepV = static_cast<std::uint32_t>(ShiftLeft(dv, 6));
-            for (std::int32_t k = 0; k < count; ++k, ++x, u += stepU, v += stepV)
+            for (std::int32_t i = 0; i < count; ++i, ++x, u += stepU, v += stepV)
                 pixel(x, u, v);
         };
         for (std::int32_t i = n >> 5; i > 0; --i) {
-            ooz += rasterizerWOozInterpolStep;
-            uoz += rasterizerVUozInterpolStep[0];
-            voz += rasterizerVUozInterpolStep[1];
+            ooz += k.zRun;
+            uoz += k.uRun;
+            voz += k.vRun;
             w = 1.0 / ooz;
             const std::int32_t un = TruncateToInt32(w * uoz);
             const std::int32_t vn = TruncateToInt32(w * voz);
@@ -132,15 +151,42 @@ void TexturedSpanC()
             vs = vn;
         }
         const std::int32_t r = n & 31;
-        if (r > 0) {
+        if (r == 1) {
+            // One pixel: the steps towards the rest's end would move nothing.
+            run(1, 0, 0);
+        } else if (r > 0) {
             const float we = static_cast<float>(1.0 / (static_cast<double>(ooz) + r * static_cast<double>(dzdx)));
-            const float q = 1.0f / static_cast<float>(r);
+            const float q = dataRASTERIZER::tab_ooReste[r][0];  // 1 / r
             const std::int32_t upast = TruncateToInt32((static_cast<double>(uoz) + r * static_cast<double>(dudx)) * we);
             const std::int32_t vpast = TruncateToInt32((static_cast<double>(voz) + r * static_cast<double>(dvdx)) * we);
             run(r, TruncateToInt32((static_cast<double>(upast) - us) * q),
                 TruncateToInt32((static_cast<double>(vpast) - vs) * q));
         }
     }
+}
+
+// The filler of a row: its span from the shared state.
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+void TexturedSpanC()
+{
+    const SpanConstants<Texel, Op> k;
+    TexturedSpan<Texel, kAddressing, kDepth, Op>(k, rasterizerXb, rasterizerXe, *leftEdge,
+                                                 reinterpret_cast<std::uint16_t*>(rasterizerRenderPointer),
+                                                 reinterpret_cast<std::uint32_t*>(rasterizerZBufferPointer));
+}
+
+// The row's triangle walker with its filler inside: the spans read the
+// shared state once per triangle, and no span is a call.
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+void TexturedTriangleC()
+{
+    WalkPortableTriangle([] {
+        return [k = SpanConstants<Texel, Op>()](std::int32_t xb, std::int32_t xe, const CRenderEdgeV2& e,
+                                                 std::uint8_t* row, std::uint8_t* zrow) {
+            TexturedSpan<Texel, kAddressing, kDepth, Op>(k, xb, xe, e, reinterpret_cast<std::uint16_t*>(row),
+                                                         reinterpret_cast<std::uint32_t*>(zrow));
+        };
+    });
 }
 
 } // namespace Vezaziz::raster

@@ -3,6 +3,8 @@
 // for rigid objects and in camera space for deformed ones.
 #include <cmath>
 
+#include <emmintrin.h>
+
 #include "engine/core/float_to_int.h"
 #include "engine/core/sqrt_tables.h"
 #include "engine/render/camera.h"
@@ -34,6 +36,32 @@ CRGBAColor Pack(const V4& c)
 }
 
 V4 Unpack(CRGBAColor c) { return V4(float(c.Red()), float(c.Green()), float(c.Blue()), float(c.Alpha())); }
+
+// Pack on four lanes: the same truncation and limits (NaN and negatives to
+// 0), red, green, blue and alpha moved to their bytes.
+std::uint32_t PackLanes(__m128 c)
+{
+    const __m128 limited = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+    const __m128i channels = _mm_packs_epi32(_mm_cvttps_epi32(limited), _mm_setzero_si128());
+    const __m128i bgra = _mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 0, 1, 2));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(bgra, bgra)));
+}
+
+__m128 Lanes(const V4& v) { return _mm_loadu_ps(v.iC); }
+
+// What Light does for a context: nothing, a factor from the normal and the
+// light's direction alone, or more.
+enum class LightKind { none, direction, other };
+
+LightKind KindOf(const CLightingContext& x)
+{
+    const int kind = x.flag & 0x2000707F;
+    if (kind == 0 || kind == CLight::ambient)
+        return LightKind::none;
+    if (kind == CLight::directional || kind == CLight::parallelPoint)
+        return LightKind::direction;
+    return LightKind::other;
+}
 
 V3 ToLocal(const C3DFrame& frame, const V3& world)
 {
@@ -316,6 +344,11 @@ const CRGBAColor* CPolygonPipeline::LightFacesC(const CCamera&, const C3DFrame&,
             base += mat->iEmissive * 255.0f;
         for (CLightingContext& x : iLightingContexts)
             x.diffuseColor = x.sourceDiffuseColor * mat->iDiffuse;
+        if (DirectionsOnly()) {
+            LightByDirections(mesh, base, cameraSpace, w, end);
+            w = std::max(w, end);
+            continue;
+        }
         for (; w < end; ++w) {
             const unsigned v = mesh.WedgeVertexIndex(w);
             if (!(iVertexFlags[v] & (usedVertex | CCamera::back | CCamera::front)))
@@ -332,6 +365,57 @@ const CRGBAColor* CPolygonPipeline::LightFacesC(const CCamera&, const C3DFrame&,
         w = std::max(w, end);
     }
     return iWedgeRGBAColors.data();
+}
+
+namespace {
+
+constexpr unsigned kMostDirections = 16;
+
+} // namespace
+
+bool CPolygonPipeline::DirectionsOnly() const
+{
+    unsigned directions = 0;
+    for (const CLightingContext& x : iLightingContexts) {
+        const LightKind kind = KindOf(x);
+        if (kind == LightKind::other)
+            return false;
+        directions += kind == LightKind::direction;
+    }
+    return directions <= kMostDirections;
+}
+
+// Light for contexts that light by direction only (the others light
+// nothing): per context the dot product of the normal with the direction,
+// in Light's order of operations.
+void CPolygonPipeline::LightByDirections(const CMesh& mesh, const V4& base, bool cameraSpace, unsigned first,
+                                         unsigned end)
+{
+    struct Direction {
+        V3 d;
+        __m128 diffuse;
+    };
+    Direction directions[kMostDirections];
+    unsigned count = 0;
+    for (const CLightingContext& x : iLightingContexts)
+        if (KindOf(x) == LightKind::direction)
+            directions[count++] = {x.direction, Lanes(x.diffuseColor)};
+    const __m128 start = Lanes(base);
+    for (unsigned w = first; w < end; ++w) {
+        const unsigned v = mesh.WedgeVertexIndex(w);
+        if (!(iVertexFlags[v] & (usedVertex | CCamera::back | CCamera::front)))
+            continue;
+        __m128 colour = start;
+        if (iColorSource != nullptr)
+            colour = _mm_add_ps(colour, Lanes(Unpack(iColorSource[w])));
+        const V3& n = cameraSpace ? iWedgeNormals[mesh.WedgeNormalIndex(w)].n : mesh.WedgeNormal(w).n;
+        for (unsigned i = 0; i < count; ++i) {
+            const float k = DotProduct(n, directions[i].d);
+            if (k > 0.0f)
+                colour = _mm_add_ps(colour, _mm_mul_ps(directions[i].diffuse, _mm_set1_ps(k)));
+        }
+        iWedgeRGBAColors[w] = CRGBAColor(PackLanes(colour));
+    }
 }
 
 const CRGBAColor* CPolygonPipeline::HighlightFaces(const CCamera&, const C3DFrame&, const CMesh& mesh,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/entities/animation_state.h"
+#include "game/entities/automaton.h"
 
 // Tokens are cut to this many characters; the rest of a longer token is
 // skipped.
@@ -52,6 +53,11 @@ struct SAutStatement {
 // object, 2 character): the header keyword and the ground slot depend on
 // it.
 std::vector<SAutStatement> ReadAutomate(const char* text, int kind);
+
+// The state of an animation statement with the given data (a state of
+// that name keeps its own) and its edges, labelled by their commands'
+// codes.
+CStateIterator InsertStatement(CStateAutomata& automata, const SAutStatement& statement, const AnimationState& data);
 
 // The token at the cursor, which moves past it: empty at the NUL.
 void Load(const char** pRead, std::string& token);

@@ -6,6 +6,7 @@
 // and name: a character type and an object type of one name are two types.
 #pragma once
 
+#include <istream>
 #include <map>
 #include <string>
 
@@ -17,7 +18,7 @@
 #include "engine/core/tdatabase.h"
 #include "engine/render/texture.h"
 #include "game/entities/automaton.h"
-#include "game/world/collision_mesh.h"
+#include "game/world/collision.h"
 
 struct SAutStatement;
 
@@ -30,9 +31,7 @@ using CTypeMesh = Vezaziz::CTMesh<const CTypeMaterial*, CTypeMaterial>;
 using CTypeTextureDatabase = Vezaziz::CTDatabase<std::string, Vezaziz::CUnifiedTexture>;
 using CTypeMaterialDatabase = Vezaziz::CTDatabase<std::string, CTypeMaterial>;
 using CTypeMeshDatabase = Vezaziz::CTDatabase<std::string, CTypeMesh>;
-using CCollisionMeshDatabase = Vezaziz::CTDatabase<std::string, CCollisionMesh>;
 using CMeshElementSet = Vezaziz::CTElementSet<Vezaziz::CTElement<CTypeMesh>>;
-using CCollisionElementSet = Vezaziz::CTElementSet<Vezaziz::CTElement<CCollisionMesh>>;
 using CSkeletonElementSet = Vezaziz::CTElementSet<Vezaziz::CTElement<Vezaziz::CMesh>>;
 using CMapAnimSet = std::map<std::string, Vezaziz::CAnimationPointerSet>;
 using CMapAnimDatabase = std::map<std::string, Vezaziz::CAnimationDatabase>;
@@ -99,19 +98,16 @@ public:
     const Vezaziz::CAnimationPointerSet* GetAnimSet(const std::string& state) const;
 
 private:
-    // Construction steps: the automaton file, its statements, and the model
-    // of the header or of the main database.
-    void ReadAutomatonFile(bool meshCollision, bool& found);
+    // Construction steps; each false ends construction there.
+    bool ReadAutomaton(std::istream& in, const std::string& file, bool meshCollision);
     bool Header(const SAutStatement& statement, bool meshCollision);
-    bool Animation(const SAutStatement& statement);
-    void RegisterSounds(std::string& sound) const;
-    bool BuildHeaderModel(const std::string& database, int line, bool hasTaille, float taille, bool meshCollision);
-    void BuildFallbackModel(bool meshCollision);
-    void BuildElements(const Vezaziz::CDBDatabase& db, bool meshCollision);
+    bool Animation(const SAutStatement& statement, bool first);
+    bool BuildHeaderModel(const SAutStatement& statement, bool meshCollision);
+    bool BuildFallbackModel(bool meshCollision);
+    void BuildModel(const Vezaziz::CDBDatabase& db, bool meshCollision, bool fallback);
     void FindPlates(int line);
     void ScaleToHeight(float taille);
     void FinishModel();
-    void MoveFirstFrameToOrigin();
 
     int type_mesh = 2;
     std::string NomType;

@@ -11,6 +11,7 @@
 #include "game/ui/interface3d.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/inventory_screen.h"
+#include "game/world/decor.h"
 
 std::array<FonctionPlages, 6> tableFonctionPlages = {{
     {1, 1, 1, 4, 5, 10, fonctionPlages_M1E1S1_M4E5S10},
@@ -46,9 +47,6 @@ uint32_t Cle(uint8_t mission, uint8_t episode, uint8_t sequence)
 
 // The hero exists and the player steers it.
 bool HerosAuxCommandes() { return false; }
-
-// A decor is loaded.
-bool DecorCharge() { return false; }
 
 // Sets the read flag of a row that is active and not yet read.
 bool LitCommande(SActionKey& row)
@@ -131,7 +129,7 @@ bool DispatchMission(CInterfaceMoteur* Interf)
     } else if (mission == 5) {
         EntryMissionTest(Interf);
     }
-    if (DecorCharge())
+    if (decorLoaded)
         EntryAllFrameCall(Interf);
     return true;
 }

@@ -24,5 +24,15 @@ bool SendPersoObjetCommande(const std::string& ent, const std::string& commande,
                                                                                               FLT_MAX));
 // Empties the entity's queue and its action in progress.
 bool VidePersoObjetCommande(const std::string& ent);
-// Puts the entity into a state of its automaton at once.
+// Takes every queued action of that command out, but the one in progress.
+bool VidePersoObjetCommande(const std::string& ent, const std::string& commande);
+// Whether the queue holds anything, or an action of that command.
+bool PossedePersoObjetCommande(const std::string& ent);
+bool PossedePersoObjetCommande(const std::string& ent, const std::string& nextcommande);
+// Whether the second queued action is of that command.
+bool IsPersoObjetNextCommande(const std::string& ent, const std::string& nextcommande);
+// Whether the entity's automaton has that state.
+bool IsEntitePossedeEtat(const std::string& ent, const std::string& etat);
+// Puts the entity into a state of its automaton at once. Without play an
+// object shows the state's last frame.
 bool GoPersoObjetEtat(const std::string& ent, const std::string& new_etat, bool play);

@@ -4,5 +4,17 @@
 
 #include <string>
 
+// A new character, absent and inactive; false only when memory runs out.
+bool NouveauPerso(const std::string& perso, const std::string& typePerso, bool affichable);
+// Detaches everything from the character, empties its inventory and
+// deletes it; the camera follows another entity when it followed this one.
+bool SupprimePerso(const std::string& perso);
+// A new object, absent and inactive. A screen object (ecran) never
+// collides; no_fixe_tmp keeps it out of the background; recalage re-bases
+// it at each animation end.
+bool NouvelObjet(const std::string& objet, const std::string& typeObjet, bool collisionGlissante,
+                 bool collisionAdjacent, bool affichable, bool ecran, bool no_fixe_tmp, bool recalage);
+// False, silently, for a name of no object.
+bool SupprimeObjet(const std::string& objet);
 // A named effect definition; effet_ecran makes it a full-screen effect.
 bool NouvelEffet(const std::string& effet, bool effet_ecran);

@@ -30,8 +30,10 @@ namespace {
 
 void Pending(const char* function)
 {
-    static std::set<std::string> reported;
-    if (reported.insert(function).second)
+    // Never destroyed: the game-state object's destructor reaches these
+    // bodies during static destruction.
+    static auto* reported = new std::set<std::string>;
+    if (reported->insert(function).second)
         Vezaziz::console << function << " : fonction de script pas encore disponible" << std::endl;
 }
 
@@ -209,10 +211,6 @@ bool Track(const std::string&)
     Pending("Track");
     return false;
 }
-
-void InitNameLieuxDecors(const std::string&) { Pending("InitNameLieuxDecors"); }
-
-void FreeNameLieuxDecors() { Pending("FreeNameLieuxDecors"); }
 
 void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
 

@@ -5,9 +5,8 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <string>
 
+#include "game/shell/errors.h"
 #include "media/adpcm/adpcm.h"
 #include "media/bigfile/bf_stream.h"
 
@@ -15,6 +14,7 @@ class CBigFileManager;
 
 struct _ADPCMREADUSER {
     std::unique_ptr<bfifstream> file;
+    CErrors error;
     AdpcmDecodeStream stream{};
     unsigned char header[kApcHeaderSize] = {};
     // Initialise the decoder before the next read.
@@ -28,12 +28,21 @@ struct _ADPCMREADUSER {
     int sizeAdpcmReadBuffer = 0;
     std::unique_ptr<unsigned char[]> adpcmReadBuffer;
     CBigFileManager* bf = nullptr;
-    // Compressed bytes of the file after its header, as far as its length
-    // goes: the readers never ask the decoder for more.
-    int dataLeft = 0;
-    // The first error met on the stream's thread, reported by the main
-    // thread: a worker never shows a box.
-    std::mutex errorLock;
-    std::string errorCaption;
-    std::string errorText;
+    // An effect's compressed bytes: what its file holds for the samples of
+    // its header, the last half-filled byte of an odd mono effect included.
+    int compressedSize = 0;
 };
+
+// The info step of both readers: opens name in the state's archive, reads
+// its APC header and reports its PCM size, frequency, 16 bits and
+// channels. False (the file closed) when the codec cannot start (reported
+// under caption), or when the file is missing, is not an APC file, or holds
+// fewer compressed bytes than its header's samples need.
+bool OpenApc(_ADPCMREADUSER& state, const char* caption, const char* name, int* pcmSize, int* frequency, int* bits,
+             int* channels);
+// The compressed bytes that decoding `frames` more sample frames takes
+// from the stream's state.
+int AdpcmBytesFor(const AdpcmDecodeStream& stream, int frames);
+// An ADPCM error through the state's reporter, the codec's text as message.
+void ReportAdpcm(_ADPCMREADUSER& state, const char* caption, int code);
+void ReportText(_ADPCMREADUSER& state, const char* caption, const char* text);

@@ -31,15 +31,6 @@ void CopyCut(char (&to)[N], const std::string& from)
     std::snprintf(to, N, "%s", from.c_str());
 }
 
-// A mode fit for the game: 4:3, 16 bits, at least 640 wide, and not the
-// size of the mode accepted before it.
-bool UsableMode(const Vezaziz::CDirectDrawDisplayMode& mode, unsigned lastWidth, unsigned lastHeight)
-{
-    return mode.width >= 640 && mode.width != lastWidth && mode.height != lastHeight && mode.height != 0 &&
-           static_cast<double>(mode.width) * 3.0 / static_cast<double>(mode.height) == 4.0 &&
-           mode.pixelFormat.BitCount() == 16;
-}
-
 bool FitForTheGame(const D3DDEVICEDESC& description)
 {
     return (description.dwDeviceZBufferBitDepth & DDBD_16) != 0 &&
@@ -129,37 +120,6 @@ void SetInitialDeviceStates()
     device->SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_MIRROR);
 }
 
-// The texture formats with a 1-bit alpha (first one wins) or else a 4-bit
-// alpha (last one wins), 16 bits each.
-void ChooseOpacityFormat()
-{
-    for (auto f = Vezaziz::CDirect3DDevice::TextureFormatBegin(); f != Vezaziz::CDirect3DDevice::TextureFormatEnd();
-         ++f) {
-        if (f->BitCount() != 16)
-            continue;
-        if (f->AlphaBitCount() == 1) {
-            opacityTexturePixelFormat = *f;
-            break;
-        }
-        if (f->AlphaBitCount() == 4)
-            opacityTexturePixelFormat = *f;
-    }
-}
-
-// The widest alpha not wider than the red channel; the last among equals.
-void ChooseAlphaFormat()
-{
-    int best = 1;
-    for (auto f = Vezaziz::CDirect3DDevice::TextureFormatBegin(); f != Vezaziz::CDirect3DDevice::TextureFormatEnd();
-         ++f) {
-        const int alpha = f->AlphaBitCount();
-        if (alpha >= best && alpha <= f->RedBitCount()) {
-            alphaTexturePixelFormat = *f;
-            best = alpha;
-        }
-    }
-}
-
 // The hardware path; false when it cannot be used.
 bool OpenHardware(int displayType, const std::string& driverName)
 {
@@ -204,14 +164,49 @@ bool OpenHardware(int displayType, const std::string& driverName)
     SetInitialDeviceStates();
     Vezaziz::console << "Formats choisis" << std::endl;
     Vezaziz::console << "stdMap : " << standardTexturePixelFormat << std::endl;
-    ChooseOpacityFormat();
+    opacityTexturePixelFormat = OpacityFormat(*Vezaziz::CDirect3DDevice::cTextureFormats);
     Vezaziz::console << "opacityMap : " << opacityTexturePixelFormat << std::endl;
-    ChooseAlphaFormat();
+    alphaTexturePixelFormat = AlphaFormat(*Vezaziz::CDirect3DDevice::cTextureFormats);
     Vezaziz::console << "alphaMap : " << alphaTexturePixelFormat << std::endl;
     return true;
 }
 
 } // namespace
+
+bool UsableMode(const Vezaziz::CDirectDrawDisplayMode& mode, unsigned lastWidth, unsigned lastHeight)
+{
+    return mode.width >= 640 && mode.width != lastWidth && mode.height != lastHeight && mode.height != 0 &&
+           static_cast<double>(mode.width) * 3.0 / static_cast<double>(mode.height) == 4.0 &&
+           mode.pixelFormat.BitCount() == 16;
+}
+
+CPixelFormat OpacityFormat(const std::list<CPixelFormat>& formats)
+{
+    CPixelFormat chosen;
+    for (const CPixelFormat& f : formats) {
+        if (f.BitCount() != 16)
+            continue;
+        if (f.AlphaBitCount() == 1)
+            return f;
+        if (f.AlphaBitCount() == 4)
+            chosen = f;
+    }
+    return chosen;
+}
+
+CPixelFormat AlphaFormat(const std::list<CPixelFormat>& formats)
+{
+    CPixelFormat chosen;
+    int best = 1;
+    for (const CPixelFormat& f : formats) {
+        const int alpha = f.AlphaBitCount();
+        if (alpha >= best && alpha <= f.RedBitCount()) {
+            chosen = f;
+            best = alpha;
+        }
+    }
+    return chosen;
+}
 
 void Enum3DDevices()
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ void Enum3DDevices();
 // is showType, driverName a copy of display_driver ("-d" replaces the copy).
 // Without a usable driver the application ends.
 void OpenWindow(int displayType, std::string driverName);
+
+// A display mode fit for the game: 4:3, 16 bits, at least 640 wide, and
+// neither as wide nor as high as the mode accepted before it.
+bool UsableMode(const Vezaziz::CDirectDrawDisplayMode& mode, unsigned lastWidth, unsigned lastHeight);
+// From the device's texture formats: the opacity format, a 16-bit one with
+// a 1-bit alpha (the first) or else a 4-bit alpha (the last); the alpha
+// format, the widest alpha not wider than its red (the last among equals).
+// A format of zeros when none fits.
+Vezaziz::CPixelFormat OpacityFormat(const std::list<Vezaziz::CPixelFormat>& formats);
+Vezaziz::CPixelFormat AlphaFormat(const std::list<Vezaziz::CPixelFormat>& formats);
 
 // (Re)create the scene depth surface and the software frame surface for
 // the current screen size.

@@ -47,6 +47,8 @@ public:
         Vezaziz::CClock clockFade;
         tagCSMStreamBuffer* musiqueStream = nullptr;
         std::unique_ptr<_ADPCMREADUSER> adpcmUserStruct;
+        // Paused on request: not playing, but not ended either.
+        bool paused = false;
         // A music shorter than one stream buffer plays as a looping loaded
         // sound: its passes are counted from the play position.
         unsigned lastPosition = 0;
@@ -113,7 +115,6 @@ public:
     PlayIterator GetChannelPlayed(short channel);
     PlayIterator End() { return musiqueJouees.end(); }
 
-    int NbMusique() const { return nbMusique; }
     const PlayList& Records() const { return musiqueJouees; }
 
     SMusique* pMusique = nullptr;  // the last music looked up
@@ -126,9 +127,7 @@ private:
     bool StartStream(SPlayMusique& record, const char* name);
     PlayIterator FirstOnChannel(short channel, bool exact);
     void StartFade(SPlayMusique& record, bool in, short target);
-    void StepFade(PlayIterator& record, bool& removed);
     bool CountWholeLoadedPass(SPlayMusique& record);
-    void ReportStreamError(SPlayMusique& record);
 };
 
 // The music manager, null without sound.

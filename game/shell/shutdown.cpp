@@ -4,7 +4,10 @@
 #include "engine/core/console.h"
 #include "game/shell/fonts.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/dialogue.h"
 #include "game/world/archives.h"
+#include "game/world/lieux.h"
+#include "game/world/trigger.h"
 #include "media/bigfile/jfile.h"
 #include "media/sprites/spr_library.h"
 #include "platform/application.h"
@@ -23,11 +26,17 @@ void OnTerminate(Vezaziz::CApplication const&)
     Step("Terminate: delete musiques ");
     Step("Terminate: delete SoundGame ");
     Step("Terminate: delete dialogue ");
+    delete pCDialogue;
+    pCDialogue = nullptr;
     Step("Terminate: delete objets ");
     Step("Terminate: delete persos ");
     Step("Terminate: delete lumi\xe9res ");
     Step("Terminate: delete trigger ");
+    while (liste_trigger != nullptr)
+        liste_trigger->Supprime(liste_trigger);
     Step("Terminate: delete noms lieux");
+    delete pCLieux;
+    pCLieux = nullptr;
     Step("Terminate: delete fontes");
     FreeFontes();
     Spr_Release();

@@ -73,10 +73,9 @@ private:
     void Unload(MapBruitage::iterator effect);
 };
 
-// The sound-effect manager, null without sound.
+// The sound-effect manager, null without sound. (The switch of its
+// distance rule, SoundGame_3DEmulated, is one of the shell's globals.)
 extern CSoundGame* SoundGame;
-// The distance rule is on (set whenever a sound device is opened).
-extern bool SoundGame_3DEmulated;
 
 // The compressed-sound callbacks over an _ADPCMREADUSER.
 int ReadWavInfoCmp(const char* name, int* pcmSize, int* compressedSize, int* frequency, int* bits, int* channels,

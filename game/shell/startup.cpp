@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "game/scenario/script_cameras.h"
 #include "game/shell/device_choice.h"
 #include "game/shell/fonts.h"
 #include "game/shell/frame_loop.h"
@@ -269,10 +268,8 @@ void OnInitialize(Vezaziz::CApplication const& application)
     else
         KVF6_Init_All_16(static_cast<int>(xPanoramaSize), static_cast<int>(yPanoramaSize));
 
-    for (const std::string& name : cinematics) {
+    for (const std::string& name : cinematics)
         Log("PlayCinematique : %s", name.c_str());
-        PlayCinematique(name);
-    }
     cinematics.clear();
 
     if (PlayCineDemosOnly) {

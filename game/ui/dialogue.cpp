@@ -4,9 +4,13 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/shell/plain_name.h"
+#include "game/shell/shell_globals.h"
+#include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
-std::int16_t CDialogue::volumeVoix = 0;
+// The default setting (10) as a percentage, until the options apply theirs.
+std::int16_t CDialogue::volumeVoix = 100;
 CDialogue* pCDialogue = nullptr;
 
 namespace {
@@ -108,7 +112,24 @@ bool LooksLikeHeader(const char* line)
 
 CDialogue::CDialogue() = default;
 
+CDialogue::CDialogue(const char* fileName) : CDialogue()
+{
+    // The language and the file name are one folder and one file of the
+    // dialogue folder each.
+    const std::string path = std::string(Path_Dialogues) + textLanguage + "\\" + fileName;
+    if (!IsPlainName(textLanguage) || !IsPlainName(fileName)) {
+        Vezaziz::console << "Erreur Ouverture Fichier " << fileName << " Chemin complet " << path << std::endl;
+        return;
+    }
+    Open(bfDialogues, path, fileName);
+}
+
 CDialogue::CDialogue(CBigFileManager& archive, const std::string& path, const char* fileName) : CDialogue()
+{
+    Open(archive, path, fileName);
+}
+
+void CDialogue::Open(CBigFileManager& archive, const std::string& path, const char* fileName)
 {
     bfifstream file(&archive, path.c_str(), std::ios::in | std::ios::binary);
     if (!file.is_open()) {
@@ -240,8 +261,8 @@ void CDialogue::ExitErreurFormat(const char* fileName, const char* line)
 
 void CDialogue::ExitErreurDuplicate(const char* fileName, const char* line)
 {
-    Vezaziz::console << "Erreur Dialogue en double : " << fileName << " ,buffer : " << line << " ,ligne : " << debug_line
-                     << std::endl;
+    Vezaziz::console << "Erreur Dialogue en double : " << fileName << " ,buffer : " << line
+                     << " ,ligne : " << debug_line << std::endl;
 }
 
 SMission* CDialogue::ChercheMission(u8 m)
@@ -325,7 +346,10 @@ int CDialogue::GetNumNextDialogue(u8 m, u8 e, u8 s, u8 v)
     return evenement ? evenement->numDialogueCour : -1;
 }
 
-SReplique* CDialogue::GetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 r) { return GetReplique(Dialogue(m, e, s, v, d), r); }
+SReplique* CDialogue::GetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 r)
+{
+    return GetReplique(Dialogue(m, e, s, v, d), r);
+}
 
 SReplique* CDialogue::GetReplique(SDialogue* dialogue, u8 r)
 {
@@ -339,9 +363,15 @@ SReplique* CDialogue::GetReplique(SDialogue* dialogue, u8 r)
 
 SReplique* CDialogue::GetNextReplique(u8 m, u8 e, u8 s, u8 v, u8 d) { return GetNextReplique(Dialogue(m, e, s, v, d)); }
 
-SReplique* CDialogue::GetNextReplique(SDialogue* dialogue) { return dialogue ? GetReplique(dialogue, dialogue->numRepliqueCour) : nullptr; }
+SReplique* CDialogue::GetNextReplique(SDialogue* dialogue)
+{
+    return dialogue ? GetReplique(dialogue, dialogue->numRepliqueCour) : nullptr;
+}
 
-bool CDialogue::SetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 value) { return SetReplique(Dialogue(m, e, s, v, d), value); }
+bool CDialogue::SetReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 value)
+{
+    return SetReplique(Dialogue(m, e, s, v, d), value);
+}
 
 bool CDialogue::SetReplique(SDialogue* dialogue, u8 value)
 {
@@ -365,7 +395,10 @@ SDialogue* CDialogue::GetDialogue(SEvenement* evenement, u8 d)
 
 SDialogue* CDialogue::GetNextDialogue(u8 m, u8 e, u8 s, u8 v) { return GetNextDialogue(Evenement(m, e, s, v)); }
 
-SDialogue* CDialogue::GetNextDialogue(SEvenement* evenement) { return evenement ? GetDialogue(evenement, evenement->numDialogueCour) : nullptr; }
+SDialogue* CDialogue::GetNextDialogue(SEvenement* evenement)
+{
+    return evenement ? GetDialogue(evenement, evenement->numDialogueCour) : nullptr;
+}
 
 bool CDialogue::SetDialogue(u8 m, u8 e, u8 s, u8 v, u8 value) { return SetDialogue(Evenement(m, e, s, v), value); }
 
@@ -375,6 +408,16 @@ bool CDialogue::SetDialogue(SEvenement* evenement, u8 value)
         return false;
     evenement->numDialogueCour = value;
     return true;
+}
+
+void InitialiseDialogue(const char* fileName, CDialogue** texts)
+{
+    if (!texts)
+        return;
+    delete *texts;
+    *texts = new CDialogue(fileName);
+    if (!(*texts)->Loaded())
+        FreeDialogue(texts);
 }
 
 void FreeDialogue(CDialogue** texts)

@@ -152,6 +152,7 @@ public:
 
 private:
     CDialogue();
+    void Open(CBigFileManager& archive, const std::string& path, const char* fileName);
     void Read(const char* data, std::size_t size, const char* fileName);
 
     bool iLoaded = false;

@@ -9,6 +9,7 @@
 #include "engine/core/geometry_intersection.h"
 #include "engine/core/hierarchy.h"
 #include "engine/render/debug3d.h"
+#include "game/world/ascii_case.h"
 
 using namespace Vezaziz;
 using V3 = CT3DVector<float>;
@@ -34,14 +35,6 @@ bool CollisionRecord(const std::string& name)
 bool LightRecord(const std::string& name)
 {
     return StartsWith(name, "LUM") || StartsWith(name, "Lum") || StartsWith(name, "lum");
-}
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 CAABBox BoxOf(const COBBox& box)
@@ -111,7 +104,7 @@ void BuildCollisionMeshDatabase(const CDBDatabase& db, CCollisionMeshDatabase& m
     for (const auto& [name, record] : db.meshes) {
         if (!CollisionRecord(name))
             continue;
-        if (name.size() >= 4 && Upper(name.substr(4, 3)) == prefixeDecor)
+        if (name.size() >= 4 && AsciiUpper(name.substr(4, 3)) == prefixeDecor)
             ColAABBox = BoxOf(record.box);
         BuildEntry(meshes, name, record, CMesh::collision);
     }

@@ -1,20 +1,21 @@
 #include "game/world/lieux.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
+
+#include "engine/core/console.h"
+#include "game/world/ascii_case.h"
+#include "game/world/archives.h"
+#include "media/bigfile/bf_stream.h"
+
+using Vezaziz::console;
 
 CLieux* pCLieux = nullptr;
 
 namespace {
 
 constexpr std::size_t kMaxLine = 1023;
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 std::size_t SkipSpaces(const std::string& s, std::size_t i)
 {
@@ -41,7 +42,7 @@ void ReadLine(const std::string& line, std::string& place, std::list<SDecor>& en
         return;
     const std::size_t groundStart = SkipSpaces(line, secondComma + 1);
     entries.push_back({place, line.substr(nameStart, firstComma - nameStart),
-                       Upper(line.substr(codeStart, secondComma - codeStart)), line.substr(groundStart)});
+                       AsciiUpper(line.substr(codeStart, secondComma - codeStart)), line.substr(groundStart)});
 }
 
 } // namespace
@@ -60,6 +61,35 @@ void ParseLieux(const char* text, std::size_t size, std::list<SDecor>& entries)
             break;
         i = end + 1;
     }
+}
+
+CLieux::CLieux(const std::string& fileLieux)
+{
+    const std::string entry = std::string(Path_Lieux) + fileLieux;
+    basic_bfifstream file(&bfDivers, entry.c_str(), std::ios::in | std::ios::binary);
+    if (!file.is_open()) {
+        console << "Erreur Ouverture Fichier " << entry << " Chemin complet " << entry << std::endl;
+        return;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff length = file.good() ? static_cast<std::streamoff>(file.tellg()) : 0;
+    file.seekg(0, std::ios::beg);
+    if (length < 0 || !file.good()) {
+        console << "Erreur lecture fichier  " << entry << std::endl;
+        return;
+    }
+    std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<std::size_t>(length) + 1]);
+    if (!text) {
+        console << "Erreur allocation memoire buffer fichier lieux, taille demandée: " << length << std::endl;
+        return;
+    }
+    if (!file.read(text.get(), length)) {
+        console << "Erreur lecture fichier  " << entry << std::endl;
+        return;
+    }
+    file.close();
+    text[static_cast<std::size_t>(length)] = '\0';
+    ParseLieux(text.get(), static_cast<std::size_t>(length), lieuxDecor);
 }
 
 std::pair<std::string, bool> CLieux::GetLieu(const std::string& prefixe)

@@ -7,6 +7,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/frame.h"
+#include "game/world/ascii_case.h"
 #include "game/world/collision.h"
 #include "platform/host/random.h"
 
@@ -16,15 +17,6 @@ using V3 = Vezaziz::CT3DVector<float>;
 CRechercheChemin RechercheChemin;
 
 namespace {
-
-std::string Lower(const std::string& s)
-{
-    std::string r = s;
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
 
 // Waypoints of a decor end in its three-letter code, lower case.
 bool OfDecor(const std::string& name, const std::string& decor)
@@ -66,7 +58,7 @@ void CRechercheChemin::AfficheGraph()
 
 std::string CRechercheChemin::FindNearNode(const V3& v, const std::string& decor)
 {
-    const std::string d = Lower(decor);
+    const std::string d = AsciiLower(decor);
     float best = FLT_MAX;
     nearNode.clear();
     for (auto it = pathGraph.Begin(); it != pathGraph.End(); ++it) {
@@ -90,7 +82,7 @@ std::string CRechercheChemin::FindNearNodeVisible(const V3& v, const std::string
                 << " pour effectuer les tests de visibilité pour la recherche de chemin !!!!!! " << std::endl;
         return FindNearNode(v, decor);
     }
-    const std::string d = Lower(decor);
+    const std::string d = AsciiLower(decor);
     Vezaziz::C3DFrame from;
     from.Translation(Vezaziz::C3DFrame::World(), v);
     Vezaziz::C3DFrame to;

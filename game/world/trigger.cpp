@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "engine/core/console.h"
+#include "game/shell/log.h"
+#include "game/world/intrusive_list.h"
 #include "game/world/record_file.h"
 
 using Vezaziz::C3DFrame;
@@ -61,16 +63,12 @@ bool ReadName(std::FILE* file, char (&name)[CTrigger::kNameSize], bool allowEmpt
 CTrigger::CTrigger(CTrigger*& liste, const char* name, const std::vector<Vezaziz::CT3DVector<float>>& vertices,
                    const C3DFrame& placement, int kind, const C3DFrame& arrival)
 {
-    if (liste != nullptr) {
-        if (liste->GetTriggerName(name) != nullptr)
-            Vezaziz::console << "CTrigger() : attention le trigger " << name << " existe deja " << std::endl;
-        previous = liste;
-        next = liste->next;
-        if (next != nullptr)
-            next->previous = this;
-        liste->next = this;
+    if (liste != nullptr && liste->GetTriggerName(name) != nullptr) {
+        char text[128];
+        std::snprintf(text, sizeof text, "CTrigger() : attention le trigger %s existe deja ", name);
+        MessageError(text);
     }
-    liste = this;
+    intrusive::LinkBehind(this, liste);
     CopyName(NomTrigger, name);
     polytope = vertices.empty() ? std::make_unique<Vezaziz::CPolytope>()
                                 : std::make_unique<Vezaziz::CPolytope>(vertices);
@@ -82,40 +80,19 @@ CTrigger::CTrigger(CTrigger*& liste, const char* name, const std::vector<Vezaziz
 
 CTrigger::~CTrigger() = default;
 
-void CTrigger::Unlink()
-{
-    if (previous != nullptr)
-        previous->next = next;
-    if (next != nullptr)
-        next->previous = previous;
-    previous = next = nullptr;
-}
-
 void CTrigger::Supprime(CTrigger*& liste)
 {
     for (CTrigger** tail : kTails)
         if (*tail == this)
             *tail = previous;
     liste = previous != nullptr ? previous : next;
-    Unlink();
+    intrusive::Unlink(this);
     delete this;
 }
 
-CTrigger* CTrigger::GetFirst()
-{
-    CTrigger* t = this;
-    while (t->previous != nullptr)
-        t = t->previous;
-    return t;
-}
+CTrigger* CTrigger::GetFirst() { return intrusive::First(this); }
 
-CTrigger* CTrigger::GetLast()
-{
-    CTrigger* t = this;
-    while (t->next != nullptr)
-        t = t->next;
-    return t;
-}
+CTrigger* CTrigger::GetLast() { return intrusive::Last(this); }
 
 CTrigger* CTrigger::GetTriggerName(const char* name)
 {
@@ -172,7 +149,7 @@ void CTrigger::Trie()
             *kTails[j] = previous;
     // A neighbour to find the list again once unlinked.
     CTrigger* const neighbour = previous != nullptr ? previous : next;
-    Unlink();
+    intrusive::Unlink(this);
     if (oldTail != nullptr) {
         previous = oldTail;
         next = oldTail->next;

@@ -85,9 +85,6 @@ public:
     std::string name_decor;
     Vezaziz::C3DFrame origine;
     std::uint8_t possede_origine = 0;
-
-private:
-    void Unlink();
 };
 
 extern CTrigger* liste_trigger;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace kvf6 {
 
@@ -124,33 +125,51 @@ private:
     bool iSecondWaiting = false;
 };
 
-// The coefficient nibble stream: low nibble of each byte first.
+// The coefficient nibble stream: low nibble of each byte first, which is
+// the order of the nibbles of a little-endian word, read eight bytes at a
+// time where the stream holds them.
 class NibbleReader {
 public:
     void Start(const std::uint8_t* pos, const std::uint8_t* end)
     {
-        iBase = pos;
-        iNibbles = static_cast<std::size_t>(end - pos) * 2;
-        iNext = 0;
+        iPos = pos;
+        iEnd = end;
+        iNibbles = 0;
+        iCount = 0;
         bad = false;
     }
     unsigned Nibble()
     {
-        if (iNext >= iNibbles) {
+        if (iCount == 0 && !Refill()) {
             bad = true;
             return 0;
         }
-        const unsigned byte = iBase[iNext >> 1];
-        const unsigned nibble = (iNext & 1) ? (byte >> 4) : (byte & 0xF);
-        ++iNext;
+        const unsigned nibble = static_cast<unsigned>(iNibbles & 0xF);
+        iNibbles >>= 4;
+        --iCount;
         return nibble;
     }
     bool bad = false;
 
 private:
-    const std::uint8_t* iBase = nullptr;
-    std::size_t iNibbles = 0;
-    std::size_t iNext = 0;
+    bool Refill()
+    {
+        if (iEnd - iPos >= 8) {
+            std::memcpy(&iNibbles, iPos, 8);
+            iPos += 8;
+            iCount = 16;
+            return true;
+        }
+        if (iPos == iEnd)
+            return false;
+        iNibbles = *iPos++;
+        iCount = 2;
+        return true;
+    }
+    const std::uint8_t* iPos = nullptr;
+    const std::uint8_t* iEnd = nullptr;
+    std::uint64_t iNibbles = 0; // the nibbles not yet taken, next lowest
+    int iCount = 0;
 };
 
 } // namespace kvf6

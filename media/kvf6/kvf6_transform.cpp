@@ -1,7 +1,10 @@
 #include "media/kvf6/kvf6_transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#include <emmintrin.h>
 
 namespace kvf6 {
 
@@ -159,6 +162,18 @@ void TransformDecoder::Init_Qualite_JPEG(int quality)
     }
 }
 
+namespace {
+
+// The row and column bits of each zig-zag position.
+const auto kPositionMask = [] {
+    std::array<std::uint16_t, 64> bits{};
+    for (int p = 0; p < 64; ++p)
+        bits[p] = static_cast<std::uint16_t>((1u << (kZigZag[p] & 7)) | (1u << (8 + (kZigZag[p] >> 3))));
+    return bits;
+}();
+
+} // namespace
+
 bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
 {
     for (int component = 0; component < 3; ++component) {
@@ -174,9 +189,8 @@ bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][6
                 overrun = true;
                 return;
             }
-            const int n = kZigZag[pos];
-            block[n] = Mul(value, mult[pos]);
-            mask |= (1u << (n & 7)) | (1u << (8 + (n >> 3)));
+            block[kZigZag[pos]] = Mul(value, mult[pos]);
+            mask |= kPositionMask[pos];
             ++pos;
         };
 
@@ -254,24 +268,196 @@ bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][6
     return true;
 }
 
+namespace {
+
+// The SSE2 forms: the same wrapping 32-bit arithmetic four lanes at a time
+// (the multiplies by 3, 17, 30 and 40 as shifts and adds, which wrap alike),
+// and the colour conversion on 16-bit lanes wherever every value of the
+// block is small enough for them to hold it exactly.
+
+// An 8x8 block as eight lines of two halves: lines are rows (halves columns
+// 0-3 and 4-7) or, transposed, columns (halves rows 0-3 and 4-7).
+struct Lines {
+    __m128i half[2][8];
+};
+
+inline __m128i Times3(__m128i x) { return _mm_add_epi32(_mm_slli_epi32(x, 1), x); }
+inline __m128i Times17(__m128i x) { return _mm_add_epi32(_mm_slli_epi32(x, 4), x); }
+inline __m128i Times30(__m128i x) { return _mm_sub_epi32(_mm_slli_epi32(x, 5), _mm_slli_epi32(x, 1)); }
+inline __m128i Times40(__m128i x) { return _mm_add_epi32(_mm_slli_epi32(x, 5), _mm_slli_epi32(x, 3)); }
+
+// Idct1D across the eight lines, four transforms at once.
+inline void Idct1DLanes(__m128i* x)
+{
+    const __m128i t10 = _mm_add_epi32(x[0], x[4]);
+    const __m128i t11 = _mm_sub_epi32(x[0], x[4]);
+    const __m128i t13 = _mm_add_epi32(x[2], x[6]);
+    const __m128i t12 = _mm_sub_epi32(_mm_srai_epi32(Times3(_mm_sub_epi32(x[2], x[6])), 1), t13);
+    const __m128i e0 = _mm_add_epi32(t10, t13), e3 = _mm_sub_epi32(t10, t13);
+    const __m128i e1 = _mm_add_epi32(t11, t12), e2 = _mm_sub_epi32(t11, t12);
+
+    const __m128i z13 = _mm_add_epi32(x[5], x[3]), z10 = _mm_sub_epi32(x[5], x[3]);
+    const __m128i z11 = _mm_add_epi32(x[1], x[7]), z12 = _mm_sub_epi32(x[1], x[7]);
+    const __m128i o7 = _mm_add_epi32(z11, z13);
+    const __m128i o11 = _mm_srai_epi32(Times3(_mm_sub_epi32(z11, z13)), 1);
+    const __m128i z5 = Times30(_mm_add_epi32(z10, z12));
+    const __m128i o10 = _mm_srai_epi32(_mm_sub_epi32(Times17(z12), z5), 4);
+    const __m128i o12 = _mm_srai_epi32(_mm_sub_epi32(z5, Times40(z10)), 4);
+    const __m128i o6 = _mm_sub_epi32(o12, o7);
+    const __m128i o5 = _mm_sub_epi32(o11, o6);
+    const __m128i o4 = _mm_add_epi32(o10, o5);
+
+    x[0] = _mm_add_epi32(e0, o7);
+    x[1] = _mm_add_epi32(e1, o6);
+    x[2] = _mm_add_epi32(e2, o5);
+    x[3] = _mm_sub_epi32(e3, o4);
+    x[4] = _mm_add_epi32(e3, o4);
+    x[5] = _mm_sub_epi32(e2, o5);
+    x[6] = _mm_sub_epi32(e1, o6);
+    x[7] = _mm_sub_epi32(e0, o7);
+}
+
+// Quadrant (h, k) of the input, transposed, is quadrant (k, h) of the output.
+inline void Transposed(const Lines& in, Lines& out)
+{
+    for (int h = 0; h < 2; ++h)
+        for (int k = 0; k < 2; ++k) {
+            const __m128i* a = in.half[h] + 4 * k;
+            const __m128i ab0 = _mm_unpacklo_epi32(a[0], a[1]), ab1 = _mm_unpackhi_epi32(a[0], a[1]);
+            const __m128i cd0 = _mm_unpacklo_epi32(a[2], a[3]), cd1 = _mm_unpackhi_epi32(a[2], a[3]);
+            __m128i* b = out.half[k] + 4 * h;
+            b[0] = _mm_unpacklo_epi64(ab0, cd0);
+            b[1] = _mm_unpackhi_epi64(ab0, cd0);
+            b[2] = _mm_unpacklo_epi64(ab1, cd1);
+            b[3] = _mm_unpackhi_epi64(ab1, cd1);
+        }
+}
+
+// The transform of one component into rows, as IDCT does it: the first
+// pass over the lines the mask holds (a half of only zero lines stays
+// zero), the second over all.
+inline void IdctLanes(const std::int32_t block[64], unsigned mask, Lines& rows)
+{
+    if (mask == 0x101) {
+        const __m128i dc = _mm_set1_epi32(block[0]);
+        for (int i = 0; i < 8; ++i)
+            rows.half[0][i] = rows.half[1][i] = dc;
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        rows.half[0][i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8 * i));
+        rows.half[1][i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8 * i + 4));
+    }
+    const unsigned rowBits = (mask >> 8) & 0xFF;
+    const unsigned columnBits = mask & 0xFF;
+    Lines columns;
+    if (static_cast<std::int8_t>(rowBits) < static_cast<std::int8_t>(columnBits)) {
+        Transposed(rows, columns);
+        Idct1DLanes(columns.half[0]);
+        if (rowBits & 0xF0)
+            Idct1DLanes(columns.half[1]);
+        Transposed(columns, rows);
+        Idct1DLanes(rows.half[0]);
+        Idct1DLanes(rows.half[1]);
+    } else {
+        Idct1DLanes(rows.half[0]);
+        if (columnBits & 0xF0)
+            Idct1DLanes(rows.half[1]);
+        Transposed(rows, columns);
+        Idct1DLanes(columns.half[0]);
+        Idct1DLanes(columns.half[1]);
+        Transposed(columns, rows);
+    }
+}
+
+// Whether every value fits 16 bits, where the 16-bit colour conversion is
+// exact.
+inline bool FitsInt16(const Lines& l)
+{
+    const __m128i bias = _mm_set1_epi32(0x8000);
+    __m128i out = _mm_setzero_si128();
+    for (int h = 0; h < 2; ++h)
+        for (int i = 0; i < 8; ++i)
+            out = _mm_or_si128(out, _mm_srli_epi32(_mm_add_epi32(l.half[h][i], bias), 16));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(out, _mm_setzero_si128())) == 0xFFFF;
+}
+
+inline __m128i Clamp255(__m128i x)
+{
+    return _mm_max_epi16(_mm_min_epi16(x, _mm_set1_epi16(255)), _mm_setzero_si128());
+}
+
+// Eight pixels of one row from 16-bit Y, U, V: ColourA and ColourB as
+// multiplies by reciprocals, exact for every 16-bit argument.
+template <bool kOut16>
+inline __m128i PixelLanes(__m128i y, __m128i u, __m128i v)
+{
+    const __m128i l = _mm_add_epi16(_mm_srai_epi16(y, 4), _mm_set1_epi16(128));
+    const __m128i sixteenths = _mm_add_epi16(_mm_slli_epi16(_mm_srai_epi16(v, 4), 4), _mm_set1_epi16(8));
+    const __m128i a = _mm_sub_epi16(_mm_srai_epi16(_mm_mulhi_epi16(sixteenths, _mm_set1_epi16(26215)), 2),
+                                    _mm_srai_epi16(sixteenths, 15));
+    const __m128i u4 = _mm_srai_epi16(u, 4);
+    const __m128i d = _mm_sub_epi16(_mm_mulhi_epi16(u4, _mm_set1_epi16(21846)), _mm_srai_epi16(u4, 15));
+    const __m128i r = Clamp255(_mm_add_epi16(l, a));
+    const __m128i g = Clamp255(_mm_sub_epi16(_mm_sub_epi16(l, _mm_srai_epi16(a, 1)), d));
+    const __m128i b = Clamp255(_mm_add_epi16(l, _mm_srai_epi16(u, 3)));
+    if constexpr (kOut16)
+        return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(r, 3), 11),
+                                         _mm_slli_epi16(_mm_min_epi16(_mm_srli_epi16(g, 2), _mm_set1_epi16(62)), 5)),
+                            _mm_srli_epi16(b, 3));
+    else
+        return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(r, 3), 10),
+                                         _mm_slli_epi16(_mm_min_epi16(_mm_srli_epi16(g, 3), _mm_set1_epi16(30)), 5)),
+                            _mm_srli_epi16(b, 3));
+}
+
+template <bool kOut16>
+void WriteLanes(const Lines (&yuv)[3], std::uint16_t* dst, int pitch)
+{
+    for (int r = 0; r < 8; ++r) {
+        const __m128i y = _mm_packs_epi32(yuv[0].half[0][r], yuv[0].half[1][r]);
+        const __m128i u = _mm_packs_epi32(yuv[1].half[0][r], yuv[1].half[1][r]);
+        const __m128i v = _mm_packs_epi32(yuv[2].half[0][r], yuv[2].half[1][r]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + static_cast<std::ptrdiff_t>(r) * pitch),
+                         PixelLanes<kOut16>(y, u, v));
+    }
+}
+
+// Values too large for 16 bits (only malformed pictures make them).
+void WriteWide(const Lines (&yuv)[3], std::uint16_t* dst, int pitch, bool out16)
+{
+    alignas(16) std::int32_t values[3][64];
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 8; ++r)
+            for (int h = 0; h < 2; ++h)
+                _mm_store_si128(reinterpret_cast<__m128i*>(values[c] + 8 * r + 4 * h), yuv[c].half[h][r]);
+    for (int r = 0; r < 8; ++r) {
+        std::uint16_t* row = dst + static_cast<std::ptrdiff_t>(r) * pitch;
+        for (int c = 0; c < 8; ++c) {
+            const int i = 8 * r + c;
+            row[c] = out16 ? Pixel16(values[0][i], values[1][i], values[2][i])
+                           : Pixel15(values[0][i], values[1][i], values[2][i]);
+        }
+    }
+}
+
+} // namespace
+
 bool TransformDecoder::JPEG_8x8(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16)
 {
     std::int32_t coefs[3][64];
     unsigned masks[3];
     if (!Coefs_JPEG(nibbles, coefs, masks))
         return false;
+    Lines yuv[3];
     for (int c = 0; c < 3; ++c)
-        IDCT(coefs[c], masks[c]);
-    for (int r = 0; r < 8; ++r) {
-        std::uint16_t* row = dst + static_cast<std::ptrdiff_t>(r) * pitch;
-        const int base = 8 * r;
-        if (out16)
-            for (int c = 0; c < 8; ++c)
-                row[c] = Pixel16(coefs[0][base + c], coefs[1][base + c], coefs[2][base + c]);
-        else
-            for (int c = 0; c < 8; ++c)
-                row[c] = Pixel15(coefs[0][base + c], coefs[1][base + c], coefs[2][base + c]);
-    }
+        IdctLanes(coefs[c], masks[c], yuv[c]);
+    if (!FitsInt16(yuv[0]) || !FitsInt16(yuv[1]) || !FitsInt16(yuv[2]))
+        WriteWide(yuv, dst, pitch, out16);
+    else if (out16)
+        WriteLanes<true>(yuv, dst, pitch);
+    else
+        WriteLanes<false>(yuv, dst, pitch);
     return true;
 }
 

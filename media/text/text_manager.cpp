@@ -325,15 +325,11 @@ bool CTextManager::BreakParagraph(const VTDParagraph& paragraph, Measure& measur
     const auto add = [&](const char* from, const char* to, int right, int count, bool last) {
         return AddPortion(lineNumber, paragraph, from, static_cast<int>(to - from), px, right, height, count, last);
     };
-    // When nothing is left for the next line, the paragraph's end closes
-    // this one instead of making an empty line.
-    const auto newLine = [&](char* start, int right) {
+    // A break that leaves only the paragraph's end still starts a line: the
+    // end makes it an empty last line of the paragraph.
+    const auto newLine = [&](char* start) {
         pstart = p = start;
         spaces = 0;
-        if (*start == nul) {
-            px = right;
-            return;
-        }
         ++lineNumber;
         lineStart = start;
         px = x0;
@@ -384,7 +380,7 @@ bool CTextManager::BreakParagraph(const VTDParagraph& paragraph, Measure& measur
         if (b > pstart) {
             if (!measured(pstart, b) || !add(pstart, b, px + width, spaces - dropped, false))
                 return false;
-            newLine(afterSkip, px + width);
+            newLine(afterSkip);
         } else if (pstart == lineStart) {
             if (!cutwordtoolong)
                 continue;
@@ -395,11 +391,13 @@ bool CTextManager::BreakParagraph(const VTDParagraph& paragraph, Measure& measur
                 count += *q == blank;
             if (!measured(pstart, cut) || !add(pstart, cut, px + width, count, false))
                 return false;
-            newLine(cut, px + width);
+            newLine(cut);
         } else {
-            // The portion after a tab moves to the next line whole; what the
-            // line already holds is not taken again.
-            newLine(std::max(afterSkip, pstart), right);
+            // The portion after a tab moves to the next line whole. Restarting
+            // after the break position would lose the portion's first
+            // character (a tab at the paragraph's start), or take blanks and
+            // the tab again and break there for ever (blanks before the tab).
+            newLine(pstart);
         }
     }
 }

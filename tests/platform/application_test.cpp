@@ -31,9 +31,9 @@ protected:
     test::TempDir folder;
 };
 
-TEST_F(ApplicationRun, TheGameExitsZeroAndLeavesItsLog)
+TEST_F(ApplicationRun, ARunExitsZeroAndLeavesItsLog)
 {
-    const std::string program = Install("meridane");
+    const std::string program = Install("application_probe") + " idle";
     test::WriteFile(folder / "Meridane.log", "an old run\n");
     const test::RunResult run = test::Run(program);
     EXPECT_EQ(run.exitCode, 0) << run.out;

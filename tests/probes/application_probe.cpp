@@ -1,6 +1,8 @@
-// Runs the application with the game's hooks and one extra start-up step
-// chosen by its first argument:
-//   idle              nothing more (as the game program today)
+// Runs the application with hooks of its own, shaped as the game's (log
+// cleared and the console routed into it at start, a console line at stop
+// and on an escaping exception), and one extra start-up step chosen by its
+// first argument:
+//   idle              nothing more
 //   throw-task        a task whose notify throws
 //   throw-start       the start handler throws
 //   terminate CODE    a task calls Terminate(CODE)
@@ -8,7 +10,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/console.h"
 #include "engine/core/exception.h"
+#include "game/shell/log.h"
 #include "platform/application.h"
 #include "platform/task.h"
 
@@ -30,9 +34,17 @@ void Schedule(void (*notify)(CTask&))
     gTask.Schedule();
 }
 
+void ProbeTerminate(CApplication const&) { Vezaziz::console << "Terminate " << std::endl; }
+
+void ProbeException(std::exception& exception)
+{
+    Vezaziz::console << "Exception : " << exception.what() << std::endl;
+}
+
 void ProbeInitialize(CApplication const& application)
 {
-    OnInitialize(application);
+    LogClear();
+    Vezaziz::ConsoleCallbackFunction(Log2);
     const std::string mode = application.Argument(1);
     if (mode == "throw-task") {
         Schedule(Throwing);
@@ -57,8 +69,8 @@ void ProbeInitialize(CApplication const& application)
 int main(int argc, char** argv)
 {
     CApplication::InitializeEvent(CApplication::Event(CTFunctionEvent<CApplication const&>(ProbeInitialize)));
-    CApplication::TerminateEvent(CApplication::Event(CTFunctionEvent<CApplication const&>(OnTerminate)));
-    CApplication::ExceptionEvent(CApplication::ErrorEvent(CTFunctionEvent<std::exception&>(OnException)));
+    CApplication::TerminateEvent(CApplication::Event(CTFunctionEvent<CApplication const&>(ProbeTerminate)));
+    CApplication::ExceptionEvent(CApplication::ErrorEvent(CTFunctionEvent<std::exception&>(ProbeException)));
     CApplication application;
     application.Run(argc, argv);
 }

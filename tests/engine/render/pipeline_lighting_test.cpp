@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine/render/lighting_context.h"
 #include "engine/render/polygon_pipeline.h"
@@ -285,6 +286,68 @@ TEST_F(PipelineLighting, ObjectColoursEarnTheirFlags)
 }
 
 // One light context at a time against the formulas.
+// Lights that only turn with the normal (ambient, directional, parallel
+// point) take a loop of their own: it gives what Light gives, wedge by
+// wedge, with the caller's colours added and channels past 255 or below 0.
+TEST_F(PipelineLighting, DirectionalLightsLoopMatchesTheLightFunction)
+{
+    std::mt19937 random(11);
+    const CMesh mesh = Build(RandomRecord(random, 200, 300, V3(), 8));
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    std::vector<CRGBAColor> given(mesh.WedgeNumber());
+    for (CRGBAColor& c : given)
+        c = CRGBAColor(static_cast<std::uint32_t>(random()));
+    CLight ambient, sun, moon, lamp;
+    ambient.iFlag = CLight::ambient;
+    ambient.iAmbient = V4(0.3f, 0.2f, 0.9f, 1.0f);
+    sun.iFlag = CLight::directional;
+    sun.iDiffuse = V4(0.9f, 0.8f, 0.7f, 1.0f);
+    sun.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(1, 0.3f, 0), 0.7f));
+    moon.iFlag = CLight::directional;
+    moon.iDiffuse = V4(-0.4f, 0.3f, 1.9f, 0.5f);
+    moon.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(0, 1, 0.2f), 2.1f));
+    lamp.iFlag = CLight::parallelPoint;
+    lamp.iDiffuse = V4(0.2f, 0.7f, 0.1f, 1.0f);
+    lamp.Frame().Translation(C3DFrame::World(), V3(30, -10, 20));
+    for (CLight* l : {&ambient, &sun, &moon, &lamp})
+        pipeline.AddLight(l);
+    material.iEmissive = V4(0.1f, 0.0f, 0.3f, 0.0f);
+    material.iDiffuse = V4(0.8f, 1.3f, 0.6f, 1.0f);
+    for (const bool withColours : {false, true}) {
+        for (const unsigned space : {0u, unsigned(P::normalize)}) {
+            pipeline.ColorSource(withColours ? given.data() : nullptr);
+            pipeline.CullTransformAndProject(camera, frame, mesh, P::clip | space);
+            pipeline.CreateLightingContexts(camera, frame, mesh, space);
+            const CRGBAColor* colours = pipeline.LightFaces(camera, frame, mesh, space);
+            V4 base = V4(0.3f, 0.2f, 0.9f, 1.0f) * 255.0f * material.iAmbient;
+            if (!withColours)
+                base += material.iEmissive * 255.0f;
+            int compared = 0;
+            for (unsigned w = 0; w < mesh.WedgeNumber(); ++w) {
+                const unsigned v = mesh.WedgeVertexIndex(w);
+                if (!(pipeline.VertexFlags()[v] & (P::usedVertex | CCamera::back | CCamera::front)))
+                    continue;
+                V4 colour = base;
+                if (withColours)
+                    colour += V4(float(given[w].Red()), float(given[w].Green()), float(given[w].Blue()),
+                                 float(given[w].Alpha()));
+                const V3& point = space ? pipeline.iGlobalVertices[v].v : mesh.Vertex(v);
+                const V3& normal = space ? pipeline.iWedgeNormals[mesh.WedgeNormalIndex(w)].n : mesh.WedgeNormal(w).n;
+                for (const CLightingContext& x : pipeline.iLightingContexts)
+                    Vezaziz::Light(colour, x, point, normal);
+                const auto channel = [](float c) -> std::uint32_t {
+                    return !(c > 0.0f) ? 0u : c >= 255.0f ? 255u : static_cast<std::uint32_t>(c);
+                };
+                const std::uint32_t expected = channel(colour.iC[3]) << 24 | channel(colour.iC[0]) << 16 |
+                                               channel(colour.iC[1]) << 8 | channel(colour.iC[2]);
+                ASSERT_EQ(std::uint32_t(colours[w]), expected) << w << " " << withColours << " " << space;
+                ++compared;
+            }
+            EXPECT_GT(compared, 100);
+        }
+    }
+}
+
 TEST(LightFunction, CasesOfTheTable)
 {
     const V3 p(0, 0, 0), n(0, 0, 1);

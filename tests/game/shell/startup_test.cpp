@@ -51,9 +51,10 @@ protected:
             PlaceProgramFile(data.path(), name);
     }
 
-    test::RunResult Run(const std::string& arguments)
+    test::RunResult Run(const std::string& arguments, const std::string& environment = "")
     {
-        return test::Run("cd '" + data.path().string() + "' && MERIDANE_HEADLESS=1 ./meridane " + arguments);
+        return test::Run("cd '" + data.path().string() + "' && " + environment + " MERIDANE_HEADLESS=1 ./meridane " +
+                         arguments);
     }
 
     std::vector<std::string> LogLines()
@@ -144,8 +145,9 @@ TEST_F(MinimalData, WithoutTheParameterFileTheGameEndsAtOnce)
     fs::remove(data / "Scripts" / "EngParam.txt");
     const test::RunResult run = Run("--frames 5");
     EXPECT_EQ(run.exitCode, 255) << run.out;
-    EXPECT_EQ(LogLines().back(), "* OnInitialize() : File Scripts\\EngParam.txt not found !");
-    EXPECT_FALSE(LogHolds("Terminate"));
+    EXPECT_EQ(Count("* OnInitialize() : File Scripts\\EngParam.txt not found !"), 1);
+    EXPECT_FALSE(LogHolds("OpenBigFile(BigFile\\Dialogue.bf)"));
+    EXPECT_FALSE(LogHolds("Terminate: delete effets"));
 }
 
 TEST_F(MinimalData, ALooseParameterFileWinsOverTheArchive)
@@ -169,8 +171,7 @@ TEST_F(MinimalData, AMissingArchiveEndsTheStartWithItsName)
     fs::remove(data / "BigFile" / "Voix.bf");
     const test::RunResult run = Run("--frames 5");
     EXPECT_NE(run.exitCode, 0) << run.out;
-    const std::vector<std::string> lines = LogLines();
-    EXPECT_EQ(lines.back(), "* can't OpenBigFile(BigFile\\Voix.bf) : exit");
+    EXPECT_EQ(Count("* can't OpenBigFile(BigFile\\Voix.bf) : exit"), 1);
     EXPECT_EQ(Count("* OpenBigFile(BigFile\\Bruitage.bf): ok"), 1);
     EXPECT_FALSE(LogHolds("Device Enumeration"));
 }
@@ -180,7 +181,8 @@ TEST_F(MinimalData, AnArchiveThatIsNotOneIsMissingToo)
     test::WriteFile(data / "BigFile" / "Dialogue.bf", std::string("not an archive"));
     const test::RunResult run = Run("--frames 5");
     EXPECT_NE(run.exitCode, 0) << run.out;
-    EXPECT_EQ(LogLines().back(), "* can't OpenBigFile(BigFile\\Dialogue.bf) : exit");
+    EXPECT_EQ(Count("* can't OpenBigFile(BigFile\\Dialogue.bf) : exit"), 1);
+    EXPECT_FALSE(LogHolds("OpenBigFile(BigFile\\Objets3D.bf)"));
 }
 
 TEST_F(MinimalData, DisplaySwitches)
@@ -199,6 +201,18 @@ TEST_F(MinimalData, DisplaySwitches)
     ASSERT_GE(second.size(), 18u);
     EXPECT_EQ(second[12] | second[13] << 8, 640);
     EXPECT_EQ(second[14] | second[15] << 8, 480);
+}
+
+TEST_F(MinimalData, TheHardwarePathTakesTheDevicesFormats)
+{
+    ASSERT_EQ(Run("--frames 2", "MERIDANE_D3D=gl").exitCode, 0);
+    if (!LogHolds("*   caps3D = true"))
+        GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
+    ExpectInOrder({"Device Direct 3D : OpenGL 3.3 core - Direct3D HAL", "* OpenWindow(): avant window.Open (xSize=640, ySize=480)",
+                   "* OpenWindow(): apres window.Open ()", "Formats choisis", "stdMap : r5g6b5",
+                   "opacityMap : a1r5g5b5", "alphaMap : a8r8g8b8", "D3DTEXOPCAPS_MODULATE2X"});
+    ExpectInOrder(kShutdown);
+    EXPECT_FALSE(LogHolds("default_driver_has_no_hard3D"));
 }
 
 TEST_F(MinimalData, RunSwitchesAreChecked)

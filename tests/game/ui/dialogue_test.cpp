@@ -153,8 +153,8 @@ TEST(DialogueTree, LineCursorsFollowTheListAndStopOnTheLastLine)
 
 TEST(DialogueTree, DialogueCursorsStopOnTheLastOrOnARepeatingDialogue)
 {
-    auto d = CDialogue::FromText("[1.1.1.1.1]\r\n[1.p_a] a\r\n[1.1.1.1.2]>\r\n[1.p_a] b\r\n[1.1.1.1.3]\r\n[1.p_a] c\r\n",
-                                 "t");
+    auto d = CDialogue::FromText(
+        "[1.1.1.1.1]\r\n[1.p_a] a\r\n[1.1.1.1.2]>\r\n[1.p_a] b\r\n[1.1.1.1.3]\r\n[1.p_a] c\r\n", "t");
     EXPECT_EQ(d->GetNextDialogue(1, 1, 1, 1)->numDialogue, 1);
     EXPECT_EQ(d->GetNextDialogue(1, 1, 1, 1)->numDialogue, 2);
     EXPECT_EQ(d->GetNextDialogue(1, 1, 1, 1)->numDialogue, 2) << "a repeating dialogue plays again";
@@ -205,9 +205,9 @@ protected:
     void Write(const std::string& text)
     {
         using bigfile::WriterEntry;
-        ASSERT_TRUE(bigfile::WriteArchiveFile(
-            iDir / "Dialogue.bf",
-            {WriterEntry::Folder("Dialogue", {WriterEntry::Folder("Francais", {WriterEntry::File("dial.txt", text)})})}));
+        ASSERT_TRUE(bigfile::WriteArchiveFile(iDir / "Dialogue.bf",
+            { WriterEntry::Folder(
+                "Dialogue", { WriterEntry::Folder("Francais", { WriterEntry::File("dial.txt", text) }) }) }));
         ASSERT_EQ(iArchive.Initialize(VORNBF_VERSION), 1);
         ASSERT_EQ(iArchive.Open("Dialogue.bf"), 1);
     }

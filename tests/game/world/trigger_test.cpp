@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/world/trigger.h"
+#include "tests/game/world/world_test_support.h"
 
 using namespace Vezaziz;
 
@@ -37,13 +38,7 @@ protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
 
-    static void Clear()
-    {
-        while (liste_trigger != nullptr)
-            liste_trigger->Supprime(liste_trigger);
-        liste_trigger_present_actif = liste_trigger_present_inactif = nullptr;
-        liste_trigger_paspresent_actif = liste_trigger_paspresent_inactif = nullptr;
-    }
+    static void Clear() { worldtest::ClearTriggers(); }
 
     static void Make(int n)
     {

@@ -2,11 +2,17 @@
 // database records built in code.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/db_records.h"
+#include "game/world/archives.h"
+#include "game/world/trigger.h"
+#include "platform/host/data_path.h"
+#include "tests/support/fixtures.h"
 
 namespace worldtest {
 
@@ -50,6 +56,51 @@ private:
 
     Vezaziz::ConsoleHandler iPrevious;
 };
+
+// A scratch data folder that every archive manager reads first, as loose
+// files override archive entries; the previous data root comes back after.
+class DataFolder {
+public:
+    DataFolder() : iPrevious(host::DataRoot())
+    {
+        host::SetDataRoot(iDir.path());
+        for (CBigFileManager* m : {&bfDivers, &bfMusiques, &bfDialogues, &bfWarpZbuf, &bfBruitages, &bfVoix,
+                                   &bfObjets3D, &bfAutomate}) {
+            if (m->GetBFFile() == nullptr)
+                m->Initialize(VORNBF_VERSION);
+            m->LookDiskFirst(1);
+        }
+    }
+    ~DataFolder() { host::SetDataRoot(iPrevious); }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    // Data names with backslashes, as the game gives them.
+    std::filesystem::path Path(std::string name) const
+    {
+        for (char& c : name)
+            if (c == '\\')
+                c = '/';
+        const std::filesystem::path p = iDir.path() / name;
+        std::filesystem::create_directories(p.parent_path());
+        return p;
+    }
+    std::ofstream Create(const std::string& name) const { return std::ofstream(Path(name), std::ios::binary); }
+    void Remove(const std::string& name) const { std::filesystem::remove(Path(name)); }
+
+private:
+    test::TempDir iDir;
+    std::filesystem::path iPrevious;
+};
+
+// Every trigger deleted, the segment tails empty.
+inline void ClearTriggers()
+{
+    while (liste_trigger != nullptr)
+        liste_trigger->Supprime(liste_trigger);
+    liste_trigger_present_actif = liste_trigger_present_inactif = nullptr;
+    liste_trigger_paspresent_actif = liste_trigger_paspresent_inactif = nullptr;
+}
 
 // A rectangle of two triangles through the four corners, in order.
 inline Vezaziz::CDBMesh Quad(const std::string& name, const Vezaziz::CT3DVector<float>& a,

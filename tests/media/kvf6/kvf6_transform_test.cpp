@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "media/kvf6/kvf6_transform.h"
@@ -285,3 +286,76 @@ TEST(KVF6Transform, QualityHundredLuminanceDcOneGivesLevel129)
 }
 
 } // namespace
+
+namespace {
+
+// Nibbles of one transform block: per component a DC, a few value codes
+// with their argument nibbles, and the end code.
+std::vector<std::uint8_t> RandomBlock(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> nibble(0, 15), count(0, 12);
+    const int codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1};
+    const int arguments[] = {0, 0, 0, 0, 0, 0, 4, 5, 1, 1, 2, 3, 0, 2, 0};
+    std::uniform_int_distribution<int> pick(0, 14);
+    std::vector<std::uint8_t> out;
+    for (int component = 0; component < 3; ++component) {
+        out.push_back(static_cast<std::uint8_t>(nibble(random)));
+        out.push_back(static_cast<std::uint8_t>(nibble(random)));
+        for (int k = count(random); k > 0; --k) {
+            const int i = pick(random);
+            out.push_back(static_cast<std::uint8_t>(codes[i]));
+            for (int a = 0; a < arguments[i]; ++a)
+                out.push_back(static_cast<std::uint8_t>(nibble(random)));
+        }
+        out.push_back(0);
+    }
+    return out;
+}
+
+} // namespace
+
+// The block writer (processor lanes) against the reference steps:
+// coefficients, IDCT of each component, one pixel at a time.
+TEST(KVF6Block, PixelsMatchTheReferenceSteps)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> quality(1, 100);
+    int compared = 0, wide = 0;
+    for (int trial = 0; trial < 6000; ++trial) {
+        const std::vector<std::uint8_t> bytes = Pack(RandomBlock(random));
+        TransformDecoder decoder;
+        decoder.Init_Qualite_JPEG(quality(random));
+        const bool out16 = trial % 2 == 0;
+        NibbleReader a, b;
+        a.Start(bytes.data(), bytes.data() + bytes.size());
+        b.Start(bytes.data(), bytes.data() + bytes.size());
+        std::uint16_t pixels[8 * 9];
+        std::fill(std::begin(pixels), std::end(pixels), 0xABCD);
+        const bool ok = decoder.JPEG_8x8(a, pixels, 9, out16);
+        std::int32_t coefs[3][64];
+        unsigned masks[3];
+        ASSERT_EQ(ok, decoder.Coefs_JPEG(b, coefs, masks)) << trial;
+        if (!ok)
+            continue;
+        bool large = false;
+        for (int c = 0; c < 3; ++c) {
+            kvf6::IDCT(coefs[c], masks[c]);
+            for (int i = 0; i < 64; ++i)
+                large |= coefs[c][i] < -32768 || coefs[c][i] > 32767;
+        }
+        wide += large;
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                const int i = 8 * r + c;
+                const std::uint16_t expected = out16 ? kvf6::Pixel16(coefs[0][i], coefs[1][i], coefs[2][i])
+                                                     : kvf6::Pixel15(coefs[0][i], coefs[1][i], coefs[2][i]);
+                ASSERT_EQ(pixels[9 * r + c], expected) << "trial " << trial << " pixel " << i;
+            }
+            ASSERT_EQ(pixels[9 * r + 8], 0xABCD);
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
+    EXPECT_GT(wide, 100);
+    EXPECT_GT(compared - wide, 1000);
+}

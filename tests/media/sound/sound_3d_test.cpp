@@ -82,6 +82,33 @@ TEST_F(Emulated3D, AnUpwardFrontMakesMinusZTheRightAndTheListenerMovesTheSounds)
     EXPECT_EQ(Volume(b), 0) << "inside the minimum distance";
 }
 
+// A buffer that stood for an emulated 3-D sound keeps its mark until it is
+// released, and every listener update sets its volume and pan: a plain 2-D
+// play that took it would be moved about by the listener.
+TEST_F(Emulated3D, APlainPlayNeverTakesAnEmulatedBuffer)
+{
+    tagCSMBuffer* emulated = PlayAt(10, 0, 0);
+    ASSERT_NE(emulated, nullptr);
+    iManager.StopSound(emulated);
+    iManager.FreeInstance(CSoundManagerAccess::Index(iManager, emulated));
+    ASSERT_EQ(iManager.IsBufferReady(emulated), 1);
+
+    int instance = -1;
+    ASSERT_EQ(iManager.PlaySound(&iSnd, CSM_PLAY_LOOP, &instance), 1) << iManager.GetLastErrorString();
+    tagCSMBuffer* plain = CSoundManagerAccess::Buffer(iManager, instance);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain, emulated);
+    EXPECT_EQ(plain->flags & CSM_BUF_EMULATED, 0);
+    const LONG volume = Volume(plain);
+    ASSERT_EQ(iManager.SetListenerPosition(0, 0, 60), 1);
+    ASSERT_EQ(iManager.UpdateListenerInfo(), 1);
+    EXPECT_EQ(Volume(plain), volume);
+    EXPECT_EQ(Pan(plain), 0);
+
+    // An emulated play takes the idle emulated buffer again.
+    EXPECT_EQ(PlayAt(0, 0, 70), emulated);
+}
+
 class Hardware3D : public SoundTest {
 protected:
     Hardware3D() : SoundTest(CSM_MODE_3D) {}

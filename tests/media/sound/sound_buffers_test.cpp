@@ -281,6 +281,28 @@ TEST_F(SoundBuffers, PausingASoundAndContinuingResumesWhereItStopped)
     iManager.UnloadSound(&snd);
 }
 
+// Continuing a sound resumes every paused buffer of it, wherever it stands
+// among the sound's buffers: stopping at a buffer that plays would leave the
+// later ones paused, and a paused buffer is never played or taken over
+// again.
+TEST_F(SoundBuffers, ContinuingASoundResumesEveryPausedBuffer)
+{
+    Source source;
+    source.channels = 1;
+    source.data = soundtest::Ramp(4000);
+    tagCSMSnd snd;
+    Load(snd, source);
+    int first = -1, second = -1;
+    ASSERT_EQ(iManager.PlaySound(&snd, CSM_PLAY_LOOP, &first), 1);
+    ASSERT_EQ(iManager.PlaySound(&snd, CSM_PLAY_LOOP, &second), 1);
+    ASSERT_NE(first, second);
+    ASSERT_EQ(iManager.PauseSound(second), 1);
+    ASSERT_EQ(iManager.ContinueSound(&snd), 1) << iManager.GetLastErrorString();
+    EXPECT_EQ(BufferOf(second)->flags & CSM_BUF_PAUSED, 0);
+    EXPECT_EQ(iManager.IsSoundPlaying(second), 1);
+    iManager.UnloadSound(&snd);
+}
+
 TEST_F(SoundBuffers, APlayOnceSoundIsUnloadedAfterItsEndOnTheManagersThread)
 {
     Source source;

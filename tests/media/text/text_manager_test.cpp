@@ -260,10 +260,11 @@ TEST_F(TextManagerTest, WordsLongerThanTheLine)
         rebuilt += std::string(sources[i], sources[i + 1]);
     }
     EXPECT_EQ(rebuilt.substr(0, word.size()), word);
-    // A character wider than the whole line still gets a line.
+    // A character wider than the whole line still gets a line; the break
+    // after the last one leaves the paragraph's empty end line.
     Page(10, 10, 12, 290);
     SetText("WW");
-    EXPECT_EQ(Draw().size(), 2u);
+    EXPECT_EQ(Draw().size(), 3u);
 }
 
 TEST_F(TextManagerTest, LinesPastTheBottom)
@@ -292,6 +293,50 @@ TEST_F(TextManagerTest, TabsMoveToTheRuler)
     EXPECT_EQ(std::count(static_cast<const std::uint16_t*>(surface.Pointer()),
                          static_cast<const std::uint16_t*>(surface.Pointer()) + 400 * 300, 0x7FFF),
               0);
+}
+
+// Blanks at a paragraph's end that pass the limit break the line before
+// them; what is left is the paragraph's end, which makes an empty last line
+// of the font's height. The broken line is then not the paragraph's last:
+// justified, it fills the width.
+TEST_F(TextManagerTest, ABreakBeforeTheParagraphEndLeavesAnEmptyLine)
+{
+    const int w = Width("aaa bbb");
+    Page(10, 10, 10 + w + 2, 290);
+    manager.Format().hformat = VTD_hjustify;
+    SetText("aaa bbb        \nccc");
+    const std::vector<RECT> r = Draw();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].right - r[0].left, w + 2);
+    EXPECT_EQ(r[1].left, 10);
+    EXPECT_EQ(r[1].right, 10);
+    EXPECT_EQ(r[1].top, r[0].bottom);
+    EXPECT_EQ(r[1].bottom - r[1].top, FontHeight());
+    EXPECT_EQ(std::string(sources[2]), "ccc");
+}
+
+// A portion after a tab that overflows moves whole to the next line: no
+// character is lost, none is taken twice, and the layout ends.
+TEST_F(TextManagerTest, AnOverflowAfterATabMovesThePortionWhole)
+{
+    manager.DisplayOn() = false;
+    Page(10, 10, 110, 290);
+    struct Case {
+        const char* text;
+        const char* second;  // the next line's start
+    } cases[] = {
+        {"\tAntidisestablishment", "Antidisestablishment"},
+        {"ab\tAntidisestablishment", "Antidisestablishment"},
+        {"ab \tAntidisestablishment", "Antidisestablishment"},
+        {"ab  \t\tAntidisestablishment", "Antidisestablishment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetText(c.text);
+        const std::vector<RECT> r = Draw();
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_STREQ(sources[1], c.second);
+    }
 }
 
 TEST_F(TextManagerTest, CachedMeasuresGiveTheSameLayout)

@@ -1,0 +1,257 @@
+#include "game/entities/objet.h"
+
+#include <string>
+
+#include "game/entities/perso.h"
+#include "game/entities/world_placement.h"
+#include "game/scenario/script_attach.h"
+#include "game/scenario/script_existence.h"
+#include "game/shell/log.h"
+#include "game/shell/shell_globals.h"
+
+using namespace Vezaziz;
+
+CObjet* liste_objet = nullptr;
+CObjet* liste_obj_present_actif = nullptr;
+CObjet* liste_obj_present_inactif = nullptr;
+CObjet* liste_obj_paspresent_actif = nullptr;
+CObjet* liste_obj_paspresent_inactif = nullptr;
+
+namespace {
+
+CObjet** const kMarkers[4] = {&liste_obj_present_actif, &liste_obj_present_inactif, &liste_obj_paspresent_actif,
+                              &liste_obj_paspresent_inactif};
+
+} // namespace
+
+CObjet::CObjet(CObjet** list, CType** types, const char* name, const char* type_name, bool collisionGlissante,
+               bool affichable)
+    : NomObjet(name), TypeObjet(type_name), liste_type(types), meshCollision(!collisionGlissante),
+      objetAffichable(affichable)
+{
+    if (*list != nullptr && (*list)->GetObjetName(name) != nullptr) {
+        const std::string text = "CObjet() : attention l'objet " + NomObjet + " existe deja ";
+        MessageError(text.c_str());
+    }
+    if (CObjet* const after = *list) {
+        next = after->next;
+        previous = after;
+        if (next != nullptr)
+            next->previous = this;
+        after->next = this;
+    }
+    *list = this;
+    pFramePivot = pFrameRepere = new C3DFrame;
+    pFramePrincipal = &old_pos;
+    Trie();
+}
+
+CObjet::~CObjet()
+{
+    if (present && fixe && actif)
+        refreshWarp = true;
+    if (!special)
+        DeLoad_Automate();
+    delete pFramePivot;
+}
+
+void CObjet::Supprime(CObjet** out)
+{
+    for (CObjet** marker : kMarkers)
+        if (*marker == this)
+            *marker = previous;
+    *out = previous != nullptr ? previous : next;
+    if (previous != nullptr)
+        previous->next = next;
+    if (next != nullptr)
+        next->previous = previous;
+    delete this;
+}
+
+CObjet* CObjet::GetFirst()
+{
+    CObjet* objet = this;
+    while (objet->previous != nullptr)
+        objet = objet->previous;
+    return objet;
+}
+
+CObjet* CObjet::GetLast()
+{
+    CObjet* objet = this;
+    while (objet->next != nullptr)
+        objet = objet->next;
+    return objet;
+}
+
+CObjet* CObjet::GetObjetName(const char* name)
+{
+    for (CObjet* objet = GetFirst(); objet != nullptr; objet = objet->next)
+        if (objet->NomObjet == name)
+            return objet;
+    return nullptr;
+}
+
+void CObjet::Trie()
+{
+    const int s = present ? (actif ? 0 : 1) : (actif ? 2 : 3);
+    for (int i = 0; i < s; ++i)
+        if (*kMarkers[i] == this)
+            *kMarkers[i] = previous;
+    if (*kMarkers[s] == this)
+        return;
+    for (int i = s + 1; i < 4; ++i)
+        if (*kMarkers[i] == this)
+            *kMarkers[i] = previous;
+    CObjet* const last = *kMarkers[s];
+    const auto unlink = [this] {
+        if (previous != nullptr)
+            previous->next = next;
+        if (next != nullptr)
+            next->previous = previous;
+    };
+    if (last != nullptr) {
+        unlink();
+        previous = last;
+        next = last->next;
+        if (next != nullptr)
+            next->previous = this;
+        last->next = this;
+    } else if (previous != nullptr) {
+        // Every segment up to this one is empty: to the front.
+        CObjet* const first = previous->GetFirst();
+        unlink();
+        previous = nullptr;
+        next = first;
+        first->previous = this;
+    }
+    for (int i = s + 1; i < 4; ++i)
+        if (*kMarkers[i] == last)
+            *kMarkers[i] = this;
+    *kMarkers[s] = this;
+}
+
+void CObjet::SetActif(bool b)
+{
+    if (actif == b)
+        return;
+    actif = b;
+    if (present && b)
+        Load_Automate();
+    if (present && fixe)
+        refreshWarp = true;
+    Trie();
+    GereFils();
+}
+
+void CObjet::SetPresent(bool b)
+{
+    if (present == b)
+        return;
+    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
+        if (CPerso* const perso = IsPerso(name))
+            perso->SetPresent(b);
+        else if (CObjet* const objet = IsObjet(name))
+            objet->SetPresent(b);
+    }
+    present = b;
+    if (actif) {
+        if (b)
+            Load_Automate();
+        else if (!objet_ecran)
+            DeLoad_Automate();
+        if (fixe)
+            refreshWarp = true;
+    }
+    Trie();
+    GereFils();
+}
+
+void CObjet::SetActifNoAutomatic(bool b)
+{
+    if (actif == b)
+        return;
+    actif = b;
+    Trie();
+    GereFils();
+}
+
+void CObjet::SetPresentNoAutomatic(bool b)
+{
+    if (present == b)
+        return;
+    present = b;
+    Trie();
+    GereFils();
+}
+
+void CObjet::SetFlagFixe(bool b)
+{
+    if (b != fixe && actif && present)
+        refreshWarp = true;
+    fixe = b;
+    for (const std::string& name : std::vector<std::string>(liste_entite_link))
+        if (CObjet* const objet = IsObjet(name))
+            objet->SetFlagFixe(b && objet->type != nullptr && !objet->type->IsScript());
+}
+
+void CObjet::GereFils()
+{
+    if (!entite_pere.empty())
+        Attache(NomObjet, entite_pere, frame_attache, replace);
+    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
+        if (CPerso* const perso = IsPerso(name)) {
+            perso->SetPresent(present);
+            perso->SetActif(actif);
+            if (present)
+                Attache(name, NomObjet, perso->frame_attache, perso->replace);
+        } else if (CObjet* const objet = IsObjet(name)) {
+            objet->SetPresent(present);
+            objet->SetActif(actif);
+            if (present)
+                Attache(name, NomObjet, objet->frame_attache, objet->replace);
+        }
+    }
+}
+
+void CObjet::StopTime() { stoptime = true; }
+
+void CObjet::SetNameDecor(const std::string& s)
+{
+    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
+        if (CPerso* const perso = IsPerso(name)) {
+            if (!name_decor.empty() || perso->replace)
+                perso->SetNameDecor(s);
+        } else if (CObjet* const objet = IsObjet(name)) {
+            if (!name_decor.empty() || objet->replace)
+                objet->SetNameDecor(s);
+        }
+    }
+    name_decor = s;
+}
+
+void CObjet::Place(const C3DFrame& f)
+{
+    const CT3DVector<float> translation = f.Translation(C3DFrame::World());
+    const CQuaternion rotation = f.Rotation(C3DFrame::World());
+    TakeWorldPlacement(*pFramePrincipal, translation, rotation);
+    TakeWorldPlacement(old_pos, translation, rotation);
+    UpdateOldPos();
+}
+
+void CObjet::PlaceOrigine(const C3DFrame& f) { TakeWorldPlacement(origine, f); }
+
+void CObjet::RePlaceOrigine()
+{
+    if (possede_origine)
+        Place(origine);
+}
+
+void CObjet::UpdateOldPos()
+{
+    for (auto e = anim.Begin(); e != anim.End(); ++e)
+        if (e->Pointer() != nullptr) {
+            lastPosition = Convert(C3DFrame::World(), e->Frame(), e->Pointer()->Box().Center());
+            return;
+        }
+}

@@ -1,0 +1,471 @@
+#include "game/shell/cinematique.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/render/blit.h"
+#include "engine/render/system_memory_surface.h"
+#include "game/shell/fonts.h"
+#include "game/shell/log.h"
+#include "game/shell/musique.h"
+#include "game/shell/plain_name.h"
+#include "game/shell/run_control.h"
+#include "game/shell/shell_globals.h"
+#include "game/ui/dialogue.h"
+#include "game/world/archives.h"
+#include "media/movie/movie_clock.h"
+#include "media/movie/movie_scalers.h"
+#include "media/text/surface_dc.h"
+#include "platform/application.h"
+#include "platform/host/audio_device.h"
+#include "platform/host/backend.h"
+#include "platform/host/debug_output.h"
+#include "platform/host/dinput.h"
+
+VM_OPTIONS cmo;
+VM_PARAMS cp;
+VornMovie* pcm = nullptr;
+CRITICAL_SECTION* cs = nullptr;
+std::atomic<int> quitdemo{-1};
+std::string sousTitre;
+CDialogue* pDialSousTitre = nullptr;
+SReplique* pReplique = nullptr;
+const RECT rectSousTitre_640_480 = {20, 360, 620, 460};
+
+namespace {
+
+constexpr UINT kMovieMessage = 0x8000;
+constexpr int kUserDataIndex = -21;
+constexpr BYTE kEscapeScanCode = 1;
+constexpr UINT kWmSysKeyDown = 0x0104;
+constexpr WPARAM kVkF4 = 0x73;
+constexpr WPARAM kScMinimize = 0xF020;
+constexpr WPARAM kScRestore = 0xF120;
+// How long the loop waits for the player's next picture before it looks
+// at its messages again.
+constexpr auto kFrameWait = std::chrono::milliseconds(5);
+// A headless run waits this long at most for the pictures due by the
+// virtual clock (they come as fast as the player decodes).
+constexpr auto kHeadlessCatchUp = std::chrono::seconds(2);
+constexpr unsigned kMixFrequency = 22050;
+constexpr unsigned kFramesPerSecond = 60;
+
+// The picture thread's frames, handed to the main thread: scaled to the
+// screen into `picture`, presented by the loop.
+struct FrameHandOff {
+    std::mutex lock;
+    std::condition_variable arrived;
+    Vezaziz::CSystemMemorySurface picture;
+    bool pending = false;
+    int frame = -1;           // the movie frame in `picture`
+    int shown = -1;           // the last frame presented
+    double firstFrameAt = 0;  // movie clock when frame 0 came
+};
+FrameHandOff gHandOff;
+
+// The movie was ended outside the loop (the window was closed, or the run
+// ended).
+bool gMovieEnded = false;
+// The game's stop handler, run after the movie is stopped when the run ends
+// while a movie plays.
+Vezaziz::CApplication::Event gGameTerminate;
+
+bool Is555(const Vezaziz::CSurface& surface) { return surface.PixelFormat().GreenMask() == 0x3E0; }
+
+// Nearest-pixel copy of a 16-bit picture over rows top to bottom of the
+// whole width of the destination.
+void Stretch(const Vezaziz::CSurface& source, Vezaziz::CSurface& destination, int top, int bottom)
+{
+    const int sw = static_cast<int>(source.Width()), sh = static_cast<int>(source.Height());
+    const int dw = static_cast<int>(destination.Width());
+    if (sw <= 0 || sh <= 0 || bottom <= top)
+        return;
+    for (int y = top; y < bottom; ++y) {
+        const int sy = static_cast<int>(static_cast<std::int64_t>(y - top) * sh / (bottom - top));
+        const auto* in =
+            static_cast<const std::uint16_t*>(source.Pointer()) + static_cast<std::int64_t>(sy) * source.Pitch();
+        auto* out =
+            static_cast<std::uint16_t*>(destination.Pointer()) + static_cast<std::int64_t>(y) * destination.Pitch();
+        for (int x = 0; x < dw; ++x)
+            out[x] = in[static_cast<std::int64_t>(x) * sw / dw];
+    }
+}
+
+// Scales a decoded picture onto the screen-sized surface, as the game
+// shows its movies: 640 x 480 pictures through the scalers at 800 and 1024
+// pixels wide, other screens stretched, letterboxed pictures centred in a
+// 640 x 480 frame scaled to the screen height.
+void ScalePicture(Vezaziz::CSurface& picture, Vezaziz::CSurface& screen)
+{
+    const int w = static_cast<int>(screen.Width()), h = static_cast<int>(screen.Height());
+    const int pw = static_cast<int>(picture.Width()), ph = static_cast<int>(picture.Height());
+    picture.Lock(Vezaziz::CSurface::read, 0);
+    if (!picture.Pointer()) {
+        picture.Unlock();
+        OutputDebugStringA("Unable to lock VornMovie surface\n");
+        return;
+    }
+    screen.Lock(Vezaziz::CSurface::write, 0);
+    const auto* in = static_cast<const std::uint16_t*>(picture.Pointer());
+    auto* out = static_cast<std::uint16_t*>(screen.Pointer());
+    if (pw == 640 && ph == 480 && w == 800 && h >= 600)
+        (Is555(screen) ? Scale15_800 : Scale16_800)(in, out, screen.Pitch());
+    else if (pw == 640 && ph == 480 && w == 1024 && h >= 768)
+        (Is555(screen) ? Scale15_1024 : Scale16_1024)(in, out, screen.Pitch());
+    else if (pw == 640 && ph == 480)
+        Stretch(picture, screen, 0, h);
+    else {
+        const int margin = (480 - ph) / 2;
+        Stretch(picture, screen, std::max(0, margin * h / 480), std::min(h, (480 - margin) * h / 480));
+    }
+    screen.Unlock();
+    picture.Unlock();
+}
+
+// Presents the frame the picture thread handed over, if any.
+bool PresentPendingFrame()
+{
+    int frame;
+    {
+        std::lock_guard hold(gHandOff.lock);
+        if (!gHandOff.pending)
+            return false;
+        Vezaziz::Blit(Vezaziz::CDirectDrawWindow::Surface(), gHandOff.picture);
+        gHandOff.pending = false;
+        gHandOff.shown = frame = gHandOff.frame;
+    }
+    if (bSousTitreCine)
+        AfficheSousTitre(frame);
+    window.Flip();
+    return true;
+}
+
+// Waits for the next picture, a little at most. Headless, it waits for
+// every picture the virtual clock has made due, so that each frame of the
+// run shows the same picture every time.
+void WaitForFrames()
+{
+    std::unique_lock hold(gHandOff.lock);
+    if (!host::IsHeadless() || pcm == nullptr) {
+        gHandOff.arrived.wait_for(hold, kFrameWait, [] { return gHandOff.pending || quitdemo != 0; });
+        return;
+    }
+    const auto due = [] {
+        if (gHandOff.frame < 0)
+            return 0;
+        const double period = 1000.0 / pcm->GetFrameRate();
+        const double now = newGetTime();
+        int n = gHandOff.frame;
+        while ((n + 1) * period + gHandOff.firstFrameAt <= now && n + 1 < pcm->GetTotalFrames())
+            ++n;
+        return n;
+    };
+    gHandOff.arrived.wait_for(
+        hold, kHeadlessCatchUp, [&] { return quitdemo != 0 || (gHandOff.frame >= 0 && gHandOff.frame >= due()); });
+}
+
+// The keys pressed since the last look, as the game's keyboard reads them.
+// True when the movie is to stop.
+bool StopKeyPressed(bool anyKey)
+{
+    Vezaziz::CDirectInputDevice& keyboard = Vezaziz::CDirectDrawWindow::cKeyboard;
+    if (!keyboard.IsValid())
+        return false;
+    bool stop = false;
+    DIDEVICEOBJECTDATA records[64];
+    DWORD count = 0;
+    do {
+        count = 64;
+        if (FAILED(keyboard->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), records, &count, 0))) {
+            keyboard->Acquire();
+            return false;
+        }
+        for (DWORD i = 0; i < count; ++i)
+            if ((records[i].dwData & 0x80) != 0 && (anyKey || records[i].dwOfs == kEscapeScanCode))
+                stop = true;
+    } while (count == 64);
+    return stop;
+}
+
+// The null audio device of a headless run plays only as far as it is told:
+// one frame's worth of sound a frame.
+void PumpFrameOfSound()
+{
+    if (!host::IsHeadless())
+        return;
+    static unsigned long long pumped = 0;
+    static long frames = 0;
+    ++frames;
+    const unsigned long long target = static_cast<unsigned long long>(frames) * kMixFrequency / kFramesPerSecond;
+    host::PumpAudio(static_cast<std::size_t>(target - pumped));
+    pumped = target;
+}
+
+// A run that ends while a movie plays (its frames all run) stops the
+// movie's threads before the game's stop handler releases what they use.
+void TerminateDuringMovie(const Vezaziz::CApplication& application)
+{
+    KVF_Finish(window.Handle());
+    gGameTerminate(application);
+}
+
+// The minimised window pauses the movie; restored, it goes on.
+void FollowMinimized(bool& suspended)
+{
+    if (pcm == nullptr || window.Minimized() == suspended)
+        return;
+    suspended = window.Minimized();
+    host::CriticalSectionLock hold(cs);
+    if (suspended)
+        pcm->Suspend();
+    else
+        pcm->Resume();
+}
+
+std::string MoviePlayed(const char* name)
+{
+    std::string local(name);
+    if (local.size() >= 13)
+        local = local.substr(0, 8) + ".kvf";
+    return local;
+}
+
+} // namespace
+
+int KVF_Init()
+{
+    window.Clear();
+    window.Flip();
+    window.Clear();
+    cp = VM_PARAMS();
+    cp.hinstance = Vezaziz::gMainInstance;
+    cp.gwl_index = kUserDataIndex;
+    cmo.RestoreDefault();
+    cmo.SOUND_ON = globalSound && CDialogue::volumeVoix != 0 ? 1 : 0;
+    cmo.ISEND_AUTOSKIP = 0;
+    cmo.ISEND_USEKVFFPS = 1;
+    cmo.ISEND_STEP = 0;
+    cmo.ISEND_DISPLAYFPS = 2;
+    cmo.MISC_ALLOWSCALING = 1;
+    cp.lpfront = &Vezaziz::CDirectDrawWindow::Surface();
+    cp.hwnd = window.Handle();
+    cp.lpds = globalSound ? Sdmgr.DirectSound() : nullptr;
+    cp.umsg = kMovieMessage;
+    if (PlayCineDemosOnly) {
+        window.Clear();
+        window.Flip();
+        window.Clear();
+    }
+    return 0;
+}
+
+int KVF_Play(const char* name)
+{
+    const std::string local = MoviePlayed(name);
+    if (!IsPlainName(local) || !IsPlainName(voicesLanguage)) {
+        Log("KVF_Play(%s) : nom de fichier refus\xe9", local.c_str());
+        return 0;
+    }
+    KVF_Init();
+    cs = new CRITICAL_SECTION;
+    InitializeCriticalSection(cs);
+
+    Vezaziz::CMSWindowBase::cDefWndProc = TMWinProc;
+    gGameTerminate = Vezaziz::CApplication::TerminateEvent();
+    Vezaziz::CApplication::TerminateEvent(
+        Vezaziz::CApplication::Event(Vezaziz::CTFunctionEvent<const Vezaziz::CApplication&>(TerminateDuringMovie)));
+    if (pCMusique)
+        pCMusique->StopAllMusiques();
+    quitdemo = 0;
+    gMovieEnded = false;
+    pcm = new VornMovie();
+    {
+        std::lock_guard hold(gHandOff.lock);
+        const Vezaziz::CSurface& screen = Vezaziz::CDirectDrawWindow::Surface();
+        gHandOff.picture.Initialize(screen.Width(), screen.Height(), screen.PixelFormat());
+        gHandOff.pending = false;
+        gHandOff.frame = gHandOff.shown = -1;
+    }
+    if (bSousTitreCine)
+        InitSousTitre(local.c_str());
+    pcm->Setup(&cmo);
+    pcm->SetCallBack(KVF_end, KVF_flip, KVF_blit, KVF_clear);
+
+    const std::string paths[2] = {std::string(Path_Cinematique) + voicesLanguage + "\\" + local,
+                                  std::string(Path_Cinematique) + local};
+    const std::string* started = nullptr;
+    for (const std::string& path : paths)
+        if (pcm->StartMovie(path.c_str(), &cp) == 0) {
+            started = &path;
+            break;
+        }
+    if (!started) {
+        Log("KVF_Play : fichier %s introuvable", local.c_str());
+    } else {
+        Log("KVF_Play(%s)", started->c_str());
+        const bool anyKey = local == "teaser.kvf";
+        bool suspended = false;
+        while (quitdemo == 0) {
+            MSG message;
+            while (quitdemo == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+            }
+            if (quitdemo != 0)
+                break;
+            FollowMinimized(suspended);
+            if (StopKeyPressed(anyKey)) {
+                pcm->AbortMovie();
+                quitdemo = 1;
+                break;
+            }
+            PumpFrameOfSound();
+            WaitForFrames();
+            PresentPendingFrame();
+            EndFrame();
+        }
+        // The last picture may come with the end.
+        PresentPendingFrame();
+        if (!gMovieEnded)
+            pcm->EndMovie();
+    }
+
+    delete pcm;
+    pcm = nullptr;
+    KVF_Release();
+    quitdemo = 2;
+    Vezaziz::CMSWindowBase::cDefWndProc = nullptr;
+    Vezaziz::CApplication::TerminateEvent(gGameTerminate);
+    DeleteCriticalSection(cs);
+    delete cs;
+    cs = nullptr;
+    return 0;
+}
+
+std::intptr_t KVF_end(HWND, UINT, std::uintptr_t, std::intptr_t)
+{
+    host::CriticalSectionLock hold(cs);
+    int playing = 0;
+    quitdemo.compare_exchange_strong(playing, 1);
+    gHandOff.arrived.notify_all();
+    return 0;
+}
+
+std::intptr_t KVF_flip(HWND, UINT, std::uintptr_t, std::intptr_t) { return 0; }
+
+std::intptr_t KVF_blit(HWND, UINT, std::uintptr_t, std::intptr_t address)
+{
+    const auto* info = reinterpret_cast<const VM_CALLBACKINFO*>(address);
+    if (info == nullptr || info->picture == nullptr)
+        return 0;
+    host::CriticalSectionLock hold(cs);
+    {
+        std::lock_guard handOff(gHandOff.lock);
+        ScalePicture(*info->picture, gHandOff.picture);
+        gHandOff.frame = info->player->GetFrameNumber();
+        if (gHandOff.frame == 0)
+            gHandOff.firstFrameAt = newGetTime();
+        gHandOff.pending = true;
+    }
+    gHandOff.arrived.notify_all();
+    return 0;
+}
+
+std::intptr_t KVF_clear(HWND, UINT, std::uintptr_t, std::intptr_t) { return 0; }
+
+LRESULT TMWinProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool altF4 = message == kWmSysKeyDown && wParam == kVkF4;
+    const bool close = message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+    if (close || altF4) {
+        KVF_Finish(hwnd);
+        PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    }
+    if (message == WM_SYSCOMMAND && pcm != nullptr &&
+        ((wParam & 0xFFF0) == kScMinimize || (wParam & 0xFFF0) == kScRestore)) {
+        host::CriticalSectionLock hold(cs);
+        if ((wParam & 0xFFF0) == kScMinimize)
+            pcm->Suspend();
+        else
+            pcm->Resume();
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void InitSousTitre(const char* name)
+{
+    sousTitre.clear();
+    tmgr.Text().bcolor = 0;
+    tmgr.Text().bxpar = true;
+    std::string file(name);
+    file = file.substr(0, file.size() >= 3 ? file.size() - 3 : 0) + "txt";
+    delete pDialSousTitre;
+    pDialSousTitre = new CDialogue(file.c_str());
+    pReplique = pDialSousTitre->GetReplique(1, 1, 1, 1, 1, 1);
+}
+
+int AfficheSousTitre(int frame)
+{
+    if (pDialSousTitre == nullptr)
+        return 0;
+    if (pReplique != nullptr && std::atoi(pReplique->pPrefixePerso.get()) <= frame) {
+        sousTitre = pReplique->pReplique.get();
+        pReplique = pDialSousTitre->GetNextReplique(1, 1, 1, 1, 1);
+    }
+    Vezaziz::CSurface& screen = Vezaziz::CDirectDrawWindow::Surface();
+    const std::uint32_t lockBits = screen.Flag() & Vezaziz::CSurface::locked;
+    if (lockBits != 0)
+        screen.Unlock();
+    {
+        CSurfaceDC dc(screen);
+        if (HDC context = dc.Get())
+            WriteSousTitre(context);
+    }
+    if (lockBits != 0)
+        screen.Lock(lockBits, 0);
+    return 0;
+}
+
+void WriteSousTitre(HDC& dc)
+{
+    const Vezaziz::CSurface& screen = Vezaziz::CDirectDrawWindow::Surface();
+    const LONG w = static_cast<LONG>(screen.Width()), h = static_cast<LONG>(screen.Height());
+    const RECT& r = rectSousTitre_640_480;
+    RECT& area = tmgr.Page().area;
+    area = {w * r.left / 640, h * r.top / 480, w * r.right / 640, h * r.bottom / 480};
+    tmgr.Text().fcolor = RGB(0, 0, 0);
+    tmgr.Format().hformat = VTD_left;
+    tmgr.Format().vformat = VTD_top;
+    tmgr.Format().lhpercent = 90;
+    tmgr.Text().text = sousTitre.c_str();
+    tmgr.Text().textlen = static_cast<int>(sousTitre.size());
+    tmgr.Font().Use(dc, hFont[0]);
+    tmgr.DrawTextA(dc, nullptr);
+    area = {area.left + 1, area.top + 1, area.right + 1, area.bottom + 1};
+    tmgr.Text().fcolor = RGB(255, 255, 255);
+    tmgr.DrawTextA(dc, nullptr);
+}
+
+void KVF_Finish(HWND)
+{
+    if (pcm != nullptr && !gMovieEnded) {
+        pcm->AbortMovie();
+        pcm->EndMovie();
+        gMovieEnded = true;
+        int playing = 0;
+        quitdemo.compare_exchange_strong(playing, 1);
+    }
+    Vezaziz::CMSWindowBase::cDefWndProc = nullptr;
+}
+
+int KVF_Release()
+{
+    delete pDialSousTitre;
+    pDialSousTitre = nullptr;
+    pReplique = nullptr;
+    return 0;
+}

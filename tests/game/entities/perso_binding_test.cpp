@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/entities/perso.h"
+#include "tests/game/entities/console_capture.h"
+#include "tests/game/entities/loose_data.h"
+#include "tests/game/entities/model_files.h"
+
+using namespace Vezaziz;
+
+namespace {
+
+class CharacterModels : public ::testing::Test {
+protected:
+    CharacterModels()
+    {
+        model::Write(iData / "Anim_per/p_pause.db", model::Animation(2));
+        model::Write(iData / "Anim_per/max.db", model::Model({"BASSIN", "MAIND", "_REPERE"}, 1, true));
+        model::Write(iData / "Anim_per/nichi.db",
+                     model::Model({"HEX", "HEX_BASSIN", "HEX_MAIND", "HEX_REPERE"}, 1, false));
+        model::Write(iData / "Anim_per/plat.db", model::Model({"_repere_", "lhDmain", "lhMbassin"}, 0, false));
+        model::Write(iData / "Anim_per/bancal.db", model::Model({"_repere_", "hanche"}, 0, false));
+        for (const char* name : {"max", "nichi", "plat", "bancal"})
+            test::WriteFile(iData / ("Auto_per/t_" + std::string(name) + ".aut"),
+                            "perso " + std::string(name) + "\npause p_pause true {\nDefaut pause\n}\n");
+        new CPerso(&liste_perso, &liste_type, "p_heros", "t_plat", true);
+    }
+    ~CharacterModels() override
+    {
+        while (liste_perso != nullptr)
+            liste_perso->Supprime(&liste_perso);
+        while (liste_type != nullptr)
+            liste_type->Supprime(&liste_type);
+    }
+
+    CPerso* Bound(const char* name, const char* type)
+    {
+        new CPerso(&liste_perso, &liste_type, name, type, true);
+        CPerso* const perso = liste_perso;
+        perso->SetActif(true);
+        perso->SetPresent(true);
+        return perso;
+    }
+
+    LooseData iData;
+    ConsoleCapture iConsole;
+};
+
+// The turn of frame relative to parent about x, in radians.
+float TurnAboutX(const C3DFrame& frame, const C3DFrame& parent)
+{
+    const CQuaternion q = frame.Rotation(parent);
+    EXPECT_NEAR(q[1], 0.0f, 1e-5f);
+    EXPECT_NEAR(q[2], 0.0f, 1e-5f);
+    return 2.0f * std::atan2(q[0], q[3]);
+}
+
+} // namespace
+
+TEST_F(CharacterModels, ThePelvisReferenceAndHandFramesOfEachKind)
+{
+    struct Case {
+        const char* type;
+        const char* pelvis;
+        const char* reference;
+        const char* hand;
+        float turn;
+    } cases[] = {
+        {"t_max", "BASSIN", "_REPERE", "MAIND", -3.1415927f / 2.0f},
+        {"t_nichi", "HEX_BASSIN", "HEX_REPERE", "HEX_MAIND", 3.1415927f},
+        {"t_plat", "lhMbassin", "_repere_", "lhDmain", -3.1415927f / 2.0f},
+    };
+    for (const Case& c : cases) {
+        CPerso* const perso = Bound((std::string("p_") + c.type).c_str(), c.type);
+        ASSERT_NE(perso->GetType(), nullptr) << c.type;
+        C3DFrame* const pelvis = perso->GetFrameName(c.pelvis);
+        C3DFrame* const hand = perso->GetFrameName(c.hand);
+        ASSERT_NE(pelvis, nullptr) << c.type;
+        ASSERT_NE(hand, nullptr) << c.type;
+        EXPECT_EQ(&perso->GetPivotAction()->Parent(), pelvis) << c.type;
+        EXPECT_EQ(perso->GetPivotRepere(), perso->GetFrameName(c.reference)) << c.type;
+        EXPECT_EQ(&perso->GetPivotMain()->Parent(), hand) << c.type;
+        EXPECT_NEAR(std::fabs(TurnAboutX(*perso->GetPivotAction(), *pelvis)), std::fabs(c.turn), 1e-4f) << c.type;
+        EXPECT_NEAR(std::fabs(TurnAboutX(*perso->GetPivotMain(), *hand)), std::fabs(c.turn), 1e-4f) << c.type;
+        EXPECT_EQ(perso->GetType()->IsSquelette(), std::string(c.type) != "t_plat");
+    }
+    EXPECT_FALSE(iConsole.Has("MessageError"));
+}
+
+TEST_F(CharacterModels, AModelWithoutPelvisIsReported)
+{
+    CPerso* const perso = Bound("p_bancal", "t_bancal");
+    EXPECT_TRUE(iConsole.Has("MessageError:attention le perso: p_bancal n'a pas la bonne nomenclature pour le bassin "));
+    // The pelvis frame stays at the principal frame; the hand is not found
+    // either, without a message.
+    EXPECT_EQ(&perso->GetPivotAction()->Parent(), perso->GetPivotPrincipal());
+    EXPECT_EQ(&perso->GetPivotMain()->Parent(), perso->GetPivotPrincipal());
+    EXPECT_EQ(perso->GetPivotRepere(), perso->GetFrameName("_repere_"));
+}
+
+TEST_F(CharacterModels, AnInvalidTypeSwitchesTheCharacterOff)
+{
+    CPerso* const perso = Bound("p_fantome", "t_inconnu");
+    EXPECT_EQ(perso->GetType(), nullptr);
+    EXPECT_FALSE(perso->IsPresent());
+    EXPECT_FALSE(perso->IsActif());
+    EXPECT_TRUE(iConsole.Has("il n'y a pas de fichier d'automate ni d'anim principal pour ce type"));
+    // The invalid type stays listed and is not built again.
+    ASSERT_NE(liste_type, nullptr);
+    EXPECT_FALSE(liste_type->IsValide());
+    iConsole.Clear();
+    perso->SetActif(true);
+    perso->SetPresent(true);
+    EXPECT_FALSE(iConsole.Has("MessageError"));
+    EXPECT_EQ(perso->GetType(), nullptr);
+}

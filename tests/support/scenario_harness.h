@@ -1,0 +1,87 @@
+// The headless scenario harness: level code and script functions run on a
+// synthetic world described in a few lines, with the virtual clock, the
+// game's 15-bit generator seeded, scripted commands per frame and a
+// recording MessageError (a message the test did not expect fails it).
+//
+// The description has one element a line; "#" starts a comment. Positions
+// are world coordinates (y grows downward); "yaw" turns about the vertical
+// by degrees (the entity faces -z at 0).
+//
+//   decor PAG FOR                       loaded decors, the first current
+//   trigger t_cour PAG -50 0 -50 50 100 50 [inactive] [absent] [porte N]
+//                                       a box from its two corners
+//   waypoint pp_00pag 0 0 0 [radius 30] [cost 1]
+//   link pp_00pag pp_01pag              both ways, at their distance
+//   camera c_01 1 0 -200 400 [yaw 180]  name, number, position
+//   perso p_hex hex PAG 0 0 0 [yaw 90] [inactive] [absent] [origine]
+//   objet x_epee epee PAG 10 0 0 [yaw 0] [inactive] [absent] [origine] [ecran]
+//
+// Characters are created in order, so the first is the player. A trigger
+// or entity of a decor that is not loaded is absent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/vector.h"
+#include "platform/host/time_source.h"
+#include "tests/support/message_recorder.h"
+
+class CInterfaceMoteur;
+class CPerso;
+class CObjet;
+class CTrigger;
+
+namespace test {
+
+class Scenario {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit Scenario(const std::string& description, std::uint32_t seed = 1);
+    // Tears the world down and gives the globals back their start values;
+    // unexpected messages fail the test.
+    ~Scenario();
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    MessageRecorder& Messages() { return iMessages; }
+
+    CPerso& Perso(const std::string& name) const;
+    CObjet& Objet(const std::string& name) const;
+    CTrigger& Trigger(const std::string& name) const;
+
+    // Commands: keys held during frames [first, first + count). A command
+    // row holds the first key of each of its key lists.
+    void HoldKeys(std::initializer_list<int> keys, int first, int count = 1);
+    void HoldCommande(int row, int first, int count = 1);
+
+    // One frame: the clock moves on by a 60th of a second, the frame's keys
+    // are held, the player's commands are scored, the level code runs in
+    // place of the scenario dispatch, and the frame's command bookkeeping
+    // ends it.
+    using LevelCode = std::function<void(CInterfaceMoteur*)>;
+    void Step(const LevelCode& level = {}, int frames = 1);
+    // The same with the game's own scenario pass (range, decor and mission
+    // functions) in place of the level code.
+    void StepScenario(int frames = 1);
+    int Frame() const { return iFrame; }
+    double Seconds() const { return iFrame * kFrameSeconds; }
+
+private:
+    void Build(const std::string& description);
+    void BeginFrame();
+    void TearDown();
+
+    MessageRecorder iMessages;
+    host::VirtualTimeSource iClock;
+    host::ScopedTimeSource iClockInstalled{iClock};
+    std::map<int, std::set<int>> iKeys;
+    int iFrame = 0;
+};
+
+} // namespace test
