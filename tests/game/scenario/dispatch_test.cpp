@@ -142,7 +142,8 @@ TEST_F(Dispatch, AMissionNotBuiltEndsTheGame)
 {
     At(2, 1, 4);
     EXPECT_TRUE(DispatchMission(im.get()));
-    EXPECT_EQ(gLines.back(), "La mission 2 n'est pas disponible : fin de la partie\n");
+    ASSERT_FALSE(gLines.empty());
+    EXPECT_EQ(gLines.front(), "La mission 2 n'est pas disponible : fin de la partie\n");
     EXPECT_TRUE(gTrace.empty());
 
     gLines.clear();
