@@ -542,3 +542,36 @@ TEST_F(Decors, WorldtoolDescribesTheDecorAndItsRoutes)
     EXPECT_EQ(run(" describe ZZZ").exitCode, 1);
     EXPECT_EQ(run("").exitCode, 2);
 }
+
+TEST_F(Decors, PushedObjectsGoThroughDoors)
+{
+    ASSERT_TRUE(Load_decor("AAA"));
+    CObjet* lamp = liste_objet->GetObjetName("x_lamp");
+    lamp->SetActifNoAutomatic(true);
+    lamp->GetPivotAction()->Translation(C3DFrame::World(), V3(150, 0, 0));
+    // Not pushed: it stays.
+    GestionPortes();
+    EXPECT_EQ(lamp->GetNameDecor(), "AAA");
+    *lamp->GetPousseur() = liste_perso->GetPersoName("p_guard");
+    GestionPortes();
+    EXPECT_EQ(lamp->GetNameDecor(), "BBB");
+    EXPECT_TRUE(lamp->IsPresent());
+    EXPECT_STREQ(prefixeDecor, "AAA");
+    // Into a decor that is not loaded: absent.
+    liste_decor = {"AAA"};
+    lamp->SetNameDecor("AAA");
+    GestionPortes();
+    EXPECT_EQ(lamp->GetNameDecor(), "BBB");
+    EXPECT_FALSE(lamp->IsPresent());
+    // A teleport door without its arrival door: a console line, the object
+    // stays.
+    lamp->SetNameDecor("AAA");
+    lamp->SetPresentNoAutomatic(true);
+    lamp->GetPivotAction()->Translation(C3DFrame::World(), V3(-150, 0, 0));
+    ConsoleCapture console;
+    GestionPortes();
+    EXPECT_TRUE(console.Has("GestionPortes(): l'objet poussé : x_lamp est entré dans la porte téléport t_aaaccc01 dont "
+                            "la destination n'existe pas : parser le fichier de décor de dest"));
+    EXPECT_EQ(lamp->GetNameDecor(), "AAA");
+    *lamp->GetPousseur() = nullptr;
+}
