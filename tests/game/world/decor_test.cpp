@@ -357,8 +357,8 @@ TEST_F(Decors, AFailedFirstLoadLeavesNothingLoaded)
     EXPECT_STREQ(prefixeDecor, "ZZZ");
 }
 
-// The plain door: what the player's decor name does over the frames that
-// follow the passage.
+// The plain door: the player keeps its position and is in the decor it
+// walked into at once, whether or not it is still in the door a frame later.
 TEST_F(Decors, APlainDoorKeepsThePositionAndChangesTheDecor)
 {
     ASSERT_TRUE(Load_decor("AAA"));
@@ -369,34 +369,31 @@ TEST_F(Decors, APlainDoorKeepsThePositionAndChangesTheDecor)
     EXPECT_STREQ(prefixeDecor, "BBB");
     EXPECT_TRUE(hero->passageDecor);
     EXPECT_EQ(hero->GetOldPos().Translation(C3DFrame::World()), before);
-    // The decor it left.
-    EXPECT_EQ(hero->GetNameDecor(), "AAA");
-    // Still in the door the next frame, the same door gives it the decor it
-    // is in, without loading anything.
+    EXPECT_EQ(hero->GetNameDecor(), "BBB");
+    // Still in AAA's door the next frame: that door no longer sees it.
     ConsoleCapture console;
     GestionPortes();
     EXPECT_FALSE(console.Has("load mesh décor"));
     EXPECT_STREQ(prefixeDecor, "BBB");
     EXPECT_EQ(hero->GetNameDecor(), "BBB");
-    GestionPortes();
-    EXPECT_EQ(hero->GetNameDecor(), "BBB");
     // Back through BBB's door.
     Move(hero, V3(170, 0, 0));
     GestionPortes();
     EXPECT_STREQ(prefixeDecor, "AAA");
+    EXPECT_EQ(hero->GetNameDecor(), "AAA");
 }
 
-TEST_F(Decors, APlayerOutOfTheDoorAtOnceKeepsTheDecorItLeft)
+// Out of the door a frame after passing it, the player is seen by the
+// doors of the decor it entered.
+TEST_F(Decors, APlayerOutOfTheDoorAtOnceUsesTheDoorsOfItsNewDecor)
 {
     ASSERT_TRUE(Load_decor("AAA"));
     Move(hero, V3(150, 0, 0));
     GestionPortes();
     ASSERT_STREQ(prefixeDecor, "BBB");
-    // A frame later it stands in BBB's door back to AAA, but its decor name
-    // is AAA's: BBB's doors do not see it.
-    Move(hero, V3(175, 0, 0));
+    Move(hero, V3(175, 0, 0));  // in BBB's door back to AAA
     GestionPortes();
-    EXPECT_STREQ(prefixeDecor, "BBB");
+    EXPECT_STREQ(prefixeDecor, "AAA");
     EXPECT_EQ(hero->GetNameDecor(), "AAA");
 }
 
