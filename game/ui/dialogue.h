@@ -243,9 +243,31 @@ private:
     void Open(CBigFileManager& archive, const std::string& path, const char* fileName);
     void Read(const char* data, std::size_t size, const char* fileName);
 
+    // Makes the line current and starts it: played, its voice or its
+    // display time, the clock from 0; with setMode the dialogue bit.
+    void StartLine(SReplique* replique, bool setMode);
+    bool PlaySingleLine(SReplique* replique, u8 m, u8 e, u8 s, u8 v, u8 d);
+    // The end of a dialogue; finished when its last line ended by itself.
+    // endsPlay: the music comes back, the clock stops and the dialogue bit
+    // is cleared.
+    std::pair<const char*, const char*> EndOfDialogue(bool finished, bool endsPlay);
+    // The subject mode's part of the end of a dialogue.
+    void FinSujet(bool finished);
+    // Replaces a line's speaker, keeping the line on show pointing at it.
+    void SetPrefixe(SReplique* replique, const char* speaker);
+    SReplique* LigneSujet(u8 m, u8 e, u8 s, u8 v, u8 d) { return Replique(m, e, s, v, d, 0); }
+    // Takes out the entries keep refuses; true when one went.
+    template <class Keep>
+    bool FiltreSujets(Keep keep);
+
     bool iLoaded = false;
     int debug_line = 0;  // the line being read, for the messages
 };
+
+// The voice file of a line in the voice archive: "Voix\" + the voices
+// language + "\Adpcm\" + the six numbers in two digits each, the suffix
+// (a decor code, or empty), ".apc".
+std::string NomFichierVoix(int m, int e, int s, int v, int d, int r, const std::string& suffixe);
 
 // The story's dialogue object, read from "dialogue.txt".
 extern CDialogue* pCDialogue;
