@@ -165,7 +165,7 @@ void MakeSaveFolder()
 
 } // namespace
 
-void Inits_unique()
+void InitsDisplay()
 {
     OpenWindow(showType, display_driver);
     Vezaziz::CDirectDrawWindow::ActivationEvent(
@@ -208,7 +208,11 @@ void Inits_unique()
         viewport.Initialize(xPanoramaSize, yPanoramaSize);
     if (showType == 0)
         InitializeFrameSurface();
+}
 
+void Inits_unique()
+{
+    InitsDisplay();
     InitializeSprites();
     InitializeText();
     LoadFontes();
