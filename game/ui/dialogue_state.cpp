@@ -251,15 +251,32 @@ bool CDialogue::SaveDialogue(std::FILE* file)
            SaveByte(reorient, file);
 }
 
+namespace {
+
+// The whole block, read apart: the shape written, the tree's state as bytes
+// and what follows it.
+bool LitBloc(std::FILE* file, SForme& lue, std::vector<char>& octets, SEtatCourant& courant)
+{
+    return LoadVar(lue.evenements, file) && LoadVar(lue.dialogues, file) && LoadVar(lue.repliques, file) &&
+           LoadVar(lue.taille, file) && LitOctets(file, lue.taille, octets) && LitEtatCourant(file, courant);
+}
+
+} // namespace
+
+bool CDialogue::PasseDialogue(std::FILE* file)
+{
+    SForme lue;
+    std::vector<char> octets;
+    SEtatCourant courant;
+    return LitBloc(file, lue, octets, courant);
+}
+
 bool CDialogue::LoadDialogue(std::FILE* file)
 {
     SForme lue;
     std::vector<char> octets;
-    if (!LoadVar(lue.evenements, file) || !LoadVar(lue.dialogues, file) || !LoadVar(lue.repliques, file) ||
-        !LoadVar(lue.taille, file) || !LitOctets(file, lue.taille, octets))
-        return false;
     SEtatCourant courant;
-    if (!LitEtatCourant(file, courant))
+    if (!LitBloc(file, lue, octets, courant))
         return false;
 
     const SForme forme = FormeDe(pMission.get());
