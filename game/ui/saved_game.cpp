@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr float kVersion = 0.2f;
+constexpr float kVersion = kVersionSauvegarde;
 // The file's stream buffer.
 constexpr std::size_t kTampon = 256 * 1024;
 
@@ -237,7 +237,7 @@ bool loadgame(const char* fileName)
     if (!LitFichier(fileName ? fileName : "", octets))
         return false;
     const SDescriptionSauvegarde description = DecritSauvegarde(octets);
-    if (!description.versionLue || description.version != kVersion) {
+    if (!description.BonneVersion()) {
         MessageError(description.versionLue && description.version < kVersion
                          ? "Can't load saved game because it's too old !!"
                          : "Bad version in saved game !!");

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kVersion = 0.2f;
 constexpr char kMarqueur[] = "\x0e\x00"
                              "Chunk de test";  // then its zero
 constexpr std::size_t kTailleMarqueur = 16;
@@ -202,25 +201,24 @@ bool PasseMusiques(std::FILE* f, long& jouees)
 
 } // namespace
 
+const char* const kNomsBlocs[kNombreBlocs] = {
+    "etat du jeu",     "triggers",         "creation des objets", "creation des persos", "etat des objets",
+    "etat des persos", "pointeurs de tri", "donnees des entites", "liens",               "cameras",
+    "dialogues",       "effets",           "musiques",            "bruitages"};
+
 SDescriptionSauvegarde DecritSauvegarde(const std::vector<char>& octets)
 {
-    static const char* const kNoms[kNombreBlocs] = {
-        "etat du jeu",     "triggers",         "creation des objets", "creation des persos", "etat des objets",
-        "etat des persos", "pointeurs de tri", "donnees des entites", "liens",               "cameras",
-        "dialogues",       "effets",           "musiques",            "bruitages"};
     SDescriptionSauvegarde description;
     CLecteur lecteur(octets);
     std::FILE* f = lecteur.File();
     description.versionLue = f && LoadFloat(description.version, f);
-    if (!description.versionLue || description.version != kVersion) {
-        description.blocEnErreur = 1;
+    if (!description.BonneVersion())
         return description;
-    }
     SCompte compte;
     for (int numero = 1; numero <= kNombreBlocs; ++numero) {
         SBlocLu bloc;
         bloc.numero = numero;
-        bloc.nom = kNoms[numero - 1];
+        bloc.nom = kNomsBlocs[numero - 1];
         bloc.debut = lecteur.Position();
         std::uint16_t compteBruitages = 0;
         bool ok = false;

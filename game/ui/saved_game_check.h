@@ -20,17 +20,21 @@ struct SBlocLu {
     long elements = -1;    // triggers, objects, characters, cameras, effects or musics playing; -1 for none
 };
 
+inline constexpr float kVersionSauvegarde = 0.2f;
+inline constexpr int kNombreBlocs = 14;
+// The blocks' names, in file order.
+extern const char* const kNomsBlocs[kNombreBlocs];
+
 struct SDescriptionSauvegarde {
     bool versionLue = false;
     float version = 0.0f;
     std::vector<SBlocLu> blocs;  // the blocks found whole, in order
     int blocEnErreur = 0;        // 0 when all fourteen are whole, else the first that is not
     long positionErreur = 0;     // where that block starts
-    bool Complet() const { return versionLue && blocEnErreur == 0; }
+    bool BonneVersion() const { return versionLue && version == kVersionSauvegarde; }
+    bool Complet() const { return BonneVersion() && blocEnErreur == 0; }
 };
 
-inline constexpr int kNombreBlocs = 14;
-
 // The file's bytes, version first. A file whose version is not the one
-// written reads no further (blocEnErreur 1).
+// written reads no further.
 SDescriptionSauvegarde DecritSauvegarde(const std::vector<char>& octets);
