@@ -131,10 +131,11 @@ bool LoadStringA(std::string& value, std::FILE* file)
     uint16_t count = 0;
     if (!LoadShort(count, file))
         return false;
-    std::vector<char> bytes(count);
+    std::string bytes(count, '\0');
     if (count != 0 && (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0'))
         return false;
-    value.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
+    bytes.resize(strnlen(bytes.data(), bytes.size()));
+    value = std::move(bytes);
     return true;
 }
 
