@@ -83,6 +83,8 @@ public:
     Vezaziz::CT3DVector<float> GetPosition(int from, int to, float t) const;
     bool RamasseEnCours() const { return bRamasseObjet != 0; }
     float Trajectoire() const { return iTrajectoire; }
+    // Where the middle of the flying object is.
+    Vezaziz::CT3DVector<float> PositionCentre() const { return frameCentre.Translation(Vezaziz::C3DFrame::World()); }
 
     const RECT& RectDialogue() const { return rectDialogue; }
     const RECT& RectSujet() const { return rectSujet; }

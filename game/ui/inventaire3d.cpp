@@ -433,6 +433,14 @@ void CInventaire3D::DoFrame(CSurface&, bool devant)
         DrawCell(2, 2);
         return;
     }
+    Avance();
+    for (int j = 0; j < kLignes; ++j)
+        for (int i = 0; i < kColonnes; ++i)
+            DrawCell(i, j);
+}
+
+void CInventaire3D::Avance()
+{
     const float t = static_cast<float>(time_rotat.Time());
     iRotation += kVitesseSelection * t;
     iRotation3 += kVitesseAutres * t;
@@ -442,30 +450,26 @@ void CInventaire3D::DoFrame(CSurface&, bool devant)
         iRotation3 = 0.0f;
     time_rotat.Reset();
     time_rotat.Start();
-
-    if (bRotate) {
-        const bool sortie = dirRotation == CInterface::grossit || dirRotation == CInterface::reduit;
-        const float p = static_cast<float>(time_rotation.Time()) * (sortie ? kVitesseSortie : kVitesseDeplacement);
-        iGlissement = p;
-        if (p > 1.0f) {
-            iGlissement = 1.0f;
-            bRotate = false;
-            CalculPlacement(nullptr, placement, tb_x, tb_y);
-            indexSelected = GetIndexTableau(tb_x, tb_y);
-            if (!sortie) {
-                iRotation = iRotation3;
-                Son("Inventaire_fin_deplacement");
-            }
-            if (nextdirRotation != CInterface::none) {
-                const EDirection next = nextdirRotation;
-                nextdirRotation = CInterface::none;
-                Rotate(next);
-            }
-        }
+    if (!bRotate)
+        return;
+    const bool sortie = dirRotation == CInterface::grossit || dirRotation == CInterface::reduit;
+    const float p = static_cast<float>(time_rotation.Time()) * (sortie ? kVitesseSortie : kVitesseDeplacement);
+    iGlissement = p;
+    if (p <= 1.0f)
+        return;
+    iGlissement = 1.0f;
+    bRotate = false;
+    CalculPlacement(nullptr, placement, tb_x, tb_y);
+    indexSelected = GetIndexTableau(tb_x, tb_y);
+    if (!sortie) {
+        iRotation = iRotation3;
+        Son("Inventaire_fin_deplacement");
     }
-    for (int j = 0; j < kLignes; ++j)
-        for (int i = 0; i < kColonnes; ++i)
-            DrawCell(i, j);
+    if (nextdirRotation != CInterface::none) {
+        const EDirection next = nextdirRotation;
+        nextdirRotation = CInterface::none;
+        Rotate(next);
+    }
 }
 
 void CInventaire3D::DrawCell(int i, int j)

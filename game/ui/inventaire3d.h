@@ -40,6 +40,9 @@ public:
     // Advances the animations and draws every visible object (devant
     // false), or only the selection cell (devant true).
     void DoFrame(Vezaziz::CSurface& surface, bool devant);
+    // The advance alone: the turning angles and the running move or
+    // take-out, which ends when its time is up.
+    void Avance();
     // A move (1, -1, 2, 3) or a take-out or put-back (5).
     void Rotate(EDirection direction);
     // An object out of the bag goes into the hero's hand.
@@ -74,7 +77,7 @@ public:
     CObjet* Selected() const { return indexSelected; }
     CObjet* Cellule(int i, int j) const { return placement[i][j]; }
     bool HasObjetMain() const { return hasObjetMain; }
-    bool Anime() const { return bRotate; }
+    bool EnMouvement() const { return bRotate; }
     EDirection DirRotation() const { return dirRotation; }
     float Glissement() const { return iGlissement; }
     void Glissement(float p) { iGlissement = p; }

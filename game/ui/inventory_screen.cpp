@@ -292,7 +292,7 @@ bool CInterfaceInventaire::DoFrame(CSurface& surface)
     AfficheSpriteFixe(kSpriteDevant, 0, 0);
     const CInterface::EDirection dir = pInventaire3D->DirRotation();
     if (pInventaire3D->HasObjetMain() ||
-        (pInventaire3D->Anime() && (dir == CInterface::grossit || dir == CInterface::reduit))) {
+        (pInventaire3D->EnMouvement() && (dir == CInterface::grossit || dir == CInterface::reduit))) {
         OnAir(surface, true);
         pInventaire3D->DoFrame(surface, true);
         OnAir(surface, false);
