@@ -55,8 +55,6 @@ bool Track(const std::string&)
     return false;
 }
 
-void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
-
 // Weak: the dialogue system's own body replaces it.
 [[gnu::weak]] void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
 

@@ -1,6 +1,8 @@
 // Bodies of the interface functions the scenario and the shell call that are
-// declared but not built yet: no menu is ever due, no inventory screen opens
-// and the overlay draws nothing. Each goes when its interface is built.
+// declared but not built yet: no inventory screen opens and the overlay
+// draws only the 3-D menu's, which also takes the keys in its mode. Each
+// goes when its interface is built.
+#include "game/scenario/interface_moteur.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/inventory_screen.h"
@@ -13,15 +15,16 @@ int hauteur_medaillon = 0;
 Vezaziz::CClock time_medaillon;
 std::uint8_t old_mode_sujet = 0;
 
-bool Interface3D_IsStartRequested() { return false; }
-void Interface3D_Start() {}
-void Interface3D_StartRequest(float) {}
-void Interface3D_DisableCurrentGame() {}
 void StartModeInventaire() {}
 void EndModeInventaire() {}
 bool CInterfaceInventaire::Ending() { return false; }
 
-void DrawInterface(Vezaziz::CSurface&) {}
+void DrawInterface(Vezaziz::CSurface& surface)
+{
+    if (InterfaceMoteur.Mode() & CInterfaceMoteur::kModeMenu)
+        Interface3D_DrawInterface(surface);
+}
+
 void AffichePlaqueInterface() {}
 void GereSujetInterface() {}
 void StartInterfaceJeu() {}
@@ -29,7 +32,13 @@ void EndInterfaceJeu() {}
 void InitRamasseObjet(CObjet*) {}
 void InitBankSpr() {}
 void FreeBankSpr() {}
-void KeyBoardDownEvent(const Vezaziz::CKeyboard&) {}
+
+void KeyBoardDownEvent(const Vezaziz::CKeyboard& keyboard)
+{
+    if (InterfaceMoteur.Mode() & CInterfaceMoteur::kModeMenu)
+        Interface3D_KeyDown(keyboard);
+}
+
 void AfficheDialogBox(int, int, int, int) {}
 void EndDialogBox() {}
 std::uint8_t GetResultDialogBox() { return 0; }
