@@ -92,18 +92,6 @@ bool PauseAnim(const std::string&)
     return false;
 }
 
-bool ChangeMap(const std::string&, const std::string&, const std::string&)
-{
-    Pending("ChangeMap");
-    return false;
-}
-
-bool RestoreMap(const std::string&)
-{
-    Pending("RestoreMap");
-    return false;
-}
-
 // It never fails: false here would stop every scenario pass of the story.
 bool fonctionPlages_M1E1S1_M4E5S10(CInterfaceMoteur*)
 {

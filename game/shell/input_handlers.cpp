@@ -3,6 +3,7 @@
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/interface3d.h"
+#include "game/ui/interface_dispatcher.h"
 
 namespace {
 
@@ -23,12 +24,23 @@ bool EscapeOpensMenu()
     return (InterfaceMoteur.Mode() & CInterfaceMoteur::kModesSansMenu) == 0 && delay_esc.Time() > kEscapeDelay;
 }
 
-void KeyDown(const Vezaziz::CKeyboard&)
+void KeyDown(const Vezaziz::CKeyboard& keyboard)
 {
     if (Vezaziz::CKeyboard::LastKey() == kKeyEscape && EscapeOpensMenu())
         Interface3D_StartRequest(-1.0f);
+    // In plain play the keys reach no interface.
+    if (InterfaceMoteur.Mode() != CInterfaceMoteur::kModeJeu)
+        KeyBoardDownEvent(keyboard);
 }
 
-void MouseButtonDown(const Vezaziz::CMouse&) {}
+void MouseButtonDown(const Vezaziz::CMouse& mouse)
+{
+    if (Interface3D_IsStarted())
+        Interface3D_MouseButtonDownEvent(mouse);
+}
 
-void MouseButtonUp(const Vezaziz::CMouse&) {}
+void MouseButtonUp(const Vezaziz::CMouse& mouse)
+{
+    if (Interface3D_IsStarted())
+        Interface3D_MouseButtonUpEvent(mouse);
+}
