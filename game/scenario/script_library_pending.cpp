@@ -55,8 +55,6 @@ bool Track(const std::string&)
     return false;
 }
 
-void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
-
 // Weak: the dialogue system's own body replaces it.
 [[gnu::weak]] void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
 
@@ -91,18 +89,6 @@ std::string GetPJ()
 bool PauseAnim(const std::string&)
 {
     Pending("PauseAnim");
-    return false;
-}
-
-bool ChangeMap(const std::string&, const std::string&, const std::string&)
-{
-    Pending("ChangeMap");
-    return false;
-}
-
-bool RestoreMap(const std::string&)
-{
-    Pending("RestoreMap");
     return false;
 }
 

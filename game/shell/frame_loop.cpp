@@ -7,11 +7,13 @@
 #include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/log.h"
+#include "game/shell/musique.h"
 #include "game/shell/panorama_prepare.h"
 #include "game/shell/render_frame.h"
 #include "game/shell/render_surfaces.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/interface3d.h"
 #include "game/world/decor.h"
 #include "platform/application.h"
 
@@ -61,6 +63,8 @@ void BoucleJeu()
 {
     // The pause command is read here so that no later reader of the frame
     // sees it; F4 pauses (KeyUp).
+    if (pCMusique != nullptr)
+        pCMusique->GerePlayMusique();
     InterfaceMoteur.GetCommandeL(CInterfaceMoteur::pause);
 
     const std::uint8_t mode = InterfaceMoteur.Mode();
@@ -76,7 +80,10 @@ void BoucleJeu()
         if (decorLoaded) {
             RenderWarp();
             Render3D();
+            InterfaceMoteur.ExecuteScenario();
             PreRender3D();
+        } else {
+            InterfaceMoteur.ExecuteScenario();
         }
     } else if ((mode & kInventoryModes) != 0) {
         RenderWarp();
@@ -86,6 +93,8 @@ void BoucleJeu()
         RenderWarp();
         Render3D();
         PreRender3D();
+    } else if ((mode & CInterfaceMoteur::kModeMenu) != 0) {
+        Interface3D_Render();
     }
 
     // The decor loaded in a frame stays flagged through the next one, so

@@ -22,7 +22,6 @@
 
 using namespace Vezaziz;
 
-std::uint8_t bSousTitres = 1;
 Vezaziz::CClock time_plume;
 
 CInterfaceJeu* CInterfaceJeu::pInterface = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/core/console.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
-#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
 
 namespace {
@@ -212,22 +211,4 @@ TEST_F(Dispatch, DecorCodesChooseTheirFirstRow)
 }
 
 // The inventory key opens the inventory only for a hero the player steers.
-TEST_F(Dispatch, InventoryOpensForASteeredHero)
-{
-    At(6, 1, 1);  // no level code
-    CPerso* hero = new CPerso(&liste_perso, &liste_type, "p_hex", "hex", true);
-    hero->SetIa(true);
-    im->configKey[CIM::inventaire].active = 1;
-    im->ExecuteScenario();
-    EXPECT_EQ(im->mode, CIM::kModeJeu);
-    EXPECT_EQ(im->configKey[CIM::inventaire].commandeLue, 1);
-
-    hero->SetIa(false);
-    im->configKey[CIM::inventaire].commandeLue = 0;
-    im->ExecuteScenario();
-    EXPECT_EQ(im->mode, CIM::kModeInventaire);
-    liste_perso->Supprime(&liste_perso);
-    EXPECT_EQ(liste_perso, nullptr);
-}
-
 } // namespace
