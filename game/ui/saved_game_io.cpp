@@ -162,3 +162,40 @@ bool LoadC3DVector(Vezaziz::CT3DVector<float>& value, std::FILE* file)
     value = v;
     return true;
 }
+
+bool SaveCQuaternion(const Vezaziz::CQuaternion& value, std::FILE* file)
+{
+    return SaveFloat(value.iC[0], file) && SaveFloat(value.iC[1], file) && SaveFloat(value.iC[2], file) &&
+           SaveFloat(value.iC[3], file);
+}
+
+bool LoadCQuaternion(Vezaziz::CQuaternion& value, std::FILE* file)
+{
+    Vezaziz::CQuaternion q;
+    for (float& c : q.iC)
+        if (!LoadFloat(c, file))
+            return false;
+    value = q;
+    return true;
+}
+
+bool SaveC3DFrame(const Vezaziz::C3DFrame& frame, std::FILE* file)
+{
+    const Vezaziz::C3DFrame& world = Vezaziz::C3DFrame::World();
+    return SaveCQuaternion(frame.Rotation(world), file) && SaveC3DVector(frame.Translation(world), file) &&
+           SaveFloat(frame.Scale(world), file);
+}
+
+bool LoadC3DFrame(Vezaziz::C3DFrame& frame, std::FILE* file)
+{
+    Vezaziz::CQuaternion rotation;
+    Vezaziz::CT3DVector<float> translation;
+    float scale = 0.0f;
+    if (!LoadCQuaternion(rotation, file) || !LoadC3DVector(translation, file) || !LoadFloat(scale, file))
+        return false;
+    const Vezaziz::C3DFrame& world = Vezaziz::C3DFrame::World();
+    frame.Rotation(world, rotation);
+    frame.Translation(world, translation);
+    frame.Scale(world, Vezaziz::C3DScale(scale));
+    return true;
+}
