@@ -127,7 +127,7 @@ private:
 };
 
 // A flat floor of 158 by 158 cells of two triangles (49,928 faces), 40
-// units a cell, and four walls round it.
+// units a cell, and a wall across it at x = 300, facing -x.
 CDBDatabase Decor()
 {
     CDBDatabase db;
@@ -150,6 +150,16 @@ CDBDatabase Decor()
     db.meshes[floor.name] = floor;
     CDBInstance instance;
     instance.name = instance.mesh = "col_sol";
+    db.instances[instance.name] = instance;
+    CDBMesh wall;
+    wall.name = "col_mur";
+    wall.vertices = {V3(300, 0, -half), V3(300, -400, -half), V3(300, -400, half), V3(300, 0, half)};
+    wall.faceVertexIndexes = {0, 1, 2, 0, 2, 3};
+    wall.vertexNumber = 4;
+    wall.faceNumber = 2;
+    wall.faceVertexIndexNumber = 6;
+    db.meshes[wall.name] = wall;
+    instance.name = instance.mesh = "col_mur";
     db.instances[instance.name] = instance;
     return db;
 }
@@ -267,24 +277,20 @@ void BM_ObjectsPushed(benchmark::State& state)
 {
     World world;
     std::vector<CObjet*> objets;
-    // Resting on the floor, in a block of 5 by 4, out of the background.
+    // Resting on the floor in a staggered row across the wall's way, a
+    // little apart, out of the background.
     for (int i = 0; i < 20; ++i) {
-        CObjet& o = world.NewObjet(i, V3(static_cast<float>(i % 5) * 45.0f, -15.0f, static_cast<float>(i / 5) * 45.0f));
+        CObjet& o = world.NewObjet(i, V3(200.0f + static_cast<float>(i % 2) * 20.0f, -15.0f,
+                                         static_cast<float>(i) * 31.0f));
         o.SetFlagFixe(false);
         objets.push_back(&o);
     }
-    int frame = 0;
     for (auto _ : state) {
         world.Tick();
-        // Each is pushed towards the middle of the block, against the
-        // others and along the floor.
-        const float swing = std::sin(static_cast<float>(frame++) * 0.05f) * 3.0f;
+        // Pushed on towards the wall, which soon stops them, along the
+        // floor.
         for (CObjet* o : objets) {
-            const V3 p = o->GetPivotPrincipal()->Translation(C3DFrame::World());
-            const V3 towards = V3(90.0f, -15.0f, 70.0f) - p;
-            const float d = towards.Length();
-            o->GetPivotPrincipal()->Translate(C3DFrame::World(),
-                                              (d > 1.0f ? towards * (2.0f / d) : V3()) + V3(swing, 0.0f, 0.0f));
+            o->GetPivotPrincipal()->Translate(C3DFrame::World(), V3(2.0f, 0.0f, 0.5f));
             o->CollisionObjet();
         }
     }
