@@ -34,6 +34,15 @@ const char* const kDecor = "BEN";
 
 int Code(const std::string& command) { return CInterfaceMoteur::GetCodeCommande(command); }
 
+// The frame's time per entity, and the lines of collision steps that did
+// not settle.
+void Counters(benchmark::State& state, const char* name, int count)
+{
+    state.counters[name] = count;
+    state.counters[std::string("per_") + name] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 int gMaxLoopLines = 0;
 void CountLines(const char* line)
 {
@@ -266,9 +275,7 @@ void BM_CharactersWalking(benchmark::State& state)
             if (!p->IsEnDeplacement())
                 Walk(*p, next++ % 12);
     }
-    state.counters["characters"] = 30;
-    state.counters["per_character"] =
-        benchmark::Counter(30, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Counters(state, "characters", 30);
     state.counters["max_loop_lines"] = gMaxLoopLines;
 }
 BENCHMARK(BM_CharactersWalking)->Unit(benchmark::kMicrosecond);
@@ -294,9 +301,7 @@ void BM_ObjectsPushed(benchmark::State& state)
             o->CollisionObjet();
         }
     }
-    state.counters["objects"] = 20;
-    state.counters["per_object"] =
-        benchmark::Counter(20, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Counters(state, "objects", 20);
     state.counters["max_loop_lines"] = gMaxLoopLines;
 }
 BENCHMARK(BM_ObjectsPushed)->Unit(benchmark::kMicrosecond);
@@ -315,9 +320,7 @@ void BM_BonesPlayedAndBlended(benchmark::State& state)
         for (CPerso* p : persos)
             p->Bouge(0);
     }
-    state.counters["characters"] = 30;
-    state.counters["per_character"] =
-        benchmark::Counter(30, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Counters(state, "characters", 30);
 }
 BENCHMARK(BM_BonesPlayedAndBlended)->Unit(benchmark::kMicrosecond);
 

@@ -210,7 +210,6 @@ private:
     // Pieces of the update step and of the collisions.
     void Step(int key);
     CStateIterator ChooseNext(int key);
-    void PlayAt(double t);
     void EndAction();
     void PushBy(const Vezaziz::C3DFrame& in, const Vezaziz::CT3DVector<float>& d);
     int ResolveOnce(const Vezaziz::C3DFrame& part, const Vezaziz::COBBox& box, const Vezaziz::CT3DVector<float>& from,

@@ -117,32 +117,17 @@ bool CObjet::load(std::FILE* file)
 
 bool CObjet_loadcreate(std::FILE* file)
 {
-    CRecordReader reader(file);
     std::string name, type;
-    if (!reader.ReadName(name) || !reader.ReadName(type) || name.empty())
-        return false;
-    return NouvelObjet(name, type, true, false, true, false, false, false);
+    return ReadCreation(file, name, type) && NouvelObjet(name, type, true, false, true, false, false, false);
 }
 
-bool saveobjetpointeurtri(std::FILE* file)
-{
-    for (CObjet** marker : kMarkers)
-        if (!SaveNameOrNone(*marker != nullptr ? (*marker)->GetName() : nullptr, file))
-            return false;
-    return true;
-}
+bool saveobjetpointeurtri(std::FILE* file) { return SaveMarkers(kMarkers, file); }
 
 bool loadobjetpointeurtri(std::FILE* file)
 {
-    CRecordReader reader(file);
-    std::string names[4];
-    for (std::string& name : names)
-        reader.ReadName(name);
-    if (!reader.Ok())
-        return false;
-    for (int i = 0; i < 4; ++i)
-        *kMarkers[i] = names[i].empty() || liste_objet == nullptr ? nullptr : liste_objet->GetObjetName(names[i].c_str());
-    return true;
+    return LoadMarkers(kMarkers, file, [](const std::string& name) {
+        return liste_objet != nullptr ? liste_objet->GetObjetName(name.c_str()) : nullptr;
+    });
 }
 
 bool updatesaveobjet(std::FILE* file)
@@ -235,17 +220,7 @@ bool loadlinkobjet(std::FILE* file)
         found->replace = replace;
         if (!linked)
             continue;
-        C3DFrame* frame = nullptr;
-        if (CPerso* const perso = IsPerso(pere)) {
-            frame = perso->GetFrameName(frameName);
-            if (frame == nullptr)
-                frame = perso->GetPivotAction();
-        } else if (CObjet* const carrier = IsObjet(pere)) {
-            frame = carrier->GetFrameName(frameName);
-            if (frame == nullptr)
-                frame = carrier->GetPivotAction();
-        }
-        if (frame != nullptr)
+        if (C3DFrame* const frame = AttachmentFrame(pere, frameName))
             found->GetPivotPrincipal()->Link(*frame, true);
     }
     return true;

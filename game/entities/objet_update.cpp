@@ -10,10 +10,11 @@
 #include "engine/core/geometry_bounding_box.h"
 #include "engine/core/geometry_intersection.h"
 #include "engine/core/geometry_sphere_contact.h"
-#include "engine/core/hierarchy.h"
+#include "game/entities/collision_step.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/type_binding.h"
 #include "game/shell/shell_globals.h"
 #include "game/world/collision.h"
 
@@ -22,14 +23,7 @@ using V3 = CT3DVector<float>;
 
 namespace {
 
-constexpr int kMaxIterations = 15;
-constexpr int kMaxSubSteps = 256;
-// Objects are met within 500 units.
-constexpr float kObjectRange2 = 250000.0f;
-
-V3 World(const C3DFrame& frame, const V3& local) { return Convert(C3DFrame::World(), frame, local); }
-V3 Local(const C3DFrame& frame, const V3& world) { return Convert(frame, C3DFrame::World(), world); }
-float WorldScale(const C3DFrame& frame) { return static_cast<float>(frame.Scale(C3DFrame::World())); }
+using namespace collision_step;
 
 float SmallestExtent(const COBBox& box) { return std::min({box.Scale(0), box.Scale(1), box.Scale(2)}); }
 
@@ -51,60 +45,13 @@ bool Under(const C3DFrame& frame, const C3DFrame& ancestor)
     return false;
 }
 
-template <class Set>
-auto FirstWithMesh(Set& set) -> decltype(&*set.Begin())
-{
-    for (auto e = set.Begin(); e != set.End(); ++e)
-        if (e->Pointer() != nullptr)
-            return &*e;
-    return nullptr;
-}
-
-// The candidate faces of the decor's collision meshes that meet the box.
-void GatherDecorFaces(const std::string& decor, const CAABBox& worldBox)
-{
-    const auto entry = theCollDecorDatabase.find(decor);
-    if (entry == theCollDecorDatabase.end())
-        return;
-    CCollisionElementSet& set = entry->second.elementSetMeshCollision;
-    for (auto e = set.Begin(); e != set.End(); ++e) {
-        const CCollisionMesh* const mesh = e->Pointer();
-        if (mesh == nullptr || mesh->tree.node == nullptr)
-            continue;
-        treeTraverser.Traverse(mesh->tree, Convert(e->Frame(), C3DFrame::World(), worldBox));
-        for (auto f = treeTraverser.Begin(); f != treeTraverser.End(); ++f)
-            listeCollisionFacesEdges.push_back({&*e, &e->Frame(), *f});
-    }
-}
-
 // Moves frame along the vertical so that the segment's start ends at
-// height above the candidate face it crosses nearest to its start, from the
-// face's front; false when none.
-bool SetOnNearestFace(C3DFrame& frame, const V3& start, const V3& end, float height)
+// height above the candidate face it crosses nearest to its start.
+void SetOnNearestFace(C3DFrame& frame, const V3& start, const V3& end, float height)
 {
-    float best = -FLT_MAX;
-    const SLSTCollisionFacesEdges* kept = nullptr;
-    V3 keptLocal;
-    for (const SLSTCollisionFacesEdges& c : listeCollisionFacesEdges) {
-        const auto [h, code] =
-            IntersectionSegmentFace(Local(*c.frame, start), Local(*c.frame, end), c.it->Pointer()->mesh, c.n, 9);
-        if (code == 0)
-            continue;
-        const float d = start[1] - World(*c.frame, h)[1];
-        if (d < 0.0f && d > best) {
-            best = d;
-            kept = &c;
-            keptLocal = h;
-        }
-    }
-    if (kept == nullptr)
-        return false;
-    const V3 s = Local(*kept->frame, start);
-    const V3 away = s - keptLocal;
-    const float length = away.Length();
-    if (length != 0.0f)
-        frame.Translate(*kept->frame, away * ((height / WorldScale(*kept->frame) - length) / length));
-    return true;
+    V3 crossing;
+    if (const SLSTCollisionFacesEdges* const kept = NearestCrossing(start, end, crossing))
+        PushOut(frame, *kept->frame, Local(*kept->frame, start), crossing, height / WorldScale(*kept->frame));
 }
 
 } // namespace
@@ -138,16 +85,6 @@ CStateIterator CObjet::ChooseNext(int key)
         liste_action.erase(liste_action.begin());
     }
     return N;
-}
-
-void CObjet::PlayAt(double t)
-{
-    if (const CAnimationPointerSet* const set = type->GetAnimSet(current)) {
-        if (type->IsSquelette())
-            PlayAnimationSet(*set, static_cast<float>(t), squelette, 31);
-        else
-            PlayAnimationSet(*set, static_cast<float>(t), anim, 31);
-    }
 }
 
 void CObjet::EndAction()
@@ -225,7 +162,7 @@ void CObjet::Step(int key)
     globalTime.Start();
 
     while (tim > PlayedLength(data())) {
-        PlayAt(tim + 1.0);
+        PlayState(*type, current, static_cast<float>(tim + 1.0), squelette, anim);
         tim -= PlayedLength(data());
         UpdateOldPos();
         EndAction();
@@ -255,14 +192,14 @@ void CObjet::Step(int key)
     }
 
     const float fraction = static_cast<float>(tim / PlayedLength(data()));
-    const double t = PoseTime(*type, tim);
+    const float t = PoseTime(*type, tim);
     if (current_action.orient.empty()) {
-        PlayAt(t);
+        PlayState(*type, current, t, squelette, anim);
         return;
     }
     CQuaternion target;
     if (ActionTarget(current_action, *type, *pFrameRepere, *pFramePrincipal, target)) {
-        PlayAt(t);
+        PlayState(*type, current, t, squelette, anim);
         pFrameRepere->Rotation(C3DFrame::World(), Unit(Slerp(qStart, target, fraction)));
     }
 }
@@ -361,9 +298,7 @@ int CObjet::ResolveOnce(const C3DFrame& part, const COBBox& box, const V3& from,
                 if (code == 0 || c == K)
                     continue;
                 ++pushes;
-                const V3 away = c - K;
-                const float length = away.Length();
-                k->GetPivotPrincipal()->Translate(part, away * ((1.01f * rho - length) / length));
+                PushOut(*k->GetPivotPrincipal(), part, c, K, 1.01f * rho);
                 k->ResetLastPosition();
                 k->SetRefreshCollision(true);
             }
@@ -402,7 +337,7 @@ void CObjet::CollisionObjet()
             listeCollisionFacesEdges.clear();
             pFramePrincipal->Translate(C3DFrame::World(), step);
             const V3 A = World(frame, box.Center());
-            GatherDecorFaces(name_decor, CAABBox(A - V3(e, 3.0f * e, e), A + V3(e, 3.0f * e, e)));
+            GatherDecor(name_decor, CAABBox(A - V3(e, 3.0f * e, e), A + V3(e, 3.0f * e, e)));
             for (int iteration = 1;; ++iteration) {
                 const int pushes = ResolveOnce(frame, box, G, back);
                 if (iteration == kMaxIterations) {
@@ -425,7 +360,7 @@ void CObjet::MetAuSol()
         const COBBox& box = part.Pointer()->Box();
         const V3 c = World(part.Frame(), box.Center());
         const float f = SmallestExtent(box);
-        GatherDecorFaces(name_decor, CAABBox(c - V3(f, 500.0f, f), c + V3(f, 500.0f, f)));
+        GatherDecor(name_decor, CAABBox(c - V3(f, 500.0f, f), c + V3(f, 500.0f, f)));
         const V3 start = c + V3(0.0f, -500.0f, 0.0f);
         // Resting on the face, as the collisions leave it.
         SetOnNearestFace(*pFramePrincipal, start, start + V3(0.0f, 1000.0f, 0.0f), 500.0f + f * 1.01f);

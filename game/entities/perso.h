@@ -242,6 +242,7 @@ private:
     std::uint8_t bouge_en_cours = 0;
 
     // Pieces of the update step.
+    double ClockStep();
     CStateIterator NextStateFor(int code);
     void EnterState(CStateIterator state);
     void PlayCurrent();

@@ -4,7 +4,6 @@
 // cut into sub-steps shorter than the body, so that no thin wall is
 // crossed.
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +12,7 @@
 #include "engine/core/geometry_box.h"
 #include "engine/core/geometry_sphere_contact.h"
 #include "engine/core/polytope.h"
+#include "game/entities/collision_step.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -27,27 +27,7 @@ using V3 = CT3DVector<float>;
 
 namespace {
 
-constexpr int kMaxIterations = 15;
-// A move is never cut into more sub-steps than this: past it, the move is
-// a jump, not a walk.
-constexpr int kMaxSubSteps = 256;
-// Objects with collision meshes are met within 500 units.
-constexpr float kMeshObjectRange2 = 250000.0f;
-
-V3 World(const C3DFrame& frame, const V3& local) { return Convert(C3DFrame::World(), frame, local); }
-V3 Local(const C3DFrame& frame, const V3& world) { return Convert(frame, C3DFrame::World(), world); }
-float WorldScale(const C3DFrame& frame) { return static_cast<float>(frame.Scale(C3DFrame::World())); }
-
-// Moves the frame, in the axes of in, so that point ends at distance
-// from contact (both in those axes); nothing when they coincide.
-void PushOut(C3DFrame& frame, const C3DFrame& in, const V3& point, const V3& contact, float distance)
-{
-    const V3 away = point - contact;
-    const float length = away.Length();
-    if (length == 0.0f)
-        return;
-    frame.Translate(in, away * ((distance - length) / length));
-}
+using namespace collision_step;
 
 // An object this character meets: not in a hand, colliding with
 // characters, not an effect, in the character's decor (or colliding
@@ -57,25 +37,6 @@ bool Meets(CObjet& objet, CPerso& perso)
     return !objet.IsDans_main() && (objet.IsCollision() & 2) != 0 && !objet.isSpecial() &&
            (objet.GetNameDecor() == perso.GetNameDecor() || objet.IsCollisionAdjacent()) &&
            objet.entite_pere != perso.GetName() && *objet.GetPousseur() != &perso;
-}
-
-template <class Set>
-auto FirstWithMesh(Set& set) -> decltype(&*set.Begin())
-{
-    for (auto e = set.Begin(); e != set.End(); ++e)
-        if (e->Pointer() != nullptr)
-            return &*e;
-    return nullptr;
-}
-
-void Gather(const CCollisionElement& element, C3DFrame& frame, const CAABBox& worldBox)
-{
-    const CCollisionMesh* const mesh = element.Pointer();
-    if (mesh == nullptr || mesh->tree.node == nullptr)
-        return;
-    treeTraverser.Traverse(mesh->tree, Convert(frame, C3DFrame::World(), worldBox));
-    for (auto f = treeTraverser.Begin(); f != treeTraverser.End(); ++f)
-        listeCollisionFacesEdges.push_back({&element, &frame, *f});
 }
 
 bool NoReorient(const char* name)
@@ -94,14 +55,8 @@ void CPerso::GatherFaces()
     const float r = radius;
     const V3 T = pFrameRepere->Translation(C3DFrame::World());
     const CAABBox box(T - V3(r, 3.0f * r, r), T + V3(r, 3.0f * r, r));
-    if ((collision_active & (1 | 8)) != 0) {
-        const auto decor = theCollDecorDatabase.find(name_decor);
-        if (decor != theCollDecorDatabase.end()) {
-            CCollisionElementSet& set = decor->second.elementSetMeshCollision;
-            for (auto e = set.Begin(); e != set.End(); ++e)
-                Gather(*e, e->Frame(), box);
-        }
-    }
+    if ((collision_active & (1 | 8)) != 0)
+        GatherDecor(name_decor, box);
     if ((collision_active & 4) == 0 || liste_objet == nullptr)
         return;
     for (CObjet* o = liste_objet->GetFirst(); o != nullptr && o->IsPresent() && o->IsActif(); o = o->GetNext()) {
@@ -114,7 +69,7 @@ void CPerso::GatherFaces()
         if (first == nullptr || meshes == nullptr)
             continue;
         const V3 centre = World(first->Frame(), first->Pointer()->Box().Center());
-        if ((T - centre).SquareLength() >= kMeshObjectRange2)
+        if ((T - centre).SquareLength() >= kObjectRange2)
             continue;
         for (auto e = meshes->Begin(); e != meshes->End(); ++e)
             Gather(*e, first->Frame(), box);
@@ -134,23 +89,8 @@ int CPerso::ResolveOnce(float stepLength)
     // Ground: the face crossed nearest the probe's start.
     if (coll2D && (collision_active & 8) != 0) {
         const V3 S = body();
-        const V3 end = probeEnd(S);
-        float best = -FLT_MAX;
-        const SLSTCollisionFacesEdges* kept = nullptr;
         V3 keptLocal;
-        for (const SLSTCollisionFacesEdges& c : listeCollisionFacesEdges) {
-            const auto [h, code] =
-                IntersectionSegmentFace(Local(*c.frame, S), Local(*c.frame, end), c.it->Pointer()->mesh, c.n, 9);
-            if (code == 0)
-                continue;
-            const float d = S[1] - World(*c.frame, h)[1];
-            if (d < 0.0f && d > best) {
-                best = d;
-                kept = &c;
-                keptLocal = h;
-            }
-        }
-        if (kept != nullptr) {
+        if (const SLSTCollisionFacesEdges* const kept = NearestCrossing(S, probeEnd(S), keptLocal)) {
             pointSol = World(*kept->frame, keptLocal);
             collision |= 8;
             PushOut(*pFramePrincipal, *kept->frame, Local(*kept->frame, S), keptLocal,

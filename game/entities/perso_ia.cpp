@@ -360,16 +360,7 @@ void CPerso::GereDeplacementNonPresent()
 {
     if (pause || !deplacement)
         return;
-    if (tim == -1.0) {
-        tim = 0.0;
-        globalTime.Start();
-    }
-    if (stoptime) {
-        globalTime.Start();
-        stoptime = false;
-    }
-    tim += globalTime.Time() * timeInterval / 30.0;
-    globalTime.Start();
+    tim += ClockStep() * timeInterval / 30.0;
     if (!poursuiteFlag && arrive) {
         deplacement = false;
         return;

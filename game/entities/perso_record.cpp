@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/console.h"
-#include "engine/core/hierarchy.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/record_io.h"
+#include "game/entities/type_binding.h"
 #include "game/entities/world_placement.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_existence.h"
@@ -182,32 +182,17 @@ bool CPerso::load(std::FILE* file)
 
 bool CPerso_loadcreate(std::FILE* file)
 {
-    CRecordReader reader(file);
     std::string name, type;
-    if (!reader.ReadName(name) || !reader.ReadName(type) || name.empty())
-        return false;
-    return NouveauPerso(name, type, true);
+    return ReadCreation(file, name, type) && NouveauPerso(name, type, true);
 }
 
-bool savepersopointeurtri(std::FILE* file)
-{
-    for (CPerso** marker : kMarkers)
-        if (!SaveNameOrNone(*marker != nullptr ? (*marker)->GetName() : nullptr, file))
-            return false;
-    return true;
-}
+bool savepersopointeurtri(std::FILE* file) { return SaveMarkers(kMarkers, file); }
 
 bool loadpersopointeurtri(std::FILE* file)
 {
-    CRecordReader reader(file);
-    std::string names[4];
-    for (std::string& name : names)
-        reader.ReadName(name);
-    if (!reader.Ok())
-        return false;
-    for (int i = 0; i < 4; ++i)
-        *kMarkers[i] = names[i].empty() || liste_perso == nullptr ? nullptr : liste_perso->GetPersoName(names[i].c_str());
-    return true;
+    return LoadMarkers(kMarkers, file, [](const std::string& name) {
+        return liste_perso != nullptr ? liste_perso->GetPersoName(name.c_str()) : nullptr;
+    });
 }
 
 bool updatesaveperso(std::FILE* file)
@@ -263,12 +248,9 @@ void CPerso::Rebind()
     lastPositionObj = positionObj;
     if (type == nullptr)
         return;
-    if (const CAnimationPointerSet* const set = type->GetAnimSet(current)) {
-        if (!type->IsSquelette())
-            PlayAnimationSet(*set, static_cast<float>(tim + 1.0), anim, 31);
-        else if (tim >= 0.0)
-            PlayAnimationSet(*set, PoseTime(*type, tim), squelette, 31);
-    }
+    // A skeleton is posed only at a time within its state.
+    if (!type->IsSquelette() || tim >= 0.0)
+        PlayState(*type, current, PoseTime(*type, tim), squelette, anim);
     if (pFrameRepere != pFramePrincipal)
         TakeWorldPlacement(*pFrameRepere, repereTranslation, repereRotation);
 }
@@ -297,17 +279,7 @@ bool loadlinkperso(std::FILE* file)
         CPerso* const rider = IsPerso(name);
         if (!rides || rider == nullptr)
             continue;
-        C3DFrame* frame = nullptr;
-        if (CPerso* const carrier = IsPerso(rider->entite_pere)) {
-            frame = carrier->GetFrameName(rider->frame_attache);
-            if (frame == nullptr)
-                frame = carrier->GetPivotAction();
-        } else if (CObjet* const objet = IsObjet(rider->entite_pere)) {
-            frame = objet->GetFrameName(rider->frame_attache);
-            if (frame == nullptr)
-                frame = objet->GetPivotAction();
-        }
-        if (frame != nullptr)
+        if (C3DFrame* const frame = AttachmentFrame(rider->entite_pere, rider->frame_attache))
             rider->GetPivotPrincipal()->Link(*frame, true);
     }
     return true;

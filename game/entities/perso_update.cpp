@@ -10,6 +10,7 @@
 #include "engine/core/hierarchy.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/perso.h"
+#include "game/entities/type_binding.h"
 #include "game/entities/world_placement.h"
 #include "game/scenario/interface_moteur.h"
 
@@ -32,6 +33,23 @@ bool IsFalling(const std::string& state)
 
 } // namespace
 
+// The clock's seconds since the last step; a fresh binding and a stopped
+// clock start it again first.
+double CPerso::ClockStep()
+{
+    if (tim == -1.0) {
+        tim = 0.0;
+        globalTime.Start();
+    }
+    if (stoptime) {
+        globalTime.Start();
+        stoptime = false;
+    }
+    const double elapsed = globalTime.Time();
+    globalTime.Start();
+    return elapsed;
+}
+
 CStateIterator CPerso::NextStateFor(int code)
 {
     return NextState(type->GetCStateAutomata(), currentState, code, randAnim);
@@ -49,16 +67,7 @@ void CPerso::EnterState(CStateIterator state)
         JoueBruitageSynchroAnimation();
 }
 
-void CPerso::PlayCurrent()
-{
-    if (const CAnimationPointerSet* const set = type->GetAnimSet(current)) {
-        const float t = PoseTime(*type, tim);
-        if (type->IsSquelette())
-            PlayAnimationSet(*set, t, squelette, 31);
-        else
-            PlayAnimationSet(*set, t, anim, 31);
-    }
-}
+void CPerso::PlayCurrent() { PlayState(*type, current, PoseTime(*type, tim), squelette, anim); }
 
 void CPerso::TurnReference(const CQuaternion& q)
 {
@@ -177,19 +186,9 @@ void CPerso::Bouge(int commande)
     if (!guard.Entered())
         return;
 
-    // Clock.
-    if (tim == -1.0) {
-        tim = 0.0;
-        globalTime.Start();
-    }
-    if (stoptime) {
-        globalTime.Start();
-        stoptime = false;
-    }
-    const double dt = std::min(globalTime.Time(), 0.2);
+    const double dt = std::min(ClockStep(), 0.2);
     const int rate = timeInterval + timeInterval * currentState->second.data.speedVariation / 100;
     tim += rate * dt;
-    globalTime.Start();
 
     // Falls and landings, from what the last collision step found.
     const int tomber = CInterfaceMoteur::GetCodeCommande("Tomber");

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/core/console.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_existence.h"
 #include "game/ui/saved_game_io.h"
 
 using namespace Vezaziz;
@@ -98,6 +101,25 @@ bool* FlagOfId(std::int32_t id)
 bool SaveNameOrNone(const char* name, std::FILE* file)
 {
     return name == nullptr ? SaveShort(0, file) : SaveString(name, file);
+}
+
+bool ReadCreation(std::FILE* file, std::string& name, std::string& type)
+{
+    CRecordReader reader(file);
+    return reader.ReadName(name) && reader.ReadName(type) && !name.empty();
+}
+
+C3DFrame* AttachmentFrame(const std::string& carrier, const std::string& frame)
+{
+    const auto on = [&frame](auto& entity) {
+        C3DFrame* const named = entity.GetFrameName(frame);
+        return named != nullptr ? named : entity.GetPivotAction();
+    };
+    if (CPerso* const perso = IsPerso(carrier))
+        return on(*perso);
+    if (CObjet* const objet = IsObjet(carrier))
+        return on(*objet);
+    return nullptr;
 }
 
 // ---- Writer ----

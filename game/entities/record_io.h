@@ -174,3 +174,36 @@ private:
 
 // The name as the writer stores it, or a u16 0 for none.
 bool SaveNameOrNone(const char* name, std::FILE* file);
+
+// A creation record: the entity's name (not empty) and its type's name.
+bool ReadCreation(std::FILE* file, std::string& name, std::string& type);
+
+// The four segment markers of a list by the names of the entities they
+// designate; read back, find(name) designates them again, an empty name
+// none.
+template <class Entity>
+bool SaveMarkers(Entity** const (&markers)[4], std::FILE* file)
+{
+    for (Entity** marker : markers)
+        if (!SaveNameOrNone(*marker != nullptr ? (*marker)->GetName() : nullptr, file))
+            return false;
+    return true;
+}
+template <class Entity, class Find>
+bool LoadMarkers(Entity** const (&markers)[4], std::FILE* file, Find find)
+{
+    CRecordReader reader(file);
+    std::string names[4];
+    for (std::string& name : names)
+        reader.ReadName(name);
+    if (!reader.Ok())
+        return false;
+    for (int i = 0; i < 4; ++i)
+        *markers[i] = names[i].empty() ? nullptr : find(names[i]);
+    return true;
+}
+
+// The frame an attached entity hangs on: the carrier's frame of that name,
+// else its pivot; null when the carrier is neither a character nor an
+// object.
+Vezaziz::C3DFrame* AttachmentFrame(const std::string& carrier, const std::string& frame);

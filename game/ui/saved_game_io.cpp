@@ -129,8 +129,13 @@ bool LoadStringA(std::string& value, std::FILE* file)
     uint16_t count = 0;
     if (!LoadShort(count, file))
         return false;
+    // A count of 0 (no bytes at all) is the empty string.
+    if (count == 0) {
+        value.clear();
+        return true;
+    }
     std::vector<char> bytes(count);
-    if (count != 0 && (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0'))
+    if (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0')
         return false;
     value.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
     return true;

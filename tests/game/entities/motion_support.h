@@ -19,6 +19,21 @@ using V3 = Vezaziz::CT3DVector<float>;
 
 inline int Code(const std::string& command) { return CInterfaceMoteur::GetCodeCommande(command); }
 
+// An action's flag, and how often it has turned over when looked at once
+// a frame.
+struct Flag {
+    void Look()
+    {
+        if (value != seen) {
+            ++toggles;
+            seen = value;
+        }
+    }
+    bool value = false;
+    bool seen = false;
+    int toggles = 0;
+};
+
 // The state, made when the type has none, of that length in frames.
 inline CStateAutomata::NodeType& State(CType& type, const std::string& name, int length = 1)
 {

@@ -37,10 +37,7 @@ protected:
         world.Step(
             [&](CInterfaceMoteur*) {
                 GereObjet();
-                if (flag != seen) {
-                    ++toggles;
-                    seen = flag;
-                }
+                flag.Look();
             },
             frames);
     }
@@ -54,9 +51,7 @@ protected:
 
     test::Scenario world{kWorld};
     CObjet& coffre;
-    bool flag = false;
-    bool seen = false;
-    int toggles = 0;
+    motiontest::Flag flag;
 };
 
 TEST_F(ObjetUpdate, PlaysToStopAndRestsFixed)
@@ -69,7 +64,7 @@ TEST_F(ObjetUpdate, PlaysToStopAndRestsFixed)
     EXPECT_TRUE(refreshWarp);
 
     refreshWarp = false;
-    ASSERT_TRUE(SendPersoObjetCommande("x_coffre", "Action", 1, false, "", "", "", "", "", "", &flag));
+    ASSERT_TRUE(SendPersoObjetCommande("x_coffre", "Action", 1, false, "", "", "", "", "", "", &flag.value));
     // Started at once, and out of the background.
     EXPECT_TRUE(coffre.IsIa());
     EXPECT_FALSE(coffre.IsFlagFixe());
@@ -77,7 +72,7 @@ TEST_F(ObjetUpdate, PlaysToStopAndRestsFixed)
     EXPECT_TRUE(refreshWarp);
     refreshWarp = false;
     Run(20);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(flag.toggles, 1);
     EXPECT_FALSE(coffre.IsIa());
     EXPECT_TRUE(coffre.IsFlagFixe());
     EXPECT_TRUE(refreshWarp);
@@ -89,9 +84,9 @@ TEST_F(ObjetUpdate, RepeatedActionRunsEveryRepetition)
 {
     Rest();
     ASSERT_TRUE(SendPersoObjetCommande("x_coffre", "Action", 2, false, "SendPersoObjetCommande", "p_hex", "Action",
-                                       "", "", "", &flag));
+                                       "", "", "", &flag.value));
     Run(30);
-    EXPECT_EQ(toggles, 2);
+    EXPECT_EQ(flag.toggles, 2);
     EXPECT_FALSE(coffre.IsIa());
     ASSERT_EQ(world.Perso("p_hex").liste_action.size(), 1u);
     EXPECT_EQ(world.Perso("p_hex").liste_action.front().nb_event, 2);
@@ -105,16 +100,16 @@ TEST_F(ObjetUpdate, RefusedActionIsDroppedOnlyWhereTheStateCannotMoveOn)
     motiontest::Edge(type, "pause", "Bloquer", "Bloquer");
     // "Action" waits in "Examiner", which goes on to "pause" by default.
     SendPersoObjetCommande("x_coffre", "Examiner", 1, false);
-    SendPersoObjetCommande("x_coffre", "Action", 1, false, "", "", "", "", "", "", &flag);
+    SendPersoObjetCommande("x_coffre", "Action", 1, false, "", "", "", "", "", "", &flag.value);
     Run(20);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(flag.toggles, 1);
     EXPECT_FALSE(world.Messages().HasLine(" l'objet x_coffre ne peut effectuer la commande mémorisée donc cette "
                                           "commande est retirée de la liste"));
     // "Bloquer" has no edge at all.
     SendPersoObjetCommande("x_coffre", "Bloquer", 1, false);
-    SendPersoObjetCommande("x_coffre", "Action", 1, false, "", "", "", "", "", "", &flag);
+    SendPersoObjetCommande("x_coffre", "Action", 1, false, "", "", "", "", "", "", &flag.value);
     Run(20);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(flag.toggles, 1);
     EXPECT_TRUE(coffre.liste_action.empty());
     EXPECT_TRUE(world.Messages().HasLine(" l'objet x_coffre ne peut effectuer la commande mémorisée donc cette "
                                          "commande est retirée de la liste"));

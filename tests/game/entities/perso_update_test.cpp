@@ -37,10 +37,7 @@ protected:
         world.Step(
             [&](CInterfaceMoteur*) {
                 hex.Bouge(code);
-                if (flag != seen) {
-                    ++toggles;
-                    seen = flag;
-                }
+                flag.Look();
             },
             frames);
     }
@@ -49,19 +46,17 @@ protected:
 
     test::Scenario world{kWorld};
     CPerso& hex;
-    bool flag = false;
-    bool seen = false;
-    int toggles = 0;
+    motiontest::Flag flag;
 };
 
 TEST_F(PersoUpdate, RepeatedActionRunsItsCallbackAndTogglesItsFlagEachTime)
 {
     // The callback queues "Action" on bob: the second run adds to it.
     ASSERT_TRUE(SendPersoObjetCommande("p_hex", "Marcher", 2, false, "SendPersoObjetCommande", "p_bob", "Action", "",
-                                       "", "", &flag));
+                                       "", "", &flag.value));
     Run(60);
-    EXPECT_EQ(toggles, 2);
-    EXPECT_FALSE(flag);
+    EXPECT_EQ(flag.toggles, 2);
+    EXPECT_FALSE(flag.value);
     EXPECT_TRUE(hex.liste_action.empty());
     const std::vector<SBufAction>& bob = world.Perso("p_bob").liste_action;
     ASSERT_EQ(bob.size(), 1u);
@@ -75,32 +70,32 @@ TEST_F(PersoUpdate, RefusedActionWaitsWhileTheStateCanMoveOnAndIsDroppedWhenItCa
     // "Reculer" only leaves "pause"; "Marcher" moves on to "pause" by its
     // default edge, so the second action waits there.
     SendPersoObjetCommande("p_hex", "Marcher", 1, false);
-    SendPersoObjetCommande("p_hex", "Reculer", 1, false, "", "", "", "", "", "", &flag);
+    SendPersoObjetCommande("p_hex", "Reculer", 1, false, "", "", "", "", "", "", &flag.value);
     Run(60);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(flag.toggles, 1);
     EXPECT_TRUE(hex.liste_action.empty());
     EXPECT_FALSE(world.Messages().HasLine(" le perso p_hex ne peut effectuer la commande mémorisée donc cette "
                                           "commande est retirée de la liste"));
 
     // A command no state has: "pause" loops on itself by its default edge.
-    SendPersoObjetCommande("p_hex", "Sauter", 1, false, "", "", "", "", "", "", &flag);
+    SendPersoObjetCommande("p_hex", "Sauter", 1, false, "", "", "", "", "", "", &flag.value);
     Run(10);
     EXPECT_TRUE(hex.liste_action.empty());
-    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(flag.toggles, 1);
     EXPECT_TRUE(world.Messages().HasLine(" le perso p_hex ne peut effectuer la commande mémorisée donc cette "
                                          "commande est retirée de la liste"));
 }
 
 TEST_F(PersoUpdate, ActionOfNoRepetitionCountRepeatsUntilTheQueueIsEmptied)
 {
-    SendPersoObjetCommande("p_hex", "Marcher", 0, false, "", "", "", "", "", "", &flag);
+    SendPersoObjetCommande("p_hex", "Marcher", 0, false, "", "", "", "", "", "", &flag.value);
     Run(120);
-    EXPECT_GT(toggles, 10);
+    EXPECT_GT(flag.toggles, 10);
     ASSERT_EQ(hex.liste_action.size(), 1u);
     VidePersoObjetCommande("p_hex");
-    const int before = toggles;
+    const int before = flag.toggles;
     Run(30);
-    EXPECT_LE(toggles, before + 1);
+    EXPECT_LE(flag.toggles, before + 1);
     EXPECT_EQ(hex.GetCurrentAnim(), "pause");
 }
 
@@ -176,10 +171,10 @@ TEST_F(PersoUpdate, PausedCharacterDoesNotAnimate)
     Run(3);
     hex.pause = true;
     const double t = hex.GetLastFrame();
-    SendPersoObjetCommande("p_hex", "Marcher", 1, false, "", "", "", "", "", "", &flag);
+    SendPersoObjetCommande("p_hex", "Marcher", 1, false, "", "", "", "", "", "", &flag.value);
     Run(30);
     EXPECT_EQ(hex.GetLastFrame(), t);
-    EXPECT_EQ(toggles, 0);
+    EXPECT_EQ(flag.toggles, 0);
     EXPECT_EQ(hex.liste_action.size(), 1u);
 }
 
