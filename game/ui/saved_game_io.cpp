@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/clock.h"
+
 namespace {
 
 template <class U>
@@ -129,15 +131,11 @@ bool LoadStringA(std::string& value, std::FILE* file)
     uint16_t count = 0;
     if (!LoadShort(count, file))
         return false;
-    // A count of 0 (no bytes at all) is the empty string.
-    if (count == 0) {
-        value.clear();
-        return true;
-    }
-    std::vector<char> bytes(count);
-    if (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0')
+    std::string bytes(count, '\0');
+    if (count != 0 && (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0'))
         return false;
-    value.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
+    bytes.resize(strnlen(bytes.data(), bytes.size()));
+    value = std::move(bytes);
     return true;
 }
 

@@ -9,10 +9,13 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
+
+namespace Vezaziz {
+class CClock;
+}
 
 bool SaveVar(int32_t value, std::FILE* file);
 bool SaveVar(uint32_t value, std::FILE* file);
