@@ -165,7 +165,7 @@ public:
         else if (name == "ecran")
             Add(type, "tex_ecran", 0x7C1F, 0x03FF, 0, Square(nullptr, 40.0f));
         else if (name == "ombrecorps")
-            Add(type, "tex_ombre", 0x0421, 0x0842, 0, Square(nullptr, 50.0f));
+            Add(type, "tex_ombre", 0x0421, 0x0842, 0, Square(nullptr, 120.0f));
         return true;
     }
 
@@ -307,7 +307,8 @@ inline ::testing::AssertionResult WithinTolerance(const Screen& a, const Screen&
 // The display on a path, the test decor loaded and its entities in place.
 class FrameTest : public ::testing::Test {
 protected:
-    // False when that kind of device cannot be made here.
+    // On the software path (display 0) or the hardware one (1, which needs
+    // the OpenGL device); false when that path cannot be had here.
     bool Start(host::DeviceKind kind, int display)
     {
         if (kind == host::DeviceKind::gl && !host::GlDeviceAvailable())
@@ -329,6 +330,8 @@ protected:
         UpdatePanoramaViewport();
         showType = display;
         InitsDisplay();
+        if (showType != display)
+            return false;
         if (standardTexturePixelFormat == CPixelFormat(CPixelFormat::r5g5b5))
             KVF6_Init_All_15(int(xPanoramaSize), int(yPanoramaSize));
         else
