@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/console.h"
+#include "game/shell/sound_game.h"
 #include "game/world/archives.h"
 #include "game/world/decor.h"
 #include "media/bigfile/bf_stream.h"
@@ -21,4 +22,8 @@ bool ReadTypeDatabase(const std::string& file, Vezaziz::CDBDatabase& db)
     return true;
 }
 
-void RegisterStateSound(const std::string&) {}
+void RegisterStateSound(const std::string& name)
+{
+    if (SoundGame != nullptr)
+        SoundGame->AddSoundToMap(name, 4000.0f, false);
+}

@@ -1,6 +1,7 @@
 #include "game/scenario/dispatch.h"
 
 #include "engine/core/console.h"
+#include "game/entities/perso.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_cameras.h"
@@ -45,8 +46,8 @@ uint32_t Cle(uint8_t mission, uint8_t episode, uint8_t sequence)
     return uint32_t(mission) * 65536u + uint32_t(episode) * 256u + sequence;
 }
 
-// The hero exists and the player steers it.
-bool HerosAuxCommandes() { return false; }
+// The hero (the first character) exists and is not driven by its AI.
+bool HerosAuxCommandes() { return liste_perso != nullptr && !liste_perso->GetFirst()->IsIa(); }
 
 // Sets the read flag of a row that is active and not yet read.
 bool LitCommande(SActionKey& row)

@@ -1,7 +1,6 @@
 // The game-state block of the saved game: the command table, the object's
 // own fields, then the story variables group by group.
 #include <algorithm>
-#include <bit>
 
 #include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
@@ -12,36 +11,12 @@ namespace {
 // A saved game keeps at most this many keys of each list.
 constexpr std::size_t kTouchesSauvees = 7;
 
-// The clock keeps its four fields private; they are these, in this order.
-struct SChampsHorloge {
-    double iStart;
-    double iTotal;
-    double iPause;
-    unsigned char pause;
-};
-static_assert(sizeof(SChampsHorloge) == sizeof(Vezaziz::CClock));
-
-double HeureSysteme()
-{
-    Vezaziz::CClock maintenant;
-    maintenant.Start();
-    return std::bit_cast<SChampsHorloge>(maintenant).iStart;
-}
-
 bool Ecrit(std::FILE* f, uint8_t v) { return SaveByte(v, f); }
 bool Ecrit(std::FILE* f, int32_t v) { return SaveVar(v, f); }
 bool Ecrit(std::FILE* f, float v) { return SaveFloat(v, f); }
 bool Ecrit(std::FILE* f, const std::string& v) { return SaveString(v, f); }
 bool Ecrit(std::FILE* f, const Vezaziz::CT3DVector<float>& v) { return SaveC3DVector(v, f); }
-
-// The elapsed time of the current run, then the total, the pause reading
-// and the pause flag.
-bool Ecrit(std::FILE* f, const Vezaziz::CClock& horloge)
-{
-    const SChampsHorloge c = std::bit_cast<SChampsHorloge>(horloge);
-    return SaveDouble(HeureSysteme() - c.iStart, f) && SaveDouble(c.iTotal, f) && SaveDouble(c.iPause, f) &&
-           SaveByte(c.pause, f);
-}
+bool Ecrit(std::FILE* f, const Vezaziz::CClock& horloge) { return SaveClock(horloge, f); }
 
 bool Ecrit(std::FILE* f, const CVariablesScenario::CChaines6& chaines)
 {
@@ -62,18 +37,7 @@ bool Lit(std::FILE* f, int32_t& v) { return LoadVar(v, f); }
 bool Lit(std::FILE* f, float& v) { return LoadFloat(v, f); }
 bool Lit(std::FILE* f, std::string& v) { return LoadStringA(v, f); }
 bool Lit(std::FILE* f, Vezaziz::CT3DVector<float>& v) { return LoadC3DVector(v, f); }
-
-// The clock shows the game time it had when saved, whatever the system time.
-bool Lit(std::FILE* f, Vezaziz::CClock& horloge)
-{
-    double ecoule = 0.0;
-    SChampsHorloge c{};
-    if (!LoadDouble(ecoule, f) || !LoadDouble(c.iTotal, f) || !LoadDouble(c.iPause, f) || !LoadByte(c.pause, f))
-        return false;
-    c.iStart = HeureSysteme() - ecoule;
-    horloge = std::bit_cast<Vezaziz::CClock>(c);
-    return true;
-}
+bool Lit(std::FILE* f, Vezaziz::CClock& horloge) { return LoadClock(horloge, f); }
 
 bool Lit(std::FILE* f, CVariablesScenario::CChaines6& chaines)
 {

@@ -58,7 +58,7 @@ public:
     };
     static constexpr int nb_commande_clavier = 38;
 
-    // Spells; nothing uses them yet.
+    // Spells; no operation of the game uses them.
     enum sorts {
         rien,
         acceleration,

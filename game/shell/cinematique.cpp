@@ -311,6 +311,13 @@ int KVF_Play(const char* name)
         while (quitdemo == 0) {
             MSG message;
             while (quitdemo == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                // The program is asked to end: the movie ends, the request
+                // is left for the game's loop.
+                if (message.message == WM_QUIT) {
+                    KVF_Finish(window.Handle());
+                    PostQuitMessage(static_cast<int>(message.wParam));
+                    break;
+                }
                 TranslateMessage(&message);
                 DispatchMessageA(&message);
             }

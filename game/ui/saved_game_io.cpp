@@ -52,6 +52,37 @@ bool SaveC3DVector(const Vezaziz::CT3DVector<float>& value, std::FILE* file)
     return SaveFloat(value.iC[0], file) && SaveFloat(value.iC[1], file) && SaveFloat(value.iC[2], file);
 }
 
+namespace {
+
+constexpr const char* kMarqueur = "Chunk de test";
+
+// The clock keeps its four fields private; they are these, in this order.
+struct SChampsHorloge {
+    double iStart;
+    double iTotal;
+    double iPause;
+    unsigned char pause;
+};
+static_assert(sizeof(SChampsHorloge) == sizeof(Vezaziz::CClock));
+
+double HeureSysteme()
+{
+    Vezaziz::CClock maintenant;
+    maintenant.Start();
+    return std::bit_cast<SChampsHorloge>(maintenant).iStart;
+}
+
+} // namespace
+
+bool SaveClock(const Vezaziz::CClock& clock, std::FILE* file)
+{
+    const SChampsHorloge c = std::bit_cast<SChampsHorloge>(clock);
+    return SaveDouble(HeureSysteme() - c.iStart, file) && SaveDouble(c.iTotal, file) && SaveDouble(c.iPause, file) &&
+           SaveByte(c.pause, file);
+}
+
+bool SaveShunkTest(std::FILE* file) { return SaveString(kMarqueur, file); }
+
 bool LoadVar(int32_t& value, std::FILE* file)
 {
     uint32_t bits = 0;
@@ -99,10 +130,28 @@ bool LoadStringA(std::string& value, std::FILE* file)
     if (!LoadShort(count, file))
         return false;
     std::vector<char> bytes(count);
-    if (count != 0 && std::fread(bytes.data(), count, 1, file) != 1)
+    if (count != 0 && (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0'))
         return false;
     value.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
     return true;
+}
+
+bool LoadClock(Vezaziz::CClock& clock, std::FILE* file)
+{
+    double ecoule = 0.0;
+    SChampsHorloge c{};
+    if (!LoadDouble(ecoule, file) || !LoadDouble(c.iTotal, file) || !LoadDouble(c.iPause, file) ||
+        !LoadByte(c.pause, file))
+        return false;
+    c.iStart = HeureSysteme() - ecoule;
+    clock = std::bit_cast<Vezaziz::CClock>(c);
+    return true;
+}
+
+bool LoadShunkTest(std::FILE* file)
+{
+    std::string marqueur;
+    return LoadStringA(marqueur, file) && marqueur == kMarqueur;
 }
 
 bool LoadC3DVector(Vezaziz::CT3DVector<float>& value, std::FILE* file)

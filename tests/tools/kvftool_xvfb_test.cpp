@@ -3,7 +3,9 @@
 // Skipped where Xvfb is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,8 @@ TEST(KvftoolXvfb, PlayShowsThePicturesAndPlaysTheSound)
     // build is told to look only at ours.
     test::WriteFile(dir / "lsan.supp", std::string("leak:libdbus\nleak:libX11\nleak:libGLX\nleak:libEGL\n"
                                                    "leak:_dri.so\nleak:libLLVM\nleak:libSDL2\n"));
-    // The screen is read from Xvfb's frame buffer file half-way through.
+    // The screen is read from Xvfb's frame buffer file every quarter of a
+    // second while the movie plays.
     const std::string script =
         "cd " + d + " && (Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -fbdir " + d +
         " 3>display 2>xvfb.log & echo $! > xvfb.pid); "
@@ -59,12 +62,16 @@ TEST(KvftoolXvfb, PlayShowsThePicturesAndPlaysTheSound)
         "LSAN_OPTIONS=suppressions=" + d + "/lsan.supp "
         "SDL_DISKAUDIOFILE=" + d + "/sound.raw " + test::ProgramPath("kvftool").string() +
         " play m.kvf > play.log 2>&1 & player=$!; "
-        "sleep 1.5; cp Xvfb_screen0 shot.xwd; wait $player; echo status=$?; kill $(cat xvfb.pid)";
+        "i=0; while kill -0 $player 2>/dev/null; do cp Xvfb_screen0 shot$i.xwd; i=$((i+1)); sleep 0.25; done; "
+        "wait $player; echo status=$?; kill $(cat xvfb.pid)";
     const test::RunResult run = test::Run(script);
     const std::vector<std::uint8_t> log = test::ReadFile(dir / "play.log");
     ASSERT_NE(run.out.find("status=0"), std::string::npos) << run.out << std::string(log.begin(), log.end());
     EXPECT_NE(std::string(log.begin(), log.end()).find("played 45 of 45 frames"), std::string::npos);
-    EXPECT_GE(LitPixels(test::ReadFile(dir / "shot.xwd")), 640 * 60) << "the movie's window on the screen";
+    long lit = 0;
+    for (int i = 0; std::filesystem::exists(dir / ("shot" + std::to_string(i) + ".xwd")); ++i)
+        lit = std::max(lit, LitPixels(test::ReadFile(dir / ("shot" + std::to_string(i) + ".xwd"))));
+    EXPECT_GE(lit, 640 * 60) << "the movie's window on the screen";
     const std::vector<std::uint8_t> sound = test::ReadFile(dir / "sound.raw");
     EXPECT_GT(sound.size(), 22050u * 4) << "about three seconds of sound";
     EXPECT_FALSE(audiotest::Silent(sound));

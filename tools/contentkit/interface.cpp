@@ -60,9 +60,6 @@ void Draw(Sprite& s, const Shape& shape, const Vec3& colour, float alpha = 1.0f)
     }
 }
 
-// Pixel-space shapes.
-Shape PixRect(float x0, float y0, float x1, float y1, float round = 0) { return Rect(x0, y0, x1, y1, round); }
-
 // One sprite through the sprite creation routine, placed where its visible
 // part starts (the routine crops to it): its hot spot is set back.
 std::vector<std::uint8_t> EncodeSprite(const Sprite& s)
@@ -132,7 +129,7 @@ std::vector<Sprite> Cursor(int size, const Vec3& colour)
 std::vector<Sprite> Frame(int width, int height)
 {
     Sprite s = Clear(width, height);
-    Draw(s, PixRect(0, 0, float(width), float(height), 6), Vec3{8, 6, 4});
+    Draw(s, Rect(0, 0, float(width), float(height), 6), Vec3{8, 6, 4});
     return {s};
 }
 
@@ -159,7 +156,7 @@ std::vector<Sprite> Bag(int width, const Vec3& colour)
         bank.push_back(s);
     }
     Sprite front = Clear(width, height);
-    Draw(front, PixRect(130 * k, 400 * k, 510 * k, 440 * k, 18 * k), Scale(colour, 1.1));
+    Draw(front, Rect(130 * k, 400 * k, 510 * k, 440 * k, 18 * k), Scale(colour, 1.1));
     Draw(front, Segment(150 * k, 420 * k, 490 * k, 420 * k, 4 * k), Scale(colour, 0.6));
     bank.push_back(front);
     return bank;
@@ -188,13 +185,6 @@ std::vector<Sprite> Subjects(int width, const Vec3& colour)
     return bank;
 }
 
-// The box's size and its two buttons at a resolution (the 640 layout scaled).
-struct BoxLayout {
-    int w, h;
-    float k;
-    float leftX0() const { return 100 * k; }
-};
-
 std::vector<Sprite> DialogBox(int width, const Vec3& colour)
 {
     const int w = width == 640 ? 515 : width == 800 ? 643 : 824;
@@ -202,15 +192,15 @@ std::vector<Sprite> DialogBox(int width, const Vec3& colour)
     const float k = float(w) / 515.0f;
     std::vector<Sprite> bank;
     Sprite box = Clear(w, h);
-    Draw(box, PixRect(0, 0, float(w), float(h), 14 * k), Scale(colour, 0.5));
-    Draw(box, PixRect(6 * k, 6 * k, float(w) - 6 * k, float(h) - 6 * k, 10 * k), Scale(colour, 1.0));
-    Draw(box, PixRect(40 * k, 26 * k, float(w) - 40 * k, 160 * k, 6 * k), Scale(colour, 0.7));
+    Draw(box, Rect(0, 0, float(w), float(h), 14 * k), Scale(colour, 0.5));
+    Draw(box, Rect(6 * k, 6 * k, float(w) - 6 * k, float(h) - 6 * k, 10 * k), Scale(colour, 1.0));
+    Draw(box, Rect(40 * k, 26 * k, float(w) - 40 * k, 160 * k, 6 * k), Scale(colour, 0.7));
     bank.push_back(box);
     for (int side = 0; side < 2; ++side)
         for (int lit = 0; lit < 2; ++lit) {
             Sprite b = Clear(w, h);
             const float x0 = (side == 0 ? 100 : 295) * k, x1 = x0 + 120 * k;
-            Draw(b, PixRect(x0, 165 * k, x1, 195 * k, 8 * k), lit ? Vec3{230, 200, 120} : Scale(colour, 1.5));
+            Draw(b, Rect(x0, 165 * k, x1, 195 * k, 8 * k), lit ? Vec3{230, 200, 120} : Scale(colour, 1.5));
             Draw(b, side == 0 ? Shape(Segment(x0 + 48 * k, 181 * k, x0 + 58 * k, 189 * k, 4 * k))
                               : Shape(Segment(x0 + 50 * k, 172 * k, x0 + 70 * k, 188 * k, 4 * k)),
                  Vec3{30, 24, 16});
@@ -242,8 +232,8 @@ std::vector<std::uint8_t> DialogMask()
 std::vector<Sprite> Banner(int width, int height, const Vec3& colour)
 {
     Sprite s = Clear(width, height);
-    Draw(s, PixRect(0, 0, float(width), float(height), float(height) / 3), Scale(colour, 0.6));
-    Draw(s, PixRect(4, 4, float(width) - 4, float(height) - 4, float(height) / 3 - 4), colour);
+    Draw(s, Rect(0, 0, float(width), float(height), float(height) / 3), Scale(colour, 0.6));
+    Draw(s, Rect(4, 4, float(width) - 4, float(height) - 4, float(height) / 3 - 4), colour);
     return {s};
 }
 

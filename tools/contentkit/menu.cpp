@@ -125,7 +125,7 @@ std::vector<std::array<V3, 3>> SphereFaces(const V3& c, float r, std::vector<V2>
 
 // An element's model: one root instance of one mesh with one material.
 std::string ModelDatabase(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
-                          const std::vector<V2>& uv, const V3& centre, const std::string& texture)
+                          const std::vector<V2>& uv, const std::string& texture)
 {
     CDBDatabase db;
     db.version = 11;
@@ -166,7 +166,6 @@ std::string ModelDatabase(const std::string& name, const std::vector<std::array<
     i.mesh = name;
     i.scale = C3DScale(1.0f);
     db.instances[name] = i;
-    (void)centre;
     std::ostringstream out;
     db.Save(out);
     return out.str();
@@ -283,7 +282,7 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
             }
             char map[128];
             std::snprintf(map, sizeof map, "%s%02d.TGA", ToCp1252(texture, s.Where()).c_str(), 0);
-            out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, faces, uv, centre, map));
+            out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, faces, uv, map));
             addZone(s, elementZones, number, outline);
             s.Done(1);
         } else if (k == "zone") {

@@ -2,11 +2,14 @@
 // "Scripts\", the places file built from the decors' headers; the fonts
 // copied from the system; the default user settings.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "game/shell/parser.h"
 #include "tools/contentkit/source.h"
 #include "tools/contentkit/text_files.h"
 #include "tools/contentkit/units.h"
@@ -15,93 +18,46 @@ namespace contentkit {
 
 namespace {
 
-// Sections and keys of a sectioned text, as the game's reader sees them
-// (names without regard to case, the first of two wins).
-std::map<std::string, std::map<std::string, std::string>> Sections(const std::string& text, const std::string& where)
-{
-    auto lower = [](std::string s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return s;
-    };
-    std::map<std::string, std::map<std::string, std::string>> sections;
-    std::map<std::string, std::string>* current = nullptr;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == ';' || line[first] == '/')
-            continue;
-        if (line[first] == '[') {
-            const std::size_t close = line.find(']', first);
-            if (close == std::string::npos)
-                throw std::runtime_error(where + ":" + std::to_string(number) + ": a section without \"]\"");
-            current = &sections[lower(line.substr(first + 1, close - first - 1))];
-            continue;
-        }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos || current == nullptr)
-            throw std::runtime_error(where + ":" + std::to_string(number) + ": not \"key = value\" in a section");
-        std::string key = line.substr(first, eq - first);
-        key.erase(key.find_last_not_of(" \t") + 1);
-        std::string value = line.substr(eq + 1);
-        value.erase(0, value.find_first_not_of(" \t"));
-        value.erase(value.find_last_not_of(" \t") + 1);
-        current->emplace(lower(key), value);
-    }
-    return sections;
-}
-
-// What start-up reads of the engine parameters, so that a broken file is
-// found here and not when the game starts.
+// What start-up reads of the engine parameters, read with the game's own
+// sectioned reader (spaces kept), so that a broken file is found here and
+// not when the game starts.
 void CheckEngineParameters(const std::string& text, const std::string& where, const std::set<std::string>& fonts)
 {
-    const auto sections = Sections(text, where);
-    auto value = [&](const std::string& section, const std::string& key) -> const std::string* {
-        auto s = sections.find(section);
-        if (s == sections.end())
-            return nullptr;
-        auto k = s->second.find(key);
-        return k == s->second.end() ? nullptr : &k->second;
-    };
+    CParser parser(true);
+    auto buffer = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(buffer.get(), text.c_str(), text.size() + 1);
+    parser.SetBuffer(std::move(buffer), text.size());
     auto need = [&](const std::string& section, const std::string& key) {
-        const std::string* v = value(section, key);
-        if (!v)
-            throw std::runtime_error(where + ": [" + section + "] has no " + key);
-        return *v;
+        char value[CParser::kTokenSize];
+        if (!parser.__ReadValue(key.c_str(), section.c_str(), value))
+            throw std::runtime_error(where + ": [" + section + "] has no " + key + " the game can read");
+        return std::string(value);
     };
-    need("soustitragecinematiques", "soustitre");
-    need("cinematiques", "cine0");
-    need("cinedemo", "cine0");
+    need("SousTitrageCinematiques", "SousTitre");
+    need("Cinematiques", "Cine0");
+    need("CineDemo", "Cine0");
     auto list = [&](const std::string& section) {
-        int n = 1;
-        for (;; ++n) {
-            const std::string v = need(section, "language" + std::to_string(n));
-            std::string l = v;
-            std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-            if (l == "nomore")
+        for (int n = 1;; ++n) {
+            std::string v = need(section, "Language" + std::to_string(n));
+            std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            if (v == "nomore")
                 return n - 1;
         }
     };
-    const int languages = list("textlanguage");
-    if (languages < 1 || list("voiceslanguage") != languages)
+    const int languages = list("TextLanguage");
+    if (languages < 1 || list("VoicesLanguage") != languages)
         throw std::runtime_error(where + ": the text and voice language lists differ or are empty");
     for (int k = 1; k <= languages; ++k)
-        if (list("namelangage_" + std::to_string(k)) != languages)
+        if (list("NameLangage_" + std::to_string(k)) != languages)
             throw std::runtime_error(where + ": [NameLangage_" + std::to_string(k) + "] does not name every language");
     for (int l = 1; l <= languages; ++l)
         for (int e = 1; e <= 7; ++e) {
-            const std::string section = "fonte" + std::to_string(l) + "_" + std::to_string(e);
-            for (const char* key : {"size", "poids", "genre", "namefonte"})
+            const std::string section = "Fonte" + std::to_string(l) + "_" + std::to_string(e);
+            for (const char* key : {"Size", "Poids", "Genre", "NameFonte"})
                 need(section, key);
-            if (!fonts.count(need(section, "namefile")))
+            if (!fonts.count(need(section, "NameFile")))
                 throw std::runtime_error(where + ": [" + section + "] names a font the kit does not ship: " +
-                                         need(section, "namefile"));
+                                         need(section, "NameFile"));
         }
 }
 

@@ -33,7 +33,8 @@ protected:
     void WriteTrueColour(const std::string& relative, std::uint8_t bits, std::vector<std::uint8_t> pixel)
     {
         std::vector<std::uint8_t> bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, bits, 0x20};
-        bytes.insert(bytes.end(), pixel.begin(), pixel.end());
+        for (std::uint8_t byte : pixel)
+            bytes.push_back(byte);
         test::WriteFile(iDir / relative, bytes);
     }
 

@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
+#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
 
 namespace {
@@ -141,7 +142,8 @@ TEST_F(Dispatch, AMissionNotBuiltEndsTheGame)
 {
     At(2, 1, 4);
     EXPECT_TRUE(DispatchMission(im.get()));
-    EXPECT_EQ(gLines.back(), "La mission 2 n'est pas disponible : fin de la partie\n");
+    ASSERT_FALSE(gLines.empty());
+    EXPECT_EQ(gLines.front(), "La mission 2 n'est pas disponible : fin de la partie\n");
     EXPECT_TRUE(gTrace.empty());
 
     gLines.clear();
@@ -207,6 +209,25 @@ TEST_F(Dispatch, DecorCodesChooseTheirFirstRow)
     EXPECT_EQ(first("EP2"), nullptr);
     for (const char* forest : {"FO1", "FO5", "FO9", "FOC"})
         EXPECT_EQ(first(forest), &EvenementFOR) << forest;
+}
+
+// The inventory key opens the inventory only for a hero the player steers.
+TEST_F(Dispatch, InventoryOpensForASteeredHero)
+{
+    At(6, 1, 1);  // no level code
+    CPerso* hero = new CPerso(&liste_perso, &liste_type, "p_hex", "hex", true);
+    hero->SetIa(true);
+    im->configKey[CIM::inventaire].active = 1;
+    im->ExecuteScenario();
+    EXPECT_EQ(im->mode, CIM::kModeJeu);
+    EXPECT_EQ(im->configKey[CIM::inventaire].commandeLue, 1);
+
+    hero->SetIa(false);
+    im->configKey[CIM::inventaire].commandeLue = 0;
+    im->ExecuteScenario();
+    EXPECT_EQ(im->mode, CIM::kModeInventaire);
+    liste_perso->Supprime(&liste_perso);
+    EXPECT_EQ(liste_perso, nullptr);
 }
 
 } // namespace

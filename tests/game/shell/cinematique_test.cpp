@@ -169,6 +169,20 @@ TEST_F(Cinematique, ClosingTheWindowEndsTheMovieAndPassesTheCloseOn)
     EXPECT_EQ(message.wParam & 0xFFF0, SC_CLOSE);
 }
 
+TEST_F(Cinematique, AQuitRequestEndsTheMovieAndIsLeftForTheGame)
+{
+    OpenWindow();
+    std::filesystem::create_directories(iDir / "Cinemat");
+    Write("Cinemat/intro.kvf", MakeMovie(8));
+    PostQuitMessage(3);
+    Play("intro.kvf");
+    EXPECT_LT(iPresented, 4);
+    MSG message{};
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, WM_QUIT);
+    EXPECT_EQ(message.wParam, 3u);
+}
+
 TEST_F(Cinematique, SubtitlesChangeWhenTheirFrameIsReached)
 {
     OpenWindow();
