@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/scenario/script_existence.h"
 #include "game/shell/entity_lights.h"
 #include "game/shell/entity_walks.h"
 #include "game/shell/shell_globals.h"
@@ -66,7 +67,7 @@ inline bool AddShadowLights(Vezaziz::CPolygonPipeline& pipeline)
 }
 
 // The character an attached object follows, when its father is one.
-inline CPerso* FatherCharacter(const CObjet& o) { return o.entite_pere.empty() ? nullptr : FindPerso(o.entite_pere); }
+inline CPerso* FatherCharacter(const CObjet& o) { return o.entite_pere.empty() ? nullptr : IsPerso(o.entite_pere); }
 
 // The characters over the panorama, each with its swaps and lights; the
 // pass may draw something of its own between the lights and the elements.

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "game/scenario/script_entities.h"
 #include "game/shell/entity_draw.h"
 #include "game/shell/render_entities.h"
+#include "game/ui/interface_dispatcher.h"
 
 using namespace Vezaziz;
 using V3 = CT3DVector<float>;
@@ -34,15 +36,14 @@ void EndDeviceScene()
     universalDirect3DRasterizer.EndScene();
 }
 
-// Made on the first frame that needs it, as the script library makes
-// objects: without mesh collision, shown, neither present nor active, so
-// that the object walks leave it alone.
+// Made on the first frame that needs it: without mesh collision, shown,
+// neither present nor active, so that the object walks leave it alone.
 CObjet* BlobObject()
 {
-    if (CObjet* blob = FindObjet(kBlobName))
+    if (CObjet* blob = IsObjet(kBlobName))
         return blob;
-    new CObjet(&liste_objet, &liste_type, kBlobName, kBlobType, true, true);
-    return FindObjet(kBlobName);
+    NouvelObjet(kBlobName, kBlobType, true, false, true, false, false, false);
+    return IsObjet(kBlobName);
 }
 
 // The blob lies on the ground under the character, turned with it, and
@@ -108,5 +109,6 @@ void Render3DHard()
 
     BeginDeviceScene(false);
     DrawScreenObjects(sceneDirect3DPipeline);
+    AffichePlaqueInterface();
     EndDeviceScene();
 }

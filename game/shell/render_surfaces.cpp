@@ -6,7 +6,7 @@
 #include "game/entities/objet.h"
 #include "game/entities/type.h"
 #include "game/scenario/interface_moteur.h"
-#include "game/shell/entity_walks.h"
+#include "game/scenario/script_existence.h"
 #include "game/shell/shell_globals.h"
 #include "game/world/decor.h"
 #include "game/world/panorama_load.h"
@@ -118,7 +118,7 @@ void ReloadD3DTextures()
                                                kDeviceTextureFlags);
         FillDeviceTexture(texture, key);
     });
-    if (CObjet* blob = FindObjet("x_ombreperso")) {
+    if (CObjet* blob = IsObjet("x_ombreperso")) {
         blob->DeLoad_Automate();
         blob->Load_Automate();
     }
