@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/shell/render_surfaces.h"
 #include "game/shell/shadow_map_test.h"
+#include "game/world/collision.h"
+#include "game/world/map_ombre.h"
 
 #include "tests/game/shell/render_scene.h"
 

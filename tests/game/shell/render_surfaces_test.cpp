@@ -1,7 +1,7 @@
 // The device forms of the textures and the panorama faces: brought back
 // with their pictures after the window was in the background, and rebuilt
 // in the colour-keyed format where a keyed material shows them.
-#include "game/world/panorama_load.h"
+#include "game/shell/render_surfaces.h"
 #include "tests/game/shell/render_scene.h"
 
 namespace {
