@@ -73,7 +73,11 @@ inline std::string ScreenTga()
 }
 
 // The window's surface as a picture, in the form of the TGA files.
-inline Screen ReadScreen() { const std::string tga = ScreenTga(); return ReadTga(std::vector<std::uint8_t>(tga.begin(), tga.end())); }
+inline Screen ReadScreen()
+{
+    const std::string tga = ScreenTga();
+    return ReadTga(std::vector<std::uint8_t>(tga.begin(), tga.end()));
+}
 
 // 8-bit channels of a 5-5-5 pixel.
 inline void Channels(std::uint16_t p, int c[3])

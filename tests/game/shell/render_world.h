@@ -108,8 +108,10 @@ inline const std::filesystem::path& DecorFolder()
         const std::filesystem::path& root = folder.Path();
         detail::Write(root / "textures.txt",
                       std::string("texture sand pattern=sand size=64 colour=#d6c08e colour2=#b89a68 seed=3 tile=220\n"
-                                  "texture stone pattern=stone size=64 colour=#b3a487 colour2=#6f6350 seed=11 tile=240\n"
-                                  "texture dark pattern=stone size=64 colour=#857a68 colour2=#4d463b seed=13 tile=200\n"));
+                                  "texture stone pattern=stone size=64 colour=#b3a487 colour2=#6f6350 seed=11 "
+                                  "tile=240\n"
+                                  "texture dark pattern=stone size=64 colour=#857a68 colour2=#4d463b seed=13 "
+                                  "tile=200\n"));
         detail::Write(root / "TST.txt",
                       std::string("decor TST place=Test name=\"Cour de test\" ground=sable\n"
                                   "sky zenith=#5d8fc9 horizon=#cfd9df ground=#a89470 clouds=0\n"
@@ -133,7 +135,8 @@ inline const std::filesystem::path& DecorFolder()
         const contentkit::BakeScene scene = contentkit::DecorBakeScene(decor, solid);
         contentkit::Baker baker(scene);
         const contentkit::DecorCamera& c = decor.cameras.front();
-        detail::Write(root / "WarpZbuf" / "wTST01.kvf", contentkit::PanoramaFile(baker.Panorama(c.position), c.position));
+        detail::Write(root / "WarpZbuf" / "wTST01.kvf",
+                      contentkit::PanoramaFile(baker.Panorama(c.position), c.position));
         return true;
     }();
     (void)baked;
@@ -389,7 +392,10 @@ public:
     static CObjet& Objet(const char* name) { return *liste_objet->GetObjetName(name); }
 
 private:
-    static void NewPerso(const char* name, const char* type) { new CPerso(&liste_perso, &liste_type, name, type, true); }
+    static void NewPerso(const char* name, const char* type)
+    {
+        new CPerso(&liste_perso, &liste_type, name, type, true);
+    }
     static void NewObjet(const char* name, const char* type)
     {
         new CObjet(&liste_objet, &liste_type, name, type, true, true);
