@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/shell/frame_loop.h"
 #include "game/shell/render_surfaces.h"
 #include "game/shell/shadow_map_test.h"
 #include "game/world/collision.h"
@@ -149,6 +150,31 @@ TEST_F(FrameTest, AHeroHighAboveTheGroundCastsNoBlob)
     DrawScene();
     EXPECT_EQ(DifferingPixels(ReadScreen(), without), 0u);
     EXPECT_EQ(Perso("p_heros").GetElements().Tag(), 1u) << "the hero is drawn";
+}
+
+// Which modes draw and present a frame.
+TEST_F(FrameTest, TheFrameLoopDrawsInPlayPausePickUpAndInventory)
+{
+    ASSERT_TRUE(Start(host::DeviceKind::none, 0));
+    BoucleJeu();
+    ASSERT_FALSE(refreshWarp);
+    struct Case {
+        std::uint8_t mode;
+        bool pause;
+        bool drawn;
+    };
+    for (const Case c : {Case{CInterfaceMoteur::kModeJeu, false, true}, Case{0, true, true},
+                         Case{CInterfaceMoteur::kModeRamassage, false, true},
+                         Case{CInterfaceMoteur::kModeInventaire, false, true},
+                         Case{CInterfaceMoteur::kModeDialogue, false, false}}) {
+        InterfaceMoteur.Mode(c.mode);
+        pauseJeu = c.pause;
+        Fill(CDirectDrawWindow::Surface(), 0x1234);
+        const Screen filled = ReadScreen();
+        BoucleJeu();
+        EXPECT_EQ(DifferingPixels(ReadScreen(), filled) != 0, c.drawn) << int(c.mode) << (c.pause ? " paused" : "");
+    }
+    pauseJeu = false;
 }
 
 // A point of the ground in the pillar's shadow that the camera sees past
