@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/log.h"
 #include "game/shell/panorama_prepare.h"
@@ -76,6 +77,8 @@ void BoucleJeu()
         if (decorLoaded) {
             RenderWarp();
             Render3D();
+            // Running effects advance after the characters.
+            CEffets::gere_effets();
             PreRender3D();
         }
     } else if ((mode & kInventoryModes) != 0) {
