@@ -178,7 +178,7 @@ int main(int argc, char** argv)
         std::cerr << "efftool: cannot open " << path.string() << "\n";
         return 1;
     }
-    Vezaziz::ConsoleCallbackFunction(Console);
+    const Vezaziz::ConsoleHandler previous = Vezaziz::ConsoleCallbackFunction(Console);
     const std::string extension = path.extension().string();
     if (host::EqualsNoCase(extension, ".eff")) {
         Entete(*texte, path);
@@ -188,5 +188,7 @@ int main(int argc, char** argv)
         return Usage();
     }
     std::printf("%s\n", gErreurs == 0 ? "verification: ok" : "verification: erreurs");
+    // What the program's shutdown writes is not the script's.
+    Vezaziz::ConsoleCallbackFunction(previous);
     return gErreurs == 0 ? 0 : 1;
 }
