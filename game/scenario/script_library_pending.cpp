@@ -39,12 +39,6 @@ void Pending(const char* function)
 
 } // namespace
 
-bool NouvelEffet(const std::string&, bool)
-{
-    Pending("NouvelEffet");
-    return false;
-}
-
 void PlayCinematique(const std::string&) { Pending("PlayCinematique"); }
 
 void EndOfPartie(float) { Pending("EndOfPartie"); }

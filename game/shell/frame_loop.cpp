@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -90,6 +91,7 @@ void BoucleJeu()
             Render3D();
             GereObjet();
             GerePerso();
+            CEffets::gere_effets();
             InterfaceMoteur.ExecuteScenario();
             if ((InterfaceMoteur.Mode() & CInterfaceMoteur::kModeJeu) != 0) {
                 GestionPortes();
