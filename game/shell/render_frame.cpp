@@ -8,6 +8,7 @@
 #include "game/shell/panorama_prepare.h"
 #include "game/shell/render_entities.h"
 #include "game/shell/shadow_map_test.h"
+#include "game/ui/interface_dispatcher.h"
 #include "game/world/decor.h"
 
 using namespace Vezaziz;
@@ -117,10 +118,12 @@ void Render3D()
         else
             Render3DSoft(frameSurface);
     }
+    GereSujetInterface();
     CDirectDrawSurface& back = CDirectDrawWindow::Surface();
     CSurfaceLockScope lock(back, CSurface::locked);
     if (showType != 1)
         Blit(back, frameSurface, kFrameCopyFlags);
+    DrawInterface(back);
     lock.Unlock();
     window.Flip();
 }

@@ -3,6 +3,7 @@
 
 #include "game/shell/entity_draw.h"
 #include "game/shell/render_entities.h"
+#include "game/ui/interface_dispatcher.h"
 
 using namespace Vezaziz;
 using V3 = CT3DVector<float>;
@@ -108,5 +109,6 @@ void Render3DHard()
 
     BeginDeviceScene(false);
     DrawScreenObjects(sceneDirect3DPipeline);
+    AffichePlaqueInterface();
     EndDeviceScene();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/surface_lock.h"
 #include "game/shell/entity_draw.h"
 #include "game/shell/render_entities.h"
+#include "game/ui/interface_dispatcher.h"
 
 using namespace Vezaziz;
 
@@ -16,6 +17,7 @@ void Render3DSoft(CSurface& target)
     DrawCharacters(sceneSoftwarePipeline, [](CPerso&) {});
     DrawWorldObjects(sceneSoftwarePipeline);
     DrawScreenObjects(sceneSoftwarePipeline);
+    AffichePlaqueInterface();
     sceneSoftwarePipeline.EndScene();
     sceneSoftwareRasterizer.EndScene();
     frame.Unlock();

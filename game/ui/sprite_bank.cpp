@@ -16,9 +16,10 @@ namespace {
 constexpr std::streamoff kMaxBankBytes = 64 << 20;
 constexpr int kNoBuffer = -1;
 
-std::string Prefixed(const char* owner, const char* text)
+// "<owner>::<operation>: " before the text; nothing without an owner.
+std::string Prefixed(const char* owner, const char* operation, const char* text)
 {
-    return *owner != 0 ? std::string(owner) + "::" + text : std::string(text);
+    return (*owner != 0 ? std::string(owner) + "::" + operation + ": " : std::string()) + text;
 }
 
 } // namespace
@@ -27,14 +28,14 @@ void CBanqueSprite::Load(const char* owner, const char* name)
 {
     const std::string path = std::string(Path_BanquesSpr) + name;
     if (Loaded()) {
-        InterfaceError(Prefixed(owner, "LoadBankSpr: banque %s d\xe9j\xe0 charg\xe9" "e !").c_str(), path.c_str());
+        InterfaceError(Prefixed(owner, "LoadBankSpr", "banque %s d\xe9j\xe0 charg\xe9" "e !").c_str(), path.c_str());
         return;
     }
     std::streamoff size = -1;
     {
         basic_bfifstream in(&bfDivers, path.c_str(), std::ios::binary);
         if (!in.is_open()) {
-            InterfaceError(Prefixed(owner, "LoadBankSpr: l'ouverture du fichier %s n'a pu \xea" "tre effectu\xe9" "e").c_str(),
+            InterfaceError(Prefixed(owner, "LoadBankSpr", "l'ouverture du fichier %s n'a pu \xea" "tre effectu\xe9" "e").c_str(),
                            path.c_str());
             return;
         }
@@ -55,7 +56,7 @@ void CBanqueSprite::Load(const char* owner, const char* name)
 void CBanqueSprite::Unload(const char* owner)
 {
     if (!Loaded()) {
-        InterfaceError("%s", Prefixed(owner, "UnloadBankSpr: banque non charg\xe9" "e !").c_str());
+        InterfaceError("%s", Prefixed(owner, "UnloadBankSpr", "banque non charg\xe9" "e !").c_str());
         return;
     }
     Free();
