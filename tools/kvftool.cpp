@@ -434,9 +434,13 @@ int Play(int argc, char** argv)
         std::fclose(file);
         return 1;
     }
-    std::printf("playing %s: %dx%d, %d frames at %.3f frames per second%s\n", path.c_str(), width, height,
-                player.GetTotalFrames(), player.SoundPlays() ? 0.0 : options.ISEND_FPS,
-                player.SoundPlays() ? " (rate from the sound)" : "");
+    // With sound, the rate is known once the first sound block is read.
+    if (player.SoundPlays())
+        std::printf("playing %s: %dx%d, %d frames (rate from the sound)\n", path.c_str(), width, height,
+                    player.GetTotalFrames());
+    else
+        std::printf("playing %s: %dx%d, %d frames at %.3f frames per second\n", path.c_str(), width, height,
+                    player.GetTotalFrames(), options.ISEND_FPS);
     int shown = 0;
     bool aborted = false;
     auto last = std::chrono::steady_clock::now();

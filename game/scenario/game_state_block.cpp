@@ -152,22 +152,44 @@ bool CInterfaceMoteur::save(std::FILE* f) const
 #undef SCENARIO_WRITE_GROUPE
 }
 
+namespace {
+
+// The whole block, read apart from the object.
+struct SBlocEtatJeu {
+    std::array<SActionKey, CInterfaceMoteur::nb_commande_clavier> commandes;
+    SChampsPropres champs;
+    CVariablesScenario variables;
+};
+
+bool LitBloc(std::FILE* f, SBlocEtatJeu& bloc)
+{
+    bool lu = std::all_of(bloc.commandes.begin(), bloc.commandes.end(),
+                          [f](SActionKey& r) { return LitCommande(f, r); }) &&
+              LitChamps(f, bloc.champs);
+#define SCENARIO_READ_GROUPE(groupe) &&bloc.variables.ReadVariables##groupe(f)
+    return lu SCENARIO_GROUPES(SCENARIO_READ_GROUPE);
+#undef SCENARIO_READ_GROUPE
+}
+
+} // namespace
+
+bool CInterfaceMoteur::verifie(std::FILE* f) const
+{
+    // What the block does not hold keeps its value.
+    SBlocEtatJeu bloc{{}, {}, *this};
+    return LitBloc(f, bloc);
+}
+
 bool CInterfaceMoteur::load(std::FILE* f)
 {
-    std::array<SActionKey, nb_commande_clavier> commandes;
-    SChampsPropres champs;
-    // What the block does not hold keeps its value.
-    CVariablesScenario variables = *this;
-    bool lu = std::all_of(commandes.begin(), commandes.end(), [f](SActionKey& r) { return LitCommande(f, r); }) &&
-              LitChamps(f, champs);
-#define SCENARIO_READ_GROUPE(groupe) &&variables.ReadVariables##groupe(f)
-    lu = lu SCENARIO_GROUPES(SCENARIO_READ_GROUPE);
-#undef SCENARIO_READ_GROUPE
-    if (!lu) {
-        Vezaziz::console << "CInterfaceMoteur::load : bloc de l'état du jeu incomplet, rien n'est chargé" << std::endl;
+    SBlocEtatJeu bloc{{}, {}, *this};
+    if (!LitBloc(f, bloc)) {
+        Vezaziz::console << "CInterfaceMoteur::load : bloc de l'\xe9tat du jeu incomplet, rien n'est charg\xe9"
+                         << std::endl;
         return false;
     }
-    configKey = std::move(commandes);
+    configKey = std::move(bloc.commandes);
+    SChampsPropres& champs = bloc.champs;
     mode = champs.mode;
     mission = champs.mission;
     episode = champs.episode;
@@ -180,6 +202,6 @@ bool CInterfaceMoteur::load(std::FILE* f)
     oldActionKey = champs.oldActionKey;
     oldEscapeKey = champs.oldEscapeKey;
     commandeStateSaved = champs.commandeStateSaved;
-    static_cast<CVariablesScenario&>(*this) = std::move(variables);
+    static_cast<CVariablesScenario&>(*this) = std::move(bloc.variables);
     return true;
 }

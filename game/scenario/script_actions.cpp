@@ -90,7 +90,7 @@ bool SendPersoObjetCommande(const std::string& ent, const std::string& commande,
     if (!entite_pos.empty()) {
         action.deplacement = PositionGlissement(entite_pos, action.pos_final);
         if (!action.deplacement)
-            ScriptError("SendPersoObjetCommande( %s , %s , %d , ..... , %s ) : l'entité vers laquelle on doit "
+            ScriptError("SendPersoObjetCommande( %s , %s , %d , ..... , %s ) : l'entit\xe9 vers laquelle on doit "
                         "glisser pendant l'anim n'est pas valide",
                         ent.c_str(), commande.c_str(), nb_repetition, entite_pos.c_str());
     } else {
@@ -100,7 +100,7 @@ bool SendPersoObjetCommande(const std::string& ent, const std::string& commande,
 
     SFileActions file = FileActions(ent);
     if (!file) {
-        ScriptError("SendPersoObjetCommande( %s , %s , %d ) : l'entité n'est pas valide...", ent.c_str(),
+        ScriptError("SendPersoObjetCommande( %s , %s , %d ) : l'entit\xe9 n'est pas valide...", ent.c_str(),
                     commande.c_str(), nb_repetition);
         return false;
     }
@@ -136,7 +136,7 @@ bool VidePersoObjetCommande(const std::string& ent)
 {
     SFileActions file = FileActions(ent);
     if (!file) {
-        ScriptError("VidePersoObjetCommande( %s ) : l'entité n'est pas valide...", ent.c_str());
+        ScriptError("VidePersoObjetCommande( %s ) : l'entit\xe9 n'est pas valide...", ent.c_str());
         return false;
     }
     file.liste->clear();
@@ -161,14 +161,15 @@ bool VidePersoObjetCommande(const std::string& ent, const std::string& commande)
     SFileActions file = FileActions(ent);
     if (!file) {
         Vezaziz::console << "VidePersoObjetCommande( " << ent << ", " << commande
-                         << ") : l'entité n'est pas valide..." << std::endl;
+                         << ") : l'entit\xe9 n'est pas valide..." << std::endl;
         return false;
     }
     std::vector<SBufAction>& liste = *file.liste;
     // The first entry is the action being played while one is.
     const auto first = liste.begin() + (file.courante->next_event != 0 && !liste.empty() ? 1 : 0);
-    liste.erase(std::remove_if(first, liste.end(), [code](const SBufAction& action) { return action.next_event == code; }),
-                liste.end());
+    liste.erase(
+        std::remove_if(first, liste.end(), [code](const SBufAction& action) { return action.next_event == code; }),
+        liste.end());
     return true;
 }
 
@@ -176,7 +177,7 @@ bool PossedePersoObjetCommande(const std::string& ent)
 {
     SFileActions file = FileActions(ent);
     if (!file) {
-        ScriptError("PossedePersoObjetCommande( %s ) : l'entité n'est pas valide...", ent.c_str());
+        ScriptError("PossedePersoObjetCommande( %s ) : l'entit\xe9 n'est pas valide...", ent.c_str());
         return false;
     }
     return !file.liste->empty();
@@ -186,7 +187,7 @@ bool PossedePersoObjetCommande(const std::string& ent, const std::string& nextco
 {
     SFileActions file = FileActions(ent);
     if (!file) {
-        ScriptError("PossedePersoObjetCommande( %s,%s ) : l'entité n'est pas valide...", ent.c_str(),
+        ScriptError("PossedePersoObjetCommande( %s,%s ) : l'entit\xe9 n'est pas valide...", ent.c_str(),
                     nextcommande.c_str());
         return false;
     }
@@ -201,7 +202,7 @@ bool IsPersoObjetNextCommande(const std::string& ent, const std::string& nextcom
 {
     SFileActions file = FileActions(ent);
     if (!file) {
-        ScriptError("IsPersoObjetNextCommande( %s,%s ) : l'entité n'est pas valide...", ent.c_str(),
+        ScriptError("IsPersoObjetNextCommande( %s,%s ) : l'entit\xe9 n'est pas valide...", ent.c_str(),
                     nextcommande.c_str());
         return false;
     }
@@ -212,16 +213,18 @@ bool IsEntitePossedeEtat(const std::string& ent, const std::string& etat)
 {
     SFileActions file = FileActions(ent);
     if (!file) {
-        ScriptError("IsEntitePossedeEtat( %s , %s ) : l'entité n'est pas valide...", ent.c_str(), etat.c_str());
+        ScriptError("IsEntitePossedeEtat( %s , %s ) : l'entit\xe9 n'est pas valide...", ent.c_str(), etat.c_str());
         return false;
     }
     if (file.type == nullptr) {
-        Vezaziz::console << "IsEntitePossedeEtat( " << ent << " , " << etat << " ) : l'entité n'est pas chargée..."
+        Vezaziz::console << "IsEntitePossedeEtat( " << ent << " , " << etat
+                         << " ) : l'entit\xe9 n'est pas charg\xe9"
+                            "e..."
                          << std::endl;
         return false;
     }
     if (!file.type->IsScript()) {
-        ScriptError("IsEntitePossedeEtat( %s , %s ) : l'entité n'a pas de script ...", ent.c_str(), etat.c_str());
+        ScriptError("IsEntitePossedeEtat( %s , %s ) : l'entit\xe9 n'a pas de script ...", ent.c_str(), etat.c_str());
         return false;
     }
     CStateAutomata& automate = file.type->GetCStateAutomata();
@@ -282,6 +285,6 @@ bool GoPersoObjetEtat(const std::string& ent, const std::string& new_etat, bool 
         perso->SetTime(-1.0f);
         return true;
     }
-    ScriptError("GoPersoObjetEtat( %s , %s ) : l'entité n'est pas valide...", ent.c_str(), new_etat.c_str());
+    ScriptError("GoPersoObjetEtat( %s , %s ) : l'entit\xe9 n'est pas valide...", ent.c_str(), new_etat.c_str());
     return false;
 }

@@ -66,7 +66,7 @@ bool Dettache(std::string ent1)
 {
     const SLien lien = Lien(ent1);
     if (!lien) {
-        ScriptError("Dettache(%s) : l'entité a dettacher n'est pas valide...", ent1.c_str());
+        ScriptError("Dettache(%s) : l'entit\xe9 a dettacher n'est pas valide...", ent1.c_str());
         return false;
     }
     if (lien.pere->empty())
@@ -95,19 +95,19 @@ bool Attache(std::string ent1, std::string ent2, std::string nom_frame, bool rep
     Dettache(ent1);
     const SLien lien = Lien(ent1);
     if (!lien) {
-        ScriptError("Attache(%s,%s,%s) : l'entité a attacher n'est pas valide...", ent1.c_str(), ent2.c_str(),
+        ScriptError("Attache(%s,%s,%s) : l'entit\xe9 a attacher n'est pas valide...", ent1.c_str(), ent2.c_str(),
                     nom_frame.c_str());
         return false;
     }
     const SLien porteur = Lien(ent2);
     if (!porteur) {
-        ScriptError("Attache(%s,%s,%s) : l'entité destination pour attacher n'est pas valide...", ent1.c_str(),
+        ScriptError("Attache(%s,%s,%s) : l'entit\xe9 destination pour attacher n'est pas valide...", ent1.c_str(),
                     ent2.c_str(), nom_frame.c_str());
         return false;
     }
     if (PendA(ent2, ent1)) {
-        ScriptError("Attache(%s,%s,%s) : l'entité destination pend déjà à l'entité a attacher...", ent1.c_str(),
-                    ent2.c_str(), nom_frame.c_str());
+        ScriptError("Attache(%s,%s,%s) : l'entit\xe9 destination pend d\xe9j\xe0 \xe0 l'entit\xe9 a attacher...",
+                    ent1.c_str(), ent2.c_str(), nom_frame.c_str());
         return false;
     }
 

@@ -15,7 +15,9 @@ void StopIa(const std::string& perso)
     if (CPerso* p = IsPerso(perso))
         p->SetIa(false);
     else
-        ScriptError("StopIa(%s): l'entitée n'est pas un perso ou n'existe pas...", perso.c_str());
+        ScriptError("StopIa(%s): l'entit\xe9"
+                    "e n'est pas un perso ou n'existe pas...",
+                    perso.c_str());
     Vezaziz::console << "stop ia " << perso << std::endl;
 }
 
@@ -44,7 +46,9 @@ bool SetDefautIa(const std::string& perso, int commande)
         p->SetDefautAutomate(commande);
         return true;
     }
-    ScriptError("StopPerso(%s): l'entitée n'est pas un perso ou n'existe pas...", perso.c_str());
+    ScriptError("StopPerso(%s): l'entit\xe9"
+                "e n'est pas un perso ou n'existe pas...",
+                perso.c_str());
     return false;
 }
 
@@ -78,61 +82,82 @@ void Collision(const std::string& ent, int (*change)(int), bool avant, const cha
 
 void StopCollision(const std::string& ent)
 {
-    Collision(ent, [](int) { return 0; }, false, "StopCollision(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int) { return 0; }, false,
+        "StopCollision(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void RunCollision(const std::string& ent)
 {
-    Collision(ent, [](int) { return int(kToutes); }, true,
-              "RunCollision(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int) { return int(kToutes); }, true,
+        "RunCollision(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void StopCollisionPerso(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c & ~kPerso; }, false,
-              "StopCollisionPerso(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c & ~kPerso; }, false,
+        "StopCollisionPerso(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void StopCollisionObjet(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c & ~kObjet; }, false,
-              "StopCollisionObjet(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c & ~kObjet; }, false,
+        "StopCollisionObjet(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void StopCollisionMesh(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c & ~kMesh; }, false,
-              "StopCollisionMesh(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c & ~kMesh; }, false,
+        "StopCollisionMesh(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void StopCollision2D(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c & ~k2D; }, false,
-              "StopCollision2D(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c & ~k2D; }, false,
+        "StopCollision2D(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void RunCollisionPerso(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c | kPerso; }, true,
-              "RunCollisionPerso(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c | kPerso; }, true,
+        "RunCollisionPerso(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void RunCollisionObjet(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c | kObjet; }, true,
-              "RunCollisionObjet(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c | kObjet; }, true,
+        "RunCollisionObjet(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void RunCollisionMesh(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c | kMesh; }, true,
-              "RunCollisionMesh(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c | kMesh; }, true,
+        "RunCollisionMesh(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 void RunCollision2D(const std::string& ent)
 {
-    Collision(ent, [](int c) { return c | k2D; }, true,
-              "RunCollision2D(%s): l'entitée n'est pas un perso ou un objet...");
+    Collision(
+        ent, [](int c) { return c | k2D; }, true,
+        "RunCollision2D(%s): l'entit\xe9"
+        "e n'est pas un perso ou un objet...");
 }
 
 namespace {
@@ -182,18 +207,24 @@ void EnTete(CPerso* perso, CPerso* premier)
 
 bool RunOptimCollision(const std::string& ent)
 {
-    return OptimCollision(ent, true, "RunOptimCollision(%s): l'entitée n'est pas un perso ou un objet...");
+    return OptimCollision(ent, true,
+                          "RunOptimCollision(%s): l'entit\xe9"
+                          "e n'est pas un perso ou un objet...");
 }
 
 bool StopOptimCollision(const std::string& ent)
 {
-    return OptimCollision(ent, false, "StopOptimCollision(%s): l'entitée n'est pas un perso ou un objet...");
+    return OptimCollision(ent, false,
+                          "StopOptimCollision(%s): l'entit\xe9"
+                          "e n'est pas un perso ou un objet...");
 }
 
 void ControlPerso(const std::string& perso)
 {
     if (!IsNomPerso(perso)) {
-        ScriptError("ControlPerso(%s): l'entitée n'est pas un perso...", perso.c_str());
+        ScriptError("ControlPerso(%s): l'entit\xe9"
+                    "e n'est pas un perso...",
+                    perso.c_str());
         return;
     }
     CPerso* p = IsPerso(perso);

@@ -33,8 +33,8 @@ void DettacheTout(const std::string& nom, std::vector<std::string>& liens)
 
 bool NouveauPerso(const std::string& perso, const std::string& typePerso, bool affichable)
 {
-    return new (std::nothrow) CPerso(&liste_perso, &liste_type, perso.c_str(), typePerso.c_str(), affichable) !=
-           nullptr;
+    return new (std::nothrow)
+               CPerso(&liste_perso, &liste_type, perso.c_str(), typePerso.c_str(), affichable) != nullptr;
 }
 
 bool SupprimePerso(const std::string& perso)
@@ -51,7 +51,7 @@ bool SupprimePerso(const std::string& perso)
     p->Supprime(&liste_perso);
 
     if (name_entite_tracker == perso) {
-        ScriptError("SupprimePerso(%s) : attention vous supprimé le perso tracker par la camera ...", perso.c_str());
+        ScriptError("SupprimePerso(%s) : attention vous supprim\xe9 le perso tracker par la camera ...", perso.c_str());
         if (liste_perso != nullptr) {
             CPerso* premier = liste_perso->GetFirst();
             name_entite_tracker = premier->GetName();

@@ -135,7 +135,9 @@ bool Existe(const std::string& ent)
 {
     const Kind kind = QueryKind(ent);
     if (kind == Kind::none) {
-        ScriptError("Existe(%s): l'entitée n'a pas un type valide...", ent.c_str());
+        ScriptError("Existe(%s): l'entit\xe9"
+                    "e n'a pas un type valide...",
+                    ent.c_str());
         return false;
     }
     return EtatDe(kind, ent).trouve;
@@ -145,7 +147,9 @@ bool IsPresent(const std::string& ent)
 {
     const Kind kind = QueryKind(ent);
     if (kind == Kind::none) {
-        ScriptError("IsPresent(%s): l'entitée n'a pas un type valide...", ent.c_str());
+        ScriptError("IsPresent(%s): l'entit\xe9"
+                    "e n'a pas un type valide...",
+                    ent.c_str());
         return false;
     }
     const SEtat etat = EtatDe(kind, ent);
@@ -158,7 +162,9 @@ bool IsPresentActif(const std::string& ent)
 {
     const Kind kind = QueryKind(ent);
     if (kind == Kind::none) {
-        ScriptError("IsPresentActif(%s): l'entitée n'a pas un type valide...", ent.c_str());
+        ScriptError("IsPresentActif(%s): l'entit\xe9"
+                    "e n'a pas un type valide...",
+                    ent.c_str());
         return false;
     }
     const SEtat etat = EtatDe(kind, ent);
@@ -172,7 +178,9 @@ bool IsActive(const std::string& ent)
     const Kind kind = QueryKind(ent);
     const SEtat etat = EtatDe(kind, ent);
     if (kind == Kind::none || (!etat.trouve && IsEntiteListe(kind))) {
-        ScriptError("IsActive(%s): l'entitée n'a pas un type valide...", ent.c_str());
+        ScriptError("IsActive(%s): l'entit\xe9"
+                    "e n'a pas un type valide...",
+                    ent.c_str());
         return false;
     }
     return etat.trouve && etat.actif;
@@ -208,7 +216,9 @@ void Active(const std::string& ent)
         }
         return;
     }
-    ScriptError("Active(%s): l'entitée n'a pas un type valide ou n'existe pas...", ent.c_str());
+    ScriptError("Active(%s): l'entit\xe9"
+                "e n'a pas un type valide ou n'existe pas...",
+                ent.c_str());
 }
 
 void Desactive(const std::string& ent)
@@ -217,7 +227,9 @@ void Desactive(const std::string& ent)
     const bool objet = IsNomObjet(ent) && liste_objet != nullptr;
     const bool perso = IsNomPerso(ent) && liste_perso != nullptr;
     if (!trigger && !objet && !perso) {
-        ScriptError("Desactive(%s): l'entitée n'a pas un type valide...", ent.c_str());
+        ScriptError("Desactive(%s): l'entit\xe9"
+                    "e n'a pas un type valide...",
+                    ent.c_str());
         return;
     }
     if (CTrigger* t = IsTrigger(ent)) {
@@ -230,6 +242,8 @@ void Desactive(const std::string& ent)
         if (p->IsActif())
             p->SetActif(false);
     } else {
-        ScriptError("Desactive(%s): l'entitée a désactiver n'existe pas...", ent.c_str());
+        ScriptError("Desactive(%s): l'entit\xe9"
+                    "e a d\xe9sactiver n'existe pas...",
+                    ent.c_str());
     }
 }

@@ -81,8 +81,8 @@ bool AddObjetInventaire(const std::string& perso, const std::string& obj, const 
 {
     CObjet* objet = IsObjet(obj);
     if (objet == nullptr) {
-        ScriptError("AddObjetInventaire(%s,%s) : l'objet a placer dans l'inventaire n'est pas valide...",
-                    perso.c_str(), obj.c_str());
+        ScriptError("AddObjetInventaire(%s,%s) : l'objet a placer dans l'inventaire n'est pas valide...", perso.c_str(),
+                    obj.c_str());
         return false;
     }
     CPerso* p = IsPerso(perso);

@@ -47,7 +47,9 @@ bool MetAPlat(const std::string& ent)
     else if (CObjet* objet = IsObjet(ent))
         frame = objet->GetPivotPrincipal();
     if (frame == nullptr) {
-        ScriptError("MetAPlat( %s ) : l'enitiée est non valide ou inéxistant...", ent.c_str());
+        ScriptError("MetAPlat( %s ) : l'eniti\xe9"
+                    "e est non valide ou in\xe9xistant...",
+                    ent.c_str());
         return false;
     }
     CT3DVector<float> cap = Vezaziz::Transform(frame->Rotation(C3DFrame::World()), CT3DVector<float>(0.0f, 0.0f, 1.0f));
@@ -103,7 +105,9 @@ bool ReplaceOrigine(const std::string& ent)
         perso->RePlaceOrigine();
         return true;
     }
-    ScriptError("ReplaceOrigine(%s): l'entitée n'a pas un type valide...", ent.c_str());
+    ScriptError("ReplaceOrigine(%s): l'entit\xe9"
+                "e n'a pas un type valide...",
+                ent.c_str());
     return false;
 }
 
@@ -140,7 +144,9 @@ bool ChangeDecor(const std::string& ent, const std::string& new_decor)
         perso->SetPresent(present);
         return true;
     }
-    ScriptError("ChangeDecor(%s,%s): l'entitée n'a pas un type valide...", ent.c_str(), new_decor.c_str());
+    ScriptError("ChangeDecor(%s,%s): l'entit\xe9"
+                "e n'a pas un type valide...",
+                ent.c_str(), new_decor.c_str());
     return false;
 }
 
@@ -149,7 +155,9 @@ void PoseAuSol(const std::string& objet)
     if (CObjet* o = IsObjet(objet))
         o->MetAuSol();
     else
-        ScriptError("PoseAuSol(%s): l'entitée n'est pas un objet ou n'existe pas...", objet.c_str());
+        ScriptError("PoseAuSol(%s): l'entit\xe9"
+                    "e n'est pas un objet ou n'existe pas...",
+                    objet.c_str());
 }
 
 bool VaPretEntite(const std::string& perso, const std::string& entite, bool suivreEntite, std::string commande,
@@ -206,8 +214,8 @@ bool VaPretEntite(const std::string& perso, const std::string& entite, bool suiv
         }
     }
     Vezaziz::console << "le perso: " << perso << " va pret de: " << entite << " avec la commande: " << commande
-                     << " en s'arretant à la distance de: " << arret << " ,optim: " << optim << " ,precis: " << precis
-                     << std::endl;
+                     << " en s'arretant \xe0 la distance de: " << arret << " ,optim: " << optim
+                     << " ,precis: " << precis << std::endl;
     std::string cible = entite;
     return p->VaLaBas(destination, arret, cible, suivreEntite, commande, distancePoursuite, entiteOrientation, optim,
                       precis, point_is_visible);
@@ -247,7 +255,8 @@ float DistanceDeplacement(const std::string& ent1, const std::string& ent2, bool
     const CT3DVector<float> depart = WorldPosition(point_is_visible ? *p->GetPivotAction() : *p->GetPivotRepere());
     const CT3DVector<float> position = WorldPosition(*p->GetPivotRepere());
     const auto plusProche = [point_is_visible](CT3DVector<float> v, const std::string& decor) {
-        return point_is_visible ? RechercheChemin.FindNearNodeVisible(v, decor) : RechercheChemin.FindNearNode(v, decor);
+        return point_is_visible ? RechercheChemin.FindNearNodeVisible(v, decor)
+                                : RechercheChemin.FindNearNode(v, decor);
     };
     const std::string premier = plusProche(depart, p->GetNameDecor());
     std::string dernier;
@@ -291,7 +300,9 @@ bool IsEnDeplacement(const std::string& perso)
 {
     if (CPerso* p = IsPerso(perso))
         return p->IsEnDeplacement();
-    ScriptError("IsEnDeplacement(%s): l'entitée n'est pas un perso ou n'existe pas...", perso.c_str());
+    ScriptError("IsEnDeplacement(%s): l'entit\xe9"
+                "e n'est pas un perso ou n'existe pas...",
+                perso.c_str());
     return false;
 }
 
@@ -299,7 +310,9 @@ bool IsArrive(const std::string& perso)
 {
     if (CPerso* p = IsPerso(perso))
         return p->IsArrive();
-    ScriptError("IsArrive(%s): l'entitée n'est pas un perso ou n'existe pas...", perso.c_str());
+    ScriptError("IsArrive(%s): l'entit\xe9"
+                "e n'est pas un perso ou n'existe pas...",
+                perso.c_str());
     return false;
 }
 
@@ -311,9 +324,11 @@ void StopPerso(const std::string& perso)
 {
     CPerso* p = IsPerso(perso);
     if (p == nullptr) {
-        ScriptError("StopPerso(%s): l'entitée n'est pas un perso ou n'existe pas...", perso.c_str());
+        ScriptError("StopPerso(%s): l'entit\xe9"
+                    "e n'est pas un perso ou n'existe pas...",
+                    perso.c_str());
         return;
     }
     p->ArretPoursuite(true);
-    Vezaziz::console << perso << " stoppé" << std::endl;
+    Vezaziz::console << perso << " stopp\xe9" << std::endl;
 }

@@ -70,43 +70,53 @@ bool Vue(const std::string& ent, SVue& vue)
     return true;
 }
 
-bool IsOriente(const std::string& ent1, const std::string& ent2, float angle, const std::string& nomframe,
-               bool plan)
+bool IsOriente(const std::string& ent1, const std::string& ent2, float angle, const std::string& nomframe, bool plan)
 {
     SVue k;
     if (!Vue(ent1, k)) {
-        ScriptError(plan ? "ISOriente2D( %s , %s ) : l'entitée 1 est non valide ou inéxistante ..."
-                         : "ISOriente3D( %s , %s ) : l'entitée 1 est non valide ou inéxistante ...",
+        ScriptError(plan ? "ISOriente2D( %s , %s ) : l'entit\xe9"
+                           "e 1 est non valide ou in\xe9xistante ..."
+                         : "ISOriente3D( %s , %s ) : l'entit\xe9"
+                           "e 1 est non valide ou in\xe9xistante ...",
                     ent1.c_str(), ent2.c_str());
         return false;
     }
     SVue p;
     if (!Vue(ent2, p)) {
-        ScriptError(plan ? "ISOriente2D( %s , %s ) : l'entitée 2 est non valide ou inéxistante ..."
-                         : "ISOriente3D( %s , %s ) : l'entitée 2 est non valide ou inéxistante ...",
+        ScriptError(plan ? "ISOriente2D( %s , %s ) : l'entit\xe9"
+                           "e 2 est non valide ou in\xe9xistante ..."
+                         : "ISOriente3D( %s , %s ) : l'entit\xe9"
+                           "e 2 est non valide ou in\xe9xistante ...",
                     ent1.c_str(), ent2.c_str());
         return false;
     }
-    const bool model = p.perso != nullptr ? p.perso->GetType() != nullptr
-                                          : p.objet != nullptr && p.objet->GetType() != nullptr;
+    const bool model =
+        p.perso != nullptr ? p.perso->GetType() != nullptr : p.objet != nullptr && p.objet->GetType() != nullptr;
     if (!nomframe.empty() && model) {
         C3DFrame* frame = p.perso != nullptr ? p.perso->GetFrameName(nomframe) : p.objet->GetFrameName(nomframe);
         if (frame != nullptr)
             p.position = WorldPosition(*frame);
         else
-            ScriptError("ISOriente2D( %s , %s , %s ) : la frame de l'entitée 2 n'existe pas ...", ent1.c_str(),
-                        ent2.c_str(), nomframe.c_str());
+            ScriptError("ISOriente2D( %s , %s , %s ) : la frame de l'entit\xe9"
+                        "e 2 n'existe pas ...",
+                        ent1.c_str(), ent2.c_str(), nomframe.c_str());
     }
     // Across decors the result means little, but the test goes on.
     if (p.sorte != Sorte::waypoint && p.decor != k.decor) {
         if (plan || p.sorte == Sorte::camera)
-            ScriptText("ISOriente2D( %s , %s ) : les deux entitées ne sont pas dans le méme décors ...",
+            ScriptText("ISOriente2D( %s , %s ) : les deux entit\xe9"
+                       "es ne sont pas dans le m\xe9me d\xe9"
+                       "cors ...",
                        ent1.c_str(), ent2.c_str());
         else if (p.sorte == Sorte::perso)
-            ScriptText("ISOriente3D( %s , %s ) : les deux entitées ne sont pas dans le méme décors ...",
+            ScriptText("ISOriente3D( %s , %s ) : les deux entit\xe9"
+                       "es ne sont pas dans le m\xe9me d\xe9"
+                       "cors ...",
                        ent1.c_str(), ent2.c_str());
         else
-            ScriptError("ISOriente3D( %s , %s ) : les deux entitées ne sont pas dans le méme décors ...",
+            ScriptError("ISOriente3D( %s , %s ) : les deux entit\xe9"
+                        "es ne sont pas dans le m\xe9me d\xe9"
+                        "cors ...",
                         ent1.c_str(), ent2.c_str());
     }
     if (plan)
@@ -134,15 +144,17 @@ bool OrienteComme(const std::string& ent1, const std::string& ent2)
         else if (CObjet* objet = IsObjet(ent2))
             frame = objet->GetPivotPrincipal();
         if (frame == nullptr) {
-            ScriptError("OrienteComme( %s , %s ) : l'entitée 2 est non valide ou inéxistante ...", ent1.c_str(),
-                        ent2.c_str());
+            ScriptError("OrienteComme( %s , %s ) : l'entit\xe9"
+                        "e 2 est non valide ou in\xe9xistante ...",
+                        ent1.c_str(), ent2.c_str());
             return false;
         }
         rotation = frame->Rotation(C3DFrame::World());
     }
     if (!IsNomPerso(ent1) && !IsNomTrigger(ent1) && !IsNomObjet(ent1)) {
-        ScriptError("OrienteComme( %s , %s ) : les entitées sont non valides ou inéxistantes ...", ent1.c_str(),
-                    ent2.c_str());
+        ScriptError("OrienteComme( %s , %s ) : les entit\xe9"
+                    "es sont non valides ou in\xe9xistantes ...",
+                    ent1.c_str(), ent2.c_str());
         return false;
     }
     C3DFrame* frame = nullptr;
@@ -153,8 +165,9 @@ bool OrienteComme(const std::string& ent1, const std::string& ent2)
     else if (CObjet* objet = IsObjet(ent1))
         frame = objet->GetPivotPrincipal();
     if (frame == nullptr) {
-        ScriptError("OrienteComme( %s , %s ) : l'entitée 1 est non valide ou inéxistante ...", ent1.c_str(),
-                    ent2.c_str());
+        ScriptError("OrienteComme( %s , %s ) : l'entit\xe9"
+                    "e 1 est non valide ou in\xe9xistante ...",
+                    ent1.c_str(), ent2.c_str());
         return false;
     }
     frame->Rotation(C3DFrame::World(), rotation);
@@ -206,7 +219,9 @@ float Taille(const std::string& ent)
         return objet->GetRadius();
     if (IsTrigger(ent) != nullptr || IsCamera(ent) != nullptr)
         return 20.0f;
-    ScriptError("Taille( %s ) : l'entitée est non valide ou inéxistante ...", ent.c_str());
+    ScriptError("Taille( %s ) : l'entit\xe9"
+                "e est non valide ou in\xe9xistante ...",
+                ent.c_str());
     return 1.0f;
 }
 
@@ -214,7 +229,7 @@ bool IsDevantPivot(const std::string& ent, const std::string& obj)
 {
     CObjet* objet = IsObjet(obj);
     if (objet == nullptr) {
-        ScriptError("IsDevantPivot( %s , %s ) : l'objet est non valide ou inéxistant...", ent.c_str(), obj.c_str());
+        ScriptError("IsDevantPivot( %s , %s ) : l'objet est non valide ou in\xe9xistant...", ent.c_str(), obj.c_str());
         return false;
     }
     const C3DFrame* frame = nullptr;
@@ -230,12 +245,16 @@ bool IsDevantPivot(const std::string& ent, const std::string& obj)
         decor = &autre->GetNameDecor();
     }
     if (frame == nullptr) {
-        ScriptError("IsDevantPivot( %s , %s ) : l'enitiée est non valide ou inéxistant...", ent.c_str(), obj.c_str());
+        ScriptError("IsDevantPivot( %s , %s ) : l'eniti\xe9"
+                    "e est non valide ou in\xe9xistant...",
+                    ent.c_str(), obj.c_str());
         return false;
     }
     if (*decor != objet->GetNameDecor()) {
         Vezaziz::console << "IsDevantPivot( " << ent << " , " << obj
-                         << " ) :l'entitée et l'objet ne sont pas dans le méme décor donc risque de calcul bidon..."
+                         << " ) :l'entit\xe9"
+                            "e et l'objet ne sont pas dans le m\xe9me d\xe9"
+                            "cor donc risque de calcul bidon..."
                          << std::endl;
         return false;
     }

@@ -94,7 +94,9 @@ bool Destination(const std::string& ent1, const std::string& ent2, const std::st
         dest.present = perso->IsPresent();
         return true;
     }
-    ScriptError("Place(%s,%s): l'entitée destination n'existe pas...", ent1.c_str(), ent2.c_str());
+    ScriptError("Place(%s,%s): l'entit\xe9"
+                "e destination n'existe pas...",
+                ent1.c_str(), ent2.c_str());
     return false;
 }
 
@@ -160,6 +162,8 @@ bool Place(const std::string& ent1, const std::string& ent2, std::string nom_fra
         perso->Place(pose);
         return true;
     }
-    ScriptError("Place(%s,%s): l'entitée a deplacer n'existe pas...", ent1.c_str(), ent2.c_str());
+    ScriptError("Place(%s,%s): l'entit\xe9"
+                "e a deplacer n'existe pas...",
+                ent1.c_str(), ent2.c_str());
     return false;
 }

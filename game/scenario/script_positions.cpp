@@ -51,8 +51,9 @@ std::pair<CT3DVector<float>, bool> Position(const std::string& ent, std::string 
             if (C3DFrame* frame = objet->GetFrameName(nomframe))
                 return {WorldPosition(*frame), true};
         if (!objet->IsPresent())
-            Vezaziz::console << "Position : l'entitée " << ent
-                             << " n'est pas présente donc risque de distance bidon..." << std::endl;
+            Vezaziz::console << "Position : l'entit\xe9"
+                                "e "
+                             << ent << " n'est pas pr\xe9sente donc risque de distance bidon..." << std::endl;
         return {WorldPosition(*objet->GetPivotAction()), objet->IsPresent()};
     }
     if (IsNomPointPassage(ent)) {
@@ -64,11 +65,13 @@ std::pair<CT3DVector<float>, bool> Position(const std::string& ent, std::string 
     if (IsNomCamera(ent)) {
         if (CGCamera* camera = IsCamera(ent))
             return {WorldPosition(camera->Cam_moteur.Frame()), true};
-        ScriptError("Position : La caméra %s n'existe pas...", ent.c_str());
+        ScriptError("Position : La cam\xe9ra %s n'existe pas...", ent.c_str());
         return {CT3DVector<float>(), false};
     }
     if (IsNomPerso(ent) || IsNomTrigger(ent) || IsNomObjet(ent))
-        ScriptError("Position : l'entitée %s n'est pas valide ou inéxistante...", ent.c_str());
+        ScriptError("Position : l'entit\xe9"
+                    "e %s n'est pas valide ou in\xe9xistante...",
+                    ent.c_str());
     else
         ScriptError("Position : L'entite %s n'est pas d'un type connu...", ent.c_str());
     return {CT3DVector<float>(), false};
@@ -155,16 +158,16 @@ bool IsVisible(const std::string& entite1, const std::string& entite2)
 bool IsTraverseMeshCollision(const std::string& ent, float longueur, CT3DVector<float>& vecteur)
 {
     if (vecteur == CT3DVector<float>(0.0f, 0.0f, 0.0f)) {
-        ScriptError("IsTraverseMeshCollision(): le vecteur de direction ne peut pas être null");
+        ScriptError("IsTraverseMeshCollision(): le vecteur de direction ne peut pas \xeatre null");
         return false;
     }
     if (longueur == 0.0f) {
-        ScriptError("IsTraverseMeshCollision(): la longueur ne peut pas être null");
+        ScriptError("IsTraverseMeshCollision(): la longueur ne peut pas \xeatre null");
         return false;
     }
     C3DFrame* from = IsPresentActif(ent) ? ReferenceFrame(ent) : nullptr;
     if (from == nullptr) {
-        ScriptError("IsTraverseMeshCollision(): l'entité %s n'est pas valide", ent.c_str());
+        ScriptError("IsTraverseMeshCollision(): l'entit\xe9 %s n'est pas valide", ent.c_str());
         return false;
     }
     C3DFrame to;
@@ -181,13 +184,12 @@ bool DansTrigger(const std::string& trigger, const std::string& ent, std::string
         return false;
     }
     if (liste_trigger == nullptr) {
-        ScriptError("DansTrigger(%s,%s): il n'y a aucun trigger de chargé...", trigger.c_str(), ent.c_str());
+        ScriptError("DansTrigger(%s,%s): il n'y a aucun trigger de charg\xe9...", trigger.c_str(), ent.c_str());
         return false;
     }
     CTrigger* volume = IsTrigger(trigger);
     if (volume == nullptr) {
-        ScriptError("DansTrigger(%s,%s): il n'y a aucun trigger %s...", trigger.c_str(), ent.c_str(),
-                    trigger.c_str());
+        ScriptError("DansTrigger(%s,%s): il n'y a aucun trigger %s...", trigger.c_str(), ent.c_str(), trigger.c_str());
         return false;
     }
     if (volume->actif == 0)
@@ -218,15 +220,15 @@ bool DansTrigger(const std::string& trigger, const std::string& ent, std::string
     } else if (IsNomTrigger(ent)) {
         CTrigger* autre = IsTrigger(ent);
         if (autre == nullptr) {
-            ScriptError("DansTrigger(%s,%s): le trigger %s n'existe pas...", trigger.c_str(), ent.c_str(),
-                        ent.c_str());
+            ScriptError("DansTrigger(%s,%s): le trigger %s n'existe pas...", trigger.c_str(), ent.c_str(), ent.c_str());
             return false;
         }
         decor = &autre->name_decor;
         point = &autre->frame;
     } else {
-        ScriptError("DansTrigger(%s,%s) l'entitée: %s n'a pas un nom valide...", trigger.c_str(), ent.c_str(),
-                    ent.c_str());
+        ScriptError("DansTrigger(%s,%s) l'entit\xe9"
+                    "e: %s n'a pas un nom valide...",
+                    trigger.c_str(), ent.c_str(), ent.c_str());
         return false;
     }
     if (*decor != volume->name_decor || volume->polytope == nullptr)

@@ -47,14 +47,14 @@ void Tourne(C3DFrame& principal, const CT3DVector<float>& v)
     principal.Rotate(principal, CQuaternion(kVerticale, v[0] >= 0.0f ? angle : -angle));
 }
 
-const std::string kGauche = "Tourner à gauche";
-const std::string kDroite = "Tourner à droite";
+const std::string kGauche = "Tourner \xe0 gauche";
+const std::string kDroite = "Tourner \xe0 droite";
 
 enum class Visee {
-    aucune,       // names no character, trigger or object
-    tourne,       // turn towards it
-    tourneAilleurs,  // an object of another decor: turn, after a box
-    autreDecor,   // a character of another decor: never turned to
+    aucune,         // names no character, trigger or object
+    tourne,         // turn towards it
+    tourneAilleurs, // an object of another decor: turn, after a box
+    autreDecor,     // a character of another decor: never turned to
 };
 
 // The character, trigger or object the turn aims at, seen from the decor.
@@ -83,7 +83,7 @@ bool OrientePersoEntite(std::string perso, std::string entite, int angleminimum,
         return true;
     CPerso* p = IsPerso(perso);
     if (p == nullptr) {
-        ScriptError("OrientePersoEntite( %s , %s ) : le perso  est non valide ou inéxistant ...", perso.c_str(),
+        ScriptError("OrientePersoEntite( %s , %s ) : le perso  est non valide ou in\xe9xistant ...", perso.c_str(),
                     entite.c_str());
         return false;
     }
@@ -98,14 +98,15 @@ bool OrientePersoEntite(std::string perso, std::string entite, int angleminimum,
     } else {
         const Visee visee = Cible(p->GetNameDecor(), entite, cible);
         if (visee == Visee::aucune) {
-            ScriptError("OrientePersoEntite( %s , %s ) : l'entité  est non valide ou inéxistante ...", perso.c_str(),
-                        entite.c_str());
+            ScriptError("OrientePersoEntite( %s , %s ) : l'entit\xe9  est non valide ou in\xe9xistante ...",
+                        perso.c_str(), entite.c_str());
             return false;
         }
         if (visee == Visee::autreDecor)
             return false;
         if (visee == Visee::tourneAilleurs)
-            ScriptError("OrientePersoEntite( %s , %s ) : le Perso et l'entité ne sont pas dans le méme décors ...",
+            ScriptError("OrientePersoEntite( %s , %s ) : le Perso et l'entit\xe9 ne sont pas dans le m\xe9me d\xe9"
+                        "cors ...",
                         perso.c_str(), entite.c_str());
     }
 
@@ -127,7 +128,7 @@ bool OrientePersoC3DVector(std::string perso, CT3DVector<float> point, int angle
 {
     CPerso* p = IsPerso(perso);
     if (p == nullptr) {
-        ScriptError("OrientePersoC3DVector( %s ) : le perso  est non valide ou inéxistant ...", perso.c_str());
+        ScriptError("OrientePersoC3DVector( %s ) : le perso  est non valide ou in\xe9xistant ...", perso.c_str());
         return false;
     }
     // The orientation the character must end with: looking from the point
@@ -158,13 +159,13 @@ bool OrientePersoC3DVector(std::string perso, CT3DVector<float> point, int angle
 bool OrientePersoPivotObjet(std::string perso, std::string objet, int angleminimum, bool rotate)
 {
     if (IsPerso(perso) == nullptr) {
-        ScriptError("OrientePersoPivotObjet( %s , %s ) : le perso  est non valide ou inéxistant ...", perso.c_str(),
+        ScriptError("OrientePersoPivotObjet( %s , %s ) : le perso  est non valide ou in\xe9xistant ...", perso.c_str(),
                     objet.c_str());
         return false;
     }
     CObjet* o = IsObjet(objet);
     if (o == nullptr) {
-        ScriptError("OrientePersoPivotObjet( %s , %s ) : l'objet  est non valide ou inéxistant ...", perso.c_str(),
+        ScriptError("OrientePersoPivotObjet( %s , %s ) : l'objet  est non valide ou in\xe9xistant ...", perso.c_str(),
                     objet.c_str());
         return false;
     }
@@ -177,21 +178,22 @@ bool OrienteObjetEntite(const std::string& objet, const std::string& entite)
 {
     CObjet* o = IsObjet(objet);
     if (o == nullptr) {
-        ScriptError("OrienteObjetEntite( %s , %s ) : l'objet  est non valide ou inéxistant ...", objet.c_str(),
+        ScriptError("OrienteObjetEntite( %s , %s ) : l'objet  est non valide ou in\xe9xistant ...", objet.c_str(),
                     entite.c_str());
         return false;
     }
     CT3DVector<float> cible;
     const Visee visee = Cible(o->GetNameDecor(), entite, cible);
     if (visee == Visee::aucune) {
-        ScriptError("OrienteObjetEntite( %s , %s ) : l'entité  est non valide ou inéxistante ...", objet.c_str(),
+        ScriptError("OrienteObjetEntite( %s , %s ) : l'entit\xe9  est non valide ou in\xe9xistante ...", objet.c_str(),
                     entite.c_str());
         return false;
     }
     if (visee == Visee::autreDecor)
         return false;
     if (visee == Visee::tourneAilleurs)
-        ScriptError("OrienteObjetEntite( %s , %s ) : l'objet et l'entité ne sont pas dans le méme décors ...",
+        ScriptError("OrienteObjetEntite( %s , %s ) : l'objet et l'entit\xe9 ne sont pas dans le m\xe9me d\xe9"
+                    "cors ...",
                     objet.c_str(), entite.c_str());
     // The side of the target decides the sense, as for a character.
     Tourne(*o->GetPivotPrincipal(), Direction(*o->GetPivotAction(), cible));

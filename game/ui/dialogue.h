@@ -213,6 +213,9 @@ public:
     // block is short or damaged.
     bool SaveDialogue(std::FILE* file);
     bool LoadDialogue(std::FILE* file);
+    // Reads a dialogue block whole without applying it; false when it is
+    // short or damaged.
+    static bool PasseDialogue(std::FILE* file);
     // "Check_Dialogue.txt": the subjects, the longest subject and line,
     // numbering errors and missing voice files.
     void CheckDialogue();

@@ -43,71 +43,48 @@ SForme FormeDe(SMission* first)
     return forme;
 }
 
-struct SEtatLigne {
-    std::string prefixe;
-    std::int32_t commande = 0;
-    std::int32_t val = 0;
-    std::uint8_t consult = 0;
-};
-
-struct SEtatDialogue {
-    std::uint8_t numRepliqueCour = 1;
-    std::uint8_t repeatDialogue = 0;
-};
-
-// The tree's state read apart, in walk order.
-struct SEtatArbre {
-    std::vector<SEtatLigne> lignes;
-    std::vector<SEtatDialogue> dialogues;
-    std::vector<std::uint8_t> evenements;
-};
-
 // Reads the tree's state as the tree's shape lays it out; false when the
-// bytes do not follow that shape.
-bool LitEtatArbre(SMission* first, std::FILE* file, SEtatArbre& etat)
+// bytes do not follow that shape. With a dialogue to apply it to, each
+// value read goes into the tree: a first pass without one checks the
+// bytes, so that a damaged state changes nothing.
+bool ParcoursEtatArbre(SMission* first, std::FILE* file, CDialogue* applique)
 {
     bool ok = true;
+    std::string prefixe;
     ChaqueEvenement(first, [&](SMission&, SEpisode&, SSequence&, SEvenement& v) {
         for (SDialogue* d = v.pDialogue.get(); ok && d; d = d->pNextDialogue.get()) {
             for (SReplique* r = d->pReplique.get(); ok && r; r = r->pNextReplique.get()) {
-                SEtatLigne ligne;
-                ok = LoadStringA(ligne.prefixe, file) && LoadVar(ligne.commande, file) &&
-                     LoadVar(ligne.val, file) && LoadByte(ligne.consult, file);
-                etat.lignes.push_back(std::move(ligne));
+                std::int32_t commande = 0, val = 0;
+                std::uint8_t consult = 0;
+                ok = LoadStringA(prefixe, file) && LoadVar(commande, file) && LoadVar(val, file) &&
+                     LoadByte(consult, file);
+                if (!ok || !applique)
+                    continue;
+                // Most speakers are those of the file: only a changed one is replaced.
+                if (prefixe != r->pPrefixePerso.get()) {
+                    auto copie = std::make_unique<char[]>(prefixe.size() + 1);
+                    std::memcpy(copie.get(), prefixe.c_str(), prefixe.size() + 1);
+                    if (applique->repique_en_cour.second == r->pPrefixePerso.get())
+                        applique->repique_en_cour.second = copie.get();
+                    r->pPrefixePerso = std::move(copie);
+                }
+                r->commande = commande;
+                r->val = val;
+                r->consult = consult;
             }
-            SEtatDialogue dialogue;
-            ok = ok && LoadByte(dialogue.numRepliqueCour, file) && LoadByte(dialogue.repeatDialogue, file);
-            etat.dialogues.push_back(dialogue);
+            std::uint8_t numRepliqueCour = 1, repeatDialogue = 0;
+            ok = ok && LoadByte(numRepliqueCour, file) && LoadByte(repeatDialogue, file);
+            if (ok && applique) {
+                d->numRepliqueCour = numRepliqueCour;
+                d->repeatDialogue = repeatDialogue;
+            }
         }
         std::uint8_t numDialogueCour = 1;
         ok = ok && LoadByte(numDialogueCour, file);
-        etat.evenements.push_back(numDialogueCour);
+        if (ok && applique)
+            v.numDialogueCour = numDialogueCour;
     });
     return ok;
-}
-
-void AppliqueEtatArbre(SMission* first, SEtatArbre& etat, CDialogue& dialogue)
-{
-    std::size_t ligne = 0, dial = 0, evenement = 0;
-    ChaqueEvenement(first, [&](SMission&, SEpisode&, SSequence&, SEvenement& v) {
-        for (SDialogue* d = v.pDialogue.get(); d; d = d->pNextDialogue.get()) {
-            for (SReplique* r = d->pReplique.get(); r; r = r->pNextReplique.get()) {
-                SEtatLigne& lu = etat.lignes[ligne++];
-                auto prefixe = std::make_unique<char[]>(lu.prefixe.size() + 1);
-                std::memcpy(prefixe.get(), lu.prefixe.c_str(), lu.prefixe.size() + 1);
-                if (dialogue.repique_en_cour.second == r->pPrefixePerso.get())
-                    dialogue.repique_en_cour.second = prefixe.get();
-                r->pPrefixePerso = std::move(prefixe);
-                r->commande = lu.commande;
-                r->val = lu.val;
-                r->consult = lu.consult;
-            }
-            d->numRepliqueCour = etat.dialogues[dial].numRepliqueCour;
-            d->repeatDialogue = etat.dialogues[dial].repeatDialogue;
-            ++dial;
-        }
-        v.numDialogueCour = etat.evenements[evenement++];
-    });
 }
 
 // The tree's state is read whole before it is parsed. It is read in steps,
@@ -251,29 +228,48 @@ bool CDialogue::SaveDialogue(std::FILE* file)
            SaveByte(reorient, file);
 }
 
+namespace {
+
+// The whole block, read apart: the shape written, the tree's state as bytes
+// and what follows it.
+bool LitBloc(std::FILE* file, SForme& lue, std::vector<char>& octets, SEtatCourant& courant)
+{
+    return LoadVar(lue.evenements, file) && LoadVar(lue.dialogues, file) && LoadVar(lue.repliques, file) &&
+           LoadVar(lue.taille, file) && LitOctets(file, lue.taille, octets) && LitEtatCourant(file, courant);
+}
+
+} // namespace
+
+bool CDialogue::PasseDialogue(std::FILE* file)
+{
+    SForme lue;
+    std::vector<char> octets;
+    SEtatCourant courant;
+    return LitBloc(file, lue, octets, courant);
+}
+
 bool CDialogue::LoadDialogue(std::FILE* file)
 {
     SForme lue;
     std::vector<char> octets;
-    if (!LoadVar(lue.evenements, file) || !LoadVar(lue.dialogues, file) || !LoadVar(lue.repliques, file) ||
-        !LoadVar(lue.taille, file) || !LitOctets(file, lue.taille, octets))
-        return false;
     SEtatCourant courant;
-    if (!LitEtatCourant(file, courant))
+    if (!LitBloc(file, lue, octets, courant))
         return false;
 
     const SForme forme = FormeDe(pMission.get());
-    SEtatArbre arbre;
     bool memeForme = lue.evenements == forme.evenements && lue.dialogues == forme.dialogues &&
                      lue.repliques == forme.repliques;
-    if (memeForme && !octets.empty()) {
-        std::FILE* memoire = fmemopen(octets.data(), octets.size(), "rb");
-        memeForme = memoire && LitEtatArbre(pMission.get(), memoire, arbre) &&
-                    std::ftell(memoire) == static_cast<long>(octets.size());
-        if (memoire)
-            std::fclose(memoire);
+    std::FILE* arbre = memeForme && !octets.empty() ? fmemopen(octets.data(), octets.size(), "rb") : nullptr;
+    if (arbre) {
+        memeForme = ParcoursEtatArbre(pMission.get(), arbre, nullptr) &&
+                    std::ftell(arbre) == static_cast<long>(octets.size());
+        if (memeForme) {
+            std::rewind(arbre);
+            ParcoursEtatArbre(pMission.get(), arbre, this);
+        }
+        std::fclose(arbre);
     } else if (memeForme) {
-        memeForme = forme.evenements == 0;
+        memeForme = forme.evenements == 0 && octets.empty();
     }
 
     volumeVoix = static_cast<std::int16_t>(courant.volumeVoix);
@@ -292,7 +288,6 @@ bool CDialogue::LoadDialogue(std::FILE* file)
         return true;
     }
 
-    AppliqueEtatArbre(pMission.get(), arbre, *this);
     if (courant.aMission && pMission && pMission->numMission != courant.mission) {
         // The first mission bearing the number leads the list.
         for (std::unique_ptr<SMission>* slot = &pMission->pNextMission; *slot; slot = &(*slot)->pNextMission)

@@ -9,8 +9,13 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
+
+namespace Vezaziz {
+class CClock;
+}
 
 bool SaveVar(int32_t value, std::FILE* file);
 bool SaveVar(uint32_t value, std::FILE* file);
@@ -44,3 +49,11 @@ bool LoadByte(uint8_t& value, std::FILE* file);
 bool LoadShort(uint16_t& value, std::FILE* file);
 bool LoadFloat(float& value, std::FILE* file);
 bool LoadDouble(double& value, std::FILE* file);
+
+// Four floats in storage order (x y z w).
+bool SaveCQuaternion(const Vezaziz::CQuaternion& value, std::FILE* file);
+bool LoadCQuaternion(Vezaziz::CQuaternion& value, std::FILE* file);
+// The world rotation, translation and scale of the frame; read back, they
+// are applied relative to the world, a scale of 0 giving 1.
+bool SaveC3DFrame(const Vezaziz::C3DFrame& frame, std::FILE* file);
+bool LoadC3DFrame(Vezaziz::C3DFrame& frame, std::FILE* file);

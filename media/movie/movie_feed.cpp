@@ -78,6 +78,12 @@ int VornMovie::feed_read_blkheader()
         SetNextAction(&VornMovie::feed_wait, kEndOfData);
         return VM_OK;
     }
+    // With sound, the sound thread starts the pictures; when their ring is
+    // full first (the sound is missing or late), they start here.
+    if (iSoundPlays && !BIC.Next().IsFree() && !WorkerStarted(kPicture) && StartWorker(kPicture) == VM_ERR_THREAD) {
+        SetNextAction(&VornMovie::feed_wait, kStopNow);
+        return VM_ERR_THREAD;
+    }
     if (BIC.NextWaitForFree(iStop[kFeed]) != kBufWaitReady)
         return VM_ERR_STOP;
     if (BIC.NextInsure(fi.GetBlockLenToRead()) != VM_OK) {

@@ -7,6 +7,7 @@
 #include "media/movie/movie_codes.h"
 #include "platform/host/events.h"
 #include "platform/host/threads.h"
+#include "platform/host/win32_window.h"
 
 HRESULT lastdxerror = DS_OK;
 
@@ -73,9 +74,12 @@ int DirectSoundManager::Open(const FEED_INFOS& reader)
     wfx.wBitsPerSample = 16;
     wfx.nBlockAlign = static_cast<WORD>(wfx.nChannels * 2);
     wfx.nAvgBytesPerSec = wfx.nBlockAlign * wfx.nSamplesPerSec;
-    // The player's own "window" is only a surface: no window to cooperate with.
-    if (hwnd)
-        if (const HRESULT hr = lpds->SetCooperativeLevel(hwnd, DSSCL_NORMAL); FAILED(hr))
+    // The player's own "window" is only a surface: a device of its own
+    // cooperates with the desktop, or it could make no buffer; a host's
+    // device without a window keeps the level the host gave it.
+    const HWND window = hwnd ? hwnd : (ownflags & 1u) ? GetDesktopWindow() : nullptr;
+    if (window)
+        if (const HRESULT hr = lpds->SetCooperativeLevel(window, DSSCL_NORMAL); FAILED(hr))
             return Failed(hr);
     return VM_OK;
 }
@@ -279,13 +283,17 @@ int DSBUFSTATEARRAY::SetArraySize(int n, int areaSize)
     state.reset(new (std::nothrow) DSBUFSTATE[static_cast<std::size_t>(n)]);
     if (!state)
         return VM_ERR_MEMORY;
+    if (const int result = pdsmgr->SetAreas(n, areaSize); result != VM_OK) {
+        // No sound buffer: no areas either.
+        state.reset();
+        return result;
+    }
     nbbufs = n;
     size = n * areaSize;
-    const int result = pdsmgr->SetAreas(n, areaSize);
     for (int i = 0; i < n; ++i)
-        state[i].InitForDirectSound(pdsmgr, areaSize, i * areaSize, result == VM_OK ? pdsmgr->GetEvent(i) : nullptr);
+        state[i].InitForDirectSound(pdsmgr, areaSize, i * areaSize, pdsmgr->GetEvent(i));
     next = 0;
-    return result;
+    return VM_OK;
 }
 
 int DSBUFSTATEARRAY::Free()

@@ -47,7 +47,8 @@ int VornMovie::SendFirstSoundBlock()
     // Areas hold whole sample frames.
     SDEC_dssize = (SDEC_dsfullsize / cmo.DS_DSCUT) & ~(channels * 2 - 1);
     DS.InitForDirectSound(&dsmgr);
-    DS.SetArraySize(cmo.DS_DSCUT, std::max(SDEC_dssize, channels * 2));
+    if (DS.SetArraySize(cmo.DS_DSCUT, std::max(SDEC_dssize, channels * 2)) != VM_OK)
+        Trace("no sound buffer in SendFirstSoundBlock(): the pictures play without sound");
 
     const int samples = 2 * n / channels;
     const int bytes = channels * samples * 2;
@@ -100,9 +101,24 @@ int VornMovie::SendSoundBlock()
     return VM_OK;
 }
 
+// Without a sound buffer the decoded sound is dropped as it comes, so that
+// the feed never waits for the ring, and the pictures start at once.
+void VornMovie::DropSound(HANDLE stop)
+{
+    if (StartWorker(kPicture) == VM_ERR_THREAD)
+        SetNextAction(&VornMovie::feed_wait, kStopNow);
+    while (BSD.CurWaitForFull(stop) == kBufWaitReady)
+        BSD.CurSetAsFree();
+}
+
 void VornMovie::SSEND_THREAD()
 {
     const HANDLE stop = iStop[kSound];
+    if (DS.nbbufs == 0) {
+        DropSound(stop);
+        iDone[kSound] = 1;
+        return;
+    }
     bool first = true;
     for (;;) {
         if (DS.NextWaitForFree(stop) != 0)
@@ -140,9 +156,14 @@ void VornMovie::SSEND_THREAD()
         }
         if (first && !stopSeen) {
             first = false;
-            // The pictures start once the first area holds sound.
-            if (StartWorker(kPicture) == VM_ERR_THREAD)
+            // The pictures start once the first area holds sound. Pictures
+            // that started without it (the sound came late) found no sound
+            // buffer to start: the sound starts here.
+            const int started = StartWorker(kPicture);
+            if (started == VM_ERR_THREAD)
                 SetNextAction(&VornMovie::feed_wait, kStopNow);
+            else if (started != VM_OK && iSoundStarted && !iSoundHeld && !Aborting())
+                dsmgr.Start();
         }
         if (stopSeen)
             break;

@@ -145,6 +145,7 @@ private:
 
     int SendFirstSoundBlock();
     int SendSoundBlock();
+    void DropSound(HANDLE stop);
     void PausePeers(bool pause); // step mode: the other workers and the fetcher
     bool StopRequested(Worker which) const;
 

@@ -310,7 +310,13 @@ BOOL DestroyWindow(HWND window)
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return Find(window) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) { return Find(window) != nullptr || window == GetDesktopWindow() ? TRUE : FALSE; }
+
+HWND GetDesktopWindow()
+{
+    static HWND__ desktop;
+    return &desktop;
+}
 
 LONG GetWindowLongA(HWND window, int index)
 {

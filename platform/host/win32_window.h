@@ -158,6 +158,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+// The screen, as the window of whoever has none of its own (a sound
+// device's cooperative level); it is none of the windows made above and
+// lives as long as the process.
+HWND GetDesktopWindow();
 
 LONG GetWindowLongA(HWND window, int index);
 LONG SetWindowLongA(HWND window, int index, LONG value);

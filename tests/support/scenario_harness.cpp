@@ -270,8 +270,8 @@ public:
         CMeshElementSet& elements = type.GetElementSet();
         bool first = true;
         for (auto e = elements.Begin(); e != elements.End(); ++e, first = false) {
-            const bool upright = type.GetKind() == CType::objet ? first
-                                                                : e->Name() == "lhMbassin" || e->Name() == "lhDmain";
+            const bool upright =
+                type.GetKind() == CType::objet ? first : e->Name() == "lhMbassin" || e->Name() == "lhDmain";
             if (upright)
                 e->Frame().Rotate(e->Frame(), CQuaternion(V3(1.0f, 0.0f, 0.0f), 3.1415927f / 2.0f));
         }

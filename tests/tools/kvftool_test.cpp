@@ -121,6 +121,23 @@ TEST(Kvftool, EscapeAbortsSoundThenPicturesThenFeed)
     EXPECT_LT(Count(play.out, "due "), 40);
 }
 
+TEST(Kvftool, ALongMovieWithSoundPlaysToItsEnd)
+{
+    // Longer than the player's rings of 64 pictures and 64 sound blocks.
+    test::TempDir dir;
+    WriteFrames(dir / "frames", 200, 512, 8);
+    WriteWave(dir / "s.wav", 22050, 2);
+    const std::string movie = (dir / "long.kvf").string();
+    test::RunResult made = test::Run(Tool("make --fps 100 --sound " + (dir / "s.wav").string() + " " + (dir / "frames").string() + " " + movie));
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    test::RunResult play = test::Run("timeout 60 " + Tool("play " + movie + " --headless"));
+    ASSERT_EQ(play.exitCode, 0) << play.out;
+    EXPECT_NE(play.out.find("(rate from the sound)"), std::string::npos) << play.out;
+    EXPECT_EQ(play.out.find("0.000"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("frame 199 due "), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("played 200 of 200 frames"), std::string::npos) << play.out;
+}
+
 TEST(Kvftool, RefusesWhatItCannotMake)
 {
     test::TempDir dir;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/game/shell/audio_test_support.h"
@@ -39,6 +42,31 @@ long LitPixels(const std::vector<std::uint8_t>& xwd)
     return lit;
 }
 
+// Waits until the condition holds; false when it still does not after a
+// minute (a stuck server or player, not a slow one).
+bool WaitFor(const std::function<bool()>& condition)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::string Text(const std::filesystem::path& file)
+{
+    const std::vector<std::uint8_t> bytes = test::ReadFile(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The background processes of the test, ended with it whatever happens.
+struct Background {
+    std::filesystem::path dir;
+    ~Background() { test::Run("cd " + dir.string() + " && for p in *.pid; do kill $(cat $p); done 2>/dev/null"); }
+};
+
 TEST(KvftoolXvfb, PlayShowsThePicturesAndPlaysTheSound)
 {
     if (test::Run("command -v Xvfb >/dev/null 2>&1").exitCode != 0)
@@ -52,25 +80,32 @@ TEST(KvftoolXvfb, PlayShowsThePicturesAndPlaysTheSound)
     // build is told to look only at ours.
     test::WriteFile(dir / "lsan.supp", std::string("leak:libdbus\nleak:libX11\nleak:libGLX\nleak:libEGL\n"
                                                    "leak:_dri.so\nleak:libLLVM\nleak:libSDL2\n"));
-    // The screen is read from Xvfb's frame buffer file every quarter of a
-    // second while the movie plays.
-    const std::string script =
-        "cd " + d + " && (Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -fbdir " + d +
-        " 3>display 2>xvfb.log & echo $! > xvfb.pid); "
-        "for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done; "
-        "DISPLAY=:$(cat display) MERIDANE_HEADLESS=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk "
-        "LSAN_OPTIONS=suppressions=" + d + "/lsan.supp "
-        "SDL_DISKAUDIOFILE=" + d + "/sound.raw " + test::ProgramPath("kvftool").string() +
-        " play m.kvf > play.log 2>&1 & player=$!; "
-        "i=0; while kill -0 $player 2>/dev/null; do cp Xvfb_screen0 shot$i.xwd; i=$((i+1)); sleep 0.25; done; "
-        "wait $player; echo status=$?; kill $(cat xvfb.pid)";
-    const test::RunResult run = test::Run(script);
-    const std::vector<std::uint8_t> log = test::ReadFile(dir / "play.log");
-    ASSERT_NE(run.out.find("status=0"), std::string::npos) << run.out << std::string(log.begin(), log.end());
-    EXPECT_NE(std::string(log.begin(), log.end()).find("played 45 of 45 frames"), std::string::npos);
+    const Background background{dir.path()};
+    // The server writes its display number once it takes clients, and keeps
+    // its screen in the file Xvfb_screen0.
+    test::Run("cd " + d + " && (Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -fbdir " + d +
+              " 3>display 2>xvfb.log >/dev/null & echo $! > xvfb.pid)");
+    ASSERT_TRUE(WaitFor([&] { return !Text(dir / "display").empty() && std::filesystem::exists(dir / "Xvfb_screen0"); }))
+        << Text(dir / "xvfb.log");
+    const std::string display = Text(dir / "display").substr(0, Text(dir / "display").find('\n'));
+    // The player in the background; "status" holds its exit status once it
+    // has ended.
+    test::Run("cd " + d + " && (DISPLAY=:" + display +
+              " MERIDANE_HEADLESS=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk LSAN_OPTIONS=suppressions=" + d +
+              "/lsan.supp SDL_DISKAUDIOFILE=" + d + "/sound.raw " + test::ProgramPath("kvftool").string() +
+              " play m.kvf > play.log 2>&1 & echo $! > kvftool.pid; wait $!; echo $? > status.tmp; mv status.tmp status)"
+              " >/dev/null 2>&1 &");
+    // The screen is read until it shows the movie or the player has ended.
     long lit = 0;
-    for (int i = 0; std::filesystem::exists(dir / ("shot" + std::to_string(i) + ".xwd")); ++i)
-        lit = std::max(lit, LitPixels(test::ReadFile(dir / ("shot" + std::to_string(i) + ".xwd"))));
+    bool ended = false;
+    WaitFor([&] {
+        ended = std::filesystem::exists(dir / "status");
+        lit = std::max(lit, LitPixels(test::ReadFile(dir / "Xvfb_screen0")));
+        return ended || lit >= 640 * 60;
+    });
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir / "status"); })) << Text(dir / "play.log");
+    ASSERT_EQ(Text(dir / "status"), "0\n") << Text(dir / "play.log");
+    EXPECT_NE(Text(dir / "play.log").find("played 45 of 45 frames"), std::string::npos) << Text(dir / "play.log");
     EXPECT_GE(lit, 640 * 60) << "the movie's window on the screen";
     const std::vector<std::uint8_t> sound = test::ReadFile(dir / "sound.raw");
     EXPECT_GT(sound.size(), 22050u * 4) << "about three seconds of sound";

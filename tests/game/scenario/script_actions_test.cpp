@@ -166,4 +166,56 @@ TEST(GoPersoObjetEtat, AnUnboundEntityTakesTheNameOnly)
     EXPECT_EQ(rangee.GetLastFrame(), -2.0);
 }
 
+TEST(GoPersoObjetEtat, ABoundEntityGoesToTheState)
+{
+    test::Scenario world(kWorld);
+    CObjet& coffre = world.Objet("x_coffre");
+    ASSERT_NE(coffre.GetType(), nullptr);
+    EXPECT_TRUE(GoPersoObjetEtat("x_coffre", "Marcher", true));
+    EXPECT_EQ(coffre.GetCurrentAnim(), "Marcher");
+    EXPECT_EQ(coffre.GetCurrentState()->first, "Marcher");
+    EXPECT_EQ(coffre.GetLastFrame(), -1.0);
+    // Without playing: past the state's last frame.
+    EXPECT_TRUE(GoPersoObjetEtat("x_coffre", "pause", false));
+    EXPECT_EQ(coffre.GetLastFrame(), 2.0);
+    EXPECT_FALSE(GoPersoObjetEtat("x_coffre", "envol", true));
+    world.Messages().Expect("GoPersoObjetEtat( x_coffre , envol ) : l'objet ne possede pas l'etat envol ...");
+    EXPECT_EQ(coffre.GetCurrentAnim(), "pause");
+
+    EXPECT_TRUE(GoPersoObjetEtat("p_garde", "Courir", false));
+    EXPECT_EQ(world.Perso("p_garde").GetCurrentState()->first, "Courir");
+    EXPECT_FALSE(GoPersoObjetEtat("p_garde", "envol", true));
+    world.Messages().Expect("GoPersoObjetEtat( p_garde , envol ) : le perso ne possede pas l'etat envol ...");
+}
+
+TEST(IsEntitePossedeEtat, AsksTheAutomaton)
+{
+    test::Scenario world(kWorld);
+    EXPECT_TRUE(IsEntitePossedeEtat("x_coffre", "pause"));
+    EXPECT_FALSE(IsEntitePossedeEtat("x_coffre", "envol"));
+    EXPECT_TRUE(IsEntitePossedeEtat("p_hex", "Marcher"));
+    // Unbound: a console line.
+    EXPECT_FALSE(IsEntitePossedeEtat("x_rangee", "pause"));
+    EXPECT_TRUE(world.Messages().HasLine("IsEntitePossedeEtat( x_rangee , pause ) : l'entit\xe9 n'est pas charg\xe9"
+                                         "e..."));
+}
+
+// An object whose type has no automaton script keeps the action but says
+// it will not play it.
+TEST(SendPersoObjetCommande, ToAnObjectWithoutScript)
+{
+    test::Scenario world(kWorld);
+    CObjet& coffre = world.Objet("x_coffre");
+    EXPECT_TRUE(SendPersoObjetCommande("x_coffre", "Marcher", 1, false));
+    coffre.GetType()->SetScript(false);
+    EXPECT_FALSE(SendPersoObjetCommande("x_coffre", "Courir", 2, false));
+    world.Messages().Expect("SendPersoObjetCommande( x_coffre , Courir , 2 ) : l'objet n'a pas de script ...");
+    EXPECT_EQ(coffre.liste_action.size(), 2u);
+    EXPECT_FALSE(IsEntitePossedeEtat("x_coffre", "pause"));
+    world.Messages().Expect("IsEntitePossedeEtat( x_coffre , pause ) : l'entit\xe9 n'a pas de script ...");
+    EXPECT_FALSE(GoPersoObjetEtat("x_coffre", "pause", true));
+    world.Messages().Expect("GoPersoObjetEtat( x_coffre , pause ) : l'objet n'a pas de script ...");
+    coffre.GetType()->SetScript(true);
+}
+
 } // namespace

@@ -46,7 +46,7 @@ TEST(Attache, WithReplaceSnapsOntoTheFrame)
 {
     test::Scenario world(kWorld);
     world.Perso("p_hex").GetFrameName("lhDmain")->Translation(*world.Perso("p_hex").GetPivotPrincipal(),
-                                                             V3(10.0f, -20.0f, 5.0f));
+                                                              V3(10.0f, -20.0f, 5.0f));
     EXPECT_TRUE(Attache("x_lanterne", "p_hex", "lhDmain", true));
     EXPECT_TRUE(Near(WorldPos(world.Objet("x_lanterne").GetPivotPrincipal()), V3(10.0f, -20.0f, 5.0f)));
 }
@@ -110,7 +110,8 @@ TEST(Attache, RefusesALoop)
 {
     test::Scenario world(kWorld);
     EXPECT_FALSE(Attache("p_hex", "p_hex", "", false));
-    world.Messages().Expect("Attache(p_hex,p_hex,) : l'entit\xe9 destination pend d\xe9j\xe0 \xe0 l'entit\xe9 a attacher...");
+    world.Messages().Expect(
+        "Attache(p_hex,p_hex,) : l'entit\xe9 destination pend d\xe9j\xe0 \xe0 l'entit\xe9 a attacher...");
     ASSERT_TRUE(Attache("x_lanterne", "p_hex", "", false));
     ASSERT_TRUE(Attache("p_hex", "p_cheval", "", false));
     EXPECT_FALSE(Attache("p_cheval", "x_lanterne", "", false));

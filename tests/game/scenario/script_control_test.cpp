@@ -31,7 +31,8 @@ TEST(Ia, SwitchesWithItsConsoleLines)
     EXPECT_TRUE(world.Messages().HasLine("run ia p_garde"));
     // The line comes even for a name of no character.
     StopIa("x_coffre");
-    world.Messages().Expect("StopIa(x_coffre): l'entit\xe9" "e n'est pas un perso ou n'existe pas...");
+    world.Messages().Expect("StopIa(x_coffre): l'entit\xe9"
+                            "e n'est pas un perso ou n'existe pas...");
     EXPECT_TRUE(world.Messages().HasLine("stop ia x_coffre"));
 }
 

@@ -100,7 +100,8 @@ TEST(Switches, ActiveAndDesactiveChangeTheFlag)
     EXPECT_FALSE(world.Objet("x_coffre").IsActif());
     // Waypoints and cameras are not switched here.
     Active("c_01");
-    world.Messages().Expect("Active(c_01): l'entit\xe9" "e n'a pas un type valide ou n'existe pas...");
+    world.Messages().Expect("Active(c_01): l'entit\xe9"
+                            "e n'a pas un type valide ou n'existe pas...");
 }
 
 TEST(Switches, AnObjectInAnInventoryStaysOff)

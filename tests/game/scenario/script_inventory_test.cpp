@@ -169,7 +169,7 @@ TEST(PrendreObjet, QueuesThePickUp)
     EXPECT_EQ(prise.next_event, CInterfaceMoteur::GetCodeCommande("Utiliser"));
     EXPECT_EQ(prise.calback, "MetEnMain");
     EXPECT_EQ(prise.param1 + "," + prise.param2, "p_garde,x_cle");
-    EXPECT_EQ(liste.size(), 2u);  // the turn towards the object, then the pick-up
+    EXPECT_EQ(liste.size(), 2u); // the turn towards the object, then the pick-up
     MetEnMain("p_garde", "x_cle", "");
     EXPECT_FALSE(PrendreObjet("p_garde", "x_cle"));
 }

@@ -111,8 +111,8 @@ perso p_hex hex PAG 120 0 0
     EXPECT_NEAR(DistanceDeplacement("p_hex", "t_sortie", false, false), 120.0f + aller + retour + 50.0f, 1e-3f);
     // With optim the detour goes: on the level the character is nearer to
     // the third point than to the second.
-    EXPECT_NEAR(DistanceDeplacement("p_hex", "t_sortie", true, false), 120.0f + V3(200.0f, 300.0f, 0.0f).Length() + 50.0f,
-                1e-3f);
+    EXPECT_NEAR(DistanceDeplacement("p_hex", "t_sortie", true, false),
+                120.0f + V3(200.0f, 300.0f, 0.0f).Length() + 50.0f, 1e-3f);
     EXPECT_NEAR(DistanceDeplacement("p_hex", "pp_01pag", false, false), 120.0f + aller, 1e-3f);
 }
 

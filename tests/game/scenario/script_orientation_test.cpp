@@ -100,17 +100,22 @@ TEST(ISOriente2D, AcrossDecorsGoesOn)
 {
     test::Scenario world(kWorld);
     EXPECT_TRUE(ISOriente2D("p_a", "p_loin", 5.0f));
-    EXPECT_STREQ(tmpbuf, "ISOriente2D( p_a , p_loin ) : les deux entit\xe9" "es ne sont pas dans le m\xe9me d\xe9" "cors ...");
+    EXPECT_STREQ(tmpbuf, "ISOriente2D( p_a , p_loin ) : les deux entit\xe9"
+                         "es ne sont pas dans le m\xe9me d\xe9"
+                         "cors ...");
     EXPECT_TRUE(ISOriente3D("p_a", "p_loin", 5.0f));
     EXPECT_TRUE(ISOriente3D("p_a", "x_loin", 5.0f));
-    world.Messages().Expect("ISOriente3D( p_a , x_loin ) : les deux entit\xe9" "es ne sont pas dans le m\xe9me d\xe9" "cors ...");
+    world.Messages().Expect("ISOriente3D( p_a , x_loin ) : les deux entit\xe9"
+                            "es ne sont pas dans le m\xe9me d\xe9"
+                            "cors ...");
 }
 
 TEST(ISOriente2D, AFrameTheTargetLacksFallsBackOnItsPivot)
 {
     test::Scenario world(kWorld);
     EXPECT_TRUE(ISOriente2D("p_a", "p_b", 5.0f, "tete"));
-    world.Messages().Expect("ISOriente2D( p_a , p_b , tete ) : la frame de l'entit\xe9" "e 2 n'existe pas ...");
+    world.Messages().Expect("ISOriente2D( p_a , p_b , tete ) : la frame de l'entit\xe9"
+                            "e 2 n'existe pas ...");
     EXPECT_TRUE(ISOriente2D("p_a", "p_b", 5.0f, "lhDmain"));
 }
 
@@ -164,7 +169,7 @@ TEST(IsFaceAFace, BothMustLookAtTheOther)
     test::Scenario world(kWorld);
     EXPECT_FALSE(IsFaceAFace("p_a", "p_b"));
     world.Perso("p_b").GetPivotPrincipal()->Rotation(C3DFrame::World(),
-                                                      Vezaziz::CQuaternion(V3(0.0f, -1.0f, 0.0f), 3.1415927f));
+                                                     Vezaziz::CQuaternion(V3(0.0f, -1.0f, 0.0f), 3.1415927f));
     EXPECT_TRUE(IsFaceAFace("p_a", "p_b"));
 }
 
@@ -196,8 +201,10 @@ TEST(IsDevantPivot, CloseToTheObjectAndLookingAtIt)
     EXPECT_FALSE(IsFaceAPivot("p_a", "x_coffre"));
     // Another decor: a console line, no box.
     EXPECT_FALSE(IsDevantPivot("p_a", "x_loin"));
-    EXPECT_TRUE(world.Messages().HasLine("IsDevantPivot( p_a , x_loin ) :l'entit\xe9" "e et l'objet ne sont pas dans le "
-                                         "m\xe9me d\xe9" "cor donc risque de calcul bidon..."));
+    EXPECT_TRUE(world.Messages().HasLine("IsDevantPivot( p_a , x_loin ) :l'entit\xe9"
+                                         "e et l'objet ne sont pas dans le "
+                                         "m\xe9me d\xe9"
+                                         "cor donc risque de calcul bidon..."));
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST(Position, OfAbsentEntities)
     test::Scenario world(kWorld);
     EXPECT_FALSE(Position("p_loin").second);
     EXPECT_FALSE(Position("x_absent").second);
-    EXPECT_TRUE(world.Messages().HasLine(
-        "Position : l'entit\xe9" "e x_absent n'est pas pr\xe9sente donc risque de distance bidon..."));
+    EXPECT_TRUE(world.Messages().HasLine("Position : l'entit\xe9"
+                                         "e x_absent n'est pas pr\xe9sente donc risque de distance bidon..."));
     EXPECT_EQ(Distance("p_a", "p_loin"), FLT_MAX);
     EXPECT_EQ(Distance("p_loin", "p_a"), FLT_MAX);
 }
@@ -78,7 +78,7 @@ TEST(Distance, TakesTheFramesInTheOrderGiven)
 {
     test::Scenario world(kWorld);
     world.Perso("p_b").GetFrameName("lhDmain")->Translation(*world.Perso("p_b").GetPivotPrincipal(),
-                                                           V3(0.0f, 0.0f, 40.0f));
+                                                            V3(0.0f, 0.0f, 40.0f));
     const float toHand = Distance("p_a", "p_b", "lhDmain", "");
     EXPECT_NEAR(toHand, V3(30.0f, -40.0f, 40.0f).Length(), 1e-3f);
     EXPECT_EQ(Distance("p_b", "p_a", "", "lhDmain"), toHand);

@@ -118,8 +118,9 @@ TEST(OrientePersoEntite, TowardsEveryKindOfTarget)
     EXPECT_TRUE(ISOriente2D("p_a", "t_loin", 1.0f));
     // An object of another decor after a box.
     EXPECT_FALSE(OrientePersoEntite("p_a", "x_loin", 5, true));
-    world.Messages().Expect("OrientePersoEntite( p_a , x_loin ) : le Perso et l'entit\xe9 ne sont pas dans le m\xe9me d\xe9"
-                            "cors ...");
+    world.Messages().Expect(
+        "OrientePersoEntite( p_a , x_loin ) : le Perso et l'entit\xe9 ne sont pas dans le m\xe9me d\xe9"
+        "cors ...");
     EXPECT_TRUE(ISOriente2D("p_a", "x_loin", 1.0f));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -11,8 +12,10 @@
 #include "media/movie/movie_codes.h"
 #include "media/movie/movie_writer.h"
 #include "media/movie/vorn_movie.h"
+#include "media/sound/sound_manager.h"
 #include "platform/host/audio_device.h"
 #include "platform/host/backend.h"
+#include "platform/host/win32_window.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -343,6 +346,140 @@ TEST_F(VornMovieTest, SoundSetsTheFrameRate)
     EXPECT_FLOAT_EQ(player.GetFrameRate(), 15.0f);
     ASSERT_EQ(host.frames.size(), 6u);
     EXPECT_NEAR(host.due[5], 5 * 1000.0 / 15.0, 1e-3);
+}
+
+// A movie with sound longer than the rings of pictures and of decoded
+// sound (64 each by default) plays to its end: with the player's own sound
+// device, with the host's, and with a host's device that can make no sound
+// buffer (it was never given a cooperative level), where the pictures play
+// alone.
+TEST_F(VornMovieTest, ALongMovieWithSoundPlaysToItsEnd)
+{
+    const std::vector<std::uint8_t> apc = Apc(22050, 22050, true);
+    TestMovie movie = MakeMovie(200, &apc, 200.0);
+    host.keepPixels = false;
+    enum Device { kOwn, kHosts, kWithoutBuffers };
+    for (const Device kind : {kOwn, kHosts, kWithoutBuffers}) {
+        SCOPED_TRACE(kind == kOwn ? "own device" : kind == kHosts ? "host's device" : "device without buffers");
+        host.frames.clear();
+        host.ends = 0;
+        IDirectSound* device = nullptr;
+        if (kind != kOwn)
+            ASSERT_EQ(DirectSoundCreate(nullptr, &device, nullptr), DS_OK);
+        if (kind == kHosts)
+            ASSERT_EQ(device->SetCooperativeLevel(GetDesktopWindow(), DSSCL_PRIORITY), DS_OK);
+        params.lpds = device;
+        MovieFile file(movie.bytes);
+        VornMovie player;
+        ASSERT_EQ(Start(player, file.get(), Options(true)), VM_OK);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!player.IsFinished() && std::chrono::steady_clock::now() < giveUp) {
+            host::PumpAudio(441);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(player.IsFinished()) << "stalled after " << host.frames.size() << " frames";
+        player.AbortMovie();
+        player.EndMovie();
+        EXPECT_EQ(host.frames.size(), 200u);
+        EXPECT_EQ(host.ends, 1);
+        EXPECT_NEAR(player.GetFrameRate(), 200.0f, 0.5f) << "timed by the sound";
+        if (device)
+            device->Release();
+    }
+}
+
+// A movie with sound whose sound blocks are moved `late` block sets on
+// (none stay when `late` passes the last set): the first sets hold only
+// pictures.
+std::vector<std::uint8_t> SoundLate(const std::vector<std::uint8_t>& bytes, std::size_t late)
+{
+    auto u32 = [&bytes](std::size_t at) {
+        return static_cast<std::size_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+    };
+    std::vector<std::vector<std::uint8_t>> sounds, pictures;
+    for (std::size_t set = KVF_HEADER::kSize; set < bytes.size(); set += u32(set))
+        for (std::size_t block = set + 4; block < set + u32(set); block += u32(block))
+            (bytes[block + 4] == 'A' ? sounds : pictures).emplace_back(bytes.begin() + block, bytes.begin() + block + u32(block));
+    std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + KVF_HEADER::kSize);
+    auto put32 = [&out](std::size_t at, std::size_t v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::size_t set = out.size();
+        out.resize(set + 4);
+        if (i >= late && i - late < sounds.size())
+            out.insert(out.end(), sounds[i - late].begin(), sounds[i - late].end());
+        out.insert(out.end(), pictures[i].begin(), pictures[i].end());
+        put32(set, out.size() - set);
+    }
+    put32(12, out.size());
+    return out;
+}
+
+// The sound thread starts the pictures: a movie whose sound is missing, or
+// comes after the ring of 64 pictures is full, still plays them all.
+TEST_F(VornMovieTest, PicturesPlayWhenTheSoundIsMissingOrLate)
+{
+    const std::vector<std::uint8_t> apc = Apc(22050, 22050, false);
+    const TestMovie movie = MakeMovie(100, &apc, 100.0);
+    host.keepPixels = false;
+    for (const std::size_t late : {std::size_t{1000}, std::size_t{70}}) {
+        SCOPED_TRACE(late == 1000 ? "no sound block" : "the sound from frame 70");
+        host.frames.clear();
+        MovieFile file(SoundLate(movie.bytes, late));
+        VornMovie player;
+        ASSERT_EQ(Start(player, file.get(), Options(true)), VM_OK);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!player.IsFinished() && std::chrono::steady_clock::now() < giveUp) {
+            host::PumpAudio(441);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(player.IsFinished()) << "stalled after " << host.frames.size() << " frames";
+        player.AbortMovie();
+        player.EndMovie();
+        EXPECT_EQ(host.frames.size(), 100u);
+    }
+}
+
+// What the sound device plays is the movie's sound, on a device of the
+// player's own and on one the game's sound manager opened: the first area
+// of the sound buffer, filled before it starts, is heard sample for sample.
+TEST_F(VornMovieTest, TheMovieSoundIsHeard)
+{
+    const std::vector<std::uint8_t> apc = Apc(22050, 22050, true);
+    TestMovie movie = MakeMovie(40, &apc, 50.0);
+    std::vector<short> pcm(2 * 22050);
+    Adpcm_Decode(apc.data(), static_cast<int>(apc.size()), pcm.data(), static_cast<int>(pcm.size()));
+    // 8 areas in twice the first block's sound, 32 frames of 441 stereo samples.
+    const std::size_t firstArea = 2 * 32 * 441 * 2 * 2 / 8;
+    const auto* expected = reinterpret_cast<const std::uint8_t*>(pcm.data());
+    host.keepPixels = false;
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own device" : "the sound manager's device");
+        CSoundManager sound;
+        if (!own) {
+            ASSERT_EQ(sound.Initialize(VORNSND_VERSION, 0), 1);
+            ASSERT_EQ(sound.Open(GetDesktopWindow(), sound.GetDevice(0), 1), 1);
+            sound.SetOutputConfig(22050, 16, 2);
+        }
+        params.lpds = own ? nullptr : sound.DirectSound();
+        MovieFile file(movie.bytes);
+        VornMovie player;
+        host::StartAudioCapture();
+        ASSERT_EQ(Start(player, file.get(), Options(true)), VM_OK);
+        while (!player.IsFinished()) {
+            host::PumpAudio(441);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        player.EndMovie();
+        const std::vector<std::uint8_t> heard = host::TakeAudioCapture();
+        if (!own)
+            sound.Close();
+        const auto start = std::find_if(heard.begin(), heard.end(), [](std::uint8_t b) { return b != 0; });
+        ASSERT_GE(heard.end() - start, static_cast<std::ptrdiff_t>(firstArea)) << "silent";
+        EXPECT_TRUE(std::equal(expected, expected + firstArea, start - (start - heard.begin()) % 4));
+    }
 }
 
 TEST_F(VornMovieTest, PanoramaDecodesAreTheSameAfterAMovie)
