@@ -13,7 +13,20 @@
 #include <sstream>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/db_file.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/shell/shell_globals.h"
+#include "game/world/archives.h"
+#include "game/world/decor.h"
+#include "game/world/game_camera.h"
+#include "game/world/lieux.h"
+#include "game/world/panorama_load.h"
+#include "platform/host/data_path.h"
 #include "engine/render/hzbuffer.h"
 #include "engine/render/system_memory_surface.h"
 #include "game/world/panorama_container.h"
@@ -184,6 +197,62 @@ void BM_MemcpyDecorChangeBytes512(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MemcpyDecorChangeBytes512)->Unit(benchmark::kMillisecond);
+
+// Whole decor changes between two decors of one place, each with its scene
+// database and a 512 x 512 panorama container, read from a data folder:
+// the teardown, the scene, the shadow-map lookup and the panorama with its
+// pyramids.
+void BM_DecorChange512(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("meridane_world_bench_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Lieux");
+    fs::create_directories(root / "Mesh_col");
+    fs::create_directories(root / "WarpZbuf");
+    std::ofstream(root / "Lieux" / "lieux.txt") << "[Bench]\r\nOne,AAA,sand\r\nTwo,BBB,sand\r\n";
+    CDBDatabase db;
+    Load(SceneDatabase().data(), SceneDatabase().size(), db);
+    CDBCamera camera;
+    camera.name = "C01";
+    db.cameras["C01"] = camera;
+    for (const char* code : {"AAA", "BBB"}) {
+        std::ofstream out(root / "Mesh_col" / (std::string("col_") + code + ".db"), std::ios::binary);
+        Save(out, db);
+        std::ofstream(root / "WarpZbuf" / (std::string("w") + code + "01.kvf"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(Container().data()), static_cast<std::streamsize>(Container().size()));
+    }
+    const fs::path previous = host::DataRoot();
+    host::SetDataRoot(root);
+    for (CBigFileManager* m : {&bfDivers, &bfObjets3D, &bfWarpZbuf}) {
+        m->Initialize(VORNBF_VERSION);
+        m->LookDiskFirst(1);
+    }
+    KVF6_Init_All_16(kSide, kSide);
+    for (unsigned f = 0; f < 6; ++f) {
+        panoramaZBufferSurfaces[f].Initialize(kSide, kSide, CPixelFormat(CPixelFormat::z32));
+        panoramaSurfaces[f].SystemMemorySurface().Initialize(kSide, kSide, CPixelFormat(CPixelFormat::r5g6b5));
+        panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
+        panorama[f] = &panoramaSurfaces[f].SystemMemorySurface();
+        hzBuffer[f].Initialize(128);
+        hzBuffer[f].AspectRatio(kSide, kSide);
+    }
+    showType = 1;
+    hardPanoramaEnabled = true;
+    ConsoleCallbackFunction([](const char*) {});
+    pCLieux = new CLieux("lieux.txt");
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        Load_decor(other ? "BBB" : "AAA");
+        Load_Warp();
+    }
+    free_decor();
+    delete pCLieux;
+    pCLieux = nullptr;
+    host::SetDataRoot(previous);
+    fs::remove_all(root);
+}
+BENCHMARK(BM_DecorChange512)->Unit(benchmark::kMillisecond);
 
 // 500 waypoints on a 25 x 20 grid, each connected both ways to its four
 // neighbours, some removed; searches between random pairs.

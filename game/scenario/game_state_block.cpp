@@ -1,7 +1,6 @@
 // The game-state block of the saved game: the command table, the object's
 // own fields, then the story variables group by group.
 #include <algorithm>
-#include <bit>
 
 #include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
@@ -12,36 +11,12 @@ namespace {
 // A saved game keeps at most this many keys of each list.
 constexpr std::size_t kTouchesSauvees = 7;
 
-// The clock keeps its four fields private; they are these, in this order.
-struct SChampsHorloge {
-    double iStart;
-    double iTotal;
-    double iPause;
-    unsigned char pause;
-};
-static_assert(sizeof(SChampsHorloge) == sizeof(Vezaziz::CClock));
-
-double HeureSysteme()
-{
-    Vezaziz::CClock maintenant;
-    maintenant.Start();
-    return std::bit_cast<SChampsHorloge>(maintenant).iStart;
-}
-
 bool Ecrit(std::FILE* f, uint8_t v) { return SaveByte(v, f); }
 bool Ecrit(std::FILE* f, int32_t v) { return SaveVar(v, f); }
 bool Ecrit(std::FILE* f, float v) { return SaveFloat(v, f); }
 bool Ecrit(std::FILE* f, const std::string& v) { return SaveString(v, f); }
 bool Ecrit(std::FILE* f, const Vezaziz::CT3DVector<float>& v) { return SaveC3DVector(v, f); }
-
-// The elapsed time of the current run, then the total, the pause reading
-// and the pause flag.
-bool Ecrit(std::FILE* f, const Vezaziz::CClock& horloge)
-{
-    const SChampsHorloge c = std::bit_cast<SChampsHorloge>(horloge);
-    return SaveDouble(HeureSysteme() - c.iStart, f) && SaveDouble(c.iTotal, f) && SaveDouble(c.iPause, f) &&
-           SaveByte(c.pause, f);
-}
+bool Ecrit(std::FILE* f, const Vezaziz::CClock& horloge) { return SaveClock(horloge, f); }
 
 bool Ecrit(std::FILE* f, const CVariablesScenario::CChaines6& chaines)
 {
@@ -62,18 +37,7 @@ bool Lit(std::FILE* f, int32_t& v) { return LoadVar(v, f); }
 bool Lit(std::FILE* f, float& v) { return LoadFloat(v, f); }
 bool Lit(std::FILE* f, std::string& v) { return LoadStringA(v, f); }
 bool Lit(std::FILE* f, Vezaziz::CT3DVector<float>& v) { return LoadC3DVector(v, f); }
-
-// The clock shows the game time it had when saved, whatever the system time.
-bool Lit(std::FILE* f, Vezaziz::CClock& horloge)
-{
-    double ecoule = 0.0;
-    SChampsHorloge c{};
-    if (!LoadDouble(ecoule, f) || !LoadDouble(c.iTotal, f) || !LoadDouble(c.iPause, f) || !LoadByte(c.pause, f))
-        return false;
-    c.iStart = HeureSysteme() - ecoule;
-    horloge = std::bit_cast<Vezaziz::CClock>(c);
-    return true;
-}
+bool Lit(std::FILE* f, Vezaziz::CClock& horloge) { return LoadClock(horloge, f); }
 
 bool Lit(std::FILE* f, CVariablesScenario::CChaines6& chaines)
 {
@@ -188,22 +152,44 @@ bool CInterfaceMoteur::save(std::FILE* f) const
 #undef SCENARIO_WRITE_GROUPE
 }
 
+namespace {
+
+// The whole block, read apart from the object.
+struct SBlocEtatJeu {
+    std::array<SActionKey, CInterfaceMoteur::nb_commande_clavier> commandes;
+    SChampsPropres champs;
+    CVariablesScenario variables;
+};
+
+bool LitBloc(std::FILE* f, SBlocEtatJeu& bloc)
+{
+    bool lu = std::all_of(bloc.commandes.begin(), bloc.commandes.end(),
+                          [f](SActionKey& r) { return LitCommande(f, r); }) &&
+              LitChamps(f, bloc.champs);
+#define SCENARIO_READ_GROUPE(groupe) &&bloc.variables.ReadVariables##groupe(f)
+    return lu SCENARIO_GROUPES(SCENARIO_READ_GROUPE);
+#undef SCENARIO_READ_GROUPE
+}
+
+} // namespace
+
+bool CInterfaceMoteur::verifie(std::FILE* f) const
+{
+    // What the block does not hold keeps its value.
+    SBlocEtatJeu bloc{{}, {}, *this};
+    return LitBloc(f, bloc);
+}
+
 bool CInterfaceMoteur::load(std::FILE* f)
 {
-    std::array<SActionKey, nb_commande_clavier> commandes;
-    SChampsPropres champs;
-    // What the block does not hold keeps its value.
-    CVariablesScenario variables = *this;
-    bool lu = std::all_of(commandes.begin(), commandes.end(), [f](SActionKey& r) { return LitCommande(f, r); }) &&
-              LitChamps(f, champs);
-#define SCENARIO_READ_GROUPE(groupe) &&variables.ReadVariables##groupe(f)
-    lu = lu SCENARIO_GROUPES(SCENARIO_READ_GROUPE);
-#undef SCENARIO_READ_GROUPE
-    if (!lu) {
-        Vezaziz::console << "CInterfaceMoteur::load : bloc de l'état du jeu incomplet, rien n'est chargé" << std::endl;
+    SBlocEtatJeu bloc{{}, {}, *this};
+    if (!LitBloc(f, bloc)) {
+        Vezaziz::console << "CInterfaceMoteur::load : bloc de l'\xe9tat du jeu incomplet, rien n'est charg\xe9"
+                         << std::endl;
         return false;
     }
-    configKey = std::move(commandes);
+    configKey = std::move(bloc.commandes);
+    SChampsPropres& champs = bloc.champs;
     mode = champs.mode;
     mission = champs.mission;
     episode = champs.episode;
@@ -216,6 +202,6 @@ bool CInterfaceMoteur::load(std::FILE* f)
     oldActionKey = champs.oldActionKey;
     oldEscapeKey = champs.oldEscapeKey;
     commandeStateSaved = champs.commandeStateSaved;
-    static_cast<CVariablesScenario&>(*this) = std::move(variables);
+    static_cast<CVariablesScenario&>(*this) = std::move(bloc.variables);
     return true;
 }

@@ -188,6 +188,8 @@ public:
     // it was, writes a console line and answers false.
     bool save(std::FILE* f) const;
     bool load(std::FILE* f);
+    // Reads the block as load does, changing nothing; true when it is whole.
+    bool verifie(std::FILE* f) const;
 
     std::array<SActionKey, nb_commande_clavier> configKey;
     // Only the low 8 bits are ever set.

@@ -14,14 +14,12 @@
 // the last one queued adds its repetitions to it. The entity turns towards
 // entite_oriente or to orientation_final, and slides to entite_pos or to
 // pos_final, during the animation; the defaults stand for "none".
-bool SendPersoObjetCommande(const std::string& ent, const std::string& commande, int nb_repetition, bool cumul,
-                            std::string calback = "", std::string param1 = "", std::string param2 = "",
-                            std::string param3 = "", std::string param4 = "", std::string param5 = "",
-                            bool* bascule = nullptr, std::string entite_oriente = "",
-                            Vezaziz::CQuaternion orientation_final = Vezaziz::CQuaternion(0.0f, 0.0f, 0.0f, 0.0f),
-                            std::string entite_pos = "",
-                            Vezaziz::CT3DVector<float> pos_final = Vezaziz::CT3DVector<float>(FLT_MAX, FLT_MAX,
-                                                                                              FLT_MAX));
+bool SendPersoObjetCommande(
+    const std::string& ent, const std::string& commande, int nb_repetition, bool cumul, std::string calback = "",
+    std::string param1 = "", std::string param2 = "", std::string param3 = "", std::string param4 = "",
+    std::string param5 = "", bool* bascule = nullptr, std::string entite_oriente = "",
+    Vezaziz::CQuaternion orientation_final = Vezaziz::CQuaternion(0.0f, 0.0f, 0.0f, 0.0f), std::string entite_pos = "",
+    Vezaziz::CT3DVector<float> pos_final = Vezaziz::CT3DVector<float>(FLT_MAX, FLT_MAX, FLT_MAX));
 // Empties the entity's queue and its action in progress.
 bool VidePersoObjetCommande(const std::string& ent);
 // Takes every queued action of that command out, but the one in progress.

@@ -13,3 +13,6 @@ void StopAffichageReplique();
 bool AfficheDialogue(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d, bool orient);
 // The same, without taking the player's commands away.
 bool AfficheDialogueNB(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d);
+// Stops the speakers of the dialogue and turns them towards each other or
+// the player.
+bool OrienteIntervenantsDialogue(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d);

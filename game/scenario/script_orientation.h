@@ -14,8 +14,7 @@ bool ISOriente2D(const std::string& ent1, const std::string& ent2, float angle, 
 bool ISOriente3D(const std::string& ent1, const std::string& ent2, float angle, std::string nomframe = "");
 // Near enough (within distance, or touching with 100 to spare when
 // distance is 0) and within the angle.
-bool IsDevant(const std::string& ent1, const std::string& ent2, float angle, float distance,
-              std::string nomframe = "");
+bool IsDevant(const std::string& ent1, const std::string& ent2, float angle, float distance, std::string nomframe = "");
 // Each in front of the other, within 60 degrees.
 bool IsFaceAFace(const std::string& ent1, const std::string& ent2);
 // The entity stands close to one of the object's pivots and looks at it.

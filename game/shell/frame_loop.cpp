@@ -7,13 +7,19 @@
 #include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/log.h"
+#include "game/shell/panorama_prepare.h"
+#include "game/shell/render_frame.h"
+#include "game/shell/render_surfaces.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
+#include "game/world/decor.h"
 #include "platform/application.h"
 
 namespace {
 
 constexpr int kFrameExceptionExit = -1;
+// The inventory screen and the screens like it.
+constexpr std::uint8_t kInventoryModes = 0x06;
 
 // The frame failed: no stop handler. The sound library's streaming threads
 // are stopped first; whatever else runs is ended with the process, without
@@ -43,10 +49,12 @@ void MSDispatch(Vezaziz::CTask&)
 
 void ActivationEvent(const Vezaziz::CDirectDrawWindow& w)
 {
-    if (w.Active())
+    if (w.Active()) {
         Vezaziz::console << "ActivationEvent(Active)" << std::endl;
-    else
+        RestoreD3DSurfaces(w);
+    } else {
         Vezaziz::console << "ActivationEvent(InActive)" << std::endl;
+    }
 }
 
 void BoucleJeu()
@@ -54,6 +62,31 @@ void BoucleJeu()
     // The pause command is read here so that no later reader of the frame
     // sees it; F4 pauses (KeyUp).
     InterfaceMoteur.GetCommandeL(CInterfaceMoteur::pause);
+
+    const std::uint8_t mode = InterfaceMoteur.Mode();
+    if (pauseJeu) {
+        if (decorLoaded) {
+            RenderWarp();
+            Render3D();
+            PreRender3D();
+        }
+    } else if ((mode & CInterfaceMoteur::kModeJeu) != 0) {
+        // The frame prepared by the previous frame's PreRender3D is drawn
+        // first; the world then moves and the next frame is prepared.
+        if (decorLoaded) {
+            RenderWarp();
+            Render3D();
+            PreRender3D();
+        }
+    } else if ((mode & kInventoryModes) != 0) {
+        RenderWarp();
+        Render3D();
+    } else if ((mode & CInterfaceMoteur::kModeRamassage) != 0) {
+        Vezaziz::console << "mode ramassage " << std::endl;
+        RenderWarp();
+        Render3D();
+        PreRender3D();
+    }
 
     // The decor loaded in a frame stays flagged through the next one, so
     // that the scenario sees it on one whole frame at least.

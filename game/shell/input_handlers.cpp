@@ -3,6 +3,7 @@
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/interface3d.h"
+#include "game/ui/interface_dispatcher.h"
 
 namespace {
 
@@ -20,13 +21,17 @@ void KeyUp(const Vezaziz::CKeyboard&)
 
 bool EscapeOpensMenu()
 {
-    return (InterfaceMoteur.Mode() & CInterfaceMoteur::kModesSansMenu) == 0 && delay_esc.Time() > kEscapeDelay;
+    return (InterfaceMoteur.Mode() & CInterfaceMoteur::kModesSansMenu) == 0 && etat_medaillon == 0 &&
+           delay_esc.Time() > kEscapeDelay;
 }
 
-void KeyDown(const Vezaziz::CKeyboard&)
+void KeyDown(const Vezaziz::CKeyboard& keyboard)
 {
     if (Vezaziz::CKeyboard::LastKey() == kKeyEscape && EscapeOpensMenu())
         Interface3D_StartRequest(-1.0f);
+    // In plain play the keys reach no interface.
+    if (InterfaceMoteur.Mode() != CInterfaceMoteur::kModeJeu)
+        KeyBoardDownEvent(keyboard);
 }
 
 void MouseButtonDown(const Vezaziz::CMouse&) {}

@@ -9,7 +9,8 @@
 
 void KeyUp(const Vezaziz::CKeyboard& keyboard);
 // Escape asks for the 3-D menu: not in the inventory, menu, dialogue or
-// subject screens, and not within 0.1 s of the last start of delay_esc.
+// subject screens, not while the subject medallion moves, and not within
+// 0.1 s of the last start of delay_esc.
 bool EscapeOpensMenu();
 void KeyDown(const Vezaziz::CKeyboard& keyboard);
 void MouseButtonDown(const Vezaziz::CMouse& mouse);

@@ -5,6 +5,8 @@
 #include "game/shell/fonts.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/dialogue.h"
+#include "game/ui/interface_dispatcher.h"
+#include "game/ui/interface_jeu.h"
 #include "game/world/archives.h"
 #include "game/world/lieux.h"
 #include "game/world/trigger.h"
@@ -21,6 +23,8 @@ void Step(const char* line) { Vezaziz::console << line << std::endl; }
 void OnTerminate(Vezaziz::CApplication const&)
 {
     jfile::FILE_WriteLog();
+    if (CInterfaceJeu::pInterface != nullptr)
+        EndInterfaceJeu();
     Step("Terminate: delete effets");
     Step("Terminate: free_decors ");
     Step("Terminate: delete musiques ");
@@ -39,6 +43,7 @@ void OnTerminate(Vezaziz::CApplication const&)
     pCLieux = nullptr;
     Step("Terminate: delete fontes");
     FreeFontes();
+    FreeBankSpr();
     Spr_Release();
     Step("Terminate : Close sound manager");
     if (globalSound) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/scenario/interface_moteur.h"
 #include "game/shell/device_choice.h"
 #include "game/shell/fonts.h"
 #include "game/shell/frame_loop.h"
@@ -17,6 +18,7 @@
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/interface3d.h"
+#include "game/ui/interface_dispatcher.h"
 #include "game/world/archives.h"
 #include "media/kvf6/kvf6.h"
 #include "media/sprites/spr_bigfile.h"
@@ -117,6 +119,7 @@ void InitializeSprites()
         std::exit(kSpriteLibraryExit);
     }
     Spr_FileFonction(BigFileSpriteOpen, BigFileSpriteRead, BigFileSpriteClose, reinterpret_cast<std::intptr_t>(&bfDivers));
+    InitBankSpr();
 }
 
 void InitializeText()
@@ -165,7 +168,7 @@ void MakeSaveFolder()
 
 } // namespace
 
-void Inits_unique()
+void InitsDisplay()
 {
     OpenWindow(showType, display_driver);
     Vezaziz::CDirectDrawWindow::ActivationEvent(
@@ -208,12 +211,18 @@ void Inits_unique()
         viewport.Initialize(xPanoramaSize, yPanoramaSize);
     if (showType == 0)
         InitializeFrameSurface();
+}
 
+void Inits_unique()
+{
+    InitsDisplay();
     InitializeSprites();
     InitializeText();
     LoadFontes();
     if (globalSound)
         InitializeSound();
+    if (InterfaceMoteur.Mode() != CInterfaceMoteur::kModeMenu)
+        StartInterfaceJeu();
 }
 
 void OnInitialize(Vezaziz::CApplication const& application)

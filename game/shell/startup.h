@@ -5,3 +5,8 @@
 #pragma once
 
 void Inits_unique();
+// The display part of Inits_unique: the window for showType and
+// display_driver, the depth pyramids, the screen cameras, the panorama and
+// scene pipelines, the panorama faces, the depth surfaces and the software
+// frame surface.
+void InitsDisplay();

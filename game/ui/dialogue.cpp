@@ -9,8 +9,6 @@
 #include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
-// The default setting (10) as a percentage, until the options apply theirs.
-std::int16_t CDialogue::volumeVoix = 100;
 CDialogue* pCDialogue = nullptr;
 
 namespace {

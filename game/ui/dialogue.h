@@ -15,8 +15,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -129,6 +131,95 @@ public:
     void ExitErreurFormat(const char* fileName, const char* line);
     void ExitErreurDuplicate(const char* fileName, const char* line);
 
+    // ---- Playback ----
+    // A dialogue plays one line at a time: its voice streams on the voice
+    // channel of the music manager (the music lowered meanwhile), or, without
+    // a voice, the line shows for a time made from its length. The play
+    // operations answer false, changing nothing, when the dialogue or line
+    // does not exist; a started line sets the dialogue mode bit.
+    //
+    // Dialogue d of the event from its first spoken line (a subject title is
+    // skipped; a dialogue holding only its title ends at once as a played
+    // subject).
+    bool PlayDialogue(u8 m, u8 e, u8 s, u8 v, u8 d);
+    // The event's next dialogue, from its first line whatever its number.
+    bool PlayNextDialogue(u8 m, u8 e, u8 s, u8 v);
+    // A single line: nothing follows it.
+    bool PlayReplique(u8 m, u8 e, u8 s, u8 v, u8 d, u8 r);
+    bool PlayNextReplique(u8 m, u8 e, u8 s, u8 v, u8 d);
+    // The step of each frame: moves to the next line when the current one
+    // is over and answers the line to show as (text, speaker); (null, null)
+    // once the dialogue has ended (the end runs in that call: music back,
+    // subject consumed, modes restored).
+    std::pair<const char*, const char*> GetCurrentRepliqueOfDialogue();
+    // Cuts the current line short: the next one follows at the next frame.
+    void StopReplique();
+    // Ends the dialogue at the next frame, unless it may not be interrupted
+    // (a dialogue started without taking the commands, or a subject list
+    // that must be played).
+    void StopDialogue();
+    void ForceStopDialogue();
+    // Starts the voice of a line at the volume for that distance; true when
+    // a voice file started.
+    bool PlayWavDialogue(int m, int e, int s, int v, int d, int r, float distance);
+    // Between the speaker and the listener; 0 when not measurable.
+    float GetDistanceListener(const std::string& speaker);
+    // The voice volume at that distance from the listener: the full voice
+    // volume up to 300 units, then less, never under 70 % of it.
+    static int VolumeVoixDistance(float distance);
+    // Pause and resume the voice channel.
+    static void PauseDialogues();
+    static void ContinueDialogues();
+    static void SetVolumeVoix(std::int16_t volume) { volumeVoix = volume; }
+    static std::int16_t GetVolumeVoix() { return volumeVoix; }
+    // "Hero": the player's character.
+    void SetDialogueListener(const std::string& name) { dialogueListener = name; }
+
+    // ---- Subjects ----
+    // A subject is a dialogue holding a line 0: its text is the title shown
+    // in the list, its speaker the state ("P_OFF" 0, "P_AON" 1: offered
+    // until played once, "P_PER" 2: always offered). The list may hold a
+    // subject twice.
+    //
+    // The list becomes the subjects of the event (with filter, only those
+    // offered); true when it is not empty.
+    bool RechercheSujet(u8 m, u8 e, u8 s, u8 v, u8 filter);
+    bool AddSujet(u8 m, u8 e, u8 s, u8 v);
+    bool AddSujet(u8 m, u8 e, u8 s, u8 v, u8 d);
+    // Every entry of the event's subjects, or of that one; true when one
+    // went. The highlight stays within the list.
+    bool RemoveSujet(u8 m, u8 e, u8 s, u8 v);
+    bool RemoveSujet(u8 m, u8 e, u8 s, u8 v, u8 d);
+    // Type 0, 1 or 2 (another changes nothing); false without the subject.
+    bool SetSujetType(u8 m, u8 e, u8 s, u8 v, u8 d, int type);
+    int GetSujetType(u8 m, u8 e, u8 s, u8 v, u8 d);
+    // With etat set, takes the entries in state off out of the list.
+    bool UpdateSujet();
+    // A subject offered once is off from now on.
+    bool UpdateSujetType(u8 m, u8 e, u8 s, u8 v, u8 d);
+    // Longest line text, longest subject title (the first among equals),
+    // most subjects in one event.
+    std::string GetMaxTextReplique();
+    std::string GetMaxTextSujet();
+    int GetMaxNbSujet();
+
+    // ---- Saved game ----
+    // The dialogue block: the state of every line, dialogue and event in
+    // tree order (preceded by the tree's shape), the current dialogue and
+    // line, the line timing, the subject list, the voice volume, the
+    // listener and the interface state bytes. A block saved over a tree of
+    // another shape (another dialogue file) is read whole and leaves the
+    // dialogue state as a new story has it. Load answers false when the
+    // block is short or damaged.
+    bool SaveDialogue(std::FILE* file);
+    bool LoadDialogue(std::FILE* file);
+    // Reads a dialogue block whole without applying it; false when it is
+    // short or damaged.
+    static bool PasseDialogue(std::FILE* file);
+    // "Check_Dialogue.txt": the subjects, the longest subject and line,
+    // numbering errors and missing voice files.
+    void CheckDialogue();
+
     std::unique_ptr<SMission> pMission;  // null when the file was missing or unreadable
     SDialogue* pDialogueCour = nullptr;
     SReplique* pRepliqueCour = nullptr;
@@ -155,9 +246,31 @@ private:
     void Open(CBigFileManager& archive, const std::string& path, const char* fileName);
     void Read(const char* data, std::size_t size, const char* fileName);
 
+    // Makes the line current and starts it: played, its voice or its
+    // display time, the clock from 0; with setMode the dialogue bit.
+    void StartLine(SReplique* replique, bool setMode);
+    bool PlaySingleLine(SReplique* replique, u8 m, u8 e, u8 s, u8 v, u8 d);
+    // The end of a dialogue; finished when its last line ended by itself.
+    // endsPlay: the music comes back, the clock stops and the dialogue bit
+    // is cleared.
+    std::pair<const char*, const char*> EndOfDialogue(bool finished, bool endsPlay);
+    // The subject mode's part of the end of a dialogue.
+    void FinSujet(bool finished);
+    // Replaces a line's speaker, keeping the line on show pointing at it.
+    void SetPrefixe(SReplique* replique, const char* speaker);
+    SReplique* LigneSujet(u8 m, u8 e, u8 s, u8 v, u8 d) { return Replique(m, e, s, v, d, 0); }
+    // Takes out the entries keep refuses; true when one went.
+    template <class Keep>
+    bool FiltreSujets(Keep keep);
+
     bool iLoaded = false;
     int debug_line = 0;  // the line being read, for the messages
 };
+
+// The voice file of a line in the voice archive: "Voix\" + the voices
+// language + "\Adpcm\" + the six numbers in two digits each, the suffix
+// (a decor code, or empty), ".apc".
+std::string NomFichierVoix(int m, int e, int s, int v, int d, int r, const std::string& suffixe);
 
 // The story's dialogue object, read from "dialogue.txt".
 extern CDialogue* pCDialogue;

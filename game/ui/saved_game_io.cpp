@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/clock.h"
+
 namespace {
 
 template <class U>
@@ -52,6 +54,37 @@ bool SaveC3DVector(const Vezaziz::CT3DVector<float>& value, std::FILE* file)
     return SaveFloat(value.iC[0], file) && SaveFloat(value.iC[1], file) && SaveFloat(value.iC[2], file);
 }
 
+namespace {
+
+constexpr const char* kMarqueur = "Chunk de test";
+
+// The clock keeps its four fields private; they are these, in this order.
+struct SChampsHorloge {
+    double iStart;
+    double iTotal;
+    double iPause;
+    unsigned char pause;
+};
+static_assert(sizeof(SChampsHorloge) == sizeof(Vezaziz::CClock));
+
+double HeureSysteme()
+{
+    Vezaziz::CClock maintenant;
+    maintenant.Start();
+    return std::bit_cast<SChampsHorloge>(maintenant).iStart;
+}
+
+} // namespace
+
+bool SaveClock(const Vezaziz::CClock& clock, std::FILE* file)
+{
+    const SChampsHorloge c = std::bit_cast<SChampsHorloge>(clock);
+    return SaveDouble(HeureSysteme() - c.iStart, file) && SaveDouble(c.iTotal, file) && SaveDouble(c.iPause, file) &&
+           SaveByte(c.pause, file);
+}
+
+bool SaveShunkTest(std::FILE* file) { return SaveString(kMarqueur, file); }
+
 bool LoadVar(int32_t& value, std::FILE* file)
 {
     uint32_t bits = 0;
@@ -98,11 +131,30 @@ bool LoadStringA(std::string& value, std::FILE* file)
     uint16_t count = 0;
     if (!LoadShort(count, file))
         return false;
-    std::vector<char> bytes(count);
-    if (count != 0 && std::fread(bytes.data(), count, 1, file) != 1)
+    std::string bytes(count, '\0');
+    if (count != 0 && (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0'))
         return false;
-    value.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
+    bytes.resize(strnlen(bytes.data(), bytes.size()));
+    value = std::move(bytes);
     return true;
+}
+
+bool LoadClock(Vezaziz::CClock& clock, std::FILE* file)
+{
+    double ecoule = 0.0;
+    SChampsHorloge c{};
+    if (!LoadDouble(ecoule, file) || !LoadDouble(c.iTotal, file) || !LoadDouble(c.iPause, file) ||
+        !LoadByte(c.pause, file))
+        return false;
+    c.iStart = HeureSysteme() - ecoule;
+    clock = std::bit_cast<Vezaziz::CClock>(c);
+    return true;
+}
+
+bool LoadShunkTest(std::FILE* file)
+{
+    std::string marqueur;
+    return LoadStringA(marqueur, file) && marqueur == kMarqueur;
 }
 
 bool LoadC3DVector(Vezaziz::CT3DVector<float>& value, std::FILE* file)
@@ -111,5 +163,42 @@ bool LoadC3DVector(Vezaziz::CT3DVector<float>& value, std::FILE* file)
     if (!LoadFloat(v.iC[0], file) || !LoadFloat(v.iC[1], file) || !LoadFloat(v.iC[2], file))
         return false;
     value = v;
+    return true;
+}
+
+bool SaveCQuaternion(const Vezaziz::CQuaternion& value, std::FILE* file)
+{
+    return SaveFloat(value.iC[0], file) && SaveFloat(value.iC[1], file) && SaveFloat(value.iC[2], file) &&
+           SaveFloat(value.iC[3], file);
+}
+
+bool LoadCQuaternion(Vezaziz::CQuaternion& value, std::FILE* file)
+{
+    Vezaziz::CQuaternion q;
+    for (float& c : q.iC)
+        if (!LoadFloat(c, file))
+            return false;
+    value = q;
+    return true;
+}
+
+bool SaveC3DFrame(const Vezaziz::C3DFrame& frame, std::FILE* file)
+{
+    const Vezaziz::C3DFrame& world = Vezaziz::C3DFrame::World();
+    return SaveCQuaternion(frame.Rotation(world), file) && SaveC3DVector(frame.Translation(world), file) &&
+           SaveFloat(frame.Scale(world), file);
+}
+
+bool LoadC3DFrame(Vezaziz::C3DFrame& frame, std::FILE* file)
+{
+    Vezaziz::CQuaternion rotation;
+    Vezaziz::CT3DVector<float> translation;
+    float scale = 0.0f;
+    if (!LoadCQuaternion(rotation, file) || !LoadC3DVector(translation, file) || !LoadFloat(scale, file))
+        return false;
+    const Vezaziz::C3DFrame& world = Vezaziz::C3DFrame::World();
+    frame.Rotation(world, rotation);
+    frame.Translation(world, translation);
+    frame.Scale(world, Vezaziz::C3DScale(scale));
     return true;
 }

@@ -174,8 +174,13 @@ bool ChangeDecor(const std::string& NamePorte)
     const std::string remembered = player != nullptr ? player->GetNameDecor() : std::string();
     if (player != nullptr)
         player->SetNameDecor(prefixeDecor);
-    if (Load_decor(destination))
+    if (Load_decor(destination)) {
+        // The player is in the decor it walked into: doors, triggers, the
+        // shadow map and path starts all key on this name.
+        if (player != nullptr)
+            player->SetNameDecor(prefixeDecor);
         return true;
+    }
     console << "ChangeDecor(" << NamePorte << "): la destination de cette porte n'existe pas... " << std::endl;
     if (player != nullptr)
         player->SetNameDecor(remembered);

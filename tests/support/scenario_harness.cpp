@@ -119,6 +119,13 @@ C3DFrame Pose(const V3& position, float yaw)
     return frame;
 }
 
+// Binding measures the radius on the model's meshes, and the factory's
+// types have none: entities get the radius asked, else the default 20.
+float Radius(const Words::Options& options)
+{
+    return options.values.count("radius") ? options.values.at("radius") : 20.0f;
+}
+
 void BuildDecors(Words& words)
 {
     liste_decor.clear();
@@ -193,7 +200,7 @@ void BuildPerso(Words& words, const std::string& line)
     const std::string type = words.Text();
     const std::string decor = words.Text();
     const V3 position = words.Vector();
-    const auto options = words.Rest({"inactive", "absent", "origine"}, {"yaw"});
+    const auto options = words.Rest({"inactive", "absent", "origine"}, {"yaw", "radius"});
     if (!NouveauPerso(name, type, true) || IsPerso(name) == nullptr)
         Fail(line, "the character was not made");
     CPerso* perso = IsPerso(name);
@@ -206,6 +213,7 @@ void BuildPerso(Words& words, const std::string& line)
     perso->SetNameDecor(decor);
     perso->SetActif(!options.flags.count("inactive"));
     perso->SetPresent(Loaded(decor) && !options.flags.count("absent"));
+    perso->SetRadius(Radius(options));
 }
 
 void BuildObjet(Words& words, const std::string& line)
@@ -214,7 +222,7 @@ void BuildObjet(Words& words, const std::string& line)
     const std::string type = words.Text();
     const std::string decor = words.Text();
     const V3 position = words.Vector();
-    const auto options = words.Rest({"inactive", "absent", "origine", "ecran"}, {"yaw"});
+    const auto options = words.Rest({"inactive", "absent", "origine", "ecran"}, {"yaw", "radius"});
     if (!NouvelObjet(name, type, false, false, true, options.flags.count("ecran") != 0, false, false) ||
         IsObjet(name) == nullptr)
         Fail(line, "the object was not made");
@@ -228,7 +236,52 @@ void BuildObjet(Words& words, const std::string& line)
     objet->SetNameDecor(decor);
     objet->SetActif(!options.flags.count("inactive"));
     objet->SetPresent(Loaded(decor) && !options.flags.count("absent"));
+    objet->SetRadius(Radius(options));
 }
+
+// The names of the "states" lines, which the types are built with.
+std::vector<std::string> ExtraStates(const std::string& description)
+{
+    std::vector<std::string> states;
+    std::istringstream in(description);
+    for (std::string line; std::getline(in, line);) {
+        Words words(line.substr(0, line.find('#')));
+        if (!words.Empty() && words.Text() == "states")
+            while (!words.Empty())
+                states.push_back(words.Text());
+    }
+    return states;
+}
+
+// Exported models stand with +z up: the character's pelvis and hand and an
+// object's first element carry a quarter turn about x that binding takes
+// off again. The factory's elements carry none; they get it here.
+class UprightTypes final : public CTypeSource {
+public:
+    explicit UprightTypes(CTypeSource& factory) : iFactory(factory), iPrevious(SetTypeSource(this)) {}
+    ~UprightTypes() override { SetTypeSource(iPrevious); }
+    UprightTypes(const UprightTypes&) = delete;
+    UprightTypes& operator=(const UprightTypes&) = delete;
+
+    bool Build(CType& type) override
+    {
+        if (!iFactory.Build(type))
+            return false;
+        CMeshElementSet& elements = type.GetElementSet();
+        bool first = true;
+        for (auto e = elements.Begin(); e != elements.End(); ++e, first = false) {
+            const bool upright =
+                type.GetKind() == CType::objet ? first : e->Name() == "lhMbassin" || e->Name() == "lhDmain";
+            if (upright)
+                e->Frame().Rotate(e->Frame(), CQuaternion(V3(1.0f, 0.0f, 0.0f), 3.1415927f / 2.0f));
+        }
+        return true;
+    }
+
+private:
+    CTypeSource& iFactory;
+    CTypeSource* iPrevious;
+};
 
 void ReleaseKeys() { std::memset(Vezaziz::CKeyboard::cKeyboard, 0, sizeof Vezaziz::CKeyboard::cKeyboard); }
 
@@ -242,6 +295,8 @@ Scenario::Scenario(const std::string& description, std::uint32_t seed)
         throw std::logic_error("a scenario starts from an empty world");
     host::Srand(seed);
     ReleaseKeys();
+    iTypes = std::make_unique<TypeFactory>(ExtraStates(description));
+    iUpright = std::make_unique<UprightTypes>(*iTypes);
     try {
         Build(description);
     } catch (...) {
@@ -268,6 +323,8 @@ void Scenario::Build(const std::string& description)
         if (words.Empty())
             continue;
         const std::string keyword = words.Text();
+        if (keyword == "states")
+            continue;
         if (keyword == "decor")
             BuildDecors(words);
         else if (keyword == "trigger")
@@ -349,7 +406,8 @@ void Scenario::HoldCommande(int row, int first, int count)
 
 void Scenario::BeginFrame()
 {
-    iClock.Advance(kFrameSeconds);
+    // From the frame count, so that no rounding adds up.
+    iClock.SetSeconds((iFrame + 1) * kFrameSeconds);
     ReleaseKeys();
     if (const auto it = iKeys.find(iFrame); it != iKeys.end())
         for (int key : it->second)

@@ -8,28 +8,37 @@
 // by degrees (the entity faces -z at 0).
 //
 //   decor PAG FOR                       loaded decors, the first current
+//   states ouvert ferme                 automaton states beyond the
+//                                       commands (every type has them all)
 //   trigger t_cour PAG -50 0 -50 50 100 50 [inactive] [absent] [porte N]
 //                                       a box from its two corners
 //   waypoint pp_00pag 0 0 0 [radius 30] [cost 1]
 //   link pp_00pag pp_01pag              both ways, at their distance
 //   camera c_01 1 0 -200 400 [yaw 180]  name, number, position
-//   perso p_hex hex PAG 0 0 0 [yaw 90] [inactive] [absent] [origine]
-//   objet x_epee epee PAG 10 0 0 [yaw 0] [inactive] [absent] [origine] [ecran]
+//   perso p_hex hex PAG 0 0 0 [yaw 90] [radius 20] [inactive] [absent]
+//         [origine]
+//   objet x_epee epee PAG 10 0 0 [yaw 0] [radius 20] [inactive] [absent]
+//         [origine] [ecran]
 //
-// Characters are created in order, so the first is the player. A trigger
-// or entity of a decor that is not loaded is absent.
+// Entity types come from the in-memory type factory (tests/support/
+// type_factory.h), their pelvis, hand and first elements turned upright
+// as exported models have them, so that every entity faces along the -z
+// of its principal frame. Characters are created in order, so the first is the
+// player. A trigger or entity of a decor that is not loaded is absent.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/core/vector.h"
 #include "platform/host/time_source.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/type_factory.h"
 
 class CInterfaceMoteur;
 class CPerso;
@@ -80,6 +89,8 @@ private:
     MessageRecorder iMessages;
     host::VirtualTimeSource iClock;
     host::ScopedTimeSource iClockInstalled{iClock};
+    std::unique_ptr<TypeFactory> iTypes;
+    std::unique_ptr<CTypeSource> iUpright;
     std::map<int, std::set<int>> iKeys;
     int iFrame = 0;
 };

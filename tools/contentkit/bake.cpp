@@ -219,8 +219,8 @@ struct Baker::State {
     // Draws the shapes into a view of the camera, then shades, shadows and sky.
     View Draw(const CCamera& camera, int width, int height)
     {
-        CSystemMemorySurface colour(unsigned(width), unsigned(height), CPixelFormat(CPixelFormat::r5g6b5));
-        CSystemMemorySurface zbuffer(unsigned(width), unsigned(height), CPixelFormat(CPixelFormat::z32));
+        CSystemMemorySurface colour{unsigned(width), unsigned(height), CPixelFormat(CPixelFormat::r5g6b5)};
+        CSystemMemorySurface zbuffer{unsigned(width), unsigned(height), CPixelFormat(CPixelFormat::z32)};
         for (int y = 0; y < height; ++y) {
             std::fill_n(reinterpret_cast<std::uint16_t*>(colour.Row(y)), width, std::uint16_t(0));
             std::fill_n(reinterpret_cast<std::uint32_t*>(zbuffer.Row(y)), width, 0u);

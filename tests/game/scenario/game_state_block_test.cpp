@@ -206,11 +206,13 @@ TEST_F(GameStateBlock, AShortBlockChangesNothing)
 TEST_F(GameStateBlock, DamagedCountsAndStrings)
 {
     const std::string block = Save(*saved);
-    // A label without its terminating zero keeps its characters.
+    // A label without its terminating zero is a damaged block: nothing is
+    // loaded.
+    const std::string before = Save(*loaded);
     std::string unterminated = block;
     unterminated[8] = 'x';
-    ASSERT_TRUE(Load(*loaded, unterminated));
-    EXPECT_EQ(loaded->configKey[CIM::defaut].action, "Defautx");
+    EXPECT_FALSE(Load(*loaded, unterminated));
+    EXPECT_EQ(Save(*loaded), before);
     // A key list claiming more keys than there are.
     std::string manyKeys = block.substr(0, 8 + 4 + 1 + 1) + std::string("\xFF\xFF\x01\x00\x00\x00", 6);
     EXPECT_FALSE(Load(*loaded, manyKeys));

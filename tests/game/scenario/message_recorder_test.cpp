@@ -17,9 +17,12 @@ TEST(MessageRecorder, NamesTheMessagesAndTheLines)
     test::MessageRecorder recorder;
     MessageError("premier");
     Vezaziz::console << "une note" << std::endl;
-    ScriptError("Existe(%s): l'entitée n'a pas un type valide...", "q_x");
+    ScriptError("Existe(%s): l'entit\xe9"
+                "e n'a pas un type valide...",
+                "q_x");
     recorder.Expect("premier");
-    recorder.Expect("Existe(q_x): l'entit\xe9" "e n'a pas un type valide...");
+    recorder.Expect("Existe(q_x): l'entit\xe9"
+                    "e n'a pas un type valide...");
     EXPECT_TRUE(recorder.HasLine("une note"));
     EXPECT_TRUE(recorder.HasLine("MessageError:premier"));
 }
@@ -53,7 +56,7 @@ TEST(ScriptReport, ALongTextIsCutToTheSharedBuffer)
 {
     test::MessageRecorder recorder;
     const std::string name(1000, 'n');
-    ScriptError("Dettache(%s) : l'entité a dettacher n'est pas valide...", name.c_str());
+    ScriptError("Dettache(%s) : l'entit\xe9 a dettacher n'est pas valide...", name.c_str());
     const std::vector<std::string> messages = recorder.Take();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Dettache(" + name.substr(0, sizeof tmpbuf - 1 - 9));

@@ -1,6 +1,7 @@
-// The game started headless on the least data it needs: eight empty
-// archives, the parameter file and the sprite module, in a folder of its
-// own with a copy of the program.
+// The game started headless on the least data it needs: eight archives,
+// empty but for the in-game interface's pictures in the general one, the
+// parameter file and the sprite module, in a folder of its own with a copy
+// of the program.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -38,13 +39,30 @@ void PlaceProgramFile(const fs::path& folder, const std::string& name)
         fs::copy_file(test::ProgramPath(name), folder / name, fs::copy_options::overwrite_existing);
 }
 
+// The pictures the in-game interface opens at start-up, from the demo
+// data's general archive.
+std::vector<bigfile::WriterEntry> InterfacePictures()
+{
+    std::vector<bigfile::WriterEntry> pictures;
+    const fs::path bin = test::ProgramPath("bftool").parent_path();
+    for (const char* name : {"GameOver.spr", "Sujet640.spr", "plaquetexte.tga"}) {
+        const test::RunResult bytes = test::Run("cd '" + bin.string() + "' && ./bftool cat BigFile/Divers.bf 'BankSpr\\" +
+                                                name + "' 2>/dev/null");
+        EXPECT_EQ(bytes.exitCode, 0) << name;
+        pictures.push_back(bigfile::WriterEntry::File(name, bytes.out));
+    }
+    return {bigfile::WriterEntry::Folder("BankSpr", pictures)};
+}
+
 class MinimalData : public ::testing::Test {
 protected:
     void SetUp() override
     {
         fs::create_directories(data / "BigFile");
         for (const char* name : kArchives)
-            ASSERT_TRUE(bigfile::WriteArchiveFile(data / "BigFile" / name, {}));
+            ASSERT_TRUE(bigfile::WriteArchiveFile(data / "BigFile" / name,
+                                                  std::string(name) == "Divers.bf" ? InterfacePictures()
+                                                                                  : std::vector<bigfile::WriterEntry>{}));
         fs::create_directories(data / "Scripts");
         test::WriteFile(data / "Scripts" / "EngParam.txt", std::string(kParameters));
         for (const char* name : {"meridane", "spr_p5.so", "spr_p6.so"})

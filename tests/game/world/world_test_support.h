@@ -85,6 +85,7 @@ public:
         std::filesystem::create_directories(p.parent_path());
         return p;
     }
+    const std::filesystem::path& Root() const { return iDir.path(); }
     std::ofstream Create(const std::string& name) const { return std::ofstream(Path(name), std::ios::binary); }
     void Remove(const std::string& name) const { std::filesystem::remove(Path(name)); }
 

@@ -262,9 +262,11 @@ TEST(DemoData, TextsAreCodePage1252WithCrLfAndHoldEveryMenuText)
         std::set<int> menu;
         for (const char* file : {"Interfac.txt", "Objets.txt", "Credits.txt", "DialogBoxes.txt", "teaser.txt"}) {
             const std::string text = Data().Get("Dialogue", std::string("Dialogue\\") + language + "\\" + file);
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (text[i] == '\n')
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '\n') {
                     ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << file << " has a lone LF";
+                }
+            }
             if (std::string(file) != "Interfac.txt")
                 continue;
             // Menu text n is line n % 100 of dialogue n / 100 at 1.1.1.2.
@@ -412,8 +414,9 @@ TEST(DemoData, EachMenuElementIsTheFirstZoneAlongItsDirection)
         EXPECT_EQ(first->number, e.number) << e.model;
         // The material's map is the normal look the menu swaps.
         const CDBMaterial& m = db.materials.begin()->second;
-        if (e.hover)
+        if (e.hover) {
             EXPECT_EQ(m.texture, Format(e.hover, 0)) << e.model;
+        }
     }
 }
 

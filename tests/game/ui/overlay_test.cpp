@@ -1,0 +1,309 @@
+// The overlay over the game picture: the pick-up flight on the virtual
+// clock, the subject medallion's slide and keys, the dialogue plate's
+// measure, the layouts per resolution, and the dialog box.
+#include "engine/render/surface_lock.h"
+#include "game/ui/dialog_box.h"
+#include "game/ui/dialogue.h"
+#include "game/ui/interface_dispatcher.h"
+#include "game/ui/interface_jeu.h"
+#include "tests/game/ui/interface_test_support.h"
+
+namespace {
+
+using namespace uitest;
+
+class Overlay : public InterfaceTest {
+protected:
+    void TearDown() override
+    {
+        if (CInterfaceJeu::pInterface != nullptr)
+            EndInterfaceJeu();
+        pClassDialogue = nullptr;
+        etat_medaillon = hauteur_medaillon = 0;
+        old_mode_sujet = 0;
+        while (liste_objet != nullptr)
+            liste_objet->Supprime(&liste_objet);
+        InterfaceTest::TearDown();
+    }
+    static void DrawFrame()
+    {
+        Vezaziz::CSurfaceLockScope lock(Screen(), Vezaziz::CSurface::locked);
+        CInterfaceJeu::DrawInterfaceJeu(Screen());
+        lock.Unlock();
+    }
+    static void Press(int row, bool down = true)
+    {
+        SActionKey& k = InterfaceMoteur.configKey[static_cast<std::size_t>(row)];
+        k.active = down ? 1 : 0;
+        k.activeR = 0;
+        k.commandeLue = 0;
+    }
+    // An object standing in the world before the camera.
+    static CObjet& Objet()
+    {
+        CObjet* o = new CObjet(&liste_objet, &liste_type, "x_flute", "x_flu", true, true);
+        o->SetActif(true);
+        o->SetPresent(true);
+        Vezaziz::C3DFrame f;
+        f.Translation(Vezaziz::C3DFrame::World(), V3(40.0f, -20.0f, 300.0f));
+        o->Place(f);
+        o->SetActif(false);
+        return *o;
+    }
+    static V3 Where(CObjet& o) { return o.GetPivotPrincipal()->Translation(Vezaziz::C3DFrame::World()); }
+
+    RingTypes iTypes{40};
+};
+
+TEST_F(Overlay, LayoutsFollowTheScreenWidth)
+{
+    const struct {
+        unsigned w, h;
+        RECT dialogue, sujet;
+        int p1x, p1y, p2x, p2y;
+    } cases[] = {
+        {640, 480, {50, 420, 590, 480}, {25, 118, 186, 293}, 320, 240, 50, 436},
+        {800, 600, {62, 525, 737, 600}, {31, 147, 232, 366}, 400, 300, 62, 545},
+        {1024, 768, {80, 672, 944, 768}, {40, 188, 297, 468}, 512, 384, 80, 697},
+    };
+    for (const auto& c : cases) {
+        Open(c.w, c.h);
+        StartInterfaceJeu();
+        const CInterfaceJeu& o = *CInterfaceJeu::pInterface;
+        EXPECT_EQ(o.RectDialogue().left, c.dialogue.left) << c.w;
+        EXPECT_EQ(o.RectDialogue().top, c.dialogue.top) << c.w;
+        EXPECT_EQ(o.RectDialogue().right, c.dialogue.right) << c.w;
+        EXPECT_EQ(o.RectSujet().top, c.sujet.top) << c.w;
+        EXPECT_EQ(o.RectSujet().bottom, c.sujet.bottom) << c.w;
+        EXPECT_EQ(o.PointArriveeObj1(), Vezaziz::CT2DVector<int>(c.p1x, c.p1y)) << c.w;
+        EXPECT_EQ(o.PointArriveeObj2(), Vezaziz::CT2DVector<int>(c.p2x, c.p2y)) << c.w;
+        EndInterfaceJeu();
+        InterfaceTest::TearDown();
+    }
+}
+
+TEST_F(Overlay, AnUnknownWidthTakesThe640LayoutAndSaysSo)
+{
+    Open(1152, 864);
+    StartInterfaceJeu();
+    iMessages.Expect("CInterfaceJeu::LoadBankSpr: l'ouverture du fichier BankSpr\\Sujet1152.spr n'a pu \xeatre effectu\xe9"
+                     "e");
+    iMessages.Expect("CInterfaceJeu::InitResolution() : R\xe9solution inconnue ?? => 640 x 480 choisi.");
+    EXPECT_EQ(CInterfaceJeu::pInterface->RectDialogue().top, 420);
+    EndInterfaceJeu();
+    iMessages.Expect("CInterfaceJeu::UnloadBankSpr: banque non charg\xe9" "e !");
+}
+
+TEST_F(Overlay, MisuseIsReported)
+{
+    Open();
+    EndInterfaceJeu();
+    iMessages.Expect("CInterfaceJeu::Release: Aucune interface cr\xe9\xe9" "e !");
+    InitRamasseObjet(nullptr);
+    iMessages.Expect("CInterfaceJeu::RamasseObjet: Aucune interface cr\xe9\xe9" "e !");
+    StartInterfaceJeu();
+    StartInterfaceJeu();
+    iMessages.Expect("CInterfaceJeu::Create: Interface d\xe9j\xe0 cr\xe9\xe9" "e !");
+}
+
+TEST_F(Overlay, ThePickUpFliesInThreePhasesAndEndsAfterTwoAndAHalfSeconds)
+{
+    Open();
+    StartInterfaceJeu();
+    CObjet& o = Objet();
+    const V3 start = Where(o);
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu | CInterfaceMoteur::kModeDialogue);
+    InitRamasseObjet(&o);
+    EXPECT_EQ(InterfaceMoteur.Mode(), CInterfaceMoteur::kModeRamassage | CInterfaceMoteur::kModeDialogue)
+        << "pick-up, the dialogue bits kept";
+    EXPECT_TRUE(o.IsActif());
+
+    auto at = [&](double t) {
+        At(t);
+        DrawFrame();
+        return CInterfaceJeu::pInterface->PositionCentre();
+    };
+    const V3 first = CInterfaceJeu::pInterface->PositionCentre();
+    const V3 early = at(0.3);
+    const V3 shown = at(0.62);
+    EXPECT_NE(early, first);
+    EXPECT_NE(shown, early) << "flying to the display point until 0.625 s";
+    const V3 turning = at(0.7);
+    EXPECT_EQ(at(1.2), turning) << "turning in place";
+    EXPECT_EQ(at(1.85), turning);
+    EXPECT_NE(at(1.9), turning) << "into the bag from 1.875 s";
+    at(2.45);
+    EXPECT_TRUE(CInterfaceJeu::pInterface->RamasseEnCours());
+    at(2.5);
+    EXPECT_FALSE(CInterfaceJeu::pInterface->RamasseEnCours());
+    EXPECT_EQ(Where(o), start) << "back where it was";
+    EXPECT_FALSE(o.IsActif());
+    EXPECT_EQ(InterfaceMoteur.Mode(), CInterfaceMoteur::kModeJeu | CInterfaceMoteur::kModeDialogue);
+}
+
+TEST_F(Overlay, TheActionCommandEndsThePickUpOnTheNextFrame)
+{
+    Open();
+    StartInterfaceJeu();
+    CObjet& o = Objet();
+    const V3 start = Where(o);
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+    InitRamasseObjet(&o);
+    At(0.3);
+    DrawFrame();
+    ASSERT_TRUE(CInterfaceJeu::pInterface->RamasseEnCours());
+    Press(CInterfaceMoteur::action);
+    At(0.32);
+    DrawFrame();
+    EXPECT_FALSE(CInterfaceJeu::pInterface->RamasseEnCours());
+    EXPECT_EQ(Where(o), start);
+    EXPECT_EQ(InterfaceMoteur.Mode(), CInterfaceMoteur::kModeJeu);
+}
+
+TEST_F(Overlay, TheMedallionSlidesIn0Point6SecondsWhileTheSubjectKeysWait)
+{
+    Open();
+    StartInterfaceJeu();
+    auto texts = CDialogue::FromText("[1.1.1.1.1]\r\n[0.P_AON] Le camp\r\n[1.p_hex] Oui.\r\n"
+                                     "[1.1.1.1.2]\r\n[0.P_PER] La route\r\n[1.p_hex] Non.\r\n",
+                                     "dialogue.txt");
+    pClassDialogue = texts.get();
+    ASSERT_TRUE(texts->RechercheSujet(1, 1, 1, 1, 0));
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu | CInterfaceMoteur::kModeSujet);
+    GereSujetInterface();
+    EXPECT_EQ(etat_medaillon, 1);
+    EXPECT_EQ(hauteur_medaillon, -395);
+    At(0.3);
+    Press(CInterfaceMoteur::sujet_down);
+    GereSujetInterface();
+    EXPECT_EQ(hauteur_medaillon, -197) << "0.3 / 0.6 x 395 - 395, towards zero";
+    EXPECT_EQ(texts->Num_sujet_select, 0u) << "keys wait for the medallion";
+    Press(CInterfaceMoteur::sujet_exit);
+    GereSujetInterface();
+    EXPECT_NE(InterfaceMoteur.Mode() & CInterfaceMoteur::kModeSujet, 0) << "the exit key too";
+    Press(CInterfaceMoteur::sujet_exit, false);
+    At(0.61);
+    GereSujetInterface();
+    EXPECT_EQ(etat_medaillon, 0);
+    EXPECT_EQ(hauteur_medaillon, 0);
+    Press(CInterfaceMoteur::sujet_down);
+    GereSujetInterface();
+    EXPECT_EQ(texts->Num_sujet_select, 1u);
+    Press(CInterfaceMoteur::sujet_down);
+    GereSujetInterface();
+    EXPECT_EQ(texts->Num_sujet_select, 1u) << "the last entry stays";
+}
+
+TEST_F(Overlay, TheMedallionSlidesOutWhenTheListCloses)
+{
+    Open(800, 600);
+    StartInterfaceJeu();
+    auto texts = CDialogue::FromText("[1.1.1.1.1]\r\n[0.P_AON] Le camp\r\n[1.p_hex] Oui.\r\n", "dialogue.txt");
+    pClassDialogue = texts.get();
+    ASSERT_TRUE(texts->RechercheSujet(1, 1, 1, 1, 0));
+    texts->bloquant = 0;
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu | CInterfaceMoteur::kModeSujet);
+    GereSujetInterface();
+    At(0.7);
+    GereSujetInterface();
+    ASSERT_EQ(etat_medaillon, 0);
+    Press(CInterfaceMoteur::sujet_exit);
+    GereSujetInterface();
+    EXPECT_EQ(InterfaceMoteur.Mode() & CInterfaceMoteur::kModeSujet, 0);
+    EXPECT_EQ(etat_medaillon, -1);
+    At(1.0);
+    GereSujetInterface();
+    EXPECT_EQ(hauteur_medaillon, -246) << "half of 493.75 on the way out";
+    At(1.31);
+    GereSujetInterface();
+    EXPECT_EQ(etat_medaillon, 0);
+    EXPECT_EQ(hauteur_medaillon, -493) << "the last frame of the slide shows its end";
+    GereSujetInterface();
+    EXPECT_EQ(hauteur_medaillon, 0);
+}
+
+TEST_F(Overlay, ThePlateStepAdvancesTheLineAndMeasuresItsText)
+{
+    Open();
+    StartInterfaceJeu();
+    auto texts = CDialogue::FromText("[1.1.1.1.1]\r\n[1.p_hex] Une ligne assez longue pour tenir sur deux lignes de "
+                                     "la plaque, et m\xeame un peu plus que cela encore.\r\n",
+                                     "dialogue.txt");
+    pClassDialogue = texts.get();
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+    ASSERT_TRUE(texts->PlayReplique(1, 1, 1, 1, 1, 1));
+    ASSERT_NE(InterfaceMoteur.Mode() & CInterfaceMoteur::kModeDialogue, 0);
+    AffichePlaqueInterface();
+    EXPECT_NE(texts->repique_en_cour.first, nullptr);
+    EXPECT_GT(CInterfaceJeu::pInterface->txt_height, 20) << "two lines or more";
+    // Without subtitles nothing shows, but the dialogue goes on to its end.
+    bSousTitres = 0;
+    for (int frame = 1; frame < 120 && (InterfaceMoteur.Mode() & CInterfaceMoteur::kModeDialogue); ++frame) {
+        At(frame * 0.1);
+        AffichePlaqueInterface();
+    }
+    bSousTitres = 1;
+    EXPECT_EQ(InterfaceMoteur.Mode() & CInterfaceMoteur::kModeDialogue, 0);
+    EXPECT_EQ(texts->repique_en_cour.first, nullptr);
+}
+
+class DialogBox : public InterfaceTest {
+protected:
+    void TearDown() override
+    {
+        if (CDialogBox::pInterface != nullptr)
+            CDialogBox::Release();
+        InterfaceTest::TearDown();
+    }
+    static bool DrawFrame()
+    {
+        Vezaziz::CSurfaceLockScope lock(Screen(), Vezaziz::CSurface::locked);
+        const bool ended = CDialogBox::DrawDialogBox(Screen());
+        lock.Unlock();
+        return ended;
+    }
+};
+
+TEST_F(DialogBox, AQuestionAt800By600SitsRoundItsCentreAndTakesItsAnswer)
+{
+    Open(800, 600);
+    InterfaceMoteur.time_game.Reset();
+    InterfaceMoteur.time_game.Start();
+    AfficheDialogBox(1, 1, 50, 50);
+    ASSERT_NE(CDialogBox::pInterface, nullptr);
+    const RECT& r = CDialogBox::pInterface->RectBox();
+    EXPECT_EQ(r.left, 79);
+    EXPECT_EQ(r.top, 175);
+    EXPECT_EQ(r.right, 722);
+    EXPECT_EQ(r.bottom, 426);
+    EXPECT_EQ(CDialogBox::pInterface->GetPosition(), Vezaziz::CT2DVector<int>(79, 175));
+    EXPECT_TRUE(InterfaceMoteur.time_game.Paused());
+    EXPECT_EQ(CDialogBox::pInterface->GetTexte(1), "Voulez-vous vraiment quitter ?");
+
+    EXPECT_FALSE(DrawFrame());
+    SActionKey& yes = InterfaceMoteur.configKey[CInterfaceMoteur::mode_chronomancie];
+    SActionKey& no = InterfaceMoteur.configKey[CInterfaceMoteur::menu_principal];
+    yes.active = no.active = 1;
+    yes.commandeLue = no.commandeLue = 0;
+    EXPECT_TRUE(DrawFrame());
+    EXPECT_TRUE(CDialogBox::Ending());
+    EXPECT_EQ(GetResultDialogBox(), 0) << "both answers in one frame: the menu command wins";
+    EXPECT_EQ(CDialogBox::pInterface->Sprites(), unsigned(CDialogBox::but_r_on));
+    EndDialogBox();
+    EXPECT_FALSE(InterfaceMoteur.time_game.Paused());
+    EXPECT_EQ(GetResultDialogBox(), 0) << "the answer outlives the box";
+}
+
+TEST_F(DialogBox, AMissingTextIsSaidOnceAndShownAsNoTexte)
+{
+    Open();
+    AfficheDialogBox(0, 200, 50, 50);
+    EXPECT_FALSE(DrawFrame());
+    EXPECT_FALSE(DrawFrame());
+    iMessages.Expect("CDialogBox::GetTexte() : Impossible de trouver la r\xe9plique");
+    EXPECT_EQ(CDialogBox::pInterface->GetTexte(200), "No Texte");
+    AfficheDialogBox(0, 1, 50, 50);
+    iMessages.Expect("CDialogBox::Create: Interface d\xe9j\xe0 cr\xe9\xe9" "e !");
+}
+
+} // namespace
