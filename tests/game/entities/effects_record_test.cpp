@@ -45,9 +45,9 @@ bool Read(const std::vector<std::uint8_t>& bytes, F&& f)
     return ok;
 }
 
-class Records : public effects_test::World {
+class EffectRecords : public effects_test::World {
 protected:
-    Records()
+    EffectRecords()
     {
         iModels.Add("torche", {{"HEX_flamme"}});
         iModels.Add("socle", {{"_repere_"}});
@@ -79,7 +79,7 @@ protected:
     static bool Load(const std::vector<std::uint8_t>& bytes) { return Read(bytes, LoadEffetsPermanents); }
 };
 
-TEST_F(Records, ALoopingEffectComesBackAtItsPlacements)
+TEST_F(EffectRecords, ALoopingEffectComesBackAtItsPlacements)
 {
     CEffets* torche = CEffets::GetEffectName("torche");
     ASSERT_TRUE(torche->IsLooping());
@@ -110,7 +110,7 @@ TEST_F(Records, ALoopingEffectComesBackAtItsPlacements)
     EXPECT_EQ(Block(), saved);
 }
 
-TEST_F(Records, TheBlockFraming)
+TEST_F(EffectRecords, TheBlockFraming)
 {
     CEffets* torche = CEffets::GetEffectName("torche");
     torche->Start(At(1.0f, 2.0f, 3.0f));
@@ -137,7 +137,7 @@ TEST_F(Records, TheBlockFraming)
     EXPECT_EQ(none[0], 0);
 }
 
-TEST_F(Records, AnAttachedInstanceComesBackOnItsFather)
+TEST_F(EffectRecords, AnAttachedInstanceComesBackOnItsFather)
 {
     Cible("x_cible", "socle");
     CEffets* torche = CEffets::GetEffectName("torche");
@@ -154,7 +154,7 @@ TEST_F(Records, AnAttachedInstanceComesBackOnItsFather)
     EXPECT_EQ(Block(), saved);
 }
 
-TEST_F(Records, ACharacterRecordHasNoMarker)
+TEST_F(EffectRecords, ACharacterRecordHasNoMarker)
 {
     Personnage("p_heros", "heros");
     CEffets* aura = CEffets::GetEffectName("aura");
@@ -169,7 +169,7 @@ TEST_F(Records, ACharacterRecordHasNoMarker)
     EXPECT_TRUE(Perso("p_heros")->HaveSpecialEffect());
 }
 
-TEST_F(Records, SavedNumbersFollowTheirInstances)
+TEST_F(EffectRecords, SavedNumbersFollowTheirInstances)
 {
     CEffets* torche = CEffets::GetEffectName("torche");
     for (int i = 0; i < 4; ++i)
@@ -194,7 +194,7 @@ TEST_F(Records, SavedNumbersFollowTheirInstances)
                 3.0f, 1e-5);
 }
 
-TEST_F(Records, TruncatedAndCorruptBlocksFailCleanly)
+TEST_F(EffectRecords, TruncatedAndCorruptBlocksFailCleanly)
 {
     CEffets* torche = CEffets::GetEffectName("torche");
     torche->Start(At(1.0f, 2.0f, 3.0f));
@@ -218,7 +218,7 @@ TEST_F(Records, TruncatedAndCorruptBlocksFailCleanly)
     EXPECT_FALSE(Load({1, 0, 0, 0, 7, 0, 't', 'o', 'r', 'c', 'h', 'e', 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
-TEST_F(Records, NamesFromTheFileAreCheckedBeforeAFileIsOpened)
+TEST_F(EffectRecords, NamesFromTheFileAreCheckedBeforeAFileIsOpened)
 {
     const std::vector<std::uint8_t> block = {1, 0, 0, 0, 11, 0, '.', '.', '\\', 'a', 'u', 'r', 'a', 'x', 'y', 'z', 0};
     EXPECT_FALSE(Load(block));
