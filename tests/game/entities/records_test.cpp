@@ -162,6 +162,40 @@ TEST_F(Records, SaveLoadSaveGivesTheSameBytes)
     world.Messages().Take();
 }
 
+// Carried entities hang again on their carrier's frame, or on its pivot
+// when that frame is gone; an object held in a hand is not linked by its
+// record (the hand holds it).
+TEST_F(Records, AttachmentsAreMadeAgainOnTheirFramesOrElseOnThePivot)
+{
+    ASSERT_TRUE(Attache("x_coffre", "p_hex", "lhDmain", false));
+    ASSERT_TRUE(Attache("p_bob", "x_coffre", "", false));
+    bob.frame_attache = "lhDisparu";
+    const std::string links = BytesOf(savelinkobjet);
+    File in = FileOf(links);
+    for (CObjet* o = liste_objet->GetFirst(); o != nullptr; o = o->GetNext()) {
+        std::string name;
+        bool linked = false;
+        ASSERT_TRUE(LoadStringA(name, in.get()) && LoadBool(linked, in.get()));
+        EXPECT_EQ(linked, name == "x_coffre") << name;
+        std::uint16_t count = 0;
+        ASSERT_TRUE(LoadShort(count, in.get()));
+        for (std::string skipped; count > 0; --count)
+            ASSERT_TRUE(LoadStringA(skipped, in.get()));
+        std::string pere, frame;
+        bool replace = false;
+        ASSERT_TRUE(LoadStringA(pere, in.get()) && LoadStringA(frame, in.get()) && LoadBool(replace, in.get()));
+    }
+
+    const std::string saved = BytesOf(SaveWorld);
+    DeleteWorld();
+    File again = FileOf(saved);
+    ASSERT_TRUE(LoadWorld(again.get()));
+    CObjet& coffre = world.Objet("x_coffre");
+    EXPECT_EQ(&coffre.GetPivotPrincipal()->Parent(), world.Perso("p_hex").GetFrameName("lhDmain"));
+    EXPECT_EQ(&world.Perso("p_bob").GetPivotPrincipal()->Parent(), coffre.GetPivotAction());
+    world.Messages().Take();
+}
+
 TEST_F(Records, ATruncatedRecordFailsAndChangesNothing)
 {
     const std::string whole = BytesOf([&](std::FILE* f) { return bob.save(f); });
