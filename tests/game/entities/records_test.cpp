@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/host/random.h"
 #include "game/world/recherche_chemin.h"
 #include "tests/game/entities/motion_support.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
 
 using namespace Vezaziz;
@@ -193,6 +195,27 @@ TEST_F(Records, AttachmentsAreMadeAgainOnTheirFramesOrElseOnThePivot)
     CObjet& coffre = world.Objet("x_coffre");
     EXPECT_EQ(&coffre.GetPivotPrincipal()->Parent(), world.Perso("p_hex").GetFrameName("lhDmain"));
     EXPECT_EQ(&world.Perso("p_bob").GetPivotPrincipal()->Parent(), coffre.GetPivotAction());
+    world.Messages().Take();
+}
+
+// The fuzz targets start from these records: each must load, or the
+// targets would only ever see the reader's first failure.
+TEST_F(Records, TheFuzzSeedsAreSoundRecords)
+{
+    // A record names what it is read into.
+    CObjet& lampe = world.Objet("x_lampe");
+    for (const char* kind : {"perso_record", "objet_record"}) {
+        int seeds = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(test::FixturePath(std::string("fuzz/") + kind))) {
+            const std::vector<std::uint8_t> bytes = test::ReadFile(entry.path());
+            File in = FileOf(std::string(bytes.begin(), bytes.end()));
+            const bool loaded = kind == std::string("perso_record") ? bob.load(in.get())
+                                                                    : lampe.load(in.get());
+            EXPECT_TRUE(loaded) << entry.path();
+            ++seeds;
+        }
+        EXPECT_GE(seeds, 2) << kind;
+    }
     world.Messages().Take();
 }
 
