@@ -93,6 +93,8 @@ TEST_F(PersoIA, WalksAFourWaypointPathToItsGoal)
     EXPECT_NEAR(WorldPosition(*hex.GetPivotRepere())[1], -0.45f, 0.05f);
     for (const std::string& line : world.Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+    // The corners ask for more turn than a frame allows.
+    EXPECT_TRUE(world.Messages().HasLine("on bride la réorientation  sur la spline : ça tourne trop !!!"));
 }
 
 TEST_F(PersoIA, TheCurvePassesThroughItsWaypoints)
