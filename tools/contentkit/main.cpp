@@ -56,6 +56,7 @@ int main(int argc, char** argv)
         PlanDecors(options.source, units);
         PlanMenu(options.source, units);
         PlanMovies(options.source, units);
+        PlanObjects(options.source, units);
         return RunKit(options, units) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentkit: %s\n", e.what());
