@@ -19,5 +19,6 @@ void PlanMenu(const fs::path& source, std::vector<Unit>& units);
 void PlanInterface(const fs::path& source, std::vector<Unit>& units);
 void PlanMovies(const fs::path& source, std::vector<Unit>& units);
 void PlanObjects(const fs::path& source, std::vector<Unit>& units);
+void PlanCharacters(const fs::path& source, std::vector<Unit>& units);
 
 } // namespace contentkit
