@@ -27,10 +27,9 @@ inline const char* const kEffets[] = {
     "eff_tete_gor4", "eff_tete_gor6", "eff_tete_gor8", "eff_tete_gor10", "eff_tete_gor12",
 };
 
-inline std::string Description(const std::string& extra = "")
+inline std::string Description(const std::string& extra = "", const std::string& decors = "CMI CM2 CM3 QGN ALE PDC")
 {
-    return R"(
-decor CMI CM2 CM3 QGN ALE PDC
+    return "decor " + decors + R"(
 states assis closed
 trigger t_qgncm201 CMI -50 -100 900 50 0 1000
 trigger t_qgncm301 CMI 900 -100 -50 1000 0 50
@@ -40,7 +39,8 @@ trigger t_qgncmi01 CMI -1000 -100 -50 -900 0 50
 
 class World {
 public:
-    explicit World(const std::string& extra = "");
+    // The first decor is the current one.
+    explicit World(const std::string& extra = "", const std::string& decors = "CMI CM2 CM3 QGN ALE PDC");
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -53,7 +53,7 @@ private:
     std::unique_ptr<test::Scenario> iScenario;
 };
 
-inline World::World(const std::string& extra) : iOldRoot(host::DataRoot())
+inline World::World(const std::string& extra, const std::string& decors) : iOldRoot(host::DataRoot())
 {
     host::SetDataRoot(iData.path());
     bfDivers.Initialize(VORNBF_VERSION);
@@ -61,7 +61,7 @@ inline World::World(const std::string& extra) : iOldRoot(host::DataRoot())
     std::filesystem::create_directories(iData / "Scripts");
     for (const char* effet : kEffets)
         test::WriteFile(iData / "Scripts" / (std::string(effet) + ".eff"), std::string(effet) + " = OBJET\n");
-    iScenario = std::make_unique<test::Scenario>(Description(extra));
+    iScenario = std::make_unique<test::Scenario>(Description(extra, decors));
 }
 
 inline World::~World()
