@@ -2,7 +2,6 @@
 // is not there yet and gives its failure result.
 #include "game/missions/m1/library_gaps.h"
 
-#if !MISSION1_LIBRARY_COMPLETE
 #include <set>
 
 #include "engine/core/console.h"
@@ -18,6 +17,36 @@ void Manque(const char* function)
 
 } // namespace
 
+[[gnu::weak]] bool FadeIn(int)
+{
+    Manque("FadeIn");
+    return false;
+}
+[[gnu::weak]] bool FadeOut(int)
+{
+    Manque("FadeOut");
+    return false;
+}
+[[gnu::weak]] bool EndFadeIn()
+{
+    Manque("EndFadeIn");
+    return false;
+}
+[[gnu::weak]] bool EndFadeOut()
+{
+    Manque("EndFadeOut");
+    return false;
+}
+[[gnu::weak]] void RemplaceBruitage(const std::string&, const std::string&, const std::string&)
+{
+    Manque("RemplaceBruitage");
+}
+[[gnu::weak]] void SuprimeRemplacementBruitage(const std::string&, const std::string&)
+{
+    Manque("SuprimeRemplacementBruitage");
+}
+
+#if !MISSION1_LIBRARY_COMPLETE
 #define GAP(result, name, params, value) \
     result name params                    \
     {                                     \
@@ -60,5 +89,6 @@ GAP(std::string, GenerePierrePrecieuse, (), std::string())
 GAP(bool, PrendreDebout, (const std::string&, const std::string&, const std::string&), false)
 GAP(bool, PrendreObjetInventaire, (const std::string&, const std::string&), false)
 GAP(bool, PriseObjetSol, (std::string, std::string, const std::string&), false)
+GAP(bool, RangerObjetInventaire, (const std::string&), false)
 GAP(double, AnglePersoEntite, (std::string, std::string), 0.0)
 #endif

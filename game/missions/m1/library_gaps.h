@@ -5,6 +5,8 @@
 // landed.
 #pragma once
 
+#include <string>
+
 #if __has_include("game/scenario/script_pickup.h")
 #define MISSION1_LIBRARY_COMPLETE 1
 #include "game/scenario/script_cameras.h"
@@ -16,7 +18,6 @@
 #else
 #define MISSION1_LIBRARY_COMPLETE 0
 #include <cstdint>
-#include <string>
 
 class CInterfaceMoteur;
 
@@ -63,5 +64,17 @@ std::string GenerePierrePrecieuse();
 bool PrendreDebout(const std::string& perso, const std::string& obj, const std::string& affiche);
 bool PrendreObjetInventaire(const std::string& perso, const std::string& obj);
 bool PriseObjetSol(std::string perso, std::string objet, const std::string& affiche);
+bool RangerObjetInventaire(const std::string& perso);
 double AnglePersoEntite(std::string perso, std::string entite);
 #endif
+
+// Not declared by the library yet at all: screen fades and footstep sound
+// replacements. Their stand-ins are weak, so that the library's bodies
+// replace them.
+bool FadeIn(int couleur);
+bool FadeOut(int couleur);
+bool EndFadeIn();
+bool EndFadeOut();
+void RemplaceBruitage(const std::string& bruitageOriginal, const std::string& bruitageRemplacement,
+                      const std::string& entite);
+void SuprimeRemplacementBruitage(const std::string& bruitageOriginal, const std::string& entite);

@@ -3,6 +3,8 @@
 #include "game/entities/perso.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/dispatch.h"
+#include "game/scenario/script_movement.h"
+#include "game/scenario/script_orientation.h"
 
 namespace mission1 {
 
@@ -24,6 +26,14 @@ bool* BasculeGameOver(CInterfaceMoteur* Interf)
     }
     return flag;
 }
+
+bool VaVers(const std::string& perso, const std::string& destination, const char* commande, float tolerance,
+            const std::string& orientation, bool precis)
+{
+    return VaPretEntite(perso, destination, false, commande, tolerance, tolerance, orientation, true, precis, false);
+}
+
+bool FaceAFace(const std::string& a, const std::string& b) { return IsDevant(a, b, 60, 0) && IsDevant(b, a, 60, 0); }
 
 } // namespace mission1
 
@@ -51,6 +61,12 @@ void EntryMission1Episode1(CInterfaceMoteur* Interf)
     switch (Interf->sequence) {
     case 0:
         Mission1Episode1Setup(Interf);
+        break;
+    case 1:
+        if (Interf->decors == "CMI")
+            mission1::Camp(Interf);
+        else if (Interf->decors == "QGN")
+            mission1::QuartierGeneral(Interf);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_actions.h"
 
 namespace mission1 {
 
@@ -15,6 +16,19 @@ inline bool UtiliserPresse(CInterfaceMoteur* Interf) { return Interf->GetCommand
 
 // A one-byte story flag as the completion flag of a queued action.
 inline bool* Bascule(uint8_t& flag) { return reinterpret_cast<bool*>(&flag); }
+
+// A queued action with at most two callback parameters, a completion flag
+// and an entity to face.
+inline bool File(const std::string& ent, const std::string& commande, int repetitions, bool cumul,
+                 const std::string& callback = "", const std::string& p1 = "", const std::string& p2 = "",
+                 bool* bascule = nullptr, const std::string& cible = "")
+{
+    return SendPersoObjetCommande(ent, commande, repetitions, cumul, callback, p1, p2, "", "", "", bascule, cible);
+}
+
+// Walks (or runs) to the entity with the defaults of a plain move.
+bool VaVers(const std::string& perso, const std::string& destination, const char* commande = "Marcher",
+            float tolerance = -1.0f, const std::string& orientation = "", bool precis = false);
 
 // The completion flag for an action that ends the game: GameOver, unless
 // the game is already over or another queued action will set it; a second
@@ -29,5 +43,12 @@ extern const char* const kLigneGameOver;
 
 // No dialogue plays (the dialogue mode bit is clear).
 inline bool SansDialogue(const CInterfaceMoteur* Interf) { return (Interf->mode & CInterfaceMoteur::kModeDialogue) == 0; }
+
+// The two face each other (in front of each other within 60 degrees).
+bool FaceAFace(const std::string& a, const std::string& b);
+
+// Sequence 1 in the camp and in the headquarters.
+void Camp(CInterfaceMoteur* Interf);
+void QuartierGeneral(CInterfaceMoteur* Interf);
 
 } // namespace mission1
