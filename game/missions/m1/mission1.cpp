@@ -68,6 +68,12 @@ void EntryMission1Episode1(CInterfaceMoteur* Interf)
         else if (Interf->decors == "QGN")
             mission1::QuartierGeneral(Interf);
         break;
+    case 3:
+        mission1::Sequence3(Interf);
+        break;
+    case 5:
+        mission1::Sequence5(Interf);
+        break;
     default:
         break;
     }
