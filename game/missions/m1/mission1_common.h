@@ -50,6 +50,8 @@ bool FaceAFace(const std::string& a, const std::string& b);
 // Sequence 1 in the camp and in the headquarters.
 void Camp(CInterfaceMoteur* Interf);
 void QuartierGeneral(CInterfaceMoteur* Interf);
+// Sequence 123: the chapter menu.
+void MenuChapitres(CInterfaceMoteur* Interf);
 // Sequences 3 and 5: the ruins and the arrest.
 void Sequence3(CInterfaceMoteur* Interf);
 void Sequence5(CInterfaceMoteur* Interf);
