@@ -54,6 +54,8 @@ bool QuitModeSujet();
 
 // Entity queries.
 std::string GetPersoAnim(const std::string& perso);
+std::string GetObjetAnim(const std::string& obj);
+std::string GetEntitePoursuivie(const std::string& perso);
 
 // Money and gems.
 std::string PossedeTypeObjet(const std::string& perso, const std::string& type);

@@ -17,6 +17,7 @@ void Mission1Episode1Setup(CInterfaceMoteur* Interf);
 
 // Range functions of episode 1; each answers true.
 bool fonctionPlages_M1E1S1_M1E1S3(CInterfaceMoteur* Interf);
+bool fonctionPlages_M1E1S3_M1E1S5(CInterfaceMoteur* Interf);
 bool fonctionPlages_M1E1S1_M1E1S7(CInterfaceMoteur* Interf);
 
 // Script functions of episode 1.

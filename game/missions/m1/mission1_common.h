@@ -50,6 +50,8 @@ bool FaceAFace(const std::string& a, const std::string& b);
 // Sequence 1 in the camp and in the headquarters.
 void Camp(CInterfaceMoteur* Interf);
 void QuartierGeneral(CInterfaceMoteur* Interf);
+// The scenes of the market place's characters, after its rules.
+void PersonnagesDuMarche(CInterfaceMoteur* Interf);
 // Sequence 123: the chapter menu.
 void MenuChapitres(CInterfaceMoteur* Interf);
 // Sequences 3 and 5: the ruins and the arrest.
