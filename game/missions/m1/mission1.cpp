@@ -74,6 +74,9 @@ void EntryMission1Episode1(CInterfaceMoteur* Interf)
     case 5:
         mission1::Sequence5(Interf);
         break;
+    case 6:
+        Sequence6et7(Interf);
+        break;
     case 123:
         mission1::MenuChapitres(Interf);
         break;

@@ -11,6 +11,7 @@ class CInterfaceMoteur;
 void EntryMission1(CInterfaceMoteur* Interf);
 void EntryMission1Episode1(CInterfaceMoteur* Interf);
 void EntryMission1Episode2(CInterfaceMoteur* Interf);
+void Sequence6et7(CInterfaceMoteur* Interf);
 
 // Episode 1, sequence 0: the cast, the hero's bag, the first decor.
 void Mission1Episode1Setup(CInterfaceMoteur* Interf);
