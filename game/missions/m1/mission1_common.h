@@ -35,9 +35,6 @@ bool VaVers(const std::string& perso, const std::string& destination, const char
 // toggle would clear it again.
 bool* BasculeGameOver(CInterfaceMoteur* Interf);
 
-// The hero lies at the end of a lost fight.
-bool HerosAuSol();
-
 // The console line of a fight the hero cannot win.
 extern const char* const kLigneGameOver;
 
