@@ -18,7 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kCharacters[] = {"hex"};
-const char* const kObjects[] = {"fondu_ecran", "ombrecorps"};
+// The screen fades' plate, the blob shadow, and the objects the test
+// mission puts in the hero's bag.
+const char* const kObjects[] = {"fondu_ecran", "ombrecorps", "x_epe", "x_sce", "x_bou", "x_tri", "o_coh",
+                                "o_cai",       "x_des",      "x_bdm", "o_mar", "petale1"};
 
 const fs::path& Bin()
 {
@@ -112,6 +115,33 @@ TEST_F(DemoTypeBinding, EveryObjectModelBindsWithItsTexture)
         EXPECT_TRUE(messages.HasLine(std::string("Loading ") + name + ".TGA")) << name;
         type->Supprime(&liste_type);
     }
+}
+
+// Every object type the inventory texts describe has a model to show in the bag.
+TEST_F(DemoTypeBinding, EveryInventoryObjectHasAModel)
+{
+    const test::RunResult texts = test::Run(test::ProgramPath("bftool").string() + " cat '" +
+                                            (Bin() / "BigFile" / "Dialogue.bf").string() +
+                                            "' 'Dialogue\\Francais\\Objets.txt'");
+    ASSERT_EQ(texts.exitCode, 0);
+    std::istringstream lines(texts.out);
+    std::string line;
+    int types = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("[1.obj] ", 0) != 0)
+            continue;
+        std::string name = line.substr(8);
+        if (!name.empty() && name.back() == '\r')
+            name.pop_back();
+        ++types;
+        test::MessageRecorder messages;
+        CType* type = new CType(&liste_type, name.c_str(), 1, false);
+        messages.Verify();
+        EXPECT_TRUE(type->IsValide()) << name;
+        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
+        type->Supprime(&liste_type);
+    }
+    EXPECT_GT(types, 0) << texts.out;
 }
 
 } // namespace
