@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kCharacters[] = {"hex"};
+// The hero and the test mission's cast.
+const char* const kCharacters[] = {"hex", "sfc", "ppt", "vra", "spt", "mik", "gne", "for", "gpc",
+                                   "che", "dea", "det", "nat", "acn", "mer", "pra", "mot", "kop"};
 // The screen fades' plate, the blob shadow, and the objects the test
 // mission puts in the hero's bag.
 const char* const kObjects[] = {"fondu_ecran", "ombrecorps", "x_epe", "x_sce", "x_bou", "x_tri", "o_coh",
