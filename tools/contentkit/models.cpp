@@ -10,8 +10,8 @@ namespace contentkit {
 
 using namespace Vezaziz;
 
-std::string ModelDatabase(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
-                          const std::vector<V2>& uv, const std::string& texture)
+CDBDatabase ModelRecords(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
+                         const std::vector<V2>& uv, const std::string& texture)
 {
     CDBDatabase db;
     db.version = 11;
@@ -52,8 +52,14 @@ std::string ModelDatabase(const std::string& name, const std::vector<std::array<
     i.mesh = name;
     i.scale = C3DScale(1.0f);
     db.instances[name] = i;
+    return db;
+}
+
+std::string ModelDatabase(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
+                          const std::vector<V2>& uv, const std::string& texture)
+{
     std::ostringstream out;
-    db.Save(out);
+    ModelRecords(name, faces, uv, texture).Save(out);
     return out.str();
 }
 
