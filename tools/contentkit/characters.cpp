@@ -24,6 +24,7 @@
 #include "game/entities/automaton_reader.h"
 #include "tools/contentkit/art.h"
 #include "tools/contentkit/geometry.h"
+#include "tools/contentkit/models.h"
 #include "tools/contentkit/pictures.h"
 #include "tools/contentkit/text_files.h"
 #include "tools/contentkit/units.h"
@@ -137,14 +138,7 @@ CDBInstance SkeletonInstance(const Bone& b, float k)
 // The figure's database: the skeleton, and one mesh of boxes bound to it.
 std::string ModelFile(const Figure& f, const std::string& model, const std::string& texture)
 {
-    CDBDatabase db;
-    db.version = 11;
-    db.environments["3DSMAX_VORN"] = "contentkit";
-    CDBMaterial m;
-    m.name = model;
-    m.texture = texture;
-    m.ambient = m.diffuse = CRGBAColor(0xFFFFFFFFu);
-    db.materials[model] = m;
+    CDBDatabase db = ModelHeader(model, texture);
     CDBMesh mesh;
     mesh.name = model;
     mesh.materials = {model};
@@ -357,9 +351,7 @@ CQuaternion Turn(const V3& a)
 // over `frames` frames, a key every second frame and at the end.
 std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
 {
-    CDBDatabase db;
-    db.version = 11;
-    db.environments["3DSMAX_VORN"] = "contentkit";
+    CDBDatabase db = ModelHeader("", "");
     for (const Bone& b : Skeleton()) {
         db.instances[b.name] = SkeletonInstance(b, f.scale);
         CDBAnimation a;
@@ -413,8 +405,8 @@ void BuildCharacter(const fs::path& figureFile, Output& out)
     const std::string owner = figure.moves.empty() ? figure.type : figure.moves;
     fs::path automaton = figureFile.parent_path() / (owner + ".aut");
     if (!figure.moves.empty()) {
-        const Figure template_ = ReadFigure(figureFile.parent_path() / (owner + ".txt"));
-        if (!template_.moves.empty() || template_.height != figure.height)
+        const Figure like = ReadFigure(figureFile.parent_path() / (owner + ".txt"));
+        if (!like.moves.empty() || like.height != figure.height)
             throw std::runtime_error(figureFile.string() + ": a figure moves like a type of its height with its own automaton");
     }
     std::string text = WithCrLf(ToCp1252(ReadFile(automaton), automaton.string()));

@@ -11,6 +11,9 @@
 
 namespace contentkit {
 
+// A database of the main exporter's kind, with one white material of that
+// texture (none when `material` is empty).
+Vezaziz::CDBDatabase ModelHeader(const std::string& material, const std::string& texture);
 // `uv` holds three coordinates a face, in the faces' order; the instance is
 // named `name`, as its mesh and material.
 Vezaziz::CDBDatabase ModelRecords(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
