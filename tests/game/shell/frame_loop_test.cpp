@@ -16,7 +16,14 @@
 
 namespace {
 
-TEST(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
+// Frames of a mode that runs nothing: the story does not start.
+class QuietFrames : public ::testing::Test {
+protected:
+    void SetUp() override { InterfaceMoteur.Mode(0); }
+    void TearDown() override { InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu); }
+};
+
+TEST_F(QuietFrames, ADecorFlagLastsThroughTheNextFrame)
 {
     have_change_decor = false;
     InterfaceMoteur.flagDecors = 1;  // set by a decor load in frame N
@@ -31,7 +38,7 @@ TEST(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
     EXPECT_FALSE(have_change_decor);
 }
 
-TEST(FrameLoop, ThePauseCommandIsReadByTheFrame)
+TEST_F(QuietFrames, ThePauseCommandIsReadByTheFrame)
 {
     SActionKey& row = InterfaceMoteur.configKey[CInterfaceMoteur::pause];
     row.active = 1;
