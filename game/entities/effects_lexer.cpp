@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/console.h"
@@ -39,14 +40,27 @@ constexpr CEffetsScriptLexico::token kPunctuationKinds[] = {
 
 } // namespace
 
+void ScriptIntrouvable(const std::string& path, const std::string& nom)
+{
+    // Data names are matched without regard to case.
+    std::string cle = host::DataRoot().string() + '|' + path;
+    for (char& c : cle)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    static std::set<std::string> signales;
+    if (!signales.insert(cle).second)
+        return;
+    const std::string text = "CEffetsScriptLexico() :\n " + nom + " Fichier script introuvable !!";
+    MessageError(text.c_str());
+}
+
 CEffetsScriptLexico::CEffetsScriptLexico(const char* nom_fichier) : filename(nom_fichier)
 {
     const std::string path = std::string(Path_Scripts) + nom_fichier;
     Vezaziz::console << "bufferName : " << path << std::endl;
     std::unique_ptr<jfile::JFILE, int (*)(jfile::JFILE*)> file(jfile::fopen(path.c_str(), "rb"), jfile::fclose);
     if (!file) {
-        const std::string text = "CEffetsScriptLexico() :\n " + filename + " Fichier script introuvable !!";
-        MessageError(text.c_str());
+        ScriptIntrouvable(path, filename);
         return;
     }
     jfile::fseek(file.get(), 0, 2);
