@@ -237,6 +237,23 @@ TEST_F(Runtime, ExampleScheduleStartsItsBranchesOnTheirFrames)
     EXPECT_EQ(objet->getTransparency(0), 2u);
     EXPECT_EQ(objet->getTransparency(1), 2u) << "each part has its schedule";
     EXPECT_EQ(objet->getTransparency(2), 0u) << "no such part";
+
+    // The animation wraps at 30: both branches end, the loop starts the
+    // group again in the same frame, at G = 30.
+    for (int t = 11; t < 30; ++t)
+        Frame(*objet, t);
+    Frame(*objet, 0);
+    EXPECT_EQ(objet->GetCurrentFrame(), 30);
+    EXPECT_TRUE(feu->IsActif());
+    EXPECT_FALSE(lueur->IsActif());
+    for (int t = 1; t < 10; ++t) {
+        Frame(*objet, t);
+        ASSERT_FALSE(lueur->IsActif()) << 30 + t;
+    }
+    Frame(*objet, 10);
+    EXPECT_EQ(objet->GetCurrentFrame(), 40);
+    EXPECT_TRUE(lueur->IsActif()) << "the second branch again at G + 10";
+    EXPECT_TRUE(torche->IsActif(n));
 }
 
 TEST_F(Runtime, ASequencePlaysItsEffectsOneAfterTheOther)
