@@ -145,6 +145,26 @@ TEST_F(GuidedShots, WithoutTargetTheShotFliesItsRangeAndEnds)
     EXPECT_TRUE(iMessages.HasLine("Collision pr\xe9vue est arriv\xe9" "e!!!!"));
 }
 
+TEST_F(GuidedShots, AShotMeetsItsTargetOnTheWay)
+{
+    CPerso* cible = Cible("p_cible", 0.0f, -300.0f);
+    cible->ficheperso.taille = 1.8f;
+    cible->ficheperso.camp = iLanceur->ficheperso.camp + 1;
+    CAdvancedTir* tir = Tir();
+    CAdvancedTir::GereTirs();
+    ASSERT_EQ(tir->pPersoCible, cible);
+    C3DFrame* element = tir->pEffetProjectile->GetObjetsEffetPere(tir->noEffetProjectile)->GetFrameName("x_fx00");
+    int frames = 0;
+    while (tir->byEtat == CAdvancedTir::vol && frames < 10) {
+        ++frames;
+        element->Translation(C3DFrame::World(), CT3DVector<float>(0.0f, -100.0f * frames, 0.0f));
+        CAdvancedTir::GereTirs();
+    }
+    EXPECT_EQ(frames, 3) << "the path reaches the standing target";
+    EXPECT_TRUE(iMessages.HasLine("Collision Perso!!!! p_cible"));
+    EXPECT_EQ(tir->byEtat, CAdvancedTir::elements) << "the target itself was hit";
+}
+
 TEST_F(GuidedShots, AHitOnTheLaunchersSideTurnsTheSpellHarmless)
 {
     new CSort("boule_de_feu", 14);
