@@ -69,8 +69,10 @@ CEffetsScriptLexico::CEffetsScriptLexico(const char* nom_fichier) : filename(nom
     datas.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
     const int read = datas.empty() ? 0 : jfile::fread(datas.data(), 1, static_cast<unsigned>(datas.size()), file.get());
     datas.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    // The text ends at its first zero byte, as a caller's text does.
-    datas.resize(strnlen(datas.data(), datas.size()));
+    // The text ends at its first zero byte, as a caller's text does (an
+    // empty file has no bytes to look at).
+    if (!datas.empty())
+        datas.resize(strnlen(datas.data(), datas.size()));
     file_read = true;
     Commence();
 }

@@ -150,6 +150,14 @@ TEST_F(EffectsLexerFile, ReadsFromTheScriptsFolder)
     EXPECT_TRUE(iMessages.HasLine("bufferName : Scripts\\feu.ses"));
 }
 
+TEST_F(EffectsLexerFile, AnEmptyFileIsReadAndEndsAtOnce)
+{
+    Script("vide.ses", "");
+    Lex lex("vide.ses");
+    EXPECT_TRUE(lex.IsFileRead());
+    EXPECT_EQ(lex.get_token(), Lex::T_EOF);
+}
+
 TEST_F(EffectsLexerFile, AMissingFileIsReportedOnceAndGivesTheEndOnly)
 {
     Lex lex("absent.eff");
