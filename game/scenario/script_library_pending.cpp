@@ -45,54 +45,7 @@ bool NouvelEffet(const std::string&, bool)
     return false;
 }
 
-void PlayCinematique(const std::string&) { Pending("PlayCinematique"); }
-
-void EndOfPartie(float) { Pending("EndOfPartie"); }
-
-bool Track(const std::string&)
-{
-    Pending("Track");
-    return false;
-}
-
 void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
-
-// Weak: the dialogue system's own body replaces it.
-[[gnu::weak]] void InitialiseDialogue(const char*, CDialogue**) { Pending("InitialiseDialogue"); }
-
-void SetDialogueClass(CDialogue*) { Pending("SetDialogueClass"); }
-
-void StopAffichageReplique() { Pending("StopAffichageReplique"); }
-
-bool AfficheDialogue(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool)
-{
-    Pending("AfficheDialogue");
-    return false;
-}
-
-bool AfficheDialogueNB(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t)
-{
-    Pending("AfficheDialogueNB");
-    return false;
-}
-
-bool AfficheSujetEvenement(uint8_t, uint8_t, uint8_t, uint8_t, bool, bool, bool, bool)
-{
-    Pending("AfficheSujetEvenement");
-    return false;
-}
-
-std::string GetPJ()
-{
-    Pending("GetPJ");
-    return {};
-}
-
-bool PauseAnim(const std::string&)
-{
-    Pending("PauseAnim");
-    return false;
-}
 
 bool ChangeMap(const std::string&, const std::string&, const std::string&)
 {
@@ -105,15 +58,6 @@ bool RestoreMap(const std::string&)
     Pending("RestoreMap");
     return false;
 }
-
-// It never fails: false here would stop every scenario pass of the story.
-bool fonctionPlages_M1E1S1_M4E5S10(CInterfaceMoteur*)
-{
-    Pending("fonctionPlages_M1E1S1_M4E5S10");
-    return true;
-}
-
-void EntryMissionTest(CInterfaceMoteur*) { Pending("EntryMissionTest"); }
 
 #define PENDING_DECOR(code) \
     void Evenement##code(CInterfaceMoteur*) { Pending("Evenement" #code); }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_music.h"
 #include "game/ui/interface3d.h"
 
@@ -43,11 +42,5 @@ void I3dText_Draw(std::string&, long, long, bool) {}
 bool JouerBruitage(std::string, std::string, int, float, float, bool)
 {
     Pending("JouerBruitage");
-    return false;
-}
-
-bool OrienteIntervenantsDialogue(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t)
-{
-    Pending("OrienteIntervenantsDialogue");
     return false;
 }
