@@ -72,9 +72,9 @@ using RasterizerProcessorEdgeFunction = void (*)(std::int32_t xFirst, std::int32
 // end row. A row always pairs a walker with its own polygon routine, which
 // knows which kind it calls.
 struct CRasterizerTriangleRoutine {
-    CRasterizerTriangleRoutine() = default;
-    CRasterizerTriangleRoutine(void (*routine)()) : portable(routine) {}
-    CRasterizerTriangleRoutine(RasterizerProcessorTriangleFunction routine) : processor(routine) {}
+    constexpr CRasterizerTriangleRoutine() = default;
+    constexpr CRasterizerTriangleRoutine(void (*routine)()) : portable(routine) {}
+    constexpr CRasterizerTriangleRoutine(RasterizerProcessorTriangleFunction routine) : processor(routine) {}
 
     void (*portable)() = nullptr;
     RasterizerProcessorTriangleFunction processor = nullptr;
@@ -84,9 +84,9 @@ struct CRasterizerTriangleRoutine {
 // the processor fillers take the span's first pixel, its end and the left
 // edge.
 struct CRasterizerEdgeRoutine {
-    CRasterizerEdgeRoutine() = default;
-    CRasterizerEdgeRoutine(void (*routine)()) : portable(routine) {}
-    CRasterizerEdgeRoutine(RasterizerProcessorEdgeFunction routine) : processor(routine) {}
+    constexpr CRasterizerEdgeRoutine() = default;
+    constexpr CRasterizerEdgeRoutine(void (*routine)()) : portable(routine) {}
+    constexpr CRasterizerEdgeRoutine(RasterizerProcessorEdgeFunction routine) : processor(routine) {}
 
     void (*portable)() = nullptr;
     RasterizerProcessorEdgeFunction processor = nullptr;

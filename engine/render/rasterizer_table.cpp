@@ -93,7 +93,9 @@ namespace {
 
 } // namespace
 
-const CRenderTypeV2 rasterizerRenderTable[] = {
+// Constant: a rasterizer made during static initialisation (the scene's)
+// reads it, whatever order the files start in.
+constinit const CRenderTypeV2 rasterizerRenderTable[] = {
     {0x601, 0x40000, RenderWireframe, {}, {}, "wireframe"},
     {0x601, 0x806, BclNGons_GenC, BclY_GenC, Zi32b15C, "Zi32b15C"},
     {0x601, 0x107, BclNGons_GenC, BclY_GenC, Zi32FlatC, "Zi32FlatC"},

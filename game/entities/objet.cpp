@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/entities/objet_effets.h"
 #include "game/entities/perso.h"
 #include "game/entities/world_placement.h"
 #include "game/scenario/script_attach.h"
@@ -138,6 +139,14 @@ void CObjet::SetActif(bool b)
     actif = b;
     if (present && b)
         Load_Automate();
+    if (special) {
+        // The effect object's schedule starts and ends with its activity.
+        CObjetEffets* const effet = static_cast<CObjetEffets*>(this);
+        if (b)
+            effet->Init();
+        else
+            effet->Termine();
+    }
     if (present && fixe)
         refreshWarp = true;
     Trie();
@@ -214,7 +223,12 @@ void CObjet::GereFils()
     }
 }
 
-void CObjet::StopTime() { stoptime = true; }
+void CObjet::StopTime()
+{
+    stoptime = true;
+    if (special)
+        static_cast<CObjetEffets*>(this)->Wait();
+}
 
 void CObjet::SetNameDecor(const std::string& s)
 {

@@ -6,6 +6,7 @@
 // is drawn into the panorama background instead of every frame.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -85,7 +86,11 @@ public:
     // ---- Saved-game records ----
     bool save(std::FILE* file);
     bool savecreate(std::FILE* file) const;
+    // The object changes only when the whole record is sound.
     bool load(std::FILE* file);
+    // Binds the type again after a load, keeping the saved fixed flag,
+    // frame rate, radius, clock and last position.
+    void Rebind();
 
     // ---- Accessors ----
     const char* GetName() const { return NomObjet.c_str(); }
@@ -199,6 +204,19 @@ private:
     Vezaziz::C3DFrame old_pos;
     std::vector<Vezaziz::C3DFrame*> liste_pivot;
     std::map<std::string, std::string> remplacementBruitages;
+    // The update step is running (1), and was asked for again inside (2).
+    std::uint8_t bouge_en_cours = 0;
+
+    // Pieces of the update step and of the collisions.
+    void Step(int key);
+    CStateIterator ChooseNext(int key);
+    void EndAction();
+    void PushBy(const Vezaziz::C3DFrame& in, const Vezaziz::CT3DVector<float>& d);
+    int ResolveOnce(const Vezaziz::C3DFrame& part, const Vezaziz::COBBox& box, const Vezaziz::CT3DVector<float>& from,
+                    const Vezaziz::CT3DVector<float>& back);
+    // The state record, written or read field by field.
+    template <class IO>
+    void Record(IO& io);
 
 protected:
     // An effect object.

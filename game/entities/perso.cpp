@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/entities/objet.h"
+#include "game/entities/perso_effets.h"
 #include "game/entities/world_placement.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_existence.h"
@@ -192,7 +193,12 @@ void CPerso::SetNameDecor(const std::string& named)
     name_decor = named;
 }
 
-void CPerso::StopTime() { stoptime = true; }
+void CPerso::StopTime()
+{
+    stoptime = true;
+    if (SpecialEffect && effect != nullptr)
+        effect->Wait();
+}
 
 void CPerso::ResetLastPosition()
 {

@@ -6,6 +6,7 @@
 // placement in old_pos while unbound.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -87,12 +88,17 @@ public:
     bool IsAnimPause() const;
     bool IsEnPause() const;
     bool IsEnDeplacement() const { return deplacement; }
+    bool IsPoursuite() const { return poursuiteFlag; }
     std::string GetEntitePoursuivie() const { return entitePoursuivi; }
 
     // ---- Saved-game records ----
     bool savecreate(std::FILE* file) const;
     bool save(std::FILE* file);
+    // The character changes only when the whole record is sound.
     bool load(std::FILE* file);
+    // Binds the type again after a load, at the saved state, time, frame
+    // rate, radius, clocks and last positions.
+    void Rebind();
 
     // ---- Accessors ----
     const char* GetName() const { return NomPerso.c_str(); }
@@ -232,6 +238,32 @@ private:
     CPersoEffets* effect = nullptr;
     std::map<std::string, std::string> pasBruitages;
     Vezaziz::CT3DVector<float> start_glissement;
+    // The update step is running (1), and was asked for again inside (2).
+    std::uint8_t bouge_en_cours = 0;
+
+    // Pieces of the update step.
+    double ClockStep();
+    CStateIterator NextStateFor(int code);
+    void EnterState(CStateIterator state);
+    void PlayCurrent();
+    void TurnReference(const Vezaziz::CQuaternion& q);
+    void MoveReferencePlate(const Vezaziz::CT3DVector<float>& p);
+    void StartAction(const SBufAction& action);
+    void EndAction();
+    void PreciseMove(CStateIterator& N);
+    // Pieces of the path following.
+    void SetTangents(std::size_t i);
+    void Replan();
+    void StopSansChemin();
+    void Steer(float u);
+    // Pieces of the collision step.
+    void GatherFaces();
+    int ResolveOnce(float stepLength);
+    void CollideCharacters();
+    void TurnAlongWall();
+    // The state record, written or read field by field.
+    template <class IO>
+    void Record(IO& io);
 
 public:
     std::vector<std::string> liste_entite_link;

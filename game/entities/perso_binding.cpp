@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/core/console.h"
 #include "engine/core/geometry_bounding_box.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -181,8 +182,15 @@ void CPerso::UpdateRadius()
     } else {
         box = OrientedBoundingBox(C3DFrame::World(), anim);
     }
-    radius = type->GetTypeRadius();
-    if (radius == -1.0f)
-        radius = box.Scale(0) > box.Scale(2) ? box.Scale(0) : box.Scale(2);
+    float r = type->GetTypeRadius();
+    if (r == -1.0f)
+        r = box.Scale(0) > box.Scale(2) ? box.Scale(0) : box.Scale(2);
+    // The collisions cut moves by the radius: a model without extent keeps
+    // the radius it had.
+    if (r > 0.0f)
+        radius = r;
+    else
+        console << "le perso " << NomPerso << " n'a pas de rayon de collision positif, il garde le rayon " << radius
+                << std::endl;
     tailleMesh = box.Scale(1);
 }

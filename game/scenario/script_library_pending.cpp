@@ -39,26 +39,6 @@ void Pending(const char* function)
 
 } // namespace
 
-bool NouvelEffet(const std::string&, bool)
-{
-    Pending("NouvelEffet");
-    return false;
-}
-
-void InitialiseMusiques(const char* const*) { Pending("InitialiseMusiques"); }
-
-bool ChangeMap(const std::string&, const std::string&, const std::string&)
-{
-    Pending("ChangeMap");
-    return false;
-}
-
-bool RestoreMap(const std::string&)
-{
-    Pending("RestoreMap");
-    return false;
-}
-
 #define PENDING_DECOR(code) \
     void Evenement##code(CInterfaceMoteur*) { Pending("Evenement" #code); }
 PENDING_DECOR(QGN)

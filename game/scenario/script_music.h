@@ -1,11 +1,24 @@
-// Script library: music, ambiances and sound effects.
+// Script library: music, ambiances and sound effects. Without sound
+// (globalSound false) or without a music manager every function answers
+// false or does nothing.
 #pragma once
 
 #include <string>
 
-// Replaces the music manager by one over the names (ended by a null entry).
+// Replaces the music manager by one over the names (ended by a null
+// entry), then applies the configured volumes.
 void InitialiseMusiques(const char* const* ListeMusique);
-// Plays a sound effect at the entity (at the current camera for an empty
-// name): volume in percent, hearing distances in scene units.
-bool JouerBruitage(std::string sound, std::string entity, int volume, float minDistance, float maxDistance,
-                   bool loop);
+// Music indexMus of the list on a channel (1 game music, 2 ambiance, 3 the
+// menu's); volume -1 plays at the music's own. A fade in wins over a fade
+// out.
+void JouerMusique(short indexMus, short nbLoop, short channel, short volume, bool fadeIn, bool fadeOut);
+bool IsChannelPlaying(short channel);
+bool IsAnyMusiquePlaying();
+bool StopChannelMusique(short channel);
+// Plays a sound effect at the entity, or at the current camera when the
+// entity is empty or not found.
+bool JouerBruitage(std::string fich, std::string ent, int volume, float mindist, float maxdist, bool bLoop);
+bool StopSound(std::string nomSound);
+bool IsSoundPlaying(std::string fich);
+// Looping sounds are not kept: nothing to stop.
+void StopLoopingSound();

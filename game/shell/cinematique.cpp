@@ -309,6 +309,9 @@ int KVF_Play(const char* name)
         const bool anyKey = local == "teaser.kvf";
         bool suspended = false;
         while (quitdemo == 0) {
+            // The scheduler does not run while the movie plays: this loop
+            // takes the frame's scripted input itself.
+            FeedFrameInput();
             MSG message;
             while (quitdemo == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
                 // The program is asked to end: the movie ends, the request

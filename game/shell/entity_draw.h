@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_existence.h"
 #include "game/shell/entity_lights.h"
 #include "game/shell/entity_walks.h"
 #include "game/shell/shell_globals.h"
@@ -18,6 +20,9 @@
 inline constexpr unsigned kEntityDrawFlags = Vezaziz::CPolygonPipeline::clip | Vezaziz::CPolygonPipeline::light |
                                              Vezaziz::CPolygonPipeline::hzCullObject |
                                              Vezaziz::CPolygonPipeline::hzCullFaces;
+
+// The modes that draw the scene: play, 3-D menu and pick-up.
+inline bool SceneMode() { return (InterfaceMoteur.Mode() & 0x89) != 0; }
 
 inline bool Skinned(const CType* type) { return type != nullptr && type->IsSquelette(); }
 
@@ -30,11 +35,15 @@ inline void TagElements(const Vezaziz::CCamera& camera, CMeshElementSet& element
             e->Tag((camera.Clip(e->Frame(), e->Pointer()->Box()) & 0x40) != 0 ? 0 : 1);
 }
 
-// In element order: a skinned entity's meshes through its skeleton; an
-// unskinned one's by their frames, but for its reference frame and, when
-// byTags, the elements tagged 0.
+// Which elements of an unskinned entity are drawn: those with a mesh, but
+// for the reference frame's and those tagged 0; but for the reference
+// frame's; all.
+enum class Elements { tagged, allButReference, all };
+
+// In element order: a skinned entity's meshes through its skeleton, an
+// unskinned one's by their frames.
 template <class Pipeline, class Entity>
-void DrawEntityElements(Pipeline& pipeline, const Vezaziz::CCamera& camera, Entity& entity, bool byTags)
+void DrawEntityElements(Pipeline& pipeline, const Vezaziz::CCamera& camera, Entity& entity, Elements which)
 {
     CMeshElementSet& elements = entity.GetElements();
     const bool skinned = Skinned(entity.GetType());
@@ -45,7 +54,9 @@ void DrawEntityElements(Pipeline& pipeline, const Vezaziz::CCamera& camera, Enti
             pipeline.Draw(camera, entity.GetSquelette(), *e->Pointer(), kEntityDrawFlags, 0);
             continue;
         }
-        if (&e->Frame() == entity.GetPivotRepere() || (byTags && e->Tag() == 0))
+        if (which != Elements::all && &e->Frame() == entity.GetPivotRepere())
+            continue;
+        if (which == Elements::tagged && e->Tag() == 0)
             continue;
         pipeline.Draw(camera, e->Frame(), *e->Pointer(), kEntityDrawFlags, 0);
     }
@@ -66,7 +77,7 @@ inline bool AddShadowLights(Vezaziz::CPolygonPipeline& pipeline)
 }
 
 // The character an attached object follows, when its father is one.
-inline CPerso* FatherCharacter(const CObjet& o) { return o.entite_pere.empty() ? nullptr : FindPerso(o.entite_pere); }
+inline CPerso* FatherCharacter(const CObjet& o) { return o.entite_pere.empty() ? nullptr : IsPerso(o.entite_pere); }
 
 // The characters over the panorama, each with its swaps and lights; the
 // pass may draw something of its own between the lights and the elements.
@@ -90,7 +101,7 @@ void DrawCharacters(Pipeline& pipeline, BeforeElements&& beforeElements)
             p.soleil = true;
         }
         beforeElements(p);
-        DrawEntityElements(pipeline, camera, p, true);
+        DrawEntityElements(pipeline, camera, p, Elements::tagged);
         RestoreTexturesPerso(&p);
     });
 }
@@ -122,7 +133,7 @@ void DrawWorldObjects(Pipeline& pipeline)
         if (!Skinned(o.GetType()))
             TagElements(camera, o.GetElements());
         pipeline.RasterizerConfigurer()->Zbuffer(true);
-        DrawEntityElements(pipeline, camera, o, true);
+        DrawEntityElements(pipeline, camera, o, Elements::tagged);
         RestoreTexturesObjet(&o);
     });
 }
@@ -137,6 +148,6 @@ void DrawScreenObjects(Pipeline& pipeline)
         if (!o.IsObjetEcran())
             return;
         pipeline.RasterizerConfigurer()->Zbuffer(false);
-        DrawEntityElements(pipeline, Camera_Ecran, o, false);
+        DrawEntityElements(pipeline, Camera_Ecran, o, Elements::allButReference);
     });
 }

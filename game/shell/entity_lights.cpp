@@ -22,37 +22,23 @@ bool TextureNamed(const CTypeMaterial& material, const std::string& name)
 }
 
 // Each swap (replaced name -> replacement name), in key order: the type's
-// materials showing the replaced texture show the replacement. A name the
-// type has no texture of installs nothing.
-void ChangeTextures(CType* type, const CNomMap& swaps)
+// materials showing the replaced texture show the replacement; restored,
+// those showing the replacement show the replaced one again, but for a
+// material named as the replacement, which keeps it. A name the type has
+// no texture of installs nothing.
+void SwapTextures(CType* type, const CNomMap& swaps, bool restore)
 {
     if (type == nullptr)
         return;
     CTypeTextureDatabase& textures = type->GetTextureDatabase();
     CTypeMaterialDatabase& materials = type->GetMaterialDatabase();
     for (const auto& [replaced, replacement] : swaps) {
-        const auto texture = textures.Find(replacement);
+        const std::string& shown = restore ? replacement : replaced;
+        const auto texture = textures.Find(restore ? replaced : replacement);
         if (texture == textures.End())
             continue;
         for (auto m = materials.Begin(); m != materials.End(); ++m)
-            if (TextureNamed(m->second, replaced))
-                m->second.iTexture = &texture->second;
-    }
-}
-
-// A material named as its replacement texture keeps it.
-void RestoreTextures(CType* type, const CNomMap& swaps)
-{
-    if (type == nullptr)
-        return;
-    CTypeTextureDatabase& textures = type->GetTextureDatabase();
-    CTypeMaterialDatabase& materials = type->GetMaterialDatabase();
-    for (const auto& [replaced, replacement] : swaps) {
-        const auto texture = textures.Find(replaced);
-        if (texture == textures.End())
-            continue;
-        for (auto m = materials.Begin(); m != materials.End(); ++m)
-            if (TextureNamed(m->second, replacement) && m->second.Name() != replacement)
+            if (TextureNamed(m->second, shown) && !(restore && m->second.Name() == replacement))
                 m->second.iTexture = &texture->second;
     }
 }
@@ -76,13 +62,13 @@ CPolygonPipeline& LightPipeline(bool forceSoftware)
     return sceneSoftwarePipeline;
 }
 
-void ChangeTexturesPerso(CPerso* perso) { ChangeTextures(perso->GetType(), perso->nom_map); }
+void ChangeTexturesPerso(CPerso* perso) { SwapTextures(perso->GetType(), perso->nom_map, false); }
 
-void RestoreTexturesPerso(CPerso* perso) { RestoreTextures(perso->GetType(), perso->nom_map); }
+void RestoreTexturesPerso(CPerso* perso) { SwapTextures(perso->GetType(), perso->nom_map, true); }
 
-void ChangeTexturesObjet(CObjet* objet) { ChangeTextures(objet->GetType(), objet->nom_map); }
+void ChangeTexturesObjet(CObjet* objet) { SwapTextures(objet->GetType(), objet->nom_map, false); }
 
-void RestoreTexturesObjet(CObjet* objet) { RestoreTextures(objet->GetType(), objet->nom_map); }
+void RestoreTexturesObjet(CObjet* objet) { SwapTextures(objet->GetType(), objet->nom_map, true); }
 
 void AddLightAmbiante(C3DFrame&, bool forceSoftware)
 {

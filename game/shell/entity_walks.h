@@ -5,8 +5,6 @@
 // lists keep their present and active segment first.
 #pragma once
 
-#include <string>
-
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 
@@ -30,16 +28,6 @@ void ForEachObjectShown(Visit&& visit)
         return;
     for (CObjet* o = liste_objet->GetFirst(); o != nullptr && o->IsPresent() && o->IsActif(); o = o->GetNext())
         visit(*o);
-}
-
-// The character or object of that exact name, or null.
-inline CPerso* FindPerso(const std::string& name)
-{
-    return liste_perso == nullptr ? nullptr : liste_perso->GetPersoName(name.c_str());
-}
-inline CObjet* FindObjet(const std::string& name)
-{
-    return liste_objet == nullptr ? nullptr : liste_objet->GetObjetName(name.c_str());
 }
 
 // A fixed object is drawn into the panorama, not over it, unless it is

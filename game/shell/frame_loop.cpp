@@ -1,18 +1,29 @@
 #include "game/shell/frame_loop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <unistd.h>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
+#include "game/entities/entity_step.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
+#include "game/entities/type_binding.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/log.h"
+#include "game/shell/musique.h"
 #include "game/shell/panorama_prepare.h"
 #include "game/shell/render_frame.h"
 #include "game/shell/render_surfaces.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/interface3d.h"
 #include "game/world/decor.h"
+#include "game/world/portes.h"
+#include "game/world/tracking.h"
 #include "platform/application.h"
 
 namespace {
@@ -61,6 +72,8 @@ void BoucleJeu()
 {
     // The pause command is read here so that no later reader of the frame
     // sees it; F4 pauses (KeyUp).
+    if (pCMusique != nullptr)
+        pCMusique->GerePlayMusique();
     InterfaceMoteur.GetCommandeL(CInterfaceMoteur::pause);
 
     const std::uint8_t mode = InterfaceMoteur.Mode();
@@ -76,16 +89,32 @@ void BoucleJeu()
         if (decorLoaded) {
             RenderWarp();
             Render3D();
+            GereObjet();
+            GerePerso();
+            CEffets::gere_effets();
+            InterfaceMoteur.ExecuteScenario();
+            if ((InterfaceMoteur.Mode() & CInterfaceMoteur::kModeJeu) != 0) {
+                GestionPortes();
+                gere_tracking(false);
+            }
             PreRender3D();
+        } else {
+            InterfaceMoteur.ExecuteScenario();
         }
     } else if ((mode & kInventoryModes) != 0) {
+        GereTouche();
+        InterfaceMoteur.ExecuteScenario();
         RenderWarp();
         Render3D();
     } else if ((mode & CInterfaceMoteur::kModeRamassage) != 0) {
         Vezaziz::console << "mode ramassage " << std::endl;
+        InterfaceMoteur.ExecuteScenario();
+        GereTouche();
         RenderWarp();
         Render3D();
         PreRender3D();
+    } else if ((mode & CInterfaceMoteur::kModeMenu) != 0) {
+        Interface3D_Render();
     }
 
     // The decor loaded in a frame stays flagged through the next one, so
@@ -98,4 +127,66 @@ void BoucleJeu()
     }
     if (bQuitGame)
         Vezaziz::CApplication().Terminate(0);
+}
+
+void GerePerso()
+{
+    if (liste_perso == nullptr)
+        return;
+    liste_perso = liste_perso->GetFirst();
+    for (CPerso* p = liste_perso; p != nullptr; p = p->GetNext()) {
+        if (p == liste_perso) {
+            // The player, whatever its flags.
+            if (p->IsIa())
+                p->GereIA();
+            GereTouche();
+            continue;
+        }
+        if (!p->IsPresent() || !p->IsActif())
+            break;
+        if (p->IsIa() && (p->GetNameDecor() == prefixeDecor || p->IsEnDeplacement() || p->IsPoursuite() ||
+                          !p->liste_action.empty()))
+            p->GereIA();
+    }
+}
+
+void GereObjet()
+{
+    if (liste_objet == nullptr)
+        return;
+    liste_objet = liste_objet->GetFirst();
+    for (CObjet* o = liste_objet; o != nullptr && o->IsPresent() && o->IsActif(); o = o->GetNext()) {
+        if (o->GetType() != nullptr && o->GetType()->IsScript() && o->IsIa())
+            o->Bouge(0);
+        if (!o->IsFlagFixe())
+            o->CollisionObjet();
+    }
+}
+
+void GereTouche()
+{
+    const auto [command, valid] = InterfaceMoteur.Commande(1);
+    if ((InterfaceMoteur.Mode() & CInterfaceMoteur::kModeJeu) == 0)
+        return;
+    CPerso* const player = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr;
+    if (player != nullptr && !player->IsIa()) {
+        const auto [code, bits] = command;
+        player->Bouge(valid ? code : 0);
+        CType* const type = player->GetType();
+        const bool left = (bits & 2) != 0;
+        const bool right = !left && (bits & 4) != 0;
+        // Only states that turn as they play let the keys turn the player.
+        if ((left || right) && type != nullptr && player->GetCurrentState() != type->GetCStateAutomata().End() &&
+            player->GetCurrentState()->second.data.progRotation) {
+            const double dt = std::min(timeperso.Time(), 0.2);
+            const int running = left ? CInterfaceMoteur::courire_tourner_gauche : CInterfaceMoteur::courire_tourner_droite;
+            const float rate = kPi * (InterfaceMoteur.configKey[running].active != 0 ? 0.8f : 1.0f);
+            const float angle = rate * static_cast<float>(dt) * (left ? -1.0f : 1.0f);
+            TurnAbout(*player->GetPivotPrincipal(),
+                      player->GetPivotRepere()->Translation(Vezaziz::C3DFrame::World()), angle);
+            gbtourne = true;
+        }
+    }
+    timeperso.Reset();
+    timeperso.Start();
 }

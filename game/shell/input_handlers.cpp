@@ -34,6 +34,14 @@ void KeyDown(const Vezaziz::CKeyboard& keyboard)
         KeyBoardDownEvent(keyboard);
 }
 
-void MouseButtonDown(const Vezaziz::CMouse&) {}
+void MouseButtonDown(const Vezaziz::CMouse& mouse)
+{
+    if (Interface3D_IsStarted())
+        Interface3D_MouseButtonDownEvent(mouse);
+}
 
-void MouseButtonUp(const Vezaziz::CMouse&) {}
+void MouseButtonUp(const Vezaziz::CMouse& mouse)
+{
+    if (Interface3D_IsStarted())
+        Interface3D_MouseButtonUpEvent(mouse);
+}

@@ -6,7 +6,6 @@
 #include "engine/core/geometry_bounding_box.h"
 #include "engine/render/geometry_screen.h"
 #include "engine/render/surface_lock.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/shell/entity_draw.h"
 #include "game/shell/log.h"
 #include "game/shell/shadow_map_test.h"
@@ -17,9 +16,6 @@ using namespace Vezaziz;
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr std::uint32_t kSceneModes = 0x89;
-
-bool SceneMode() { return (InterfaceMoteur.Mode() & kSceneModes) != 0; }
 
 // The overlap of two inclusive rectangles; none when they are disjoint.
 std::optional<CViewport> Intersection(const CViewport& a, const CViewport& b)
@@ -217,7 +213,7 @@ void RenderObjet(CObjet* objet)
         const CCamera& faceCamera = camera[i];
         if (!Skinned(o.GetType()))
             TagElements(faceCamera, o.GetElements());
-        DrawEntityElements(sceneSoftwarePipeline, faceCamera, o, true);
+        DrawEntityElements(sceneSoftwarePipeline, faceCamera, o, Elements::tagged);
         sceneSoftwarePipeline.EndScene();
         sceneSoftwareRasterizer.EndScene();
     }

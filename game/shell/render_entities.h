@@ -1,6 +1,6 @@
 // The entity pass of a frame, drawn over the panorama that RenderWarp left:
-// the characters, the world objects and the screen objects, then the
-// transparent faces of them all sorted by depth. Which entities show was
+// the characters, the world objects, the screen objects and the interface's
+// dialogue plate, then the transparent faces of them all sorted by depth. Which entities show was
 // decided by the previous frame's PreRender3D, which also put the
 // panorama's depth under them.
 #pragma once

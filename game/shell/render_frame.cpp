@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/surface_lock.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/shell/entity_draw.h"
 #include "game/shell/panorama_prepare.h"
 #include "game/shell/render_entities.h"
@@ -15,13 +14,10 @@ using namespace Vezaziz;
 
 namespace {
 
-constexpr std::uint32_t kSceneModes = 0x89;
 // The copy of the frame into the locked back surface is the pixel copy
 // with format conversion, not a DirectDraw blit.
 constexpr unsigned kFrameCopyFlags = 0x1000000;
 constexpr float kLightStep = 8.0f;
-
-bool SceneMode() { return (InterfaceMoteur.Mode() & kSceneModes) != 0; }
 
 // Characters in the map's light brighten by 8 a frame up to 100, the
 // others darken to 0; without a map every character is lit. Objects take

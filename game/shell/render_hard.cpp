@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/scenario/script_entities.h"
 #include "game/shell/entity_draw.h"
 #include "game/shell/render_entities.h"
 #include "game/ui/interface_dispatcher.h"
@@ -35,15 +36,14 @@ void EndDeviceScene()
     universalDirect3DRasterizer.EndScene();
 }
 
-// Made on the first frame that needs it, as the script library makes
-// objects: without mesh collision, shown, neither present nor active, so
-// that the object walks leave it alone.
+// Made on the first frame that needs it: without mesh collision, shown,
+// neither present nor active, so that the object walks leave it alone.
 CObjet* BlobObject()
 {
-    if (CObjet* blob = FindObjet(kBlobName))
+    if (CObjet* blob = IsObjet(kBlobName))
         return blob;
-    new CObjet(&liste_objet, &liste_type, kBlobName, kBlobType, true, true);
-    return FindObjet(kBlobName);
+    NouvelObjet(kBlobName, kBlobType, true, false, true, false, false, false);
+    return IsObjet(kBlobName);
 }
 
 // The blob lies on the ground under the character, turned with it, and
@@ -67,9 +67,10 @@ void DrawBlobShadow(CPerso& p)
     const float height = 2.0f * p.GetTailleMesh();
     const float width = 2.0f * p.GetRadius();
     CMeshElementSet& elements = blob->GetElements();
-    if (!elements.IsEmpty() && elements.Front().Pointer() != nullptr && !elements.Front().Pointer()->iMaterials.empty())
-        if (const CTypeMaterial* first = elements.Front().Pointer()->iMaterials.front())
-            const_cast<CTypeMaterial*>(first)->iFlag = CMaterial::variable;
+    const CTypeMesh* mesh = elements.IsEmpty() ? nullptr : elements.Front().Pointer();
+    if (mesh != nullptr && !mesh->iMaterials.empty() && mesh->iMaterials.front() != nullptr)
+        // The type's own material, which the mesh shows read-only.
+        const_cast<CTypeMaterial*>(mesh->iMaterials.front())->iFlag = CMaterial::variable;
 
     V3 offset = p.GetPivotAction()->Translation(ground);
     const float h = offset[1];
@@ -85,15 +86,7 @@ void DrawBlobShadow(CPerso& p)
     // A blob of no size or turned inside out is not drawn.
     if (k > 0.0f) {
         b.Scale(C3DFrame::World(), C3DScale(k));
-        const bool skinned = Skinned(blob->GetType());
-        for (auto e = elements.Begin(); e != elements.End(); ++e) {
-            if (e->Pointer() == nullptr)
-                continue;
-            if (skinned)
-                sceneDirect3DPipeline.Draw(*pCamera_courante, blob->GetSquelette(), *e->Pointer(), kEntityDrawFlags, 0);
-            else
-                sceneDirect3DPipeline.Draw(*pCamera_courante, e->Frame(), *e->Pointer(), kEntityDrawFlags, 0);
-        }
+        DrawEntityElements(sceneDirect3DPipeline, *pCamera_courante, *blob, Elements::all);
     }
     sceneDirect3DConfigurer.Gouraud(true);
 }

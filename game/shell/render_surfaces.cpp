@@ -5,9 +5,10 @@
 #include "engine/render/blit.h"
 #include "game/entities/objet.h"
 #include "game/entities/type.h"
-#include "game/shell/entity_walks.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_existence.h"
 #include "game/shell/shell_globals.h"
-#include "game/world/game_camera.h"
+#include "game/world/decor.h"
 #include "game/world/panorama_load.h"
 
 using namespace Vezaziz;
@@ -70,34 +71,31 @@ void FillDeviceTexture(CUnifiedTexture& texture, bool keyed)
         Blit(device, picture);
 }
 
-bool Lost(CDirectDrawSurface& surface)
-{
-    return surface.iSurface != nullptr && surface.iSurface->IsLost() != DD_OK;
-}
-
 } // namespace
 
 void RestoreD3DSurfaces(const CDirectDrawWindow& w)
 {
     if (!w.Active() || showType != 1)
         return;
-    bool panoramaLost = false;
+    // The window has had DirectDraw restore every surface before this
+    // runs: their memory is back, not their pixels, and no surface says
+    // any longer whether it was lost. Everything on the device is filled
+    // again: the textures from their system copies, the device panorama
+    // faces, which have none, by reading the current camera's panorama
+    // again (the 3-D menu's background is the menu's to load).
+    bool devicePanorama = false;
     for (CUnifiedSurface& face : panoramaSurfaces) {
-        if (Lost(face.DirectDrawSurface())) {
-            face.DirectDrawSurface().Restore();
-            panoramaLost = true;
-        }
+        face.DirectDrawSurface().Restore();
+        devicePanorama = devicePanorama || face.DirectDrawSurface().iSurface != nullptr;
     }
-    // A restored surface has its memory back, not its pixels; the device
-    // faces have no system copy, so the panorama is read again.
-    if (panoramaLost)
+    if (devicePanorama && decorLoaded && (InterfaceMoteur.Mode() & CInterfaceMoteur::kModeMenu) == 0)
         Load_Warp();
     const std::set<const CUnifiedTexture*> keyed = KeyedTextures();
     ForEachTexture([&](CUnifiedTexture& texture) {
-        if (Lost(texture.DirectDrawSurface())) {
-            texture.DirectDrawSurface().Restore();
-            FillDeviceTexture(texture, keyed.count(&texture) != 0);
-        }
+        if (texture.DirectDrawSurface().iSurface == nullptr)
+            return;
+        texture.DirectDrawSurface().Restore();
+        FillDeviceTexture(texture, keyed.count(&texture) != 0);
     });
     refreshWarp = true;
 }
@@ -120,7 +118,7 @@ void ReloadD3DTextures()
                                                kDeviceTextureFlags);
         FillDeviceTexture(texture, key);
     });
-    if (CObjet* blob = FindObjet("x_ombreperso")) {
+    if (CObjet* blob = IsObjet("x_ombreperso")) {
         blob->DeLoad_Automate();
         blob->Load_Automate();
     }

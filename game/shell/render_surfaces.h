@@ -13,9 +13,10 @@
 
 #include "platform/directdraw_window.h"
 
-// On the hardware path of an active window: lost device surfaces are
-// restored and refilled (textures from their system copies, device panorama
-// faces by loading the panorama again), and the bake is rebuilt next frame.
+// On the hardware path of an active window, after the window restored its
+// surfaces: the device surfaces are filled again (textures from their
+// system copies, device panorama faces by loading the current camera's
+// panorama again), and the bake is rebuilt next frame.
 void RestoreD3DSurfaces(const Vezaziz::CDirectDrawWindow& window);
 
 void FreeD3DTextures();

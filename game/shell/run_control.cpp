@@ -49,6 +49,7 @@ FrameClock& Clock()
 
 RunOptions gOptions;
 long gFrames = 0;
+long gFedFrame = 0;  // the last frame whose scripted input was handed over
 bool gFailed = false;
 Vezaziz::CTask gInputTask;
 std::chrono::steady_clock::duration gFramePeriod{};
@@ -114,7 +115,7 @@ void WriteScreen(const std::string& path)
     }
 }
 
-void FeedInput(Vezaziz::CTask&) { InjectFrameEvents(gOptions.input, gFrames + 1); }
+void FeedInput(Vezaziz::CTask&) { FeedFrameInput(); }
 
 void Pace()
 {
@@ -254,6 +255,15 @@ void EndFrame()
         Pace();
     if (gOptions.frames > 0 && gFrames >= gOptions.frames)
         Finish();
+}
+
+void FeedFrameInput()
+{
+    const long frame = gFrames + 1;
+    if (gOptions.input.empty() || frame <= gFedFrame)
+        return;
+    gFedFrame = frame;
+    InjectFrameEvents(gOptions.input, frame);
 }
 
 long FramesRun() { return gFrames; }

@@ -51,5 +51,11 @@ std::uint32_t RunSeed();
 // the frames asked for have run.
 void EndFrame();
 
+// Hands the scripted input of the coming frame to the input devices, once
+// a frame whoever asks first: the scheduler's input task does before each
+// pass, and a loop that runs frames of its own (a cinematic) calls it in
+// each of its frames, beside EndFrame.
+void FeedFrameInput();
+
 // Frames run so far.
 long FramesRun();

@@ -3,10 +3,14 @@
 
 #include "engine/core/console.h"
 #include "game/shell/fonts.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/shell/musique.h"
 #include "game/shell/shell_globals.h"
+#include "game/shell/sound_game.h"
 #include "game/ui/dialogue.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/interface_jeu.h"
+#include "game/ui/interface3d.h"
 #include "game/world/archives.h"
 #include "game/world/lieux.h"
 #include "game/world/trigger.h"
@@ -23,12 +27,18 @@ void Step(const char* line) { Vezaziz::console << line << std::endl; }
 void OnTerminate(Vezaziz::CApplication const&)
 {
     jfile::FILE_WriteLog();
+    if (InterfaceMoteur.Mode() == CInterfaceMoteur::kModeMenu)
+        Interface3D_Stop();
     if (CInterfaceJeu::pInterface != nullptr)
         EndInterfaceJeu();
     Step("Terminate: delete effets");
     Step("Terminate: free_decors ");
     Step("Terminate: delete musiques ");
+    delete pCMusique;
+    pCMusique = nullptr;
     Step("Terminate: delete SoundGame ");
+    delete SoundGame;
+    SoundGame = nullptr;
     Step("Terminate: delete dialogue ");
     delete pCDialogue;
     pCDialogue = nullptr;
@@ -55,6 +65,7 @@ void OnTerminate(Vezaziz::CApplication const&)
     bfMusiques.Close();
     bfDialogues.Close();
     Step("Terminate ");
+    Interface3D_ClearOnce();
 }
 
 void OnException(std::exception& exception) { Vezaziz::console << "Exception : " << exception.what() << std::endl; }

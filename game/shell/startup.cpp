@@ -17,8 +17,12 @@
 #include "game/shell/parser.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
+#include "game/scenario/story_startup.h"
+#include "game/shell/sound_game.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface_dispatcher.h"
+#include "game/ui/menu_languages.h"
+#include "game/ui/menu_settings.h"
 #include "game/world/archives.h"
 #include "media/kvf6/kvf6.h"
 #include "media/sprites/spr_bigfile.h"
@@ -156,6 +160,7 @@ void InitializeSound()
     Sdmgr.MaxMemoryForSounds() = 524288;
     Sdmgr.SetListenerDistanceFactor(0.01f);
     Sdmgr.UpdateListenerInfo();
+    SoundGame = new CSoundGame();
 }
 
 void MakeSaveFolder()
@@ -221,6 +226,7 @@ void Inits_unique()
     LoadFontes();
     if (globalSound)
         InitializeSound();
+    InitMusiques();
     if (InterfaceMoteur.Mode() != CInterfaceMoteur::kModeMenu)
         StartInterfaceJeu();
 }
@@ -232,6 +238,7 @@ void OnInitialize(Vezaziz::CApplication const& application)
     Vezaziz::ConsoleCallbackFunction(Log2);
     ShowCursor(FALSE);
     MakeSaveFolder();
+    Interface3D_LoadConfig();
 
     OpenBigFile(bfDivers, "Divers.bf");
     const std::string parameters = std::string(Path_Scripts) + "EngParam.txt";
@@ -242,6 +249,7 @@ void OnInitialize(Vezaziz::CApplication const& application)
             Log("OnInitialize() : File %s not found !", parameters.c_str());
             std::exit(kNoParametersExit);
         }
+        I3dLangue_Init(parser);
         char value[CParser::kTokenSize];
         parser.ReadValue("SousTitre", "SousTitrageCinematiques", value, "non");
         if (std::string(value) == "oui")
@@ -250,7 +258,8 @@ void OnInitialize(Vezaziz::CApplication const& application)
             Log("PlayCineDemosOnly = true");
             PlayCineDemosOnly = true;
         }
-        cinematics = ReadCinematics(parser, PlayCineDemosOnly, 0);
+        cinematics = ReadCinematics(parser, PlayCineDemosOnly, I3dLangue_GetCurrent());
+        I3dLangue_ReadFontParams(parser);
     }
     OpenBigFiles();
     host::Srand(RunSeed());

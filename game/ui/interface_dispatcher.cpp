@@ -6,6 +6,7 @@
 #include "game/shell/shell_globals.h"
 #include "game/ui/dialog_box.h"
 #include "game/ui/interface3d.h"
+#include "game/ui/menu_text.h"
 #include "game/ui/interface_jeu.h"
 #include "game/ui/interface_report.h"
 #include "game/ui/inventory_screen.h"

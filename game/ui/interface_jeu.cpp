@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "engine/draw/rasterizer_calls.h"
 #include "engine/render/blit.h"
 #include "engine/render/tga.h"
 #include "game/entities/perso.h"
@@ -22,7 +23,6 @@
 
 using namespace Vezaziz;
 
-std::uint8_t bSousTitres = 1;
 Vezaziz::CClock time_plume;
 
 CInterfaceJeu* CInterfaceJeu::pInterface = nullptr;
@@ -345,7 +345,7 @@ void CInterfaceJeu::AfficheSprite3D(const CSceneMaterial& material, const RECT& 
     sceneSoftwareConfigurer.Gouraud(false);
     sceneSoftwareConfigurer.Zbuffer(false);
     sceneSoftwareConfigurer.BeginSortedClass(&soft, &material, nullptr, 0);
-    soft.faceFlags = kAllFeatures;
+    RasterizerBegin(soft, kAllFeatures);
     for (int i = 0; i < 4; ++i) {
         soft.Gouraud(white);
         soft.Texture(uv[i]);

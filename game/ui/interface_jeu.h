@@ -16,15 +16,12 @@
 #include "engine/core/vector.h"
 #include "engine/draw/scene_pipelines.h"
 #include "game/ui/interface_base.h"
+#include "game/ui/menu_settings.h"
 #include "game/ui/sprite_bank.h"
 #include "media/text/textdraw.h"
 #include "platform/host/win32_window.h"
 
 class CObjet;
-
-// Subtitles on: without them neither the plate nor the line is shown (the
-// dialogue still advances).
-extern std::uint8_t bSousTitres;
 
 class CInterfaceJeu : private CInterface {
 public:

@@ -19,7 +19,8 @@ std::string SaveGameTempFileName();
 // then renamed over it, so that an interrupted or failed save leaves the
 // previous file whole. False (with an error box) when the file could not be
 // written; the running game is never changed, except that the trigger,
-// object and character list handles move to their first elements.
+// object and character list handles move to their first elements. (A
+// language change reloads its temporary save only when this answered true.)
 bool savegame(const char* fileName);
 
 // Tears the running world down and rebuilds it from the file. False when

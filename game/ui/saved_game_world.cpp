@@ -11,6 +11,7 @@
 #include "game/scenario/script_entities.h"
 #include "game/shell/musique.h"
 #include "game/ui/dialogue.h"
+#include "game/ui/interface_dispatcher.h"
 #include "game/ui/saved_game_blocks.h"
 #include "game/ui/saved_game_io.h"
 #include "game/world/decor.h"
@@ -124,6 +125,9 @@ void DemolitMonde()
         delete pCMusique;
         pCMusique = nullptr;
     }
+    // The dialogue the interface shows goes with the story's.
+    if (pClassDialogue == pCDialogue)
+        pClassDialogue = nullptr;
     FreeDialogue(&pCDialogue);
     while (liste_objet)
         liste_objet->Supprime(&liste_objet);

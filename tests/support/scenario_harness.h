@@ -47,6 +47,25 @@ class CTrigger;
 
 namespace test {
 
+// For the guard's life the story stands at mission.episode.sequence with
+// entry as that mission's level code (none by default): the frame's
+// scenario pass runs without starting the story, and without ending the
+// game for a mission whose level code is not built. The old entry and
+// position come back at the end.
+class StoryAt {
+public:
+    using Entry = void (*)(CInterfaceMoteur*);
+    StoryAt(std::uint8_t mission, std::uint8_t episode, std::uint8_t sequence, Entry entry = nullptr);
+    ~StoryAt();
+    StoryAt(const StoryAt&) = delete;
+    StoryAt& operator=(const StoryAt&) = delete;
+
+private:
+    std::uint8_t iMission;
+    Entry iOldEntry;
+    std::uint8_t iOldPosition[3];
+};
+
 class Scenario {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;

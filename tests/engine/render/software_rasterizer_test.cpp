@@ -94,6 +94,27 @@ TEST(SoftwareRasterizerTable, EveryRowIsSelectedByItsOwnFlags)
     EXPECT_STREQ(rasterizerRenderTable[28].renderName, "Zi32Texture8Linear1516C");
 }
 
+// The scene's rasterizer is made during static initialisation, as this one
+// is, and this file starts before the routine table's: the rows it finds
+// must not depend on that order.
+CSoftwareRasterizer gMadeBeforeMain;
+
+TEST(SoftwareRasterizerTable, ARasterizerMadeBeforeMainFindsTheProcessorRows)
+{
+    CSystemMemorySurface target(8, 8, k565), depth(8, 8, kZ32), texture(8, 8, k565);
+    gMadeBeforeMain.RenderBuffer(&target);
+    gMadeBeforeMain.ZBuffer(&depth);
+    gMadeBeforeMain.TextureBuffer(&texture);
+    for (const char* name : {"Zi32Texture16LinearGouraudmono1516II", "Texture16FastPerspective1516MX"}) {
+        const CRenderTypeV2* row = FindRasterizerRow(name);
+        ASSERT_NE(row, nullptr) << name;
+        gMadeBeforeMain.ProcessorClass(row->flag1 & R::processor);
+        gMadeBeforeMain.RenderType(row->flag2);
+        ASSERT_NE(gMadeBeforeMain.RenderIndex(), nullptr) << name;
+        EXPECT_STREQ(gMadeBeforeMain.RenderIndex()->renderName, name);
+    }
+}
+
 TEST(SoftwareRasterizerClass, FromTheProcessorFeatures)
 {
     EXPECT_EQ(RasterizerClassOf(CSystem::FeatureType(CSystem::i3DNOW | CSystem::iMMX)), R::k63D);

@@ -7,8 +7,9 @@
 #include "engine/core/console.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
-#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/ui/interface3d.h"
+#include "game/ui/interface3d_state.h"
 
 namespace {
 
@@ -52,11 +53,18 @@ protected:
         EXPECT_TRUE(EnregistreFonctionPlages(4, 1, 1, 4, 5, 1, Range<6>));
         EXPECT_TRUE(EnregistreEntryMission(1, Entry<1>));
         EXPECT_TRUE(EnregistreEntryMission(3, Entry<3>));
+        EXPECT_TRUE(EnregistreEntryMission(4, Entry<4>));
         im = std::make_unique<CInterfaceMoteur>();
     }
     ~Dispatch() override
     {
         im.reset();
+        // A game ended by a missing mission asked for the menu.
+        start_requested = false;
+        request_to_start_at = -1.0f;
+        DISABLE_game_in_progress = false;
+        mode_PRE_INTERFACE = false;
+        InterfaceMoteur.Mode(iMode);
         tableFonctionPlages = iPlages;
         tableEntryMission = iEntries;
         Vezaziz::ConsoleCallbackFunction(iOldHandler);
@@ -74,6 +82,7 @@ private:
     std::array<FonctionPlages, 6> iPlages;
     std::array<PEntryMission, 4> iEntries;
     Vezaziz::ConsoleHandler iOldHandler;
+    uint8_t iMode = InterfaceMoteur.Mode();
 };
 
 using Trace = std::vector<std::string>;
@@ -91,9 +100,9 @@ TEST_F(Dispatch, RangeRowsRunInTableOrder)
         {1, 2, 0, {"plage 1", "mission 1 2.0"}},
         // The event sub-step takes no part; 4.5.10 is the last position.
         {3, 1, 5, {"plage 1", "plage 5", "mission 3 1.5"}},
-        {4, 5, 1, {"plage 1", "plage 6"}},
-        {4, 5, 10, {"plage 1"}},
-        {4, 5, 11, {}},
+        {4, 5, 1, {"plage 1", "plage 6", "mission 4 5.1"}},
+        {4, 5, 10, {"plage 1", "mission 4 5.10"}},
+        {4, 5, 11, {"mission 4 5.11"}},
         {1, 1, 0, {"mission 1 1.0"}},
     };
     for (const Case& c : kCases) {
@@ -140,16 +149,23 @@ TEST_F(Dispatch, TheStoryStartsAtMissionZero)
 
 TEST_F(Dispatch, AMissionNotBuiltEndsTheGame)
 {
+    // Past the four missions and the test mission there is nothing to run.
+    At(6, 1, 1);
+    EXPECT_TRUE(DispatchMission(im.get()));
+    EXPECT_TRUE(gLines.empty());
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+
+    EXPECT_TRUE(EnregistreEntryMission(2, nullptr));
     At(2, 1, 4);
     EXPECT_TRUE(DispatchMission(im.get()));
     ASSERT_FALSE(gLines.empty());
     EXPECT_EQ(gLines.front(), "La mission 2 n'est pas disponible : fin de la partie\n");
     EXPECT_TRUE(gTrace.empty());
-
-    gLines.clear();
-    At(6, 1, 1);
-    EXPECT_TRUE(DispatchMission(im.get()));
-    EXPECT_TRUE(gLines.empty());
+    // The menu is due and the play mode is left at once: the next frames
+    // run no scenario pass to say it again, and the game cannot be resumed.
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+    EXPECT_EQ(InterfaceMoteur.Mode(), CIM::kModeMenu);
+    EXPECT_TRUE(DISABLE_game_in_progress);
 }
 
 TEST_F(Dispatch, NoLevelCodeRunsWhileTheInventoryIsOpen)
@@ -212,22 +228,4 @@ TEST_F(Dispatch, DecorCodesChooseTheirFirstRow)
 }
 
 // The inventory key opens the inventory only for a hero the player steers.
-TEST_F(Dispatch, InventoryOpensForASteeredHero)
-{
-    At(6, 1, 1);  // no level code
-    CPerso* hero = new CPerso(&liste_perso, &liste_type, "p_hex", "hex", true);
-    hero->SetIa(true);
-    im->configKey[CIM::inventaire].active = 1;
-    im->ExecuteScenario();
-    EXPECT_EQ(im->mode, CIM::kModeJeu);
-    EXPECT_EQ(im->configKey[CIM::inventaire].commandeLue, 1);
-
-    hero->SetIa(false);
-    im->configKey[CIM::inventaire].commandeLue = 0;
-    im->ExecuteScenario();
-    EXPECT_EQ(im->mode, CIM::kModeInventaire);
-    liste_perso->Supprime(&liste_perso);
-    EXPECT_EQ(liste_perso, nullptr);
-}
-
 } // namespace

@@ -1,9 +1,10 @@
 // A movie with subtitles and sound played headless in a run of the game's
 // run control: the frames written with --shot show the movie's pictures and
 // subtitles at their times, every run alike; a run that ends during the
-// movie stops it first.
+// movie stops it first; Escape in the scripted input ends the movie.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/system_memory_surface.h"
@@ -108,6 +109,28 @@ TEST_F(CinematicRun, ARunThatEndsDuringTheMovieStopsItFirst)
     EXPECT_EQ(run.out.find("played after"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("terminate"), std::string::npos) << run.out;
     EXPECT_EQ(Shot("e.tga").size(), 640u * 480u);
+}
+
+// The frames a probe run counted when the movie was over, -1 if it never was.
+long FramesPlayed(const test::RunResult& run)
+{
+    const std::size_t at = run.out.find("played after ");
+    return at == std::string::npos ? -1 : std::strtol(run.out.c_str() + at + 13, nullptr, 10);
+}
+
+TEST_F(CinematicRun, EscapeInTheScriptedInputEndsTheMovie)
+{
+    test::WriteFile(iDir / "keys.txt", std::string("10 escape down\n11 escape up\n"));
+    const test::RunResult escape = Probe("--keys " + (iDir / "keys.txt").string(), {});
+    ASSERT_EQ(escape.exitCode, 0) << escape.out;
+    // The key reaches the pass of frame 10, which the movie's end cuts short;
+    // the whole movie runs 44 frames or more.
+    EXPECT_EQ(FramesPlayed(escape), 9) << escape.out;
+
+    test::WriteFile(iDir / "keys.txt", std::string("10 space down\n11 space up\n"));
+    const test::RunResult other = Probe("--keys " + (iDir / "keys.txt").string(), {});
+    ASSERT_EQ(other.exitCode, 0) << other.out;
+    EXPECT_GE(FramesPlayed(other), 44) << "another key leaves it playing\n" << other.out;
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_actions.h"
 #include "game/shell/shell_globals.h"
+#include "tests/support/scenario_harness.h"
 
 namespace {
 
 TEST(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
 {
+    test::StoryAt story(1, 1, 1);
     have_change_decor = false;
     InterfaceMoteur.flagDecors = 1;  // set by a decor load in frame N
     BoucleJeu();                     // end of frame N
@@ -24,6 +29,7 @@ TEST(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
 
 TEST(FrameLoop, ThePauseCommandIsReadByTheFrame)
 {
+    test::StoryAt story(1, 1, 1);
     SActionKey& row = InterfaceMoteur.configKey[CInterfaceMoteur::pause];
     row.active = 1;
     row.commandeLue = 0;
@@ -43,6 +49,46 @@ TEST(FrameLoop, QuittingEndsTheApplicationEvenInPause)
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The per-frame passes of the play mode: the objects from the head of
+// their list while present and active, the player whatever its flags, the
+// others while present and active when their AI has something to do.
+TEST(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
+{
+    test::Scenario world("decor PAG\nobjet x_a coffre PAG 0 0 0\nobjet x_b coffre PAG 0 0 0 absent\n"
+                         "objet x_c coffre PAG 0 0 0\n");
+    // The list runs x_a, x_c (present and active), then x_b.
+    world.Step([](CInterfaceMoteur*) { GereObjet(); }, 10);
+    for (const char* name : {"x_a", "x_c"}) {
+        EXPECT_FALSE(world.Objet(name).IsIa()) << name;
+        EXPECT_TRUE(world.Objet(name).IsFlagFixe()) << name;
+    }
+    world.Objet("x_a").SetActif(false);
+    world.Objet("x_b").SetPresent(true);
+    world.Objet("x_b").SetActif(false);
+    // x_c alone runs; x_b, not active, is never stepped.
+    EXPECT_EQ(liste_objet->GetFirst(), &world.Objet("x_c"));
+    world.Step([](CInterfaceMoteur*) { GereObjet(); }, 10);
+    EXPECT_EQ(world.Objet("x_b").GetLastFrame(), -1.0);
+}
+
+TEST(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
+{
+    test::Scenario world("decor PAG FOR\nperso p_hero hex PAG 0 0 0\nperso p_ici hex PAG 100 0 0\n"
+                         "perso p_loin hex FOR 200 0 0\nperso p_attend hex FOR 300 0 0\n");
+    for (const char* name : {"p_hero", "p_ici", "p_loin", "p_attend"})
+        world.Perso(name).SetCollision(0);
+    // p_loin and p_attend are in a neighbouring decor: loaded, not current.
+    world.Perso("p_loin").SetPresent(true);
+    world.Perso("p_attend").SetPresent(true);
+    bool played = false;
+    SendPersoObjetCommande("p_loin", "Action", 1, false, "", "", "", "", "", "", &played);
+    world.Step([](CInterfaceMoteur*) { GerePerso(); }, 20);
+    EXPECT_TRUE(played);
+    EXPECT_GT(world.Perso("p_hero").GetLastFrame(), -1.0);
+    EXPECT_GT(world.Perso("p_ici").GetLastFrame(), -1.0);
+    EXPECT_EQ(world.Perso("p_attend").GetLastFrame(), -1.0);
 }
 
 } // namespace

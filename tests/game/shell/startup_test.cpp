@@ -34,9 +34,10 @@ const char* const kParameters = "; the least parameter file\r\n"
 void PlaceProgramFile(const fs::path& folder, const std::string& name)
 {
     std::error_code error;
-    fs::create_hard_link(test::ProgramPath(name), folder / name, error);
+    const fs::path to = folder / fs::path(name).filename();
+    fs::create_hard_link(test::ProgramPath(name), to, error);
     if (error)
-        fs::copy_file(test::ProgramPath(name), folder / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(test::ProgramPath(name), to, fs::copy_options::overwrite_existing);
 }
 
 // The pictures the in-game interface opens at start-up, from the demo
@@ -67,6 +68,16 @@ protected:
         test::WriteFile(data / "Scripts" / "EngParam.txt", std::string(kParameters));
         for (const char* name : {"meridane", "spr_p5.so", "spr_p6.so"})
             PlaceProgramFile(data.path(), name);
+    }
+
+    // The 3-D menu opens at start: its models, texts, panorama, sounds and
+    // sprites come from the demo data's archives.
+    void MenuData()
+    {
+        for (const char* name : {"Divers.bf", "Dialogue.bf", "Objets3D.bf", "WarpZbuf.bf", "Bruitage.bf"}) {
+            fs::remove(data / "BigFile" / name);
+            PlaceProgramFile(data / "BigFile", std::string("BigFile/") + name);
+        }
     }
 
     test::RunResult Run(const std::string& arguments, const std::string& environment = "")
@@ -125,6 +136,7 @@ const std::vector<std::string> kShutdown = {
 
 TEST_F(MinimalData, StartsRunsItsFramesAndStopsInOrder)
 {
+    MenuData();
     const test::RunResult run = Run("--frames 60 --shot 60:last.tga");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     std::vector<std::string> startUp = {"* "};

@@ -105,6 +105,8 @@ const ReaderCase kReaderCases[] = {
      "1:p_a:a|2:p_b:b|", ""},
     {"ZeroBytesAfterALineEndAreSkipped", std::string("[1.1.1.1.1]\r\n\0\0[1.p_a] a\r\n", 26), {1, 1, 1, 1, 1},
      "1:p_a:a|", ""},
+    {"AFileEndingInALoneCarriageReturn", "[1.1.1.1.1]\r\n[1.p_a] a\r", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
+    {"AFileEndingInALoneLineFeed", "[1.1.1.1.1]\n[1.p_a] a\n", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
     {"LeadingBlanksAndSignsReadAsAtoiDoes", "[ 1. 2.+3.4.-1]\r\n[ 7.p_a] a\r\n", {1, 2, 3, 4, 255},
      "7:p_a:a|", ""},
 };

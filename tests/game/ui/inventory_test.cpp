@@ -240,4 +240,24 @@ TEST_F(InventoryScreen, MisuseIsReportedAndChangesNothing)
     EXPECT_FALSE(CInterfaceInventaire::Ending());
 }
 
+TEST_F(InventoryScreen, TheInventoryCommandOpensItOnlyForASteeredHero)
+{
+    CPerso& hero = HeroWith({"x_epe"});
+    InterfaceMoteur.mission = 6;  // no level code
+    InterfaceMoteur.mode = CInterfaceMoteur::kModeJeu;
+    hero.SetIa(true);
+    Press(CInterfaceMoteur::inventaire);
+    InterfaceMoteur.ExecuteScenario();
+    EXPECT_EQ(InterfaceMoteur.mode, CInterfaceMoteur::kModeJeu);
+    EXPECT_EQ(CInterfaceInventaire::pInterface, nullptr);
+
+    hero.SetIa(false);
+    Press(CInterfaceMoteur::inventaire);
+    InterfaceMoteur.ExecuteScenario();
+    EXPECT_EQ(InterfaceMoteur.mode, CInterfaceMoteur::kModeInventaire);
+    EXPECT_NE(CInterfaceInventaire::pInterface, nullptr);
+    EndModeInventaire();
+    InterfaceMoteur.mode = CInterfaceMoteur::kModeJeu;
+}
+
 } // namespace

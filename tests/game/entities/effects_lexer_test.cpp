@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/entities/effects_lexer.h"
+#include "tests/game/entities/effects_support.h"
+
+namespace {
+
+using Lex = CEffetsScriptLexico;
+
+struct Token {
+    Lex::token kind;
+    std::string text;
+    int line;
+    friend bool operator==(const Token&, const Token&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Token& t)
+{
+    return out << "{" << t.kind << " '" << t.text << "' line " << t.line << "}";
+}
+
+std::vector<Token> Tokens(const std::string& text, int length = -1)
+{
+    Lex lex(text.data(), length < 0 ? static_cast<int>(text.size()) : length);
+    std::vector<Token> tokens;
+    for (int guard = 0; lex.get_token() != Lex::T_EOF && guard < 1000; ++guard) {
+        tokens.push_back({lex.get_token(), lex.get_chaine(), lex.get_line()});
+        lex.next_token();
+    }
+    return tokens;
+}
+
+TEST(EffectsLexer, KindsOfEveryToken)
+{
+    const std::vector<Token> tokens = Tokens("MAPPING :: feu { Duree = 10, 25 ; }\n"
+                                             "main :: HEX_a { loop ( ) { parallelEffects { Frame 0 : {} } ; } ; }\n"
+                                             "TRANSPARENCY PALETTE PARTICLES");
+    const std::vector<std::pair<Lex::token, std::string>> expected = {
+        {Lex::T_MAPPING, "MAPPING"}, {Lex::T_DEUX_POINTS, ":"}, {Lex::T_DEUX_POINTS, ":"},
+        {Lex::T_CHAINE, "feu"},      {Lex::T_ACC_OUV, "{"},     {Lex::T_CHAINE, "Duree"},
+        {Lex::T_EGAL, "="},          {Lex::T_NUM, "10"},        {Lex::T_VIRG, ","},
+        {Lex::T_NUM, "25"},          {Lex::T_POINT_VIRG, ";"},  {Lex::T_ACC_FERM, "}"},
+        {Lex::T_MAIN, "main"},       {Lex::T_DEUX_POINTS, ":"}, {Lex::T_DEUX_POINTS, ":"},
+        {Lex::T_CHAINE, "HEX_a"},    {Lex::T_ACC_OUV, "{"},     {Lex::T_LOOP, "loop"},
+        {Lex::T_PARENT_OUV, "("},    {Lex::T_PARENT_FERM, ")"}, {Lex::T_ACC_OUV, "{"},
+        {Lex::T_PARALLEL, "parallelEffects"}, {Lex::T_ACC_OUV, "{"}, {Lex::T_FRAME, "Frame"},
+        {Lex::T_NUM, "0"},           {Lex::T_DEUX_POINTS, ":"}, {Lex::T_ACC_OUV, "{"},
+        {Lex::T_ACC_FERM, "}"},      {Lex::T_ACC_FERM, "}"},    {Lex::T_POINT_VIRG, ";"},
+        {Lex::T_ACC_FERM, "}"},      {Lex::T_POINT_VIRG, ";"},  {Lex::T_ACC_FERM, "}"},
+        {Lex::T_TRANSPARENCY, "TRANSPARENCY"}, {Lex::T_PALETTE, "PALETTE"}, {Lex::T_PARTICLES, "PARTICLES"},
+    };
+    ASSERT_EQ(tokens.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(tokens[i].kind, expected[i].first) << i;
+        EXPECT_EQ(tokens[i].text, expected[i].second) << i;
+    }
+    EXPECT_EQ(tokens.back().line, 3);
+    Lex lex("1234 x", 6);
+    EXPECT_EQ(lex.get_number(), 1234);
+}
+
+TEST(EffectsLexer, KeywordsWithoutRegardToCase)
+{
+    const std::vector<Token> tokens = Tokens("MAIN Loop FRAME mapping Transparency PARALLELEFFECTS");
+    ASSERT_EQ(tokens.size(), 6u);
+    EXPECT_EQ(tokens[0].kind, Lex::T_MAIN);
+    EXPECT_EQ(tokens[1].kind, Lex::T_LOOP);
+    EXPECT_EQ(tokens[2].kind, Lex::T_FRAME);
+    EXPECT_EQ(tokens[3].kind, Lex::T_MAPPING);
+    EXPECT_EQ(tokens[4].kind, Lex::T_TRANSPARENCY);
+    EXPECT_EQ(tokens[5].kind, Lex::T_PARALLEL);
+}
+
+TEST(EffectsLexer, CommentsAndLines)
+{
+    // Comments anywhere, several in a row, and one on the last line without
+    // a line feed.
+    EXPECT_EQ(Tokens("! one\n! two\n  ! three\nfeu\n\n!four\nlueur ! to the end of the line\nbraise\n! last"),
+              (std::vector<Token>{{Lex::T_CHAINE, "feu", 4}, {Lex::T_CHAINE, "lueur", 7}, {Lex::T_CHAINE, "braise", 8}}));
+    EXPECT_TRUE(Tokens("!only a comment").empty());
+}
+
+TEST(EffectsLexer, TextsThatKeepThePreviousKind)
+{
+    // A name beginning with "_" and a lone "-" keep the kind before them.
+    EXPECT_EQ(Tokens("a _b { -5"), (std::vector<Token>{{Lex::T_CHAINE, "a", 1},
+                                                        {Lex::T_CHAINE, "_b", 1},
+                                                        {Lex::T_ACC_OUV, "{", 1},
+                                                        {Lex::T_ACC_OUV, "-", 1},
+                                                        {Lex::T_NUM, "5", 1}}));
+    // Names go on through digits, "_" and "-".
+    EXPECT_EQ(Tokens("x_fx-00b"), (std::vector<Token>{{Lex::T_CHAINE, "x_fx-00b", 1}}));
+}
+
+TEST(EffectsLexer, QuotedTexts)
+{
+    EXPECT_EQ(Tokens("'une torche' '25 x' 'main' '{'"), (std::vector<Token>{{Lex::T_CHAINE, "une torche", 1},
+                                                                           {Lex::T_NUM, "25 x", 1},
+                                                                           {Lex::T_MAIN, "main", 1},
+                                                                           {Lex::T_ACC_OUV, "{", 1}}));
+    // An empty pair of quotes takes the second quote as its first character
+    // and reads on to the next quote.
+    EXPECT_EQ(Tokens("a '' abc' x"), (std::vector<Token>{{Lex::T_CHAINE, "a", 1},
+                                                          {Lex::T_CHAINE, "' abc", 1},
+                                                          {Lex::T_CHAINE, "x", 1}}));
+    // Unclosed: to the end of the input.
+    EXPECT_EQ(Tokens("'abc def")[0].text, "abc def");
+}
+
+TEST(EffectsLexer, TheCallersTextEndsAtItsLengthOrItsFirstZero)
+{
+    EXPECT_EQ(Tokens("feu lueur", 3), (std::vector<Token>{{Lex::T_CHAINE, "feu", 1}}));
+    const std::string withZero("feu\0lueur", 9);
+    EXPECT_EQ(Tokens(withZero), (std::vector<Token>{{Lex::T_CHAINE, "feu", 1}}));
+    EXPECT_TRUE(Tokens("", 0).empty());
+}
+
+TEST(EffectsLexer, ATokenTooLongStopsTheInputAndIsRemembered)
+{
+    const std::string text = "feu\n" + std::string(49, 'a') + "\n" + std::string(50, 'b') + " lueur";
+    Lex lex(text.data(), static_cast<int>(text.size()));
+    EXPECT_EQ(lex.get_chaine(), std::string("feu"));
+    lex.next_token();
+    EXPECT_EQ(lex.get_chaine(), std::string(49, 'a'));
+    EXPECT_FALSE(lex.TexteTropLong());
+    lex.next_token();
+    EXPECT_EQ(lex.get_token(), Lex::T_EOF);
+    EXPECT_TRUE(lex.TexteTropLong());
+    EXPECT_EQ(lex.LigneTropLong(), 3);
+    lex.next_token();
+    EXPECT_EQ(lex.get_token(), Lex::T_EOF);
+    // A number too large for an int stays at the largest.
+    Lex big("99999999999999999999", 20);
+    EXPECT_EQ(big.get_number(), 2147483647);
+}
+
+class EffectsLexerFile : public effects_test::World {};
+
+TEST_F(EffectsLexerFile, ReadsFromTheScriptsFolder)
+{
+    Script("feu.ses", "! a fire\nMAPPING");
+    Lex lex("feu.ses");
+    EXPECT_TRUE(lex.IsFileRead());
+    EXPECT_EQ(lex.get_token(), Lex::T_MAPPING);
+    EXPECT_EQ(lex.get_line(), 2);
+    EXPECT_TRUE(iMessages.HasLine("bufferName : Scripts\\feu.ses"));
+}
+
+TEST_F(EffectsLexerFile, AMissingFileIsReportedAndGivesTheEndOnly)
+{
+    Lex lex("absent.eff");
+    ExpectMessage("CEffetsScriptLexico() :\n absent.eff Fichier script introuvable !!");
+    EXPECT_FALSE(lex.IsFileRead());
+    EXPECT_EQ(lex.get_token(), Lex::T_EOF);
+}
+
+} // namespace

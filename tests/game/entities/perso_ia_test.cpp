@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/entities/perso.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/shell/frame_loop.h"
+#include "game/world/collision.h"
+#include "game/world/recherche_chemin.h"
+#include "tests/game/entities/motion_support.h"
+#include "tests/support/scenario_harness.h"
+
+using namespace Vezaziz;
+using motiontest::V3;
+
+namespace {
+
+// Four waypoints round two corners; radius 0, so that they sit exactly
+// where they are written and the last coincides with the destination.
+constexpr const char* kWorld = R"(
+decor PAG
+waypoint pp_00pag 0 0 0 radius 0
+waypoint pp_01pag 0 0 -300 radius 0
+waypoint pp_02pag 300 0 -300 radius 0
+waypoint pp_03pag 300 0 -600 radius 0
+waypoint pp_09pag 2000 0 2000 radius 0
+link pp_00pag pp_01pag
+link pp_01pag pp_02pag
+link pp_02pag pp_03pag
+perso p_hex hex PAG 0 0 0
+perso p_bob hex PAG 900 0 900
+)";
+
+V3 WorldPosition(const C3DFrame& frame) { return frame.Translation(C3DFrame::World()); }
+
+float Flat(const V3& a, const V3& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
+
+class PersoIA : public ::testing::Test {
+protected:
+    PersoIA() : hex(world.Perso("p_hex"))
+    {
+        // A walk that carries the character 30 units ahead every 5 frames.
+        CType& type = *hex.GetType();
+        motiontest::Moves(type, "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+        motiontest::Edge(type, "Marcher", "Marcher", "Marcher");
+        motiontest::Still(type, "pause");
+        motiontest::BuildFloor("PAG");
+        world.Perso("p_bob").SetCollision(0);
+    }
+    ~PersoIA() override { ClearMeshCollision(); }
+
+    bool Go(const std::string& target, float goalRadius, bool pursue = false)
+    {
+        V3 dest = target.compare(0, 3, "pp_") == 0 ? RechercheChemin.GetRealNodePosition(target)
+                                                   : WorldPosition(*world.Perso(target).GetPivotRepere());
+        std::string entity = target;
+        return hex.VaLaBas(dest, goalRadius, entity, pursue, "Marcher", -1.0f, "", true, false, false);
+    }
+
+    // Frames of the characters' pass until hex arrives; the frames taken.
+    int WalkUntilArrived(int limit)
+    {
+        int frames = 0;
+        while (frames < limit && (hex.IsEnDeplacement() || !hex.IsArrive())) {
+            world.Step([](CInterfaceMoteur*) { GerePerso(); });
+            ++frames;
+        }
+        return frames;
+    }
+
+    test::Scenario world{kWorld};
+    CPerso& hex;
+};
+
+TEST_F(PersoIA, WalksAFourWaypointPathToItsGoal)
+{
+    ASSERT_TRUE(Go("pp_03pag", 40.0f));
+    EXPECT_TRUE(hex.IsEnDeplacement());
+    EXPECT_FALSE(hex.IsArrive());
+    const int frames = WalkUntilArrived(3000);
+    ASSERT_LT(frames, 3000);
+    EXPECT_TRUE(hex.IsArrive());
+    EXPECT_FALSE(hex.IsEnDeplacement());
+    // Within the goal radius and the body's reach, one step of the walk
+    // at most beyond.
+    const float left = Flat(WorldPosition(*hex.GetPivotRepere()), V3(300, 0, -600));
+    EXPECT_LT(left, 2.0f * hex.GetRadius() + 40.0f + 30.0f);
+    // It went round the corners, not straight.
+    EXPECT_TRUE(world.Messages().HasLine("p_hex est au point de passage : 1"));
+    EXPECT_TRUE(world.Messages().HasLine("p_hex est au point de passage : 2"));
+    // Standing on the floor all along.
+    EXPECT_NEAR(WorldPosition(*hex.GetPivotRepere())[1], -0.45f, 0.05f);
+    for (const std::string& line : world.Messages().Lines())
+        EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
+TEST_F(PersoIA, TheCurvePassesThroughItsWaypoints)
+{
+    ASSERT_TRUE(Go("pp_03pag", 40.0f));
+    EXPECT_EQ(hex.GetPosition(0, 1, 0.0f), V3(0, 0, 0));
+    EXPECT_EQ(hex.GetPosition(0, 1, 1.0f), V3(0, 0, -300));
+    const V3 corner = hex.GetPosition(1, 2, 0.5f);
+    EXPECT_NEAR(corner[2], -300.0f, 60.0f);
+    EXPECT_GT(corner[0], 100.0f);
+    EXPECT_LT(corner[0], 200.0f);
+}
+
+TEST_F(PersoIA, NoRouteIsReported)
+{
+    EXPECT_FALSE(Go("pp_09pag", 40.0f));
+    EXPECT_TRUE(world.Messages().HasLine("le graph de point de passage ne permet pas a p_hex d'aller a pp_09pag"));
+}
+
+TEST_F(PersoIA, StandingOnTheDestinationLaysNoPath)
+{
+    std::string entity = "p_bob";
+    V3 here = WorldPosition(*hex.GetPivotRepere());
+    EXPECT_FALSE(hex.VaLaBas(here, 40.0f, entity, false, "Marcher", -1.0f, "", true, false, false));
+    // A pursuer starts without a path, which the next step reports.
+    EXPECT_TRUE(hex.VaLaBas(here, 40.0f, entity, true, "Marcher", -1.0f, "", true, false, false));
+    EXPECT_TRUE(hex.IsEnDeplacement());
+    world.Step([&](CInterfaceMoteur*) { hex.GereIA(); });
+    EXPECT_TRUE(world.Messages().HasLine("CPerso::GereIA: le pilotage est en marche sans chemin !!!!!!!"));
+    EXPECT_FALSE(hex.IsEnDeplacement());
+}
+
+TEST_F(PersoIA, ArretPoursuiteEndsTheWalk)
+{
+    ASSERT_TRUE(Go("pp_03pag", 40.0f));
+    world.Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
+    hex.ArretPoursuite(true);
+    EXPECT_TRUE(hex.IsArrive());
+    EXPECT_FALSE(hex.IsEnDeplacement());
+    const V3 stopped = WorldPosition(*hex.GetPivotPrincipal());
+    world.Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
+    EXPECT_LT(Flat(WorldPosition(*hex.GetPivotPrincipal()), stopped), 31.0f);
+}
+
+} // namespace

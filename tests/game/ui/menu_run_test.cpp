@@ -1,0 +1,113 @@
+// The game run headless on the demo data with the 3-D menu: the settings
+// file it writes, and a tour of every page by the pointer and the keys that
+// ends through the quit box, without an error box or a missing file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "tests/support/fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo data linked into a scratch folder with the program, without
+// its settings file.
+class MenuRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path bin = test::ProgramPath("meridane").parent_path();
+        for (const char* folder : {"BigFile", "DivHD", "Fonts", "BankSpr"}) {
+            if (!fs::exists(bin / folder))
+                continue;
+            fs::create_directories(iDir / folder);
+            for (const fs::directory_entry& e : fs::directory_iterator(bin / folder))
+                Link(e.path(), iDir.path() / folder / e.path().filename());
+        }
+        for (const char* name : {"meridane", "spr_p5.so", "spr_p6.so", "VM6_640x16.so", "VM6_512x16.so"})
+            if (fs::exists(bin / name))
+                Link(bin / name, iDir / name);
+    }
+
+    static void Link(const fs::path& from, const fs::path& to)
+    {
+        std::error_code error;
+        fs::create_hard_link(from, to, error);
+        if (error)
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    }
+
+    int Run(const std::string& arguments)
+    {
+        return test::Run("cd '" + iDir.path().string() + "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane " +
+                         arguments + " >/dev/null 2>&1")
+            .exitCode;
+    }
+
+    std::string Text(const std::string& name) const
+    {
+        const std::vector<std::uint8_t> bytes = test::ReadFile(iDir / name);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    test::TempDir iDir;
+};
+
+TEST_F(MenuRun, TheSettingsFileIsWrittenFromDefaultsAndKeepsItsSize)
+{
+    const std::string defaults = "[CONFIG]\nxSize = 640\nySize = 480\nHardwareDisplay = 0\nVolumeMusic = 10\n"
+                                 "VolumeSound = 10\nVolumeDialogue = 10\nLanguageIndex = 0\nSubTitles = 1\n"
+                                 "InstallLanguageIndex = 0\n";
+    ASSERT_EQ(Run("--frames 3"), 0);
+    EXPECT_EQ(Text("Meridane.INI"), defaults);
+    ASSERT_EQ(Run("-x 800 -y 600 --frames 3 --shot 3:big.tga"), 0);
+    const std::string shot = Text("big.tga");
+    ASSERT_GE(shot.size(), 18u);
+    EXPECT_EQ(static_cast<unsigned char>(shot[12]) | static_cast<unsigned char>(shot[13]) << 8, 800);
+    EXPECT_EQ(Text("Meridane.INI"), defaults);
+}
+
+// The main page's buttons stand in a column at x 458; every other page is
+// left with Escape.
+const char* const kTour = "10 move 458 133\n"
+                          "20 left down 458 133\n21 left up 458 133\n"       // saved games
+                          "260 move 172 83\n262 left down 172 83\n263 left up 172 83\n"  // load: the list
+                          "270 move 140 185\n"
+                          "280 escape down\n281 escape up\n"                 // the list closes
+                          "290 escape down\n291 escape up\n"                 // back to the main page
+                          "520 move 458 190\n522 left down 458 190\n523 left up 458 190\n"  // sound options
+                          "700 escape down\n701 escape up\n"
+                          "850 move 458 247\n852 left down 458 247\n853 left up 458 247\n"  // display options
+                          "1000 escape down\n1001 escape up\n"
+                          "1150 move 458 304\n1152 left down 458 304\n1153 left up 458 304\n"  // credits
+                          "1300 escape down\n1301 escape up\n"
+                          "1450 move 458 418\n1452 left down 458 418\n1453 left up 458 418\n"  // quit? no
+                          "1460 escape down\n1461 escape up\n"
+                          "1470 left down 458 418\n1471 left up 458 418\n"  // quit? yes
+                          "1480 enter down\n1481 enter up\n";
+
+TEST_F(MenuRun, ATourOfEveryPageEndsThroughTheQuitBox)
+{
+    test::WriteFile(iDir / "tour.txt", std::string(kTour));
+    fs::copy_file(test::ProgramPath("Meridane.INI"), iDir / "Meridane.INI");
+    // The box answered no goes on; the quit ends the run before its last
+    // frame, whose picture is then never written.
+    EXPECT_EQ(Run("--frames 1600 --keys tour.txt --shot 1465:after_no.tga --shot 1590:late.tga"), 0);
+    EXPECT_TRUE(fs::exists(iDir / "after_no.tga"));
+    EXPECT_FALSE(fs::exists(iDir / "late.tga"));
+    const std::string log = Text("Meridane.log");
+    EXPECT_NE(log.find("Credits : fond"), std::string::npos);
+    EXPECT_NE(log.find("Terminate "), std::string::npos);
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* marker : {"MessageError", "not found", "NOT FOUND", "Impossible", "introuvable",
+                                   "n'existe pas", "Generating", "FULL"})
+            EXPECT_EQ(line.find(marker), std::string::npos) << line;
+}
+
+} // namespace
