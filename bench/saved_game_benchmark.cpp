@@ -1,6 +1,7 @@
 // The dialogue file's reader over a 2 MB story, the dialogue block of such
-// a story, and the save and load of a world of 100 triggers (the decor's
-// loading stubbed: the world has none) through the game's own entry points.
+// a story, and the save and load of a world of 100 triggers, 300 objects
+// and 60 characters (the decor's loading stubbed: the world has none)
+// through the game's own entry points.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +13,8 @@
 
 #include "engine/core/console.h"
 #include "engine/core/frame.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/ui/dialogue.h"
 #include "game/ui/saved_game.h"
@@ -80,7 +83,9 @@ void BM_DialogueBlock(benchmark::State& state)
 }
 BENCHMARK(BM_DialogueBlock)->Unit(benchmark::kMillisecond);
 
-// A data folder with its save folder and 100 triggers.
+// A data folder with its save folder, 100 triggers, 300 objects and 60
+// characters (of no known type: binding is the entities' cost, not the
+// file's).
 class CMonde {
 public:
     CMonde()
@@ -98,9 +103,17 @@ public:
             liste_trigger->SetActif(i % 3 != 0);
             liste_trigger->SetPresent(i % 2 == 0);
         }
+        for (int i = 0; i < 300; ++i)
+            new CObjet(&liste_objet, &liste_type, ("x_objet" + std::to_string(i)).c_str(), "banc", true, true);
+        for (int i = 0; i < 60; ++i)
+            new CPerso(&liste_perso, &liste_type, ("p_perso" + std::to_string(i)).c_str(), "banc", true);
     }
     ~CMonde()
     {
+        while (liste_objet)
+            liste_objet->Supprime(&liste_objet);
+        while (liste_perso)
+            liste_perso->Supprime(&liste_perso);
         while (liste_trigger)
             liste_trigger->Supprime(liste_trigger);
         std::filesystem::remove_all(iDossier);

@@ -1,11 +1,11 @@
 #include "game/ui/menu_saves.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/blit.h"
 #include "engine/render/tga.h"
@@ -16,6 +16,7 @@
 #include "game/ui/menu_dialog_box.h"
 #include "game/ui/menu_pages.h"
 #include "game/ui/menu_text.h"
+#include "game/ui/saved_game_check.h"
 #include "game/world/archives.h"
 #include "platform/directdraw_surface.h"
 #include "platform/directdraw_window.h"
@@ -54,8 +55,8 @@ constexpr unsigned kKeyPageUp = 110;
 constexpr unsigned kKeyDown = 114;
 constexpr unsigned kKeyPageDown = 115;
 constexpr const char* kArrows = "* * *";
-// The file's version and the marker that follows its first block.
-constexpr float kSaveVersion = 0.2f;
+// No saved game comes near this; a larger file is not one.
+constexpr std::size_t kMaxSaveFileSize = 256u * 1024 * 1024;
 
 // Text ids of the page.
 constexpr long kLoadButton = 202;
@@ -185,17 +186,21 @@ std::string SlotFile(const char* kind, long slot, const char* extension)
 std::string SlotFileName(long slot) { return SlotFile("SaveGame", slot, ".sav"); }
 std::string SlotShotFileName(long slot) { return SlotFile("ScreenShoot", slot, ".tga"); }
 
+// A slot is used when its file is a whole saved game of this version, as
+// the loader would find it before tearing the world down.
 bool SlotIsUsed(const std::string& path)
 {
     host::FilePtr file = host::OpenDataFile(path, "rb");
     if (!file)
         return false;
-    unsigned char bytes[4];
-    if (std::fread(bytes, 1, 4, file.get()) != 4)
-        return false;
-    const std::uint32_t bits = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                               static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-    return std::bit_cast<float>(bits) == kSaveVersion;
+    std::vector<char> bytes;
+    char chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        if (bytes.size() + n > kMaxSaveFileSize)
+            return false;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return DecritSauvegarde(bytes).Complet();
 }
 
 // ---- Buttons ----

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/story_startup.h"
 #include "game/shell/log.h"
@@ -38,6 +39,8 @@ struct SBloc {
     const char* luErreur;
     void (*ensuite)();     // run after a good marker when reading, or null
     void (*journal)() = nullptr;  // lines about the block once written
+    // The block writes and checks its own marker, with its console lines.
+    bool marqueurPropre = false;
 };
 
 // Accented letters are CP1252 bytes; a letter that could continue a hex
@@ -85,7 +88,8 @@ const SBloc kBlocs[] = {
      " Erreur Chargement des cam\xe9ras  !!! ", nullptr},
     {EcritDialogues, LitDialogues, " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
      " Erreur Chargement des dialogues  !!! ", nullptr},
-    {EcritEffets, LitEffets, nullptr, "Chargement des effets : ok", "Probl\xe8me de chargement des effets!!", nullptr},
+    {SaveEffetsPermanents, LoadEffetsPermanents, nullptr, "Chargement des effets : ok",
+     "Probl\xe8me de chargement des effets!!", nullptr, nullptr, true},
     {EcritMusiques, LitMusiques, nullptr, "Chargement des musiques : ok", "Probl\xe8me de chargement des musiques!!",
      nullptr, JournalMusiques},
     {EcritBruitages, LitBruitages, nullptr, "Chargement des Bruitages : ok",
@@ -98,7 +102,7 @@ static_assert(std::size(kBlocs) == 14);
 bool EcritBlocs(std::FILE* file, bool journal)
 {
     for (const SBloc& bloc : kBlocs) {
-        if (!bloc.ecrit(file) || !SaveShunkTest(file))
+        if (!bloc.ecrit(file) || (!bloc.marqueurPropre && !SaveShunkTest(file)))
             return false;
         if (journal && bloc.ecritOk)
             Vezaziz::console << bloc.ecritOk << std::endl;
@@ -114,6 +118,11 @@ bool LitBlocs(std::FILE* file)
 {
     InitScript(&InterfaceMoteur);
     for (const SBloc& bloc : kBlocs) {
+        if (bloc.marqueurPropre) {
+            if (!bloc.lit(file))
+                return false;
+            continue;
+        }
         if (!bloc.lit(file) || !LoadShunkTest(file)) {
             Vezaziz::console << bloc.luErreur << std::endl;
             return false;

@@ -71,17 +71,6 @@ bool LitDialogues(std::FILE* file)
     return AvecDialogue([file](CDialogue& d) { return d.LoadDialogue(file); });
 }
 
-bool EcritEffets(std::FILE* file) { return SaveVar(std::int32_t{0}, file); }
-
-bool LitEffets(std::FILE* file)
-{
-    std::int32_t n = 0;
-    if (!LoadVar(n, file))
-        return false;
-    Vezaziz::console << "Nombre d'effets \xe0 charger = " << n << std::endl;
-    return n == 0;
-}
-
 bool EcritMusiques(std::FILE* file)
 {
     if (!SaveVar(std::int32_t{kTailleTableMusic}, file))

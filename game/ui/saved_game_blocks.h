@@ -30,8 +30,6 @@ bool EcritCameras(std::FILE* file);
 bool LitCameras(std::FILE* file);
 bool EcritDialogues(std::FILE* file);
 bool LitDialogues(std::FILE* file);
-bool EcritEffets(std::FILE* file);
-bool LitEffets(std::FILE* file);
 bool EcritMusiques(std::FILE* file);
 bool LitMusiques(std::FILE* file);
 // The console and log lines of a save about the musics.

@@ -4,11 +4,13 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
 #include "game/entities/fiche_perso.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_entities.h"
+#include "game/scenario/script_music.h"
 #include "game/shell/musique.h"
 #include "game/ui/dialogue.h"
 #include "game/ui/interface_dispatcher.h"
@@ -41,32 +43,56 @@ bool EcritCompte(T*& liste, std::size_t& n, std::FILE* file)
     return n <= 0xFFFF && SaveShort(static_cast<std::uint16_t>(n), file);
 }
 
-// The characters' and objects' records are not written yet: a world
-// holding any is refused, and so is a file that holds any.
-bool AucuneEntite()
+// Every element of the list, from its first one, in order.
+template <class T, class F>
+bool PourChacun(T*& liste, F f)
 {
-    const bool vide = liste_objet == nullptr && liste_perso == nullptr;
-    if (!vide)
-        Vezaziz::console << " Erreur : les persos et les objets ne se sauvegardent pas encore !!! " << std::endl;
-    return vide;
-}
-
-bool EcritZeros(std::FILE* file, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!SaveShort(0, file))
+    if (liste)
+        liste = liste->GetFirst();
+    for (T* e = liste; e; e = e->GetNext())
+        if (!f(*e))
             return false;
     return true;
 }
 
-bool LitZeros(std::FILE* file, int n)
+// A u16 count, then a record per element.
+template <class T, class F>
+bool EcritListe(T*& liste, std::FILE* file, F f)
 {
-    for (int i = 0; i < n; ++i) {
-        std::uint16_t v = 0;
-        if (!LoadShort(v, file) || v != 0)
+    std::size_t n = 0;
+    return EcritCompte(liste, n, file) && PourChacun(liste, f);
+}
+
+// A u16 count, then that many creation records.
+bool LitCreations(std::FILE* file, bool (*cree)(std::FILE*))
+{
+    std::uint16_t n = 0;
+    if (!LoadShort(n, file))
+        return false;
+    for (std::uint16_t i = 0; i < n; ++i)
+        if (!cree(file))
             return false;
+    return true;
+}
+
+// A u16 count, then the state of every element of the list, which the
+// creation block built: the list, not the count, says how many. A count
+// that does not match the list is a file out of step.
+template <class T>
+bool LitEtats(T*& liste, std::FILE* file)
+{
+    std::uint16_t n = 0;
+    if (!LoadShort(n, file))
+        return false;
+    std::size_t elements = 0;
+    if (liste) {
+        liste = liste->GetFirst();
+        for (T* e = liste; e; e = e->GetNext())
+            ++elements;
     }
-    return true;
+    if (n != elements)
+        return false;
+    return n == 0 || PourChacun(liste, [file](T& e) { return e.load(file); });
 }
 
 } // namespace
@@ -97,26 +123,38 @@ bool LitTriggers(std::FILE* file)
     return loadtriggerpointeurtri(file);
 }
 
-bool EcritCreationObjets(std::FILE* file) { return AucuneEntite() && SaveShort(0, file); }
-bool LitCreationObjets(std::FILE* file) { return LitZeros(file, 1); }
-bool EcritCreationPersos(std::FILE* file) { return AucuneEntite() && SaveShort(0, file); }
-bool LitCreationPersos(std::FILE* file) { return LitZeros(file, 1); }
-bool EcritEtatObjets(std::FILE* file) { return AucuneEntite() && SaveShort(0, file); }
-bool LitEtatObjets(std::FILE* file) { return LitZeros(file, 1); }
-bool EcritEtatPersos(std::FILE* file) { return AucuneEntite() && SaveShort(0, file); }
-bool LitEtatPersos(std::FILE* file) { return LitZeros(file, 1); }
-// The four segment heads of the characters, then of the objects, all none.
-bool EcritPointeursTri(std::FILE* file) { return AucuneEntite() && EcritZeros(file, 8); }
-bool LitPointeursTri(std::FILE* file) { return LitZeros(file, 8); }
-// One record per element: none.
-bool EcritDonneesEntites(std::FILE*) { return AucuneEntite(); }
-bool LitDonneesEntites(std::FILE*) { return true; }
-bool EcritLiens(std::FILE*) { return AucuneEntite(); }
-bool LitLiens(std::FILE*) { return true; }
+bool EcritCreationObjets(std::FILE* file)
+{
+    return EcritListe(liste_objet, file, [file](const CObjet& o) { return o.savecreate(file); });
+}
+bool LitCreationObjets(std::FILE* file) { return LitCreations(file, CObjet_loadcreate); }
+bool EcritCreationPersos(std::FILE* file)
+{
+    return EcritListe(liste_perso, file, [file](const CPerso& p) { return p.savecreate(file); });
+}
+bool LitCreationPersos(std::FILE* file) { return LitCreations(file, CPerso_loadcreate); }
+bool EcritEtatObjets(std::FILE* file)
+{
+    return EcritListe(liste_objet, file, [file](CObjet& o) { return o.save(file); });
+}
+bool LitEtatObjets(std::FILE* file) { return LitEtats(liste_objet, file); }
+bool EcritEtatPersos(std::FILE* file)
+{
+    return EcritListe(liste_perso, file, [file](CPerso& p) { return p.save(file); });
+}
+bool LitEtatPersos(std::FILE* file) { return LitEtats(liste_perso, file); }
+bool EcritPointeursTri(std::FILE* file) { return savepersopointeurtri(file) && saveobjetpointeurtri(file); }
+bool LitPointeursTri(std::FILE* file) { return loadpersopointeurtri(file) && loadobjetpointeurtri(file); }
+bool EcritDonneesEntites(std::FILE* file) { return updatesaveperso(file) && updatesaveobjet(file); }
+bool LitDonneesEntites(std::FILE* file) { return updateloadperso(file) && updateloadobjet(file); }
+bool EcritLiens(std::FILE* file) { return savelinkperso(file) && savelinkobjet(file); }
+bool LitLiens(std::FILE* file) { return loadlinkperso(file) && loadlinkobjet(file); }
 
 void DemolitMonde()
 {
+    StopLoopingSound();
     free_decor();
+    CEffets::DeleteAll();
     delete pCLieux;
     pCLieux = nullptr;
     if (pCMusique) {

@@ -1,4 +1,5 @@
-// Saved games of any bytes loaded over a small running world: a file that
+// Saved games of any bytes loaded over a small running world (triggers,
+// characters and objects): a file that
 // fails leaves that world exactly as it was (it saves to the same bytes);
 // one that loads is replaced by the world's own save again.
 #include <cstdint>
@@ -12,6 +13,8 @@
 
 #include "engine/core/console.h"
 #include "engine/core/frame.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/ui/saved_game.h"
 #include "game/world/trigger.h"
@@ -46,6 +49,11 @@ struct SMonde {
         for (const char* name : {"t_cour", "t_pagfor01", "t_loin"})
             new CTrigger(liste_trigger, name, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}}, world, 0, world);
         liste_trigger->SetActif(true);
+        // Characters and objects of no known type: never bound.
+        for (const char* name : {"p_hex", "p_mikis"})
+            new CPerso(&liste_perso, &liste_type, name, "fuzz", true);
+        for (const char* name : {"x_epee", "x_bourse"})
+            new CObjet(&liste_objet, &liste_type, name, "fuzz", true, true);
         InterfaceMoteur.mission = 1;
         InterfaceMoteur.sequence = 2;
         if (!savegame("Save\\monde.sav"))

@@ -56,6 +56,8 @@ int main(int argc, char** argv)
         PlanDecors(options.source, units);
         PlanMenu(options.source, units);
         PlanMovies(options.source, units);
+        PlanObjects(options.source, units);
+        PlanCharacters(options.source, units);
         return RunKit(options, units) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentkit: %s\n", e.what());

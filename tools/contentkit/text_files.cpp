@@ -74,13 +74,13 @@ std::string WithCrLf(const std::string& text)
 
 void DialogueFile::Comment(const std::string& text) { iText += ToCp1252(text, iWhere) + "\n"; }
 
-void DialogueFile::Header(int mission, int episode, int sequence, int event, int dialogue)
+void DialogueFile::Header(int mission, int episode, int sequence, int event, int dialogue, bool repeat)
 {
     for (int n : {mission, episode, sequence, event, dialogue})
         if (n < 0 || n > 255)
             throw std::runtime_error(iWhere + ": a dialogue number is outside 0 to 255");
     iText += "[" + std::to_string(mission) + "." + std::to_string(episode) + "." + std::to_string(sequence) + "." +
-             std::to_string(event) + "." + std::to_string(dialogue) + "]\n";
+             std::to_string(event) + "." + std::to_string(dialogue) + (repeat ? "]>\n" : "]\n");
 }
 
 void DialogueFile::Line(int number, const std::string& speaker, const std::string& text)

@@ -20,7 +20,8 @@ public:
     explicit DialogueFile(std::string where) : iWhere(std::move(where)) {}
 
     void Comment(const std::string& text);
-    void Header(int mission, int episode, int sequence, int event, int dialogue);
+    // A repeating dialogue is played again each time its event is asked for the next one.
+    void Header(int mission, int episode, int sequence, int event, int dialogue, bool repeat = false);
     // A line needs a speaker without "." or "]" and a text that is not empty.
     void Line(int number, const std::string& speaker, const std::string& text);
     // The file's bytes.

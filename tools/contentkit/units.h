@@ -18,5 +18,7 @@ void PlanDecors(const fs::path& source, std::vector<Unit>& units);
 void PlanMenu(const fs::path& source, std::vector<Unit>& units);
 void PlanInterface(const fs::path& source, std::vector<Unit>& units);
 void PlanMovies(const fs::path& source, std::vector<Unit>& units);
+void PlanObjects(const fs::path& source, std::vector<Unit>& units);
+void PlanCharacters(const fs::path& source, std::vector<Unit>& units);
 
 } // namespace contentkit

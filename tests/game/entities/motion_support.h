@@ -53,19 +53,21 @@ inline void Edge(CType& type, const std::string& from, const std::string& comman
 }
 
 // The state's animation carries the reference plate "_repere_" by
-// displacement over each cycle of length frames.
-inline void Moves(CType& type, const std::string& state, int length, const V3& displacement)
+// displacement over each cycle of length frames; the track is stored under
+// the name given.
+inline void Moves(CType& type, const std::string& state, int length, const V3& displacement,
+                  const std::string& track = "_repere_")
 {
     State(type, state, length);
     Vezaziz::CAnimation animation;
-    animation.Name("_repere_");
+    animation.Name(track);
     animation.Length(static_cast<std::uint32_t>(length + 1));
     animation.TranslationDatabase().emplace_back(1.0f, Vezaziz::CTranslationKey{V3()});
     animation.TranslationDatabase().emplace_back(static_cast<float>(length + 1),
                                                  Vezaziz::CTranslationKey{displacement});
     Vezaziz::CAnimationDatabase& database = type.GetmapAnimDatabase()[state];
     database.Clear();
-    const Vezaziz::CAnimation* played = &database.Insert("_repere_", animation).first->second;
+    const Vezaziz::CAnimation* played = &database.Insert(track, animation).first->second;
     Vezaziz::CAnimationPointerSet& set = type.GetmapAnimSet()[state];
     set.Clear();
     for (auto e = type.GetElementSet().Begin(); e != type.GetElementSet().End(); ++e)

@@ -149,6 +149,19 @@ TEST_F(ObjetUpdate, PausedObjectKeepsItsTime)
     EXPECT_GT(coffre.GetLastFrame(), t);
 }
 
+// A long frame moves the animation on by a fifth of a second only.
+TEST_F(ObjetUpdate, ALongFrameCountsAsAFifthOfASecond)
+{
+    Rest();
+    motiontest::State(*coffre.GetType(), "Action", 100);
+    SendPersoObjetCommande("x_coffre", "Action", 1, false);
+    Run(1);
+    const double t = coffre.GetLastFrame();
+    world.Step({}, 59);  // a second without the objects' pass
+    Run(1);
+    EXPECT_NEAR(coffre.GetLastFrame() - t, 0.2 * 30.0, 1e-6);
+}
+
 // An object whose type has one box-shaped part.
 class ObjetCollision : public ::testing::Test {
 protected:
@@ -213,16 +226,40 @@ TEST_F(ObjetCollision, MetAuSolSetsItOnTheFloorBelow)
     EXPECT_NEAR(WorldPosition(*caisse->GetPivotPrincipal())[1], 200.0f - 10.1f, 1e-3f);
 }
 
-TEST_F(ObjetCollision, HeldOrFixedObjectsAreNotCollided)
+TEST_F(ObjetCollision, HeldHangingOrFixedObjectsAreNotCollided)
 {
     CDBDatabase db;
     motiontest::BuildWallX(db, "col_mur", 25.0f);
     ConstruitMeshCollision("PAG", db);
     caisse->SetCollision(1);
-    caisse->SetFlagFixe(true);
-    caisse->GetPivotPrincipal()->Translate(C3DFrame::World(), V3(20.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 3; ++i) {
+        caisse->SetFlagFixe(i == 0);
+        caisse->entite_pere = i == 1 ? "p_hex" : "";
+        caisse->SetDans_main(i == 2);
+        C3DFrame at;
+        at.Translation(C3DFrame::World(), V3(0, -10, 0));
+        caisse->Place(at);
+        caisse->UpdateOldPos();
+        caisse->GetPivotPrincipal()->Translate(C3DFrame::World(), V3(20.0f, 0.0f, 0.0f));
+        caisse->CollisionObjet();
+        EXPECT_EQ(WorldPosition(*caisse->GetPivotPrincipal())[0], 20.0f) << i;
+    }
+}
+
+// Moving over a floor, the box comes to rest with its centre its smallest
+// half-extent (and 1 %) above it, as MetAuSol leaves it.
+TEST_F(ObjetCollision, AMovingObjectRestsOnTheFloor)
+{
+    motiontest::BuildFloor("PAG", 0.0f);
+    // The pass runs for the walls, objects or characters: the ground comes
+    // with them.
+    caisse->SetCollision(8 | 4);
+    caisse->UpdateOldPos();
+    caisse->GetPivotPrincipal()->Translate(C3DFrame::World(), V3(2.0f, 3.0f, 0.0f));
     caisse->CollisionObjet();
-    EXPECT_EQ(WorldPosition(*caisse->GetPivotPrincipal())[0], 20.0f);
+    const V3 at = WorldPosition(*caisse->GetPivotPrincipal());
+    EXPECT_NEAR(at[1], -10.1f, 1e-3f);
+    EXPECT_NEAR(at[0], 2.0f, 1e-4f);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/game/entities/console_capture.h"
 #include "tests/game/entities/loose_data.h"
 #include "tests/game/entities/model_files.h"
+#include "tests/game/world/world_test_support.h"
 
 using namespace Vezaziz;
 
@@ -115,4 +116,35 @@ TEST_F(CharacterModels, AnInvalidTypeSwitchesTheCharacterOff)
     perso->SetPresent(true);
     EXPECT_FALSE(iConsole.Has("MessageError"));
     EXPECT_EQ(perso->GetType(), nullptr);
+}
+
+// The collision radius is the type's, else the larger half-width of the
+// model's box; one that is not above 0 (a model without extent, a radius
+// written so) is refused and the character keeps the one it had.
+TEST_F(CharacterModels, TheCollisionRadiusIsPositive)
+{
+    CDBDatabase body = model::Model({"_repere_", "lhDmain", "lhMbassin"}, 0, false);
+    body.meshes["corps"] = worldtest::Box("corps", CT3DVector<float>(-12, -30, -15), CT3DVector<float>(12, 30, 15));
+    body.meshes["corps"].box = COBBox(CT3DVector<float>(), CT3DVector<float>(1, 0, 0), CT3DVector<float>(0, 1, 0),
+                                      CT3DVector<float>(0, 0, 1), 12, 30, 15);
+    body.instances["corps"] = worldtest::Instance("corps", "corps", CT3DVector<float>());
+    model::Write(iData / "Anim_per/corps.db", body);
+    const struct {
+        const char* header;
+        float radius;
+    } cases[] = {{"perso corps", 15.0f}, {"perso plat radius:35", 35.0f}, {"perso plat radius:-5", 20.0f},
+                 {"perso plat", 20.0f}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "t_rayon" + std::to_string(n++);
+        test::WriteFile(iData / ("Auto_per/" + name + ".aut"),
+                        std::string(c.header) + "\npause p_pause true {\nDefaut pause\n}\n");
+        iConsole.Clear();
+        CPerso* const perso = Bound(("p_" + name).c_str(), name.c_str());
+        ASSERT_NE(perso->GetType(), nullptr) << c.header;
+        EXPECT_EQ(perso->GetRadius(), c.radius) << c.header;
+        EXPECT_EQ(iConsole.Has("le perso p_" + name + " n'a pas de rayon de collision positif, il garde le rayon 20"),
+                  c.radius == 20.0f)
+            << c.header;
+    }
 }

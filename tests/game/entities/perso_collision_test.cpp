@@ -134,6 +134,69 @@ TEST_F(PersoCollision, CharactersMeetAsUprightCylindersWithin200UnitsOfHeight)
     }
 }
 
+// A paused character, or one with every collision off, is neither moved
+// nor turned, and its last position stays as it was.
+TEST_F(PersoCollision, APausedOrUncollidedCharacterIsLeftAlone)
+{
+    CDBDatabase db;
+    motiontest::BuildWallX(db, "col_mur", 15.0f);
+    ConstruitMeshCollision("PAG", db);
+    for (const auto& [paused, collisions] : {std::pair{true, 15}, std::pair{false, 0}}) {
+        hex.pause = paused;
+        hex.SetCollision(collisions);
+        C3DFrame at;
+        hex.Place(at);
+        hex.UpdateOldPos();
+        hex.GetPivotPrincipal()->Translate(C3DFrame::World(), V3(20.0f, 0.0f, 0.0f));
+        Collide(2);
+        EXPECT_EQ(WorldPosition(*hex.GetPivotPrincipal()), V3(20.0f, 0.0f, 0.0f)) << paused;
+        EXPECT_EQ(hex.GetPivotPrincipal()->Rotation(C3DFrame::World()), CQuaternion(0.0f, 0.0f, 0.0f, 1.0f));
+        // The next full step still starts from where it was left.
+        hex.pause = false;
+        hex.SetCollision(1);
+        Collide();
+        EXPECT_NEAR(WorldPosition(*hex.GetPivotRepere())[0], 15.0f - 20.2f, 1e-3f) << paused;
+    }
+}
+
+// Two characters that are not the player share the push when the other
+// walks a path into this one; the player takes it whole.
+TEST(PersoCollisionShare, AWalkerAndTheOneItWalksIntoShareThePush)
+{
+    test::Scenario world(R"(
+decor PAG
+waypoint pp_00pag 0 0 0 radius 0
+waypoint pp_01pag 500 0 0 radius 0
+link pp_00pag pp_01pag
+perso p_hero hex PAG 0 0 500
+perso p_a hex PAG 0 -10 0
+perso p_b hex PAG 30 0 0
+)");
+    CPerso& a = world.Perso("p_a");
+    CPerso& b = world.Perso("p_b");
+    V3 dest(500, 0, 0);
+    std::string target = "pp_01pag";
+    ASSERT_TRUE(a.VaLaBas(dest, 10.0f, target, false, "Marcher", -1.0f, "", false, false, false));
+    b.optim_col = false;
+    b.SetCollision(2);
+    world.Step([&](CInterfaceMoteur*) { b.CollisionPerso(); });
+    // 40 wanted, 30 apart: 5 each, and each keeps its height.
+    EXPECT_NEAR(WorldPosition(*b.GetPivotRepere())[0], 35.0f, 1e-3f);
+    EXPECT_NEAR(WorldPosition(*a.GetPivotRepere())[0], -5.0f, 1e-3f);
+    EXPECT_NEAR(WorldPosition(*a.GetPivotRepere())[1], -10.0f, 1e-3f);
+    EXPECT_NEAR(WorldPosition(*b.GetPivotRepere())[1], 0.0f, 1e-3f);
+
+    CPerso& hero = world.Perso("p_hero");
+    C3DFrame at;
+    at.Translation(C3DFrame::World(), V3(-35.0f, 0.0f, 0.0f));
+    hero.Place(at);
+    hero.optim_col = false;
+    hero.SetCollision(2);
+    world.Step([&](CInterfaceMoteur*) { hero.CollisionPerso(); });
+    EXPECT_NEAR(WorldPosition(*hero.GetPivotRepere())[0], -45.0f, 1e-3f);
+    EXPECT_NEAR(WorldPosition(*a.GetPivotRepere())[0], -5.0f, 1e-3f);
+}
+
 // The idle player turns along a wall, unless it stands in a zone whose
 // name begins "t_noreorient_".
 class WallTurn : public ::testing::TestWithParam<std::pair<const char*, bool>> {};

@@ -50,12 +50,12 @@ protected:
     }
     ~PersoIA() override { ClearMeshCollision(); }
 
-    bool Go(const std::string& target, float goalRadius, bool pursue = false)
+    bool Go(const std::string& target, float goalRadius, bool pursue = false, bool precise = false)
     {
         V3 dest = target.compare(0, 3, "pp_") == 0 ? RechercheChemin.GetRealNodePosition(target)
                                                    : WorldPosition(*world.Perso(target).GetPivotRepere());
         std::string entity = target;
-        return hex.VaLaBas(dest, goalRadius, entity, pursue, "Marcher", -1.0f, "", true, false, false);
+        return hex.VaLaBas(dest, goalRadius, entity, pursue, "Marcher", -1.0f, "", true, precise, false);
     }
 
     // Frames of the characters' pass until hex arrives; the frames taken.
@@ -135,6 +135,71 @@ TEST_F(PersoIA, ArretPoursuiteEndsTheWalk)
     const V3 stopped = WorldPosition(*hex.GetPivotPrincipal());
     world.Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
     EXPECT_LT(Flat(WorldPosition(*hex.GetPivotPrincipal()), stopped), 31.0f);
+}
+
+// A precise arrival slides the last stretch onto the goal itself.
+TEST_F(PersoIA, APreciseArrivalEndsOnTheGoal)
+{
+    ASSERT_TRUE(Go("pp_03pag", 0.0f, false, true));
+    ASSERT_LT(WalkUntilArrived(3000), 3000);
+    world.Step([](CInterfaceMoteur*) { GerePerso(); }, 10);
+    EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3(300, 0, -600)), 0.01f);
+    EXPECT_FALSE(hex.IsEnDeplacement());
+}
+
+// Without the reference plate's track the precise arrival is given up and
+// the character stops as any walker does.
+TEST_F(PersoIA, APreciseArrivalWithoutItsTrackIsGivenUp)
+{
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f), "_plaque_");
+    ASSERT_TRUE(Go("pp_03pag", 40.0f, false, true));
+    ASSERT_LT(WalkUntilArrived(3000), 3000);
+    EXPECT_TRUE(world.Messages().HasLine("p_hex : Impossible d'éffectuer le déplacement précis de ce perso car on a "
+                                         "pas trouver sa plaque repere nommé : _repere_"));
+    EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3(300, 0, -600)), 2.0f * hex.GetRadius() + 40.0f + 30.0f);
+}
+
+// A path of two waypoints that coincide (the destination's own node): the
+// segment has no length, and the walker ends through the near-end test.
+TEST_F(PersoIA, APathOfTwoCoincidentWaypointsEndsNearTheGoal)
+{
+    C3DFrame at;
+    at.Translation(C3DFrame::World(), V3(0.0f, 0.0f, 200.0f));
+    hex.Place(at);
+    ASSERT_TRUE(Go("pp_00pag", 10.0f));
+    ASSERT_LT(WalkUntilArrived(1000), 1000);
+    EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3()), 2.0f * hex.GetRadius() + 10.0f + 30.0f);
+}
+
+// Waypoints one above the other flatten to a segment of no length, which
+// is walked past at once.
+TEST(PersoIAPath, AFlattenedSegmentOfNoLengthIsSkipped)
+{
+    test::Scenario world(R"(
+decor PAG
+waypoint pp_00pag 0 0 0 radius 0
+waypoint pp_01pag 0 0 -300 radius 0
+waypoint pp_02pag 0 -100 -300 radius 0
+waypoint pp_03pag 300 0 -300 radius 0
+link pp_00pag pp_01pag
+link pp_01pag pp_02pag
+link pp_02pag pp_03pag
+perso p_hex hex PAG 0 0 0
+)");
+    CPerso& hex = world.Perso("p_hex");
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+    motiontest::Edge(*hex.GetType(), "Marcher", "Marcher", "Marcher");
+    motiontest::BuildFloor("PAG");
+    V3 dest = RechercheChemin.GetRealNodePosition("pp_03pag");
+    std::string entity = "pp_03pag";
+    ASSERT_TRUE(hex.VaLaBas(dest, 40.0f, entity, false, "Marcher", -1.0f, "", false, false, false));
+    int frames = 0;
+    for (; frames < 2000 && !hex.IsArrive(); ++frames)
+        world.Step([](CInterfaceMoteur*) { GerePerso(); });
+    EXPECT_LT(frames, 2000);
+    EXPECT_TRUE(world.Messages().HasLine("p_hex est au point de passage : 2"));
+    EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3(300, 0, -300)), 2.0f * hex.GetRadius() + 40.0f + 30.0f);
+    ClearMeshCollision();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
@@ -164,6 +165,47 @@ TEST_F(PersoUpdate, WithoutFallStatesAFallingCharacterSinks)
     Run(4);
     const float after = hex.GetPivotPrincipal()->Translation(C3DFrame::World())[1];
     EXPECT_FLOAT_EQ(after - before, 60.0f);
+}
+
+// The state's animation holds the hand at x; the reference plate stays.
+void HandAt(CType& type, const std::string& state, float x)
+{
+    motiontest::Still(type, state, 10);
+    CAnimation hand;
+    hand.Name("lhDmain");
+    hand.Length(11);
+    for (const float t : {1.0f, 11.0f})
+        hand.TranslationDatabase().emplace_back(t, CTranslationKey{V3(x, 0.0f, 0.0f)});
+    const CAnimation* played = &type.GetmapAnimDatabase()[state].Insert("lhDmain", hand).first->second;
+    CAnimationPointerSet& set = type.GetmapAnimSet()[state];
+    int i = 0;
+    for (auto e = type.GetElementSet().Begin(); e != type.GetElementSet().End(); ++e, ++i)
+        if (e->Name() == "lhDmain")
+            set[static_cast<std::size_t>(i)] = played;
+}
+
+// The pose left behind fades into the new animation over four frames, by
+// the weights 1, 0.67, 0.34 and 0.01.
+TEST_F(PersoUpdate, ANewStateBlendsTheOldPoseInOverFourFrames)
+{
+    HandAt(Type(), "Marcher", 10.0f);
+    HandAt(Type(), "pause", 0.0f);
+    SendPersoObjetCommande("p_hex", "Marcher", 1, false);
+    const auto handX = [&] { return hex.GetFrameName("lhDmain")->Translation(*hex.GetPivotPrincipal())[0]; };
+    int frames = 0;
+    while (frames++ < 60 && hex.GetCurrentAnim() != "Marcher")
+        Run(1);
+    while (frames++ < 120 && hex.GetCurrentAnim() == "Marcher")
+        Run(1);
+    ASSERT_EQ(hex.GetCurrentAnim(), "pause");
+    std::vector<float> seen{handX()};
+    for (int i = 0; i < 4; ++i) {
+        Run(1);
+        seen.push_back(handX());
+    }
+    const std::vector<float> expected{10.0f, 6.7f, 3.4f, 0.1f, 0.0f};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(seen[i], expected[i], 1e-3f) << i;
 }
 
 TEST_F(PersoUpdate, PausedCharacterDoesNotAnimate)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/host/random.h"
 #include "game/world/recherche_chemin.h"
 #include "tests/game/entities/motion_support.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
 
 using namespace Vezaziz;
@@ -159,6 +161,61 @@ TEST_F(Records, SaveLoadSaveGivesTheSameBytes)
     EXPECT_TRUE(world.Perso("p_bob").IsEnDeplacement());
     EXPECT_EQ(world.Perso("p_bob").nom_map.at("hex_corps.tga"), "hex_sang.tga");
     EXPECT_EQ(world.Objet("x_lampe").GetType(), nullptr);
+    world.Messages().Take();
+}
+
+// Carried entities hang again on their carrier's frame, or on its pivot
+// when that frame is gone; an object held in a hand is not linked by its
+// record (the hand holds it).
+TEST_F(Records, AttachmentsAreMadeAgainOnTheirFramesOrElseOnThePivot)
+{
+    ASSERT_TRUE(Attache("x_coffre", "p_hex", "lhDmain", false));
+    ASSERT_TRUE(Attache("p_bob", "x_coffre", "", false));
+    bob.frame_attache = "lhDisparu";
+    const std::string links = BytesOf(savelinkobjet);
+    File in = FileOf(links);
+    for (CObjet* o = liste_objet->GetFirst(); o != nullptr; o = o->GetNext()) {
+        std::string name;
+        bool linked = false;
+        ASSERT_TRUE(LoadStringA(name, in.get()) && LoadBool(linked, in.get()));
+        EXPECT_EQ(linked, name == "x_coffre") << name;
+        std::uint16_t count = 0;
+        ASSERT_TRUE(LoadShort(count, in.get()));
+        for (std::string skipped; count > 0; --count)
+            ASSERT_TRUE(LoadStringA(skipped, in.get()));
+        std::string pere, frame;
+        bool replace = false;
+        ASSERT_TRUE(LoadStringA(pere, in.get()) && LoadStringA(frame, in.get()) && LoadBool(replace, in.get()));
+    }
+
+    const std::string saved = BytesOf(SaveWorld);
+    DeleteWorld();
+    File again = FileOf(saved);
+    ASSERT_TRUE(LoadWorld(again.get()));
+    CObjet& coffre = world.Objet("x_coffre");
+    EXPECT_EQ(&coffre.GetPivotPrincipal()->Parent(), world.Perso("p_hex").GetFrameName("lhDmain"));
+    EXPECT_EQ(&world.Perso("p_bob").GetPivotPrincipal()->Parent(), coffre.GetPivotAction());
+    world.Messages().Take();
+}
+
+// The fuzz targets start from these records: each must load, or the
+// targets would only ever see the reader's first failure.
+TEST_F(Records, TheFuzzSeedsAreSoundRecords)
+{
+    // A record names what it is read into.
+    CObjet& lampe = world.Objet("x_lampe");
+    for (const char* kind : {"perso_record", "objet_record"}) {
+        int seeds = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(test::FixturePath(std::string("fuzz/") + kind))) {
+            const std::vector<std::uint8_t> bytes = test::ReadFile(entry.path());
+            File in = FileOf(std::string(bytes.begin(), bytes.end()));
+            const bool loaded = kind == std::string("perso_record") ? bob.load(in.get())
+                                                                    : lampe.load(in.get());
+            EXPECT_TRUE(loaded) << entry.path();
+            ++seeds;
+        }
+        EXPECT_GE(seeds, 2) << kind;
+    }
     world.Messages().Take();
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/type_binding.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_actions.h"
 #include "game/shell/shell_globals.h"
@@ -92,3 +97,53 @@ TEST(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
 }
 
 } // namespace
+
+// The turn of the frame about the world's vertical, in radians.
+float Yaw(const Vezaziz::C3DFrame& frame)
+{
+    const Vezaziz::CQuaternion q = frame.Rotation(Vezaziz::C3DFrame::World());
+    return 2.0f * std::atan2(q[1], q[3]);
+}
+
+// The turning keys turn the player about its reference point at pi a
+// second, in states that turn as they play; a first turn after a long time
+// without the key handler (the menu) is capped at a fifth of a second.
+TEST(FrameLoop, TheTurnKeysTurnThePlayerInStatesThatTurn)
+{
+    test::Scenario world("decor PAG\nperso p_hero hex PAG 0 0 0\n");
+    CPerso& hero = world.Perso("p_hero");
+    hero.SetCollision(0);
+    hero.SetIa(false);
+    const std::uint8_t mode = InterfaceMoteur.Mode();
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+    CStateAutomata& automata = hero.GetType()->GetCStateAutomata();
+    const std::string left = InterfaceMoteur.GetStringCommande(CInterfaceMoteur::tourner_gauche);
+    automata.Find(left)->second.data.length = 1000;
+    automata.Find(left)->second.data.progRotation = true;
+
+    // In "pause", which does not turn, the key only changes the state.
+    GereTouche();
+    gbtourne = false;
+    world.HoldCommande(CInterfaceMoteur::tourner_gauche, 0, 5);
+    for (int frame = 0; frame < 5 && hero.GetCurrentAnim() != left; ++frame) {
+        EXPECT_FLOAT_EQ(Yaw(*hero.GetPivotPrincipal()), 0.0f);
+        EXPECT_FALSE(gbtourne);
+        world.Step([](CInterfaceMoteur*) { GereTouche(); });
+    }
+    ASSERT_EQ(hero.GetCurrentAnim(), left);
+    hero.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World(), Vezaziz::CQuaternion(0.0f, 0.0f, 0.0f, 1.0f));
+    gbtourne = false;
+
+    world.Step({}, 300);  // five seconds in the menu
+    world.HoldCommande(CInterfaceMoteur::tourner_gauche, world.Frame(), 31);
+    world.Step([](CInterfaceMoteur*) { GereTouche(); });
+    EXPECT_NEAR(Yaw(*hero.GetPivotPrincipal()), -0.2f * kPi, 1e-4f);
+    EXPECT_TRUE(gbtourne);
+    world.Step([](CInterfaceMoteur*) { GereTouche(); }, 30);
+    EXPECT_NEAR(Yaw(*hero.GetPivotPrincipal()), -0.7f * kPi, 1e-3f);
+    const Vezaziz::CT3DVector<float> at = hero.GetPivotRepere()->Translation(Vezaziz::C3DFrame::World());
+    EXPECT_NEAR(at[0], 0.0f, 1e-3f);
+    EXPECT_NEAR(at[2], 0.0f, 1e-3f);
+    gbtourne = false;
+    InterfaceMoteur.Mode(mode);
+}

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_existence.h"
+#include "game/scenario/script_inventory.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/dialogue.h"
 #include "game/ui/saved_game.h"
@@ -42,9 +46,26 @@ const char* const kWorld =
     "trigger t_cour PAG -50 0 -50 50 100 50\n"
     "trigger t_pagfor01 PAG 100 0 0 150 100 50 porte 1\n"
     "trigger t_eteint PAG 0 0 0 10 10 10 inactive\n"
-    "trigger t_loin FOR 0 0 0 10 10 10\n";
+    "trigger t_loin FOR 0 0 0 10 10 10\n"
+    "perso p_hex hex PAG 0 0 0 yaw 90\n"
+    "perso p_mikis mikis PAG 80 0 -40 inactive\n"
+    "objet x_epee epee PAG 10 0 0\n"
+    "objet x_bourse bourse PAG -30 0 20 yaw 45\n";
 
 const Bytes kMarker = {0x0E, 0x00, 'C', 'h', 'u', 'n', 'k', ' ', 'd', 'e', ' ', 't', 'e', 's', 't', 0x00};
+
+// A frame set relative to the world from its saved rotation may round its
+// last bit once: the same bytes but for a few that differ by one.
+bool SameUpToRounding(const Bytes& a, const Bytes& b)
+{
+    if (a.size() != b.size())
+        return false;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && (std::abs(int(a[i]) - int(b[i])) != 1 || ++differ > 8))
+            return false;
+    return true;
+}
 
 std::size_t CountMarkers(const Bytes& bytes)
 {
@@ -55,8 +76,18 @@ std::size_t CountMarkers(const Bytes& bytes)
     return n;
 }
 
-// What the running game is, as far as a test looks: the triggers in list
-// order with their flags, the story position and the dialogue state.
+template <class T>
+std::string Entity(const T& e)
+{
+    const auto at = e.GetPivotPrincipal()->Translation(Vezaziz::C3DFrame::World());
+    char place[64];
+    std::snprintf(place, sizeof place, "@%.1f,%.1f,%.1f", at[0], at[1], at[2]);
+    return std::string(" ") + e.GetName() + (e.IsActif() ? "+" : "-") + (e.IsPresent() ? "p" : "a") + place;
+}
+
+// What the running game is, as far as a test looks: the triggers,
+// characters and objects in list order with their flags and places, the
+// hero's bag, the story position and the dialogue state.
 std::string Summary()
 {
     std::string out = "mission " + std::to_string(InterfaceMoteur.mission) + "." +
@@ -65,6 +96,17 @@ std::string Summary()
     if (liste_trigger)
         for (CTrigger* t = liste_trigger->GetFirst(); t; t = t->GetNext())
             out += std::string(" ") + t->GetName() + (t->IsActif() ? "+" : "-") + (t->IsPresent() ? "p" : "a");
+    out += " |";
+    if (liste_perso)
+        for (CPerso* p = liste_perso->GetFirst(); p; p = p->GetNext()) {
+            out += Entity(*p);
+            for (CObjet* o : p->GetInventaire())
+                out += std::string(" sac:") + (o ? o->GetName() : "?");
+        }
+    out += " |";
+    if (liste_objet)
+        for (CObjet* o = liste_objet->GetFirst(); o; o = o->GetNext())
+            out += Entity(*o);
     if (pCDialogue) {
         out += " | sujets " + std::to_string(pCDialogue->liste_sujet.size()) + " etat " +
                std::to_string(pCDialogue->GetSujetType(1, 1, 1, 1, 1));
@@ -151,6 +193,8 @@ TEST_F(SavedGame, TheFileStartsWithTheVersionAndHasAMarkerAfterEveryBlock)
 TEST_F(SavedGame, SaveLoadSaveGivesTheSameBytesAndTheSameGame)
 {
     const std::string before = Summary();
+    for (const char* part : {" p_hex+p@0.0,0.0,0.0 p_mikis-p", " x_epee+p@10.0,0.0,0.0 x_bourse+"})
+        ASSERT_NE(before.find(part), std::string::npos) << before;
     const Bytes first = Saved(iSlot);
     ASSERT_TRUE(loadgame(iSlot.c_str()));
     EXPECT_EQ(Summary(), before);
@@ -162,7 +206,25 @@ TEST_F(SavedGame, SaveLoadSaveGivesTheSameBytesAndTheSameGame)
                              "Chargement des Bruitages : ok"})
         EXPECT_TRUE(Messages().HasLine(line)) << line;
     InterfaceMoteur.flagDecors = 0;
-    EXPECT_EQ(Saved(SaveGameFileName(4)), first);
+    const Bytes second = Saved(SaveGameFileName(4));
+    EXPECT_TRUE(SameUpToRounding(second, first));
+    // From then on the frames are what their reading makes of them.
+    ASSERT_TRUE(loadgame(SaveGameFileName(4).c_str()));
+    InterfaceMoteur.flagDecors = 0;
+    EXPECT_EQ(Saved(SaveGameFileName(5)), second);
+}
+
+TEST_F(SavedGame, ACarriedObjectComesBackInItsCarriersBag)
+{
+    ASSERT_TRUE(AddObjetInventaire("p_hex", "x_bourse", ""));
+    const std::string before = Summary();
+    ASSERT_NE(before.find(" p_hex+p@0.0,0.0,0.0 sac:x_bourse "), std::string::npos) << before;
+    ASSERT_NE(before.find(" x_bourse-"), std::string::npos) << before;
+    Saved(iSlot);
+    ASSERT_TRUE(loadgame(iSlot.c_str()));
+    EXPECT_EQ(Summary(), before);
+    EXPECT_EQ(*IsObjet("x_bourse")->GetPorteur(), IsPerso("p_hex"));
+
 }
 
 TEST_F(SavedGame, OnlyTheClockDiffersBetweenTwoSavesOfOneGame)
@@ -225,7 +287,7 @@ TEST_F(SavedGame, RandomBitFlipsNeverCostTheRunningGame)
         ASSERT_EQ(Summary(), before) << at;
     }
     InterfaceMoteur.flagDecors = 0;
-    EXPECT_EQ(Saved(iSlot), whole);
+    EXPECT_TRUE(SameUpToRounding(Saved(iSlot), whole));
 }
 
 TEST_F(SavedGame, AFileThatFailsAfterTheTeardownBringsTheRunningGameBack)

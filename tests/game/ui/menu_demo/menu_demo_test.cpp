@@ -154,9 +154,12 @@ TEST_F(MenuTest, ReturnAnswersYesAndTheQuitStopsTheMenu)
 
 TEST_F(MenuTest, TheSavePageListsTheSlotsAndDeletesOne)
 {
-    test::WriteFile(Dir()->path() / "Save" / "SaveGame03.sav", std::string("\xCD\xCC\x4C\x3E", 4));
+    const std::vector<std::uint8_t> whole = FileBytes(test::FixturePath("fuzz/saved_game/world.sav"));
+    test::WriteFile(Dir()->path() / "Save" / "SaveGame03.sav", std::string(whole.begin(), whole.end()));
     test::WriteFile(Dir()->path() / "Save" / "ScreenShoot03.tga", std::string("picture"));
     test::WriteFile(Dir()->path() / "Save" / "SaveGame04.sav", std::string("\x00\x00\x80\x3F", 4));
+    // The right version with its blocks cut short.
+    test::WriteFile(Dir()->path() / "Save" / "SaveGame05.sav", std::string(whole.begin(), whole.begin() + 600));
     GoTo(201);
     ASSERT_TRUE(Settle());
     FnAct_LoadGame();
@@ -164,8 +167,9 @@ TEST_F(MenuTest, TheSavePageListsTheSlotsAndDeletesOne)
     EXPECT_EQ(LoadSave_Mode, kModeLoad);
     EXPECT_EQ(SaveGameList[3].name, *Interface3D_GetText(702) + "  3");
     EXPECT_EQ(SaveGameList[3].isValid, 1);
-    // A file of another version is no saved game.
+    // A file of another version, or one cut short, is no saved game.
     EXPECT_EQ(SaveGameList[4].isValid, 0);
+    EXPECT_EQ(SaveGameList[5].isValid, 0);
     EXPECT_EQ(SaveGameList[0].name, *Interface3D_GetText(701) + "  (0)");
 
     // Page keys.

@@ -1,0 +1,91 @@
+#include "game/missions/m1/mission1.h"
+
+#include "game/entities/perso.h"
+#include "game/missions/m1/mission1_common.h"
+#include "game/scenario/dispatch.h"
+#include "game/scenario/script_movement.h"
+#include "game/scenario/script_orientation.h"
+
+namespace mission1 {
+
+const char* const kLigneGameOver =
+    "_______________________________________________ G A M E  O V E R _________________________________________";
+
+bool* BasculeGameOver(CInterfaceMoteur* Interf)
+{
+    bool* const flag = Bascule(Interf->GameOver);
+    if (Interf->GameOver != 0)
+        return nullptr;
+    for (CPerso* perso = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; perso != nullptr;
+         perso = perso->GetNext()) {
+        if (perso->current_action.bascule == flag)
+            return nullptr;
+        for (const SBufAction& action : perso->liste_action)
+            if (action.bascule == flag)
+                return nullptr;
+    }
+    return flag;
+}
+
+bool VaVers(const std::string& perso, const std::string& destination, const char* commande, float tolerance,
+            const std::string& orientation, bool precis)
+{
+    return VaPretEntite(perso, destination, false, commande, tolerance, tolerance, orientation, true, precis, false);
+}
+
+bool FaceAFace(const std::string& a, const std::string& b) { return IsDevant(a, b, 60, 0) && IsDevant(b, a, 60, 0); }
+
+} // namespace mission1
+
+void EntryMission1(CInterfaceMoteur* Interf)
+{
+    switch (Interf->episode) {
+    case 0:
+        // The set-up of episode 1 runs in the next frame.
+        Interf->episode = 1;
+        Interf->sequence = 0;
+        break;
+    case 1:
+        EntryMission1Episode1(Interf);
+        break;
+    case 2:
+        EntryMission1Episode2(Interf);
+        break;
+    default:
+        break;
+    }
+}
+
+void EntryMission1Episode1(CInterfaceMoteur* Interf)
+{
+    switch (Interf->sequence) {
+    case 0:
+        Mission1Episode1Setup(Interf);
+        break;
+    case 1:
+        if (Interf->decors == "CMI")
+            mission1::Camp(Interf);
+        else if (Interf->decors == "QGN")
+            mission1::QuartierGeneral(Interf);
+        break;
+    case 3:
+        mission1::Sequence3(Interf);
+        break;
+    case 5:
+        mission1::Sequence5(Interf);
+        break;
+    default:
+        break;
+    }
+}
+
+// Episode 2 is not built yet: its position runs without level logic.
+void EntryMission1Episode2(CInterfaceMoteur*) {}
+
+namespace {
+
+// The library is linked whole into the game, so that this binding runs.
+const bool lie = EnregistreEntryMission(1, EntryMission1) &&
+                 EnregistreFonctionPlages(1, 1, 1, 1, 1, 3, fonctionPlages_M1E1S1_M1E1S3);
+
+} // namespace

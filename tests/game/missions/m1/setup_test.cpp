@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/entities/perso.h"
+#include "game/missions/m1/library_gaps.h"
+#include "game/missions/m1/mission1.h"
+#include "game/scenario/entity_names.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_existence.h"
+#include "game/shell/shell_globals.h"
+#include "tests/game/missions/m1/mission1_world.h"
+
+namespace {
+
+using namespace mission1_test;
+
+// Until the library makes gems each of the eight is refused with a box.
+void GemmesRefusees(test::Scenario& scenario)
+{
+#if !MISSION1_LIBRARY_COMPLETE
+    for (int i = 0; i < 8; ++i)
+        scenario.Messages().Expect("AddObjetInventaire(p_hex,) : l'objet a placer dans l'inventaire n'est pas valide...");
+#else
+    (void)scenario;
+#endif
+}
+
+TEST(Mission1Setup, FirstFrameStartsTheEpisodeAndTheNextBuildsTheCast)
+{
+    World world;
+    test::Scenario& scenario = world.Scenario();
+    InterfaceMoteur.mission = 1;
+    scenario.Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.episode, 1);
+    EXPECT_EQ(InterfaceMoteur.sequence, 0);
+    EXPECT_EQ(liste_perso, nullptr);
+
+    scenario.Step(EntryMission1);
+    GemmesRefusees(scenario);
+    EXPECT_EQ(NombrePersos(), 22);
+    EXPECT_EQ(liste_perso->GetFirst()->GetName(), razadori);
+    EXPECT_EQ(InterfaceMoteur.sequence, 1);
+    EXPECT_EQ(InterfaceMoteur.evenement, 0);
+    const std::vector<std::string> sac = Inventaire(razadori);
+    const std::set<std::string> noms(sac.begin(), sac.end());
+    EXPECT_EQ(noms.count(epee), 1u);
+    EXPECT_EQ(noms.count(sceau), 1u);
+#if MISSION1_LIBRARY_COMPLETE
+    EXPECT_EQ(NombreObjets(), 62);
+    ASSERT_EQ(sac.size(), 10u);
+    EXPECT_EQ(noms.size(), 10u);
+    int gemmes = 0;
+    for (const std::string& nom : noms)
+        gemmes += nom.rfind("x_ppr", 0) == 0;
+    EXPECT_EQ(gemmes, 8);
+#else
+    EXPECT_EQ(sac.size(), 2u);
+    EXPECT_EQ(NombreObjets(), 54);
+#endif
+    for (const char* effet : kEffets)
+        EXPECT_NE(CEffets::GetEffectName(effet), nullptr) << effet;
+    EXPECT_FALSE(IsActive("t_qgncm201"));
+    EXPECT_FALSE(IsActive("t_qgncm301"));
+    EXPECT_TRUE(IsActive("t_qgncmi01"));
+}
+
+TEST(Mission1Setup, PetriExistsActiveWithoutCollisionAndIsNotDrawn)
+{
+    World world;
+    InterfaceMoteur.mission = 1;
+    InterfaceMoteur.episode = 1;
+    world.Scenario().Step(EntryMission1);
+    GemmesRefusees(world.Scenario());
+    CObjet& petri = world.Scenario().Objet("x_petri");
+    EXPECT_TRUE(petri.IsActif());
+    EXPECT_EQ(petri.IsCollision(), 0);
+    EXPECT_FALSE(petri.IsAffichable());
+}
+
+TEST(Mission1Setup, WithTheChapterMenuTheCastIsStillBuilt)
+{
+    World world;
+    menuMission = 1;
+    InterfaceMoteur.mission = 1;
+    InterfaceMoteur.episode = 1;
+    world.Scenario().Step(EntryMission1);
+    menuMission = 0;
+    GemmesRefusees(world.Scenario());
+    EXPECT_EQ(InterfaceMoteur.sequence, 123);
+    EXPECT_EQ(NombrePersos(), 22);
+    EXPECT_NE(CEffets::GetEffectName("eff_tete_gor12"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// A game started on the demo data saved from the menu's save page and
+// loaded back from its load page: the slot's file and picture, the story
+// position and decor of the moment of the save, no error box.
+#include "tests/game/ui/menu_demo/menu_demo_support.h"
+
+#include "game/scenario/story_startup.h"
+#include "game/ui/saved_game_check.h"
+#include "game/world/decor.h"
+#include "game/world/game_camera.h"
+#include "game/world/trigger.h"
+
+namespace menutest {
+namespace {
+
+class SavedGameFromTheMenu : public MenuOnDemoData {
+protected:
+    void TearDown() override
+    {
+        // The other tests of the menu run without a game.
+        if (Interface3D_IsStarted())
+            Interface3D_Stop();
+        free_decor();
+        while (liste_trigger)
+            liste_trigger->Supprime(liste_trigger);
+        InterfaceMoteur.mission = 0;
+        InterfaceMoteur.Decors("");
+    }
+
+    // A game in progress: the story at 1.1.4 in the camp's decor.
+    static void StartGame()
+    {
+        if (Interface3D_IsStarted())
+            Interface3D_Stop();
+        InitScript(&InterfaceMoteur);
+        ASSERT_TRUE(Load_decor("CMI"));
+        ASSERT_NE(cam_select, nullptr);
+        InterfaceMoteur.mission = 1;
+        InterfaceMoteur.episode = 1;
+        InterfaceMoteur.sequence = 4;
+        InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+    }
+
+    static void OpenMenu()
+    {
+        Interface3D_StartRequest(-1.0f);
+        Interface3D_Start();
+        ASSERT_TRUE(Interface3D_IsStarted());
+        ASSERT_TRUE(game_in_progress);
+        Move({10, 470});
+        Frames(2);
+        Click(kSaveButton);
+        ASSERT_TRUE(Settle());
+    }
+
+    // The pointer on the slot's line of the list, then a click.
+    static void ClickSlot(long slot)
+    {
+        const Point line{140, static_cast<int>(115 + 20 * slot + 10)};
+        Move(line);
+        Frames(2);
+        ASSERT_EQ(idx_savegame_selected, slot);
+        Click(line);
+    }
+
+    // Frames until the menu has closed and carried out its action.
+    static bool Closes()
+    {
+        for (int i = 0; i < 20 && Interface3D_IsStarted(); ++i)
+            Frame();
+        return !Interface3D_IsStarted();
+    }
+
+    static std::vector<char> Bytes(const std::string& name)
+    {
+        const std::vector<std::uint8_t> bytes = test::ReadFile(Dir()->path() / "Save" / name);
+        return {bytes.begin(), bytes.end()};
+    }
+};
+
+TEST_F(SavedGameFromTheMenu, ASaveFromTheSavePageLoadsBackFromTheLoadPage)
+{
+    StartGame();
+    const std::string decor = InterfaceMoteur.Decors();
+    ASSERT_FALSE(decor.empty());
+    ASSERT_NE(liste_trigger, nullptr) << "the camp's place has triggers";
+    std::size_t triggers = 0;
+    for (CTrigger* t = liste_trigger ? liste_trigger->GetFirst() : nullptr; t; t = t->GetNext())
+        ++triggers;
+
+    OpenMenu();
+    FnAct_SaveGame();
+    ASSERT_EQ(displayLoadSaveList, 1);
+    ClickSlot(2);
+    ASSERT_TRUE(Closes());
+    const SDescriptionSauvegarde saved = DecritSauvegarde(Bytes("SaveGame02.sav"));
+    EXPECT_TRUE(saved.Complet()) << saved.blocEnErreur;
+    EXPECT_TRUE(fs::exists(Dir()->path() / "Save" / "ScreenShoot02.tga"));
+
+    // The story moves on, then the save is loaded over it.
+    InterfaceMoteur.sequence = 9;
+    OpenMenu();
+    FnAct_LoadGame();
+    ASSERT_EQ(displayLoadSaveList, 1);
+    ClickSlot(2);
+    ASSERT_TRUE(ConfirmationBox.IsStarted());
+    Key("enter");
+    ASSERT_TRUE(Closes());
+    EXPECT_EQ(InterfaceMoteur.sequence, 4);
+    EXPECT_EQ(InterfaceMoteur.Decors(), decor);
+    EXPECT_NE(cam_select, nullptr);
+    std::size_t again = 0;
+    for (CTrigger* t = liste_trigger ? liste_trigger->GetFirst() : nullptr; t; t = t->GetNext())
+        ++again;
+    EXPECT_EQ(again, triggers);
+    EXPECT_FALSE(DISABLE_game_in_progress);
+    // The demo data has no screen fades yet: each start-up of the story
+    // says so. Nothing else may.
+    std::vector<std::string> boxes;
+    for (const std::string& text : ErrorBoxes())
+        if (text.find(".eff Fichier script introuvable") == std::string::npos)
+            boxes.push_back(text);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace menutest

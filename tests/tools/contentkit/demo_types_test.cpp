@@ -1,0 +1,117 @@
+// The entity types of the demo data: each automaton reads and checks
+// without an error line, and each type binds its model, skeleton, plates
+// and textures without an error box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "game/entities/type.h"
+#include "game/world/archives.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/message_recorder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kCharacters[] = {"hex"};
+const char* const kObjects[] = {"fondu_ecran", "ombrecorps"};
+
+const fs::path& Bin()
+{
+    static const fs::path bin = test::ProgramPath("meridane").parent_path();
+    return bin;
+}
+
+TEST(DemoTypes, EveryAutomatonPassesItsCheck)
+{
+    const test::RunResult list = test::Run(test::ProgramPath("bftool").string() + " list '" +
+                                           (Bin() / "BigFile" / "Automate.bf").string() + "' 2>&1");
+    ASSERT_EQ(list.exitCode, 0) << list.out;
+    std::istringstream names(list.out);
+    std::string line;
+    int automata = 0;
+    test::TempDir dir;
+    while (std::getline(names, line)) {
+        const std::size_t at = line.find("Auto_");
+        if (at == std::string::npos)
+            continue;
+        std::string name = line.substr(at);
+        name = name.substr(0, name.find_first_of(" \t"));
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".aut") != 0)
+            continue;
+        const fs::path file = dir.path() / (std::to_string(automata++) + ".aut");
+        const test::RunResult cat = test::Run(test::ProgramPath("bftool").string() + " cat '" +
+                                              (Bin() / "BigFile" / "Automate.bf").string() + "' '" + name + "' > '" +
+                                              file.string() + "'");
+        ASSERT_EQ(cat.exitCode, 0) << name;
+        const bool objet = name.rfind("Auto_obj", 0) == 0;
+        const test::RunResult dump = test::Run(test::ProgramPath("auttool").string() + " dump '" + file.string() +
+                                               "'" + (objet ? " --objet" : " --perso") + " 2>/dev/null");
+        EXPECT_EQ(dump.exitCode, 0) << name << "\n" << dump.out;
+        EXPECT_NE(dump.out.find("verification: ok"), std::string::npos) << name << "\n" << dump.out;
+        EXPECT_EQ(dump.out.find("erreur"), std::string::npos) << name << "\n" << dump.out;
+    }
+    EXPECT_GE(automata, int(std::size(kCharacters))) << list.out;
+}
+
+class DemoTypeBinding : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
+            if (m->IsOpen())
+                m->Close();
+        OpenBigFile(bfObjets3D, "Objets3D.bf");
+        OpenBigFile(bfAutomate, "Automate.bf");
+    }
+    void TearDown() override
+    {
+        while (liste_type != nullptr)
+            liste_type->Supprime(&liste_type);
+    }
+};
+
+TEST_F(DemoTypeBinding, EveryCharacterTypeBindsItsSkinnedFigure)
+{
+    for (const char* name : kCharacters) {
+        test::MessageRecorder messages;
+        CType* type = new CType(&liste_type, name, 2, false);
+        messages.Verify();
+        ASSERT_TRUE(type->IsValide()) << name;
+        EXPECT_TRUE(type->IsScript()) << name;
+        EXPECT_TRUE(type->IsSquelette()) << name;
+        EXPECT_TRUE(type->IsPlaqueRepere()) << name;
+        std::set<std::string> frames;
+        for (auto e = type->GetSkeleton().Begin(); e != type->GetSkeleton().End(); ++e)
+            frames.insert(e->Name());
+        for (const char* frame : {"_repere_", "bassin", "tete", "etui", "mainD", "mainG"})
+            EXPECT_TRUE(frames.count(frame)) << name << " has no frame " << frame;
+        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
+        for (const auto& [state, set] : type->GetmapAnimSet())
+            EXPECT_FALSE(set.IsEmpty()) << name << ": state " << state;
+        for (const char* state : {"pause", "marcher", "courir", "dialoguer", "tomber", "reception", "debut tomber"})
+            EXPECT_TRUE(type->GetmapAnimSet().count(state)) << name << " has no state " << state;
+        for (const auto& line : messages.Lines())
+            EXPECT_EQ(line.find("Generating"), std::string::npos) << name << ": " << line;
+        type->Supprime(&liste_type);
+    }
+}
+
+TEST_F(DemoTypeBinding, EveryObjectModelBindsWithItsTexture)
+{
+    for (const char* name : kObjects) {
+        test::MessageRecorder messages;
+        CType* type = new CType(&liste_type, name, 1, false);
+        messages.Verify();
+        ASSERT_TRUE(type->IsValide()) << name;
+        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
+        EXPECT_TRUE(messages.HasLine(std::string("Loading ") + name + ".TGA")) << name;
+        type->Supprime(&liste_type);
+    }
+}
+
+} // namespace

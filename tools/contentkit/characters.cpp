@@ -1,0 +1,457 @@
+// Characters, from content/characters/: TYPE.aut is the type's automaton
+// (written in UTF-8, read here with the game's own reader) and TYPE.txt the
+// figure:
+//   figure hex height=175 skin=#c89070 cloth=#3a5a8a hair=#402a18 leather=#6a4a2a
+// The figure is an articulated skeleton ("_repere_" on the ground, the
+// pelvis "bassin", spine, head "tete", arms with the hands "mainG" and
+// "mainD", legs, and the sheath frame "etui") with a body of boxes, each
+// box following one bone. The automaton's header names the model database
+// ("Anim_per\MODEL.db"), and each state's database ("Anim_per\TYPE_MOTION.db")
+// gets the motion its name ends with (marche, course, pause ...), computed
+// here: the skeleton's instances with one animation per bone.
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/db_file.h"
+#include "engine/core/db_postprocess.h"
+#include "game/entities/automaton_reader.h"
+#include "tools/contentkit/art.h"
+#include "tools/contentkit/geometry.h"
+#include "tools/contentkit/pictures.h"
+#include "tools/contentkit/text_files.h"
+#include "tools/contentkit/units.h"
+
+namespace contentkit {
+
+using namespace Vezaziz;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The body's colours, as rows of the type's texture.
+enum Band { skin, cloth, hair, leather, kBands };
+
+struct Bone {
+    const char* name;
+    const char* parent;  // "" at the root
+    V3 at;               // rest translation in the parent's frame (y down, facing +z)
+    V3 size;             // the box that follows the bone (none when 0)
+    V3 centre;           // the box's centre in the bone's frame
+    Band band;
+};
+
+// A figure 175 units tall; the kit scales it to the figure's height.
+const std::vector<Bone>& Skeleton()
+{
+    static const std::vector<Bone> bones = {
+        {"_repere_", "", V3(0, 0, 0), V3(0, 0, 0), V3(0, 0, 0), cloth},
+        {"bassin", "_repere_", V3(0, -95, 0), V3(32, 18, 20), V3(0, -4, 0), cloth},
+        {"colonne", "bassin", V3(0, -12, 0), V3(28, 24, 17), V3(0, -12, 0), cloth},
+        {"torse", "colonne", V3(0, -24, 0), V3(38, 26, 22), V3(0, -13, 0), cloth},
+        {"cou", "torse", V3(0, -27, 0), V3(10, 9, 10), V3(0, -4, 0), skin},
+        {"tete", "cou", V3(0, -8, 0), V3(20, 23, 22), V3(0, -11, 1), skin},
+        {"cheveux", "tete", V3(0, -20, -2), V3(22, 7, 22), V3(0, -2, 0), hair},
+        {"nez", "tete", V3(0, -10, 11), V3(4, 5, 4), V3(0, 0, 1), skin},
+        {"epauleG", "torse", V3(-23, -23, 0), V3(0, 0, 0), V3(0, 0, 0), cloth},
+        {"brasG", "epauleG", V3(0, 0, 0), V3(10, 30, 10), V3(0, 14, 0), cloth},
+        {"avbrasG", "brasG", V3(0, 29, 0), V3(9, 26, 9), V3(0, 12, 0), skin},
+        {"mainG", "avbrasG", V3(0, 25, 0), V3(7, 11, 6), V3(0, 5, 0), skin},
+        {"epauleD", "torse", V3(23, -23, 0), V3(0, 0, 0), V3(0, 0, 0), cloth},
+        {"brasD", "epauleD", V3(0, 0, 0), V3(10, 30, 10), V3(0, 14, 0), cloth},
+        {"avbrasD", "brasD", V3(0, 29, 0), V3(9, 26, 9), V3(0, 12, 0), skin},
+        {"mainD", "avbrasD", V3(0, 25, 0), V3(7, 11, 6), V3(0, 5, 0), skin},
+        {"cuisseG", "bassin", V3(-9, 5, 0), V3(14, 42, 14), V3(0, 20, 0), cloth},
+        {"jambeG", "cuisseG", V3(0, 41, 0), V3(11, 38, 11), V3(0, 19, 0), leather},
+        {"piedG", "jambeG", V3(0, 38, 0), V3(10, 8, 24), V3(0, 4, 5), leather},
+        {"cuisseD", "bassin", V3(9, 5, 0), V3(14, 42, 14), V3(0, 20, 0), cloth},
+        {"jambeD", "cuisseD", V3(0, 41, 0), V3(11, 38, 11), V3(0, 19, 0), leather},
+        {"piedD", "jambeD", V3(0, 38, 0), V3(10, 8, 24), V3(0, 4, 5), leather},
+        {"etui", "bassin", V3(-17, -2, 2), V3(5, 30, 7), V3(0, 14, 0), leather},
+    };
+    return bones;
+}
+
+// Where each bone stands at rest, in the figure's frame.
+std::map<std::string, V3> RestPositions(float k)
+{
+    std::map<std::string, V3> world;
+    for (const Bone& b : Skeleton())
+        world[b.name] = (*b.parent ? world.at(b.parent) : V3(0, 0, 0)) + b.at * k;
+    return world;
+}
+
+struct Figure {
+    std::string type;
+    float scale = 1;  // height / 175
+    Vec3 colours[kBands];
+};
+
+Figure ReadFigure(const fs::path& file)
+{
+    Figure f;
+    int count = 0;
+    for (const Statement& s : ReadStatements(file)) {
+        if (s.Keyword() != "figure")
+            s.Fail("unknown statement " + s.Keyword());
+        f.type = s.Arg(0, "a character type");
+        const double height = s.Number("height", 175);
+        if (height < 20 || height > 1000)
+            s.Fail("a figure is 20 to 1000 units tall");
+        f.scale = float(height / 175);
+        f.colours[skin] = s.Colour("skin", Vec3{200, 150, 110});
+        f.colours[cloth] = s.Colour("cloth", Vec3{60, 90, 140});
+        f.colours[hair] = s.Colour("hair", Vec3{60, 40, 25});
+        f.colours[leather] = s.Colour("leather", Vec3{110, 75, 45});
+        s.Done(1);
+        ++count;
+    }
+    if (count != 1)
+        throw std::runtime_error(file.string() + ": a character file holds one \"figure\"");
+    return f;
+}
+
+CDBInstance SkeletonInstance(const Bone& b, float k)
+{
+    CDBInstance i;
+    i.name = b.name;
+    i.parent = b.parent;
+    i.info = "skeleton";
+    i.flag = CDBInstance::skeleton;
+    i.translation = b.at * k;
+    i.scale = C3DScale(1.0f);
+    return i;
+}
+
+// The figure's database: the skeleton, and one mesh of boxes bound to it.
+std::string ModelFile(const Figure& f, const std::string& model, const std::string& texture)
+{
+    CDBDatabase db;
+    db.version = 11;
+    db.environments["3DSMAX_VORN"] = "contentkit";
+    CDBMaterial m;
+    m.name = model;
+    m.texture = texture;
+    m.ambient = m.diffuse = CRGBAColor(0xFFFFFFFFu);
+    db.materials[model] = m;
+    CDBMesh mesh;
+    mesh.name = model;
+    mesh.materials = {model};
+    const std::map<std::string, V3> rest = RestPositions(f.scale);
+    V3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    for (const Bone& b : Skeleton()) {
+        db.instances[b.name] = SkeletonInstance(b, f.scale);
+        if (b.size.SquareLength() == 0)
+            continue;
+        const std::uint8_t frame = std::uint8_t(mesh.frames.size());
+        mesh.frames.push_back(b.name);
+        const V3 c = rest.at(b.name) + b.centre * f.scale, h = b.size * (0.5f * f.scale);
+        const float v = (float(b.band) + 0.5f) / float(kBands);
+        // Six faces seen from outside, corners round each face.
+        static const int kFaces[6][4][3] = {
+            {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}}, {{1, -1, 1}, {-1, -1, 1}, {-1, 1, 1}, {1, 1, 1}},
+            {{-1, -1, 1}, {-1, -1, -1}, {-1, 1, -1}, {-1, 1, 1}}, {{1, -1, -1}, {1, -1, 1}, {1, 1, 1}, {1, 1, -1}},
+            {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}}, {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}};
+        for (const auto& face : kFaces) {
+            V3 p[4];
+            for (int i = 0; i < 4; ++i)
+                p[i] = c + V3(h.iC[0] * float(face[i][0]), h.iC[1] * float(face[i][1]), h.iC[2] * float(face[i][2]));
+            V3 n = CrossProduct(p[1] - p[0], p[2] - p[0]).Unit();
+            int order[6] = {0, 1, 2, 0, 2, 3};
+            if (DotProduct(n, (p[0] + p[2]) * 0.5f - c) < 0) {
+                order[1] = 2, order[2] = 1, order[4] = 3, order[5] = 2;
+                n = n * -1.0f;
+            }
+            for (int t = 0; t < 2; ++t) {
+                for (int corner = 0; corner < 3; ++corner) {
+                    const V3& q = p[order[3 * t + corner]];
+                    mesh.faceVertexIndexes.push_back(std::uint16_t(mesh.vertices.size()));
+                    mesh.vertices.push_back(q);
+                    mesh.vertexFrameIndexes.push_back(frame);
+                    mesh.faceVertexNormals.push_back(n);
+                    mesh.faceVertexTextureCoordinates.push_back(V2(0.5f, v));
+                    for (int a = 0; a < 3; ++a) {
+                        lo.iC[a] = std::min(lo.iC[a], q.iC[a]);
+                        hi.iC[a] = std::max(hi.iC[a], q.iC[a]);
+                    }
+                }
+                mesh.facePlanes.emplace_back(n, 0.0f);
+                mesh.faceMaterialIndexes.push_back(0);
+            }
+        }
+    }
+    mesh.vertexNumber = std::uint32_t(mesh.vertices.size());
+    mesh.faceNumber = std::uint32_t(mesh.faceMaterialIndexes.size());
+    mesh.faceVertexIndexNumber = 3 * mesh.faceNumber;
+    const V3 half = (hi - lo) * 0.5f;
+    mesh.box = COBBox((lo + hi) * 0.5f, V3(1, 0, 0), V3(0, 1, 0), V3(0, 0, 1), half.iC[0], half.iC[1], half.iC[2]);
+    UpdateMesh(mesh);
+    db.meshes[model] = mesh;
+    CDBInstance body;
+    body.name = model;
+    body.mesh = model;
+    body.scale = C3DScale(1.0f);
+    db.instances[model] = body;
+    std::ostringstream out;
+    db.Save(out);
+    return out.str();
+}
+
+// A pose: each bone's turn about the x axis (forward swings are negative:
+// the figure faces +z with y down), about y and z, and the root's move.
+struct Pose {
+    std::map<std::string, V3> angles;  // radians about x, y, z
+    V3 root;                           // "_repere_" translation
+    float lift = 0;                    // pelvis height change (negative up)
+};
+
+using Motion = std::function<Pose(float phase)>;  // phase 0..1 over the cycle
+
+float Wave(float phase, float shift = 0) { return std::sin(2 * kPi * (phase + shift)); }
+
+// Motions by the end of a state database's name, with their length in frames.
+const std::map<std::string, std::pair<int, Motion>>& Motions()
+{
+    auto gait = [](float stride, float swing, float bob, float lean, int dir) {
+        return [=](float t) {
+            Pose p;
+            const float s = Wave(t) * swing;
+            p.angles["cuisseG"].iC[0] = -s;
+            p.angles["cuisseD"].iC[0] = s;
+            p.angles["jambeG"].iC[0] = 0.5f * swing * (1 + Wave(t, 0.25f));
+            p.angles["jambeD"].iC[0] = 0.5f * swing * (1 + Wave(t, 0.75f));
+            p.angles["brasG"].iC[0] = s * 0.8f;
+            p.angles["brasD"].iC[0] = -s * 0.8f;
+            p.angles["avbrasG"].iC[0] = p.angles["avbrasD"].iC[0] = -0.3f - 0.3f * swing;
+            p.angles["colonne"].iC[0] = lean;
+            p.lift = -bob * std::abs(Wave(t));
+            p.root = V3(0, 0, float(dir) * stride * t);
+            return p;
+        };
+    };
+    auto still = [](std::function<void(Pose&, float)> shape) {
+        return [shape](float t) {
+            Pose p;
+            shape(p, t);
+            return p;
+        };
+    };
+    // A movement that goes and comes back: 0 at both ends, 1 in the middle.
+    auto arc = [](float t) { return std::sin(kPi * t); };
+    auto reach = [arc](float down, float arm) {
+        return [=](float t) {
+            Pose p;
+            const float a = arc(t);
+            p.angles["colonne"].iC[0] = down * a;
+            p.angles["cuisseG"].iC[0] = p.angles["cuisseD"].iC[0] = -down * 0.8f * a;
+            p.angles["jambeG"].iC[0] = p.angles["jambeD"].iC[0] = down * 1.4f * a;
+            p.angles["brasD"].iC[0] = arm * a;
+            p.lift = 30 * down * a;
+            return p;
+        };
+    };
+    auto crouch = [](float k) {
+        return [=](Pose& p, float t) {
+            const float a = k < 0 ? 1 + k * t : k * t + (k == 0 ? 1 : 0);
+            p.angles["cuisseG"].iC[0] = p.angles["cuisseD"].iC[0] = -1.3f * a;
+            p.angles["jambeG"].iC[0] = p.angles["jambeD"].iC[0] = 2.0f * a;
+            p.angles["piedG"].iC[0] = p.angles["piedD"].iC[0] = -0.7f * a;
+            p.angles["colonne"].iC[0] = -0.3f * a;
+            p.lift = 45 * a;
+        };
+    };
+    static const std::map<std::string, std::pair<int, Motion>> motions = {
+        {"pause", {40, still([](Pose& p, float t) {
+                       p.angles["torse"].iC[0] = 0.02f * Wave(t);
+                       p.angles["brasG"].iC[2] = -0.08f;
+                       p.angles["brasD"].iC[2] = 0.08f;
+                   })}},
+        {"marche", {30, gait(140, 0.45f, 2, -0.05f, 1)}},
+        {"course", {20, gait(300, 0.8f, 5, -0.2f, 1)}},
+        {"recul", {30, gait(90, 0.35f, 1.5f, 0.05f, -1)}},
+        {"tourne_g", {20, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = -kPi / 4 * t; })}},
+        {"tourne_d", {20, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = kPi / 4 * t; })}},
+        {"cote_g", {20, still([](Pose& p, float t) {
+                        p.angles["cuisseG"].iC[2] = 0.3f * std::sin(kPi * t);
+                        p.root = V3(-50 * t, 0, 0);
+                    })}},
+        {"cote_d", {20, still([](Pose& p, float t) {
+                        p.angles["cuisseD"].iC[2] = -0.3f * std::sin(kPi * t);
+                        p.root = V3(50 * t, 0, 0);
+                    })}},
+        {"baisse", {15, still(crouch(1))}},
+        {"accroupi", {30, still(crouch(0))}},
+        {"leve", {15, still(crouch(-1))}},
+        {"action", {20, reach(0.1f, -1.2f)}},
+        {"pousse", {30, gait(60, 0.3f, 1, -0.35f, 1)}},
+        {"tire", {30, gait(60, 0.3f, 1, 0.25f, -1)}},
+        {"prendre_sol", {30, reach(0.9f, -0.8f)}},
+        {"prendre_debout", {25, reach(0.05f, -1.3f)}},
+        {"prendre_haut", {30, reach(-0.15f, -2.6f)}},
+        {"prendre_bas", {30, reach(0.6f, -0.9f)}},
+        {"sortir_epee", {20, still([arc](Pose& p, float t) {
+                             p.angles["brasD"].iC[0] = -1.2f * arc(t);
+                             p.angles["brasD"].iC[2] = 0.6f * arc(t);
+                         })}},
+        {"rentrer_epee", {20, still([arc](Pose& p, float t) {
+                              p.angles["brasD"].iC[0] = -0.9f * arc(t);
+                              p.angles["brasD"].iC[2] = 0.8f * arc(t);
+                          })}},
+        {"ranger", {20, still([arc](Pose& p, float t) { p.angles["brasD"].iC[0] = 0.6f * arc(t); })}},
+        {"prendre_trousse", {20, still([arc](Pose& p, float t) { p.angles["brasD"].iC[0] = 0.7f * arc(t); })}},
+        {"dialogue", {40, still([arc](Pose& p, float t) {
+                          p.angles["brasD"].iC[0] = -0.7f * arc(t);
+                          p.angles["avbrasD"].iC[0] = -0.6f * arc(t);
+                          p.angles["tete"].iC[1] = 0.15f * Wave(t);
+                      })}},
+        {"donner", {20, still([arc](Pose& p, float t) { p.angles["brasD"].iC[0] = -1.3f * arc(t); })}},
+        {"debut_chute", {10, still([](Pose& p, float t) {
+                             p.angles["brasG"].iC[2] = -1.2f * t;
+                             p.angles["brasD"].iC[2] = 1.2f * t;
+                         })}},
+        {"debut_chute_arriere", {10, still([](Pose& p, float t) {
+                                     p.angles["colonne"].iC[0] = 0.4f * t;
+                                     p.angles["brasG"].iC[0] = p.angles["brasD"].iC[0] = -1.5f * t;
+                                 })}},
+        {"chute", {20, still([](Pose& p, float t) {
+                       p.angles["brasG"].iC[2] = -1.2f - 0.2f * Wave(t);
+                       p.angles["brasD"].iC[2] = 1.2f + 0.2f * Wave(t);
+                       p.angles["cuisseG"].iC[0] = -0.4f * Wave(t);
+                       p.angles["cuisseD"].iC[0] = 0.4f * Wave(t);
+                   })}},
+        {"reception", {15, still(crouch(-1))}},
+        {"mourir", {40, still([](Pose& p, float t) {
+                        p.angles["_repere_"].iC[0] = -kPi / 2 * t * t;
+                        p.angles["brasG"].iC[2] = -0.5f * t;
+                        p.angles["brasD"].iC[2] = 0.5f * t;
+                    })}},
+        {"mort", {30, still([](Pose& p, float) { p.angles["_repere_"].iC[0] = -kPi / 2; })}},
+    };
+    return motions;
+}
+
+CQuaternion Turn(const V3& a)
+{
+    CQuaternion q;
+    if (a.iC[1] != 0)
+        q = CQuaternion(V3(0, 1, 0), a.iC[1]) * q;
+    if (a.iC[0] != 0)
+        q = CQuaternion(V3(1, 0, 0), a.iC[0]) * q;
+    if (a.iC[2] != 0)
+        q = CQuaternion(V3(0, 0, 1), a.iC[2]) * q;
+    return q;
+}
+
+// A state's database: the skeleton's instances and one animation per bone
+// over `frames` frames, a key every second frame and at the end.
+std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
+{
+    CDBDatabase db;
+    db.version = 11;
+    db.environments["3DSMAX_VORN"] = "contentkit";
+    for (const Bone& b : Skeleton()) {
+        db.instances[b.name] = SkeletonInstance(b, f.scale);
+        CDBAnimation a;
+        a.name = b.name;
+        a.length = frames;
+        db.animations[b.name] = a;
+    }
+    for (int key = 0; key <= frames; key += (key + 2 > frames && key != frames ? frames - key : 2)) {
+        const Pose p = motion(float(key) / float(frames));
+        for (const Bone& b : Skeleton()) {
+            CDBAnimation& a = db.animations[b.name];
+            const auto angles = p.angles.find(b.name);
+            a.rotationKeys.emplace_back(key, angles == p.angles.end() ? CQuaternion() : Turn(angles->second));
+            V3 at = b.at * f.scale;
+            if (std::string(b.name) == "_repere_")
+                at = at + p.root * f.scale;
+            else if (std::string(b.name) == "bassin")
+                at = at + V3(0, p.lift * f.scale, 0);
+            a.positionKeys.emplace_back(key, at);
+        }
+        if (key == frames)
+            break;
+    }
+    db.Update(CDBDatabase::none);
+    std::ostringstream out;
+    db.Save(out);
+    return out.str();
+}
+
+Picture BodyTexture(const Figure& f)
+{
+    Picture p = Blank(16, 16 * kBands, Vec3{0, 0, 0});
+    for (int band = 0; band < kBands; ++band)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const Vec3& c = f.colours[band];
+                const double k = 0.9 + 0.1 * Noise(float(x) / 16, float(y) / 16, 4, band + 1);
+                p.At(x, band * 16 + y) = Rgb{std::uint8_t(std::min(255.0, c.x * k)), std::uint8_t(std::min(255.0, c.y * k)),
+                                             std::uint8_t(std::min(255.0, c.z * k))};
+            }
+    return p;
+}
+
+void BuildCharacter(const fs::path& automaton, const fs::path& figureFile, Output& out)
+{
+    const Figure figure = ReadFigure(figureFile);
+    if (figure.type != automaton.stem().string())
+        throw std::runtime_error(figureFile.string() + ": the figure is not type " + automaton.stem().string());
+    const std::string text = WithCrLf(ToCp1252(ReadFile(automaton), automaton.string()));
+    const std::vector<SAutStatement> statements = ReadAutomate(text.c_str(), 2);
+    std::set<std::string> databases, states;
+    std::string model;
+    for (const SAutStatement& s : statements) {
+        if (s.kind == SAutStatement::header) {
+            if (!model.empty())
+                throw std::runtime_error(automaton.string() + ": two model headers");
+            model = s.database;
+            continue;
+        }
+        states.insert(s.name);
+        databases.insert(s.database);
+    }
+    if (model.empty())
+        throw std::runtime_error(automaton.string() + ": no \"perso\" header naming the model");
+    for (const SAutStatement& s : statements)
+        for (const SAutEdge& e : s.edges)
+            if (!states.count(e.destination))
+                throw std::runtime_error(automaton.string() + ": state " + s.name + " leads to " + e.destination +
+                                         ", which is no state");
+    const std::string texture = figure.type + ".TGA";
+    out.Archive("Automate", "Auto_per/" + figure.type + ".aut", text);
+    out.Archive("Objets3D", "Anim_per/" + model + ".db", ModelFile(figure, model, texture));
+    out.Archive("Objets3D", "Anim_per/" + texture, PictureTga(BodyTexture(figure)));
+    const std::string prefix = figure.type + "_";
+    for (const std::string& db : databases) {
+        if (db.rfind(prefix, 0) != 0)
+            throw std::runtime_error(automaton.string() + ": state database " + db + " is not named " + prefix + "MOTION");
+        const auto motion = Motions().find(db.substr(prefix.size()));
+        if (motion == Motions().end())
+            throw std::runtime_error(automaton.string() + ": no motion " + db.substr(prefix.size()) + " for " + db);
+        out.Archive("Objets3D", "Anim_per/" + db + ".db", AnimationFile(figure, motion->second.first, motion->second.second));
+    }
+}
+
+} // namespace
+
+void PlanCharacters(const fs::path& source, std::vector<Unit>& units)
+{
+    for (const fs::path& file : FilesUnder(source / "characters")) {
+        if (file.extension() != ".aut")
+            continue;
+        fs::path figure = file;
+        figure.replace_extension(".txt");
+        Unit unit;
+        unit.name = "character " + file.stem().string();
+        unit.inputs = {file, figure};
+        unit.build = [file, figure](Output& out) { BuildCharacter(file, figure, out); };
+        units.push_back(std::move(unit));
+    }
+}
+
+} // namespace contentkit

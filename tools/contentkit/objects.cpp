@@ -1,0 +1,165 @@
+// Object models without automaton, from content/objects/*.txt: each
+// "object" statement becomes "Objets3D\NAME.db" (what a type of that name
+// binds when "Auto_obj\NAME.aut" does not exist) with its texture
+// "Objets3D\NAME.TGA", a flat colour or a texture of the library:
+//   object NAME shape=box size=40,20,60 colour=#a08060
+//   object NAME shape=plate size=1000,800 colour=#ffffff   # upright, seen from -z
+//   object NAME shape=disc radius=40 colour=#000000        # on the ground, seen from above
+//   object NAME shape=prism radius=10 height=80 sides=8 texture=wood
+// Sizes are centimetres; shapes stand on y = 0 with y pointing down.
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "tools/contentkit/art.h"
+#include "tools/contentkit/models.h"
+#include "tools/contentkit/pictures.h"
+#include "tools/contentkit/text_files.h"
+#include "tools/contentkit/units.h"
+
+namespace contentkit {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct Shape3 {
+    std::vector<std::array<V3, 3>> faces;
+    std::vector<V2> uv;
+
+    // A quad a b c d round its edge, seen from the side its winding gives.
+    void Quad(const V3& a, const V3& b, const V3& c, const V3& d)
+    {
+        faces.push_back({a, b, c});
+        faces.push_back({a, c, d});
+        uv.insert(uv.end(), {V2(0, 1), V2(1, 1), V2(1, 0), V2(0, 1), V2(1, 0), V2(0, 0)});
+    }
+    void Triangle(const V3& a, const V3& b, const V3& c, const V2& ta, const V2& tb, const V2& tc)
+    {
+        faces.push_back({a, b, c});
+        uv.insert(uv.end(), {ta, tb, tc});
+    }
+};
+
+// Every face is kept seen from outside: its normal points away from `centre`.
+void Outward(Shape3& s, const V3& centre)
+{
+    for (std::size_t f = 0; f < s.faces.size(); ++f) {
+        auto& t = s.faces[f];
+        const V3 n = CrossProduct(t[1] - t[0], t[2] - t[0]);
+        if (DotProduct(n, (t[0] + t[1] + t[2]) * (1.0f / 3) - centre) < 0) {
+            std::swap(t[1], t[2]);
+            std::swap(s.uv[3 * f + 1], s.uv[3 * f + 2]);
+        }
+    }
+}
+
+Shape3 BoxShape(float x, float y, float z)
+{
+    const float hx = x / 2, hz = z / 2;
+    Shape3 s;
+    auto p = [&](int i, int j, int k) { return V3(i ? hx : -hx, j ? -y : 0.0f, k ? hz : -hz); };
+    s.Quad(p(0, 0, 0), p(1, 0, 0), p(1, 1, 0), p(0, 1, 0));  // -z
+    s.Quad(p(1, 0, 1), p(0, 0, 1), p(0, 1, 1), p(1, 1, 1));  // +z
+    s.Quad(p(0, 0, 1), p(0, 0, 0), p(0, 1, 0), p(0, 1, 1));  // -x
+    s.Quad(p(1, 0, 0), p(1, 0, 1), p(1, 1, 1), p(1, 1, 0));  // +x
+    s.Quad(p(0, 1, 0), p(1, 1, 0), p(1, 1, 1), p(0, 1, 1));  // top
+    s.Quad(p(0, 0, 1), p(1, 0, 1), p(1, 0, 0), p(0, 0, 0));  // bottom
+    Outward(s, V3(0, -y / 2, 0));
+    return s;
+}
+
+Shape3 PrismShape(float radius, float height, int sides)
+{
+    Shape3 s;
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 2 * kPi * float(i) / float(sides), a1 = 2 * kPi * float(i + 1) / float(sides);
+        const V3 b0(radius * std::cos(a0), 0, radius * std::sin(a0)), b1(radius * std::cos(a1), 0, radius * std::sin(a1));
+        const V3 up(0, -height, 0);
+        s.Quad(b0, b1, b1 + up, b0 + up);
+        const V2 c(0.5f, 0.5f), t0(0.5f + 0.5f * std::cos(a0), 0.5f + 0.5f * std::sin(a0)),
+            t1(0.5f + 0.5f * std::cos(a1), 0.5f + 0.5f * std::sin(a1));
+        s.Triangle(V3(0, -height, 0), b0 + up, b1 + up, c, t0, t1);
+        s.Triangle(V3(0, 0, 0), b1, b0, c, t1, t0);
+    }
+    Outward(s, V3(0, -height / 2, 0));
+    return s;
+}
+
+Shape3 DiscShape(float radius, int sides)
+{
+    Shape3 s;
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 2 * kPi * float(i) / float(sides), a1 = 2 * kPi * float(i + 1) / float(sides);
+        const V3 p0(radius * std::cos(a0), -0.5f, radius * std::sin(a0)), p1(radius * std::cos(a1), -0.5f, radius * std::sin(a1));
+        // Seen from above: the normal points up, toward -y.
+        s.Triangle(V3(0, -0.5f, 0), p1, p0, V2(0.5f, 0.5f), V2(0.5f + 0.5f * std::cos(a1), 0.5f + 0.5f * std::sin(a1)),
+                   V2(0.5f + 0.5f * std::cos(a0), 0.5f + 0.5f * std::sin(a0)));
+    }
+    return s;
+}
+
+Shape3 PlateShape(float w, float h)
+{
+    Shape3 s;
+    // Upright round the origin, seen from -z (where the screen camera stands).
+    s.Quad(V3(-w / 2, h / 2, 0), V3(w / 2, h / 2, 0), V3(w / 2, -h / 2, 0), V3(-w / 2, -h / 2, 0));
+    Outward(s, V3(0, 0, 1));
+    return s;
+}
+
+void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
+{
+    const std::map<std::string, TextureSpec> textures = ReadTextureLibrary(library);
+    std::set<std::string> names;
+    for (const Statement& s : ReadStatements(file)) {
+        if (s.Keyword() != "object")
+            s.Fail("unknown statement " + s.Keyword());
+        const std::string name = ToCp1252(s.Arg(0, "an object model name"), s.Where());
+        if (name.size() > 45 || !names.insert(name).second)
+            s.Fail("object model names are unique and at most 45 characters");
+        const std::string shape = s.Text("shape");
+        Shape3 model;
+        if (shape == "box") {
+            const Vec3 size = s.Triple("size");
+            model = BoxShape(float(size.x), float(size.y), float(size.z));
+        } else if (shape == "plate") {
+            const Vec2 size = s.Pair("size");
+            model = PlateShape(float(size.x), float(size.y));
+        } else if (shape == "disc") {
+            model = DiscShape(float(s.Number("radius")), s.Integer("sides", 16));
+        } else if (shape == "prism") {
+            model = PrismShape(float(s.Number("radius")), float(s.Number("height")), s.Integer("sides", 8));
+        } else {
+            s.Fail("an object's shape is box, plate, disc or prism");
+        }
+        Picture picture;
+        if (s.Has("texture")) {
+            const auto t = textures.find(s.Text("texture"));
+            if (t == textures.end())
+                s.Fail("no texture " + s.Text("texture") + " in textures.txt");
+            picture = MakeTexture(t->second);
+        } else {
+            const Vec3 c = s.Colour("colour", Vec3{200, 200, 200});
+            picture = Blank(32, 32, c);
+        }
+        s.Done(1);
+        out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, model.faces, model.uv, name + ".TGA"));
+        out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
+    }
+}
+
+} // namespace
+
+void PlanObjects(const fs::path& source, std::vector<Unit>& units)
+{
+    for (const fs::path& file : FilesUnder(source / "objects")) {
+        Unit unit;
+        unit.name = "objects " + file.stem().string();
+        unit.inputs = {file, source / "textures.txt"};
+        unit.build = [file, library = source / "textures.txt"](Output& out) { BuildObjects(file, library, out); };
+        units.push_back(std::move(unit));
+    }
+}
+
+} // namespace contentkit
