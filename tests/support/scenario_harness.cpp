@@ -13,7 +13,6 @@
 #include "engine/core/quaternion.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/dispatch.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_existence.h"
@@ -307,28 +306,6 @@ Scenario::Scenario(const std::string& description, std::uint32_t seed)
     }
     // Building writes notes of its own; the test starts with a clean slate.
     iMessages.ClearLines();
-}
-
-namespace {
-void NoLevelCode(CInterfaceMoteur*) {}
-} // namespace
-
-StoryAt::StoryAt(std::uint8_t mission, std::uint8_t episode, std::uint8_t sequence, Entry entry)
-    : iMission(mission), iOldEntry(tableEntryMission.at(mission - 1u)),
-      iOldPosition{InterfaceMoteur.mission, InterfaceMoteur.episode, InterfaceMoteur.sequence}
-{
-    EnregistreEntryMission(mission, entry != nullptr ? entry : NoLevelCode);
-    InterfaceMoteur.mission = mission;
-    InterfaceMoteur.episode = episode;
-    InterfaceMoteur.sequence = sequence;
-}
-
-StoryAt::~StoryAt()
-{
-    EnregistreEntryMission(iMission, iOldEntry);
-    InterfaceMoteur.mission = iOldPosition[0];
-    InterfaceMoteur.episode = iOldPosition[1];
-    InterfaceMoteur.sequence = iOldPosition[2];
 }
 
 Scenario::~Scenario()
