@@ -16,6 +16,7 @@
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_music.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/interface3d_state.h"
 #include "game/world/decor.h"
@@ -368,6 +369,8 @@ void Scenario::TearDown()
     request_to_start_at = -1.0f;
     DISABLE_game_in_progress = false;
     mode_PRE_INTERFACE = false;
+    // A story started by the test made the music manager.
+    FreeMusique();
     InterfaceMoteur.Init();
     InterfaceMoteur.CodingCommande();
 }

@@ -8,6 +8,7 @@
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_music.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 
@@ -65,6 +66,7 @@ protected:
         DISABLE_game_in_progress = false;
         mode_PRE_INTERFACE = false;
         InterfaceMoteur.Mode(iMode);
+        FreeMusique();  // made by the story's start
         tableFonctionPlages = iPlages;
         tableEntryMission = iEntries;
         Vezaziz::ConsoleCallbackFunction(iOldHandler);
