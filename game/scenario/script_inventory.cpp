@@ -14,6 +14,7 @@
 #include "game/scenario/script_report.h"
 #include "game/scenario/script_turning.h"
 #include "game/scenario/shared_episode_functions.h"
+#include "game/ui/interface_dispatcher.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ bool AddObjetInventaire(const std::string& perso, const std::string& obj, const 
         EnleveEnMain(perso);
         if (tenu != nullptr)
             MetEnMain(perso, tenu->GetName(), "");
+        InitRamasseObjet(objet);
     }
     MetAJourEtui(perso);
     return true;

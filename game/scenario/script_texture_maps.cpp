@@ -8,6 +8,8 @@
 #include "game/entities/perso.h"
 #include "game/entities/texture_map.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_file_names.h"
+#include "game/scenario/script_report.h"
 #include "game/shell/log.h"
 #include "game/world/archives.h"
 
@@ -54,6 +56,11 @@ bool ChangeMapOf(CType* type, std::map<std::string, std::string>& nom_map, const
 
 bool ChangeMap(const std::string& ent, const std::string& nomoldmap, const std::string& nomnewmap)
 {
+    // The new map is read from the entity's folder: a name must stay in it.
+    if (!IsNomFichierSur(nomnewmap)) {
+        ScriptError("ChangeMap(%s) : nom de map refus\xe9 : %s", ent.c_str(), nomnewmap.c_str());
+        return false;
+    }
     if (CPerso* perso = IsPerso(ent))
         return ChangeMapOf(perso->GetType(), perso->nom_map, Path_Anim_perso, nomoldmap, nomnewmap);
     if (CObjet* objet = IsObjet(ent)) {

@@ -20,25 +20,7 @@ using Vezaziz::C3DFrame;
 using Vezaziz::CQuaternion;
 using Vezaziz::CT3DVector;
 
-// Radians to degrees as the game counts them (180 / 3.14).
-constexpr double kDegres = 57.324840764331206;
-
 const CT3DVector<float> kVerticale(0.0f, -1.0f, 0.0f);
-
-// The target seen from the frame, at the frame's height: a unit vector
-// (zero stays zero) whose -z is straight ahead.
-CT3DVector<float> Direction(const C3DFrame& pivot, const CT3DVector<float>& cible)
-{
-    C3DFrame f;
-    SetWorldPose(f, pivot);
-    CT3DVector<float> position = WorldPosition(f);
-    position[1] = cible[1];
-    f.Translation(C3DFrame::World(), position);
-    CT3DVector<float> v = Vezaziz::Convert(f, C3DFrame::World(), cible);
-    if (!(v == CT3DVector<float>(0.0f, 0.0f, 0.0f)))
-        v = v.Unit();
-    return v;
-}
 
 // Left when the target lies on the side of +x.
 void Tourne(C3DFrame& principal, const CT3DVector<float>& v)
@@ -77,6 +59,19 @@ Visee Cible(const std::string& decor, const std::string& entite, CT3DVector<floa
 
 } // namespace
 
+CT3DVector<float> DirectionVers(const C3DFrame& pivot, const CT3DVector<float>& cible)
+{
+    C3DFrame f;
+    SetWorldPose(f, pivot);
+    CT3DVector<float> position = WorldPosition(f);
+    position[1] = cible[1];
+    f.Translation(C3DFrame::World(), position);
+    CT3DVector<float> v = Vezaziz::Convert(f, C3DFrame::World(), cible);
+    if (!(v == CT3DVector<float>(0.0f, 0.0f, 0.0f)))
+        v = v.Unit();
+    return v;
+}
+
 bool OrientePersoEntite(std::string perso, std::string entite, int angleminimum, bool rotate)
 {
     if (perso == entite)
@@ -110,7 +105,7 @@ bool OrientePersoEntite(std::string perso, std::string entite, int angleminimum,
                         perso.c_str(), entite.c_str());
     }
 
-    const CT3DVector<float> v = Direction(*p->GetPivotAction(), cible);
+    const CT3DVector<float> v = DirectionVers(*p->GetPivotAction(), cible);
     if (std::acos(-v[2]) * kDegres <= angleminimum)
         return true;
     const bool gauche = v[0] >= 0.0f;
@@ -145,7 +140,7 @@ bool OrientePersoC3DVector(std::string perso, CT3DVector<float> point, int angle
             fin.Rotate(fin, CQuaternion(CT3DVector<float>(1.0f, 0.0f, 0.0f), kPi * 0.5f));
     }
 
-    const CT3DVector<float> v = Direction(*p->GetPivotAction(), point);
+    const CT3DVector<float> v = DirectionVers(*p->GetPivotAction(), point);
     if (std::acos(-v[2]) * kDegres <= angleminimum)
         return true;
     if (rotate)
@@ -196,6 +191,6 @@ bool OrienteObjetEntite(const std::string& objet, const std::string& entite)
                     "cors ...",
                     objet.c_str(), entite.c_str());
     // The side of the target decides the sense, as for a character.
-    Tourne(*o->GetPivotPrincipal(), Direction(*o->GetPivotAction(), cible));
+    Tourne(*o->GetPivotPrincipal(), DirectionVers(*o->GetPivotAction(), cible));
     return true;
 }

@@ -4,7 +4,15 @@
 
 #include <string>
 
+#include "engine/core/frame.h"
 #include "engine/core/vector.h"
+
+// Radians to degrees as the game counts them (180 / 3.14).
+inline constexpr double kDegres = 57.324840764331206;
+
+// The target seen from the frame, at the frame's height: a unit vector
+// (zero stays zero) whose -z is straight ahead. acos(-z) is the angle off.
+Vezaziz::CT3DVector<float> DirectionVers(const Vezaziz::C3DFrame& pivot, const Vezaziz::CT3DVector<float>& cible);
 
 // True when the character already faces entite within angleminimum degrees;
 // otherwise it turns at once (rotate) or by its turning animation, and the

@@ -366,6 +366,8 @@ void Interface3D_Stop()
         pCamera_courante->Frame().Rotation(C3DFrame::World(), save_cam_rot);
     if (cam_select != nullptr)
         cam_select->SetFixe(save_fixe ? 1 : 0);
+    // The menu's own target goes with the menu.
+    name_entite_tracker = save_name_entite_tracker;
     if (!save_name_entite_tracker.empty())
         Track(save_name_entite_tracker);
 

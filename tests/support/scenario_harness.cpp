@@ -16,7 +16,9 @@
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_music.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/interface3d_state.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/recherche_chemin.h"
@@ -362,6 +364,13 @@ void Scenario::TearDown()
     name_entite_tracker.clear();
     entite_track = &track_defaut;
     ReleaseKeys();
+    // A game ended by the level code asked for the menu.
+    start_requested = false;
+    request_to_start_at = -1.0f;
+    DISABLE_game_in_progress = false;
+    mode_PRE_INTERFACE = false;
+    // A story started by the test made the music manager.
+    FreeMusique();
     InterfaceMoteur.Init();
     InterfaceMoteur.CodingCommande();
 }

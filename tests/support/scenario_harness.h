@@ -36,6 +36,8 @@
 #include <string>
 
 #include "engine/core/vector.h"
+#include "game/scenario/dispatch.h"
+#include "game/scenario/interface_moteur.h"
 #include "platform/host/time_source.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/type_factory.h"
@@ -46,6 +48,41 @@ class CObjet;
 class CTrigger;
 
 namespace test {
+
+// For the guard's life the story stands at mission.episode.sequence with
+// entry as that mission's level code (none by default): the frame's
+// scenario pass runs without starting the story, and without ending the
+// game for a mission whose level code is not built. The old entry and
+// position come back at the end.
+class StoryAt {
+public:
+    using Entry = void (*)(CInterfaceMoteur*);
+    StoryAt(std::uint8_t mission, std::uint8_t episode, std::uint8_t sequence, Entry entry = nullptr)
+        : iMission(mission), iOldEntry(tableEntryMission.at(mission - 1u)),
+          iOldPosition{InterfaceMoteur.mission, InterfaceMoteur.episode, InterfaceMoteur.sequence}
+    {
+        EnregistreEntryMission(mission, entry != nullptr ? entry : NoLevelCode);
+        InterfaceMoteur.mission = mission;
+        InterfaceMoteur.episode = episode;
+        InterfaceMoteur.sequence = sequence;
+    }
+    ~StoryAt()
+    {
+        EnregistreEntryMission(iMission, iOldEntry);
+        InterfaceMoteur.mission = iOldPosition[0];
+        InterfaceMoteur.episode = iOldPosition[1];
+        InterfaceMoteur.sequence = iOldPosition[2];
+    }
+    StoryAt(const StoryAt&) = delete;
+    StoryAt& operator=(const StoryAt&) = delete;
+
+private:
+    static void NoLevelCode(CInterfaceMoteur*) {}
+
+    std::uint8_t iMission;
+    Entry iOldEntry;
+    std::uint8_t iOldPosition[3];
+};
 
 class Scenario {
 public:

@@ -119,7 +119,7 @@ protected:
         // Some of everything a record holds.
         AddObjetInventaire("p_hex", "x_epee", "");
         MetEnMain("p_hex", "x_epee", "");
-        SendPersoObjetCommande("p_hex", "Action", 2, false, "Track", "p_bob", "", "", "", "",
+        SendPersoObjetCommande("p_hex", "Action", 2, false, "Track", "x_coffre", "", "", "", "",
                                reinterpret_cast<bool*>(&InterfaceMoteur.cailloux_vol));
         SendPersoObjetCommande("p_hex", "Reculer", 1, false, "", "", "", "", "", "", nullptr, "x_coffre");
         SendPersoObjetCommande("x_coffre", "Action", 3, false, "", "", "", "", "", "", nullptr,

@@ -8,6 +8,9 @@
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_music.h"
+#include "game/ui/interface3d.h"
+#include "game/ui/interface3d_state.h"
 
 namespace {
 
@@ -51,11 +54,19 @@ protected:
         EXPECT_TRUE(EnregistreFonctionPlages(4, 1, 1, 4, 5, 1, Range<6>));
         EXPECT_TRUE(EnregistreEntryMission(1, Entry<1>));
         EXPECT_TRUE(EnregistreEntryMission(3, Entry<3>));
+        EXPECT_TRUE(EnregistreEntryMission(4, Entry<4>));
         im = std::make_unique<CInterfaceMoteur>();
     }
     ~Dispatch() override
     {
         im.reset();
+        // A game ended by a missing mission asked for the menu.
+        start_requested = false;
+        request_to_start_at = -1.0f;
+        DISABLE_game_in_progress = false;
+        mode_PRE_INTERFACE = false;
+        InterfaceMoteur.Mode(iMode);
+        FreeMusique();  // made by the story's start
         tableFonctionPlages = iPlages;
         tableEntryMission = iEntries;
         Vezaziz::ConsoleCallbackFunction(iOldHandler);
@@ -73,6 +84,7 @@ private:
     std::array<FonctionPlages, 6> iPlages;
     std::array<PEntryMission, 4> iEntries;
     Vezaziz::ConsoleHandler iOldHandler;
+    uint8_t iMode = InterfaceMoteur.Mode();
 };
 
 using Trace = std::vector<std::string>;
@@ -90,9 +102,9 @@ TEST_F(Dispatch, RangeRowsRunInTableOrder)
         {1, 2, 0, {"plage 1", "mission 1 2.0"}},
         // The event sub-step takes no part; 4.5.10 is the last position.
         {3, 1, 5, {"plage 1", "plage 5", "mission 3 1.5"}},
-        {4, 5, 1, {"plage 1", "plage 6"}},
-        {4, 5, 10, {"plage 1"}},
-        {4, 5, 11, {}},
+        {4, 5, 1, {"plage 1", "plage 6", "mission 4 5.1"}},
+        {4, 5, 10, {"plage 1", "mission 4 5.10"}},
+        {4, 5, 11, {"mission 4 5.11"}},
         {1, 1, 0, {"mission 1 1.0"}},
     };
     for (const Case& c : kCases) {
@@ -139,16 +151,23 @@ TEST_F(Dispatch, TheStoryStartsAtMissionZero)
 
 TEST_F(Dispatch, AMissionNotBuiltEndsTheGame)
 {
+    // Past the four missions and the test mission there is nothing to run.
+    At(6, 1, 1);
+    EXPECT_TRUE(DispatchMission(im.get()));
+    EXPECT_TRUE(gLines.empty());
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+
+    EXPECT_TRUE(EnregistreEntryMission(2, nullptr));
     At(2, 1, 4);
     EXPECT_TRUE(DispatchMission(im.get()));
     ASSERT_FALSE(gLines.empty());
     EXPECT_EQ(gLines.front(), "La mission 2 n'est pas disponible : fin de la partie\n");
     EXPECT_TRUE(gTrace.empty());
-
-    gLines.clear();
-    At(6, 1, 1);
-    EXPECT_TRUE(DispatchMission(im.get()));
-    EXPECT_TRUE(gLines.empty());
+    // The menu is due and the play mode is left at once: the next frames
+    // run no scenario pass to say it again, and the game cannot be resumed.
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+    EXPECT_EQ(InterfaceMoteur.Mode(), CIM::kModeMenu);
+    EXPECT_TRUE(DISABLE_game_in_progress);
 }
 
 TEST_F(Dispatch, NoLevelCodeRunsWhileTheInventoryIsOpen)

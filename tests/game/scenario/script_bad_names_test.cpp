@@ -10,14 +10,18 @@
 
 #include "game/scenario/script_actions.h"
 #include "game/scenario/script_attach.h"
+#include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
+#include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_orientation.h"
+#include "game/scenario/script_pickup.h"
 #include "game/scenario/script_place.h"
 #include "game/scenario/script_positions.h"
+#include "game/scenario/script_texture_maps.h"
 #include "game/scenario/script_turning.h"
 #include "tests/support/scenario_harness.h"
 
@@ -572,6 +576,62 @@ const std::vector<SCase>& Cases()
          {"ControlPerso(x_a): l'entit\xe9"
           "e n'est pas un perso...",
           "ControlPerso(p_nul): le perso n'existe pas..."}},
+        // Cameras and tracking.
+        {"Track",
+         [] { return B(Track("p_nul")); },
+         "false",
+         {"Track(p_nul): l'entit\xe9"
+          "e a tracker n'existe pas..."}},
+        {"Track wrong kind",
+         [] { return B(Track("pp_00pag")); },
+         "false",
+         {"Track(pp_00pag): l'entit\xe9"
+          "e n'a pas un type valide..."}},
+        // Names that become file names stay in their folder.
+        {"PlayCinematique",
+         [] { return (PlayCinematique("..\\Save\\slot"), PlayCinematique("/tmp/x"), "-"); },
+         "-",
+         {"PlayCinematique(..\\Save\\slot) : nom de cin\xe9matique refus\xe9",
+          "PlayCinematique(/tmp/x) : nom de cin\xe9matique refus\xe9"}},
+        {"ChangeMap",
+         [] { return B(ChangeMap("p_a", "hex.tga", "..\\..\\x.tga")); },
+         "false",
+         {"ChangeMap(p_a) : nom de map refus\xe9 : ..\\..\\x.tga"}},
+        {"RestoreMap",
+         [] { return B(RestoreMap("p_nul")); },
+         "false",
+         {"RestoreMap(p_nul) : l'entit\xe9 n'est pas valide ou n'existe pas ..."}},
+        // Animation queries.
+        {"GetFrameAnim",
+         [] { return std::to_string(GetFrameAnim("t_a")); },
+         "0",
+         {"GetFrameAnim(t_a): l'entit\xe9"
+          "e n'est pas valide..."}},
+        {"SetFrameAnim",
+         [] { return B(SetFrameAnim("x_nul", 3)); },
+         "false",
+         {"SetFrameAnim(x_nul,3): l'entit\xe9"
+          "e n'est pas valide..."}},
+        {"PauseAnim",
+         [] { return B(PauseAnim("p_nul")); },
+         "false",
+         {"PauseAnim(p_nul): l'entit\xe9"
+          "e n'est pas valide..."}},
+        {"EnlevePauseAnim",
+         [] { return B(EnlevePauseAnim("p_nul")); },
+         "false",
+         {"EnlevePauseAnim(p_nul): l'entit\xe9"
+          "e n'est pas valide..."}},
+        {"GetNextAnim",
+         [] { return GetNextAnim("c_01", "pause", "Marcher"); },
+         "",
+         {"GetNextAnim(c_01 ,pause ,Marcher): l'entit\xe9"
+          "e n'est pas valide..."}},
+        // Pick-up: a null entity is refused.
+        {"PriseObjetSol",
+         [] { return B(PriseObjetSol("p_a", "x_nul", "affiche")); },
+         "false",
+         {"PriseObjetSol( p_a , x_nul ) : le perso ou l'objet est non valide ou in\xe9xistant ..."}},
     };
     return cases;
 }

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(QuietFrames, ADecorFlagLastsThroughTheNextFrame)
 {
+    test::StoryAt story(1, 1, 1);
     have_change_decor = false;
     InterfaceMoteur.flagDecors = 1;  // set by a decor load in frame N
     BoucleJeu();                     // end of frame N
@@ -40,6 +41,7 @@ TEST_F(QuietFrames, ADecorFlagLastsThroughTheNextFrame)
 
 TEST_F(QuietFrames, ThePauseCommandIsReadByTheFrame)
 {
+    test::StoryAt story(1, 1, 1);
     SActionKey& row = InterfaceMoteur.configKey[CInterfaceMoteur::pause];
     row.active = 1;
     row.commandeLue = 0;

@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@
 #include "platform/host/input_queue.h"
 #include "platform/host/message_box.h"
 #include "platform/host/win32_window.h"
+#include "tests/support/scenario_harness.h"
 #include "tools/contentkit/decor.h"
 #include "tools/contentkit/pictures.h"
 #include "tools/draw_scene.h"
@@ -296,6 +298,7 @@ public:
         }
         InterfaceMoteur.Decors("");
         InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+        iStory.emplace(1, 1, 1);
 
         iTypes = std::make_unique<MeshTypes>();
         NewPerso("p_heros", "heros");
@@ -337,6 +340,7 @@ public:
         while (liste_objet != nullptr)
             liste_objet->Supprime(&liste_objet);
         iTypes.reset();
+        iStory.reset();
         if (decorLoaded)
             free_decor();
         InterfaceMoteur.Decors("");
@@ -412,6 +416,7 @@ private:
     }
 
     std::unique_ptr<MeshTypes> iTypes;
+    std::optional<test::StoryAt> iStory;
     std::filesystem::path iOldRoot;
     bool iStarted = false;
 };
