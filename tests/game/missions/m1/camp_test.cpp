@@ -5,7 +5,14 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/missions/m1/library_gaps.h"
+#include "game/scenario/script_cameras.h"
+#include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_dialogue_subjects.h"
+#include "game/scenario/script_entity_queries.h"
+#include "game/scenario/script_fades.h"
+#include "game/scenario/script_game.h"
+#include "game/scenario/script_music.h"
+#include "game/scenario/script_pickup.h"
 #include "game/missions/m1/mission1.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/entity_names.h"
@@ -169,11 +176,6 @@ TEST_F(Camp, TheDiceGameIsWonTwiceThenTheHeroIsBeaten)
         trace.push_back(InterfaceMoteur.victoire_des);
     }
     EXPECT_EQ(trace, (std::vector<int32_t>{0, 1, 0, 2, 10, 2}));
-#if !MISSION1_LIBRARY_COMPLETE
-    // Three gems a won game, which only the library can make.
-    for (int i = 0; i < 6; ++i)
-        Scenario().Messages().Expect("AddObjetInventaire(p_hex,) : l'objet a placer dans l'inventaire n'est pas valide...");
-#endif
     EXPECT_EQ(Lignes(Scenario(), "fin du jeu2"), 3);
 }
 

@@ -3,7 +3,14 @@
 #include <string>
 
 #include "game/entities/perso.h"
-#include "game/missions/m1/library_gaps.h"
+#include "game/scenario/script_cameras.h"
+#include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_dialogue_subjects.h"
+#include "game/scenario/script_entity_queries.h"
+#include "game/scenario/script_fades.h"
+#include "game/scenario/script_game.h"
+#include "game/scenario/script_music.h"
+#include "game/scenario/script_pickup.h"
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/interface_moteur.h"
@@ -47,7 +54,6 @@ TEST(Mission1Scripts, TheBlacksmithSpeaksOfMikisByWhatTheHeroHasSeen)
     }
 }
 
-#if MISSION1_LIBRARY_COMPLETE
 TEST(Mission1Scripts, TheHeroLosesEveryGemAndThePurse)
 {
     mission1_test::World world("perso p_hex hex CMI 0 0 0\n"
@@ -60,7 +66,6 @@ TEST(Mission1Scripts, TheHeroLosesEveryGemAndThePurse)
     EXPECT_EQ(mission1_test::Inventaire(razadori), std::vector<std::string>{"x_sce"});
     EXPECT_FALSE(SuprimmeArgentRazadori());
 }
-#endif
 
 class Koppeas : public ::testing::Test {
 protected:

@@ -5,7 +5,14 @@
 #include <vector>
 
 #include "game/entities/perso.h"
-#include "game/missions/m1/library_gaps.h"
+#include "game/scenario/script_cameras.h"
+#include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_dialogue_subjects.h"
+#include "game/scenario/script_entity_queries.h"
+#include "game/scenario/script_fades.h"
+#include "game/scenario/script_game.h"
+#include "game/scenario/script_music.h"
+#include "game/scenario/script_pickup.h"
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/interface_moteur.h"
@@ -20,12 +27,7 @@ using namespace mission1_test;
 // Until the library makes gems each of the eight is refused with a box.
 void GemmesRefusees(test::Scenario& scenario)
 {
-#if !MISSION1_LIBRARY_COMPLETE
-    for (int i = 0; i < 8; ++i)
-        scenario.Messages().Expect("AddObjetInventaire(p_hex,) : l'objet a placer dans l'inventaire n'est pas valide...");
-#else
     (void)scenario;
-#endif
 }
 
 TEST(Mission1Setup, FirstFrameStartsTheEpisodeAndTheNextBuildsTheCast)
@@ -48,7 +50,6 @@ TEST(Mission1Setup, FirstFrameStartsTheEpisodeAndTheNextBuildsTheCast)
     const std::set<std::string> noms(sac.begin(), sac.end());
     EXPECT_EQ(noms.count(epee), 1u);
     EXPECT_EQ(noms.count(sceau), 1u);
-#if MISSION1_LIBRARY_COMPLETE
     EXPECT_EQ(NombreObjets(), 62);
     ASSERT_EQ(sac.size(), 10u);
     EXPECT_EQ(noms.size(), 10u);
@@ -56,10 +57,6 @@ TEST(Mission1Setup, FirstFrameStartsTheEpisodeAndTheNextBuildsTheCast)
     for (const std::string& nom : noms)
         gemmes += nom.rfind("x_ppr", 0) == 0;
     EXPECT_EQ(gemmes, 8);
-#else
-    EXPECT_EQ(sac.size(), 2u);
-    EXPECT_EQ(NombreObjets(), 54);
-#endif
     for (const char* effet : kEffets)
         EXPECT_NE(CEffets::GetEffectName(effet), nullptr) << effet;
     EXPECT_FALSE(IsActive("t_qgncm201"));
