@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/type_binding.h"
@@ -16,7 +18,13 @@
 
 namespace {
 
-TEST(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
+// A frame at mission 0 starts the story, which registers its screen fades.
+class FrameLoop : public ::testing::Test {
+protected:
+    void TearDown() override { CEffets::DeleteAll(); }
+};
+
+TEST_F(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
 {
     have_change_decor = false;
     InterfaceMoteur.flagDecors = 1;  // set by a decor load in frame N
@@ -31,7 +39,7 @@ TEST(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
     EXPECT_FALSE(have_change_decor);
 }
 
-TEST(FrameLoop, ThePauseCommandIsReadByTheFrame)
+TEST_F(FrameLoop, ThePauseCommandIsReadByTheFrame)
 {
     SActionKey& row = InterfaceMoteur.configKey[CInterfaceMoteur::pause];
     row.active = 1;
@@ -42,10 +50,12 @@ TEST(FrameLoop, ThePauseCommandIsReadByTheFrame)
     row.commandeLue = 0;
 }
 
-TEST(FrameLoop, QuittingEndsTheApplicationEvenInPause)
+TEST_F(FrameLoop, QuittingEndsTheApplicationEvenInPause)
 {
     EXPECT_EXIT(
         {
+            // No stop handler here to free the fades before the exit.
+            std::atexit([] { CEffets::DeleteAll(); });
             pauseJeu = true;
             bQuitGame = true;
             BoucleJeu();
@@ -57,7 +67,7 @@ TEST(FrameLoop, QuittingEndsTheApplicationEvenInPause)
 // The per-frame passes of the play mode: the objects from the head of
 // their list while present and active, the player whatever its flags, the
 // others while present and active when their AI has something to do.
-TEST(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
+TEST_F(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
 {
     test::Scenario world("decor PAG\nobjet x_a coffre PAG 0 0 0\nobjet x_b coffre PAG 0 0 0 absent\n"
                          "objet x_c coffre PAG 0 0 0\n");
@@ -76,7 +86,7 @@ TEST(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
     EXPECT_EQ(world.Objet("x_b").GetLastFrame(), -1.0);
 }
 
-TEST(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
+TEST_F(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
 {
     test::Scenario world("decor PAG FOR\nperso p_hero hex PAG 0 0 0\nperso p_ici hex PAG 100 0 0\n"
                          "perso p_loin hex FOR 200 0 0\nperso p_attend hex FOR 300 0 0\n");
@@ -106,7 +116,7 @@ float Yaw(const Vezaziz::C3DFrame& frame)
 // The turning keys turn the player about its reference point at pi a
 // second, in states that turn as they play; a first turn after a long time
 // without the key handler (the menu) is capped at a fifth of a second.
-TEST(FrameLoop, TheTurnKeysTurnThePlayerInStatesThatTurn)
+TEST_F(FrameLoop, TheTurnKeysTurnThePlayerInStatesThatTurn)
 {
     test::Scenario world("decor PAG\nperso p_hero hex PAG 0 0 0\n");
     CPerso& hero = world.Perso("p_hero");

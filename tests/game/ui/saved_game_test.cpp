@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
@@ -146,6 +147,8 @@ protected:
     void TearDown() override
     {
         iScenario->Messages().Take();
+        // A load leaves the story's screen fades registered.
+        CEffets::DeleteAll();
         iScenario.reset();
         FreeDialogue(&pCDialogue);
         delete pCLieux;

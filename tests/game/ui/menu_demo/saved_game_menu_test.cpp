@@ -3,6 +3,7 @@
 // position and decor of the moment of the save, no error box.
 #include "tests/game/ui/menu_demo/menu_demo_support.h"
 
+#include "game/entities/effects.h"
 #include "game/scenario/story_startup.h"
 #include "game/ui/saved_game_check.h"
 #include "game/world/decor.h"
@@ -20,6 +21,7 @@ protected:
         if (Interface3D_IsStarted())
             Interface3D_Stop();
         free_decor();
+        CEffets::DeleteAll();
         while (liste_trigger)
             liste_trigger->Supprime(liste_trigger);
         InterfaceMoteur.mission = 0;
