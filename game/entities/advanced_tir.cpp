@@ -44,6 +44,17 @@ const CCollisionElementSet* DecorCourant()
     return it != theCollDecorDatabase.end() ? &it->second.elementSetMeshCollision : nullptr;
 }
 
+// How near the shot's path from arriere to avant comes to an upright
+// segment of that height standing on the frame.
+double DistanceDebout(const CT3DVector<float>& arriere, const CT3DVector<float>& avant, const C3DFrame& pied,
+                      float hauteur)
+{
+    const CT3DVector<float> bas = Monde(pied);
+    const CT3DVector<float> haut = bas + ConvertDirection(C3DFrame::World(), pied, CAdvancedTir::vectUp) * hauteur;
+    const CVectorPair proches = ClosestSegmentSegment(arriere, avant, bas, haut);
+    return Distance(proches.first, proches.second);
+}
+
 CPerso* Personnage(const std::string& nom)
 {
     return liste_perso != nullptr ? liste_perso->GetPersoName(nom.c_str()) : nullptr;
@@ -330,12 +341,7 @@ CAdvancedTir::Touche CAdvancedTir::DetecteCollisionsPerso(const CT3DVector<float
         const double eloigne = p->GetPivotAction()->Translation(*pFramePere).Length();
         if (eloigne > dblPortee * 100.0)
             continue;
-        const C3DFrame& principal = *p->GetPivotPrincipal();
-        const CT3DVector<float> pied = Monde(principal);
-        const CT3DVector<float> tete =
-            pied + ConvertDirection(C3DFrame::World(), principal, vectUp) * (p->ficheperso.taille * 100.0f);
-        const CVectorPair proches = ClosestSegmentSegment(arriere, avant, pied, tete);
-        const double d = Distance(proches.first, proches.second);
+        const double d = DistanceDebout(arriere, avant, *p->GetPivotPrincipal(), p->ficheperso.taille * 100.0f);
         console << "Distance au perso : " << p->GetName() << " = " << d << std::endl;
         if (d < plusPres) {
             plusPres = d;
@@ -359,11 +365,8 @@ CAdvancedTir::Touche CAdvancedTir::DetecteCollisionsObjet(const CT3DVector<float
         if (eloigne > dblPortee * 100.0)
             continue;
         const C3DFrame& principal = *o->GetPivotPrincipal();
-        const COBBox boite = OrientedBoundingBox(principal, o->GetElements());
-        const CT3DVector<float> pied = Monde(principal);
-        const CT3DVector<float> haut = pied + ConvertDirection(C3DFrame::World(), principal, vectUp) * boite.Scale(2);
-        const CVectorPair proches = ClosestSegmentSegment(arriere, avant, pied, haut);
-        const double d = Distance(proches.first, proches.second);
+        const double d =
+            DistanceDebout(arriere, avant, principal, OrientedBoundingBox(principal, o->GetElements()).Scale(2));
         if (d < plusPres) {
             plusPres = d;
             touche = {true, o->GetName(), eloigne - o->GetRadius()};

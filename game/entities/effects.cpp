@@ -37,7 +37,7 @@ std::optional<std::vector<char>> LoadScript(const std::string& nom)
     const std::string path = std::string(Path_Scripts) + nom + ".ses";
     std::unique_ptr<jfile::JFILE, int (*)(jfile::JFILE*)> file(jfile::fopen(path.c_str(), "rb"), jfile::fclose);
     if (!file) {
-        Erreur("CEffetsScriptLexico() :\n " + path + " Fichier script introuvable !!");
+        ScriptIntrouvable(path, path);
         return std::nullopt;
     }
     jfile::fseek(file.get(), 0, 2);
@@ -407,6 +407,19 @@ void CEffets::ObjetDetruit(CObjetEffets* objet)
         for (CObjetEffets* autre : instance.objets)
             if (autre != nullptr)
                 autre->OublieObjet(objet);
+    }
+}
+
+void CEffets::PersoDetruit(const CPerso* perso)
+{
+    for (std::size_t i = 0; i < GetVectorSize(); ++i) {
+        CEffets* const effet = GetObjectA(i);
+        for (auto it = effet->Persos.begin(); it != effet->Persos.end();) {
+            const auto next = std::next(it);
+            if (it->perso == perso)
+                effet->DelInstancePerso(it);
+            it = next;
+        }
     }
 }
 

@@ -90,6 +90,8 @@ public:
 
     // An object of an instance was deleted by someone else.
     void ObjetDetruit(CObjetEffets* objet);
+    // A character is being deleted: the instances on it end.
+    static void PersoDetruit(const CPerso* perso);
 
 private:
     // One object per object line of the header, null where none could be

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/console.h"
@@ -39,14 +40,27 @@ constexpr CEffetsScriptLexico::token kPunctuationKinds[] = {
 
 } // namespace
 
+void ScriptIntrouvable(const std::string& path, const std::string& nom)
+{
+    // Data names are matched without regard to case.
+    std::string cle = host::DataRoot().string() + '|' + path;
+    for (char& c : cle)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    static std::set<std::string> signales;
+    if (!signales.insert(cle).second)
+        return;
+    const std::string text = "CEffetsScriptLexico() :\n " + nom + " Fichier script introuvable !!";
+    MessageError(text.c_str());
+}
+
 CEffetsScriptLexico::CEffetsScriptLexico(const char* nom_fichier) : filename(nom_fichier)
 {
     const std::string path = std::string(Path_Scripts) + nom_fichier;
     Vezaziz::console << "bufferName : " << path << std::endl;
     std::unique_ptr<jfile::JFILE, int (*)(jfile::JFILE*)> file(jfile::fopen(path.c_str(), "rb"), jfile::fclose);
     if (!file) {
-        const std::string text = "CEffetsScriptLexico() :\n " + filename + " Fichier script introuvable !!";
-        MessageError(text.c_str());
+        ScriptIntrouvable(path, filename);
         return;
     }
     jfile::fseek(file.get(), 0, 2);
@@ -55,8 +69,10 @@ CEffetsScriptLexico::CEffetsScriptLexico(const char* nom_fichier) : filename(nom
     datas.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
     const int read = datas.empty() ? 0 : jfile::fread(datas.data(), 1, static_cast<unsigned>(datas.size()), file.get());
     datas.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    // The text ends at its first zero byte, as a caller's text does.
-    datas.resize(strnlen(datas.data(), datas.size()));
+    // The text ends at its first zero byte, as a caller's text does (an
+    // empty file has no bytes to look at).
+    if (!datas.empty())
+        datas.resize(strnlen(datas.data(), datas.size()));
     file_read = true;
     Commence();
 }

@@ -35,8 +35,9 @@ public:
 
     static constexpr std::size_t kLongueurTexte = 49;
 
-    // Reads "Scripts\" + nom_fichier whole; a missing file is reported and
-    // gives T_EOF only (IsFileRead false).
+    // Reads "Scripts\" + nom_fichier whole; a missing file is reported (once
+    // a run for each file of the data folder) and gives T_EOF only
+    // (IsFileRead false).
     explicit CEffetsScriptLexico(const char* nom_fichier);
     // A text the caller has read: it ends at its length or at its first
     // zero byte. nom_fichier names it in messages.
@@ -74,3 +75,8 @@ private:
     bool trop_long = false;
     int ligne_trop_long = 0;
 };
+
+// Reports that the script file (its path under the data folder) is missing,
+// the first time only: level code and saved games look the same effect up
+// again and again, and one line says it.
+void ScriptIntrouvable(const std::string& path, const std::string& nom);

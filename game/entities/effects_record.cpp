@@ -11,6 +11,7 @@
 #include "game/entities/effects.h"
 #include "game/entities/objet_effets.h"
 #include "game/entities/perso.h"
+#include "game/scenario/interface_moteur.h"
 #include "game/ui/saved_game_io.h"
 
 using namespace Vezaziz;
@@ -38,6 +39,42 @@ bool LoadQuaternion(CQuaternion& q, std::FILE* file)
             return false;
     q = read;
     return true;
+}
+
+// The game state keeps the numbers of effect instances that the level code
+// started (torches, fires, winds, crystals); it was read before the effects
+// came back under new numbers. Each follows its instance, or becomes -1 when
+// the instance was not saved, so that a loaded game starts no second set.
+void RemapEtatDuJeu(CInterfaceMoteur& etat)
+{
+    struct Numero {
+        std::int32_t* instance;
+        const char* effet;
+        const char* autre;  // an effect the same member may count in, or null
+    };
+    const Numero numeros[] = {
+        {&etat.idEffTorcheQGN, "fir", nullptr},
+        {&etat.idEffTorcheALE, "fir", nullptr},
+        {&etat.idEffFeuMtl, "feu", nullptr},
+        {&etat.no_fx1, "porte_des_vents_fort", nullptr},
+        {&etat.no_fx2, "porte_des_vents_fort", nullptr},
+        {&etat.no_fx3, "porte_des_vents_fort", nullptr},
+        {&etat.no_fx4, "porte_des_vents_fort", nullptr},
+        {&etat.no_fx5, "porte_des_vents_fort", nullptr},
+        {&etat.no_fx6, "porte_des_vents_fort", nullptr},
+        {&etat.idEffetCristal1, "mao", nullptr},
+        {&etat.idEffetCristal2, "mao", nullptr},
+        {&etat.idEffetCristal3, "mao", "lum"},
+    };
+    for (const Numero& n : numeros) {
+        int instance = *n.instance;
+        CEffets::RemapInstance(n.effet, instance);
+        if (instance < 0 && n.autre != nullptr) {
+            instance = *n.instance;
+            CEffets::RemapInstance(n.autre, instance);
+        }
+        *n.instance = instance;
+    }
 }
 
 } // namespace
@@ -206,6 +243,7 @@ bool LoadEffetsPermanents(std::FILE* file)
     std::string marqueur;
     if (!LoadStringA(marqueur, file) || marqueur != kMarqueur || !ok)
         return echec();
+    RemapEtatDuJeu(InterfaceMoteur);
     console << "Chargement des effets : ok" << std::endl;
     return true;
 }

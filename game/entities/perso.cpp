@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso_effets.h"
 #include "game/entities/world_placement.h"
@@ -41,6 +42,8 @@ CPerso::CPerso(CPerso** current_perso, CType** current_type, const char* nom_per
 
 CPerso::~CPerso()
 {
+    // An effect playing on the character ends with it.
+    CEffets::PersoDetruit(this);
     DeLoad_Automate();
     delete pFrameMain;
     delete pFramePivot;

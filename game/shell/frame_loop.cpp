@@ -21,6 +21,7 @@
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
 #include "game/ui/interface3d.h"
+#include "game/ui/interface_dispatcher.h"
 #include "game/world/decor.h"
 #include "game/world/portes.h"
 #include "game/world/tracking.h"
@@ -58,13 +59,25 @@ void MSDispatch(Vezaziz::CTask&)
     EndFrame();
 }
 
+// In the background no frame runs and the music pauses; the game clocks
+// go on.
 void ActivationEvent(const Vezaziz::CDirectDrawWindow& w)
 {
+    const bool playing = (InterfaceMoteur.Mode() & CInterfaceMoteur::kModeJeu) != 0;
+    const bool music = globalSound && pCMusique != nullptr;
     if (w.Active()) {
         Vezaziz::console << "ActivationEvent(Active)" << std::endl;
         RestoreD3DSurfaces(w);
+        if (playing)
+            RestartAllGameClock();
+        if (music)
+            pCMusique->ContinueAllMusique();
     } else {
         Vezaziz::console << "ActivationEvent(InActive)" << std::endl;
+        if (playing)
+            StopAllGameClock();
+        if (music)
+            pCMusique->PauseAllMusique();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -42,6 +44,20 @@ void DateAndTime(char (&date)[16], char (&time)[16])
     std::strftime(time, sizeof time, "%H:%M:%S", &local);
 }
 
+// The debugger output is read by a debugger only: without one attached the
+// lines go nowhere (the console and the log are not it).
+bool DebuggerAttached()
+{
+    static const bool attached = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("TracerPid:", 0) == 0)
+                return std::strtol(line.c_str() + 10, nullptr, 10) != 0;
+        return false;
+    }();
+    return attached;
+}
+
 } // namespace
 
 void LogClear()
@@ -63,7 +79,7 @@ void Log(const char* format, ...)
     va_end(arguments);
 
     AppendEntry(kLogName, text);
-    OutputDebugStringA((std::string(text) + "\n").c_str());
+    output_debug_string((std::string(text) + "\n").c_str());
 }
 
 void Log2(const char* text)
@@ -104,7 +120,11 @@ void LogDial(const char* format, ...)
     AppendEntry(kDialogueLogName, text);
 }
 
-void output_debug_string(const char* text) { OutputDebugStringA(text); }
+void output_debug_string(const char* text)
+{
+    if (DebuggerAttached())
+        OutputDebugStringA(text);
+}
 
 void MessageError(const char* text)
 {

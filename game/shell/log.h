@@ -21,7 +21,8 @@ void Log2f(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void LogDialClear();
 void LogDial(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The debugger output.
+// The debugger output: standard error while a debugger is attached to the
+// process, nowhere otherwise.
 void output_debug_string(const char* text);
 
 // The game's one way to report an error: the console line "MessageError:"

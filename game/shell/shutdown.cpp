@@ -2,6 +2,9 @@
 #include <exception>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/shell/fonts.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/shell/musique.h"
@@ -12,6 +15,8 @@
 #include "game/ui/interface_jeu.h"
 #include "game/ui/interface3d.h"
 #include "game/world/archives.h"
+#include "game/world/decor.h"
+#include "game/world/game_light.h"
 #include "game/world/lieux.h"
 #include "game/world/trigger.h"
 #include "media/bigfile/jfile.h"
@@ -32,7 +37,9 @@ void OnTerminate(Vezaziz::CApplication const&)
     if (CInterfaceJeu::pInterface != nullptr)
         EndInterfaceJeu();
     Step("Terminate: delete effets");
+    CEffets::DeleteAll();
     Step("Terminate: free_decors ");
+    free_decor();
     Step("Terminate: delete musiques ");
     delete pCMusique;
     pCMusique = nullptr;
@@ -43,8 +50,14 @@ void OnTerminate(Vezaziz::CApplication const&)
     delete pCDialogue;
     pCDialogue = nullptr;
     Step("Terminate: delete objets ");
+    while (liste_objet != nullptr)
+        liste_objet->Supprime(&liste_objet);
     Step("Terminate: delete persos ");
+    while (liste_perso != nullptr)
+        liste_perso->Supprime(&liste_perso);
     Step("Terminate: delete lumi\xe9res ");
+    while (listLight != nullptr)
+        listLight->Suprime(listLight);
     Step("Terminate: delete trigger ");
     while (liste_trigger != nullptr)
         liste_trigger->Supprime(liste_trigger);

@@ -9,6 +9,7 @@
 
 #include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_cameras.h"
 #include "game/shell/device_choice.h"
 #include "game/shell/fonts.h"
 #include "game/shell/frame_loop.h"
@@ -24,6 +25,8 @@
 #include "game/ui/menu_languages.h"
 #include "game/ui/menu_settings.h"
 #include "game/world/archives.h"
+#include "game/world/camera_zone.h"
+#include "game/world/game_camera.h"
 #include "media/kvf6/kvf6.h"
 #include "media/sprites/spr_bigfile.h"
 #include "media/sprites/spr_library.h"
@@ -185,6 +188,7 @@ void InitsDisplay()
     }
 
     CameraForTheScreen(Camera_Deplacement);
+    pCamera_courante = &Camera_Deplacement;
     CameraForTheScreen(Camera_Ecran);
     // The sine of 52 radians, not degrees: the screen objects are placed
     // for it.
@@ -265,6 +269,9 @@ void OnInitialize(Vezaziz::CApplication const& application)
     host::Srand(RunSeed());
 
     baff_cam = baff_lum = baff_zone = baff_sphere = baff_mesh = baff_spline = baff_pp = 0;
+    cam_select = nullptr;
+    zone_select = nullptr;
+    zone_current = -1;
     Enum3DDevices();
     sceneViewport.Right(static_cast<int>(xSize) - 1);
     sceneViewport.Bottom(static_cast<int>(ySize) - 1);
@@ -286,8 +293,10 @@ void OnInitialize(Vezaziz::CApplication const& application)
     else
         KVF6_Init_All_16(static_cast<int>(xPanoramaSize), static_cast<int>(yPanoramaSize));
 
-    for (const std::string& name : cinematics)
+    for (const std::string& name : cinematics) {
         Log("PlayCinematique : %s", name.c_str());
+        PlayCinematique(name);
+    }
     cinematics.clear();
 
     if (PlayCineDemosOnly) {

@@ -121,10 +121,10 @@ CDialogBox::CDialogBox(unsigned char type, int num_txt, CT2DVector<float> pos)
     if (pTxtDialogBox == nullptr)
         InterfaceError("Impossible d'ouvrir le fichier : %sDialogBoxes.txt", "Dialogue\\");
     InterfaceMoteur.KeyboardInterfaceInit();
-    // The game stops: its clock is kept paused while the box is open.
+    // The shell's game clock is kept paused while the box is open; the
+    // story's clock (the game-state object's) runs on.
     backup_time_effet_sorts.clear();
-    backup_time_game = InterfaceMoteur.time_game.Time();
-    InterfaceMoteur.time_game.Pause();
+    backup_time_game = time_game.Time();
     time_game.Pause();
 }
 
@@ -133,7 +133,6 @@ CDialogBox::~CDialogBox()
     UnloadBankSpr();
     FreeDialogue(&pTxtDialogBox);
     InterfaceMoteur.KeyboardInterfaceRelease();
-    InterfaceMoteur.time_game.Continu();
     time_game.Continu();
     ShowCursor(TRUE);
     CDialogue::ContinueDialogues();

@@ -149,7 +149,7 @@ CInterfaceInventaire::CInterfaceInventaire()
     Open("Interfac.txt", &pTxtInterface);
     Open("Objets.txt", &pTxtObjets);
     InterfaceMoteur.KeyboardInterfaceInit();
-    InterfaceMoteur.time_game.Pause();
+    // The shell's game clock; the story's clock runs on.
     time_game.Pause();
     Son("Inventaire_demarrage");
 }
@@ -162,7 +162,6 @@ CInterfaceInventaire::~CInterfaceInventaire()
     FreeDialogue(&pTxtInterface);
     FreeDialogue(&pTxtObjets);
     InterfaceMoteur.KeyboardInterfaceRelease();
-    InterfaceMoteur.time_game.Continu();
     time_game.Continu();
     ShowCursor(TRUE);
     CDialogue::ContinueDialogues();

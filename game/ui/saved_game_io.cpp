@@ -199,7 +199,7 @@ bool LoadC3DFrame(Vezaziz::C3DFrame& frame, std::FILE* file)
     const Vezaziz::C3DFrame& world = Vezaziz::C3DFrame::World();
     frame.Rotation(world, rotation);
     frame.Translation(world, translation);
-    // Older writers left the scale at 0 for "none".
+    // A scale of 0 stands for none.
     frame.Scale(world, Vezaziz::C3DScale(scale == 0.0f ? 1.0f : scale));
     return true;
 }

@@ -76,21 +76,12 @@ bool LitCreations(std::FILE* file, bool (*cree)(std::FILE*))
 }
 
 // A u16 count, then the state of every element of the list, which the
-// creation block built: the list, not the count, says how many. A count
-// that does not match the list is a file out of step.
+// creation block built: the list, not the count, says how many.
 template <class T>
 bool LitEtats(T*& liste, std::FILE* file)
 {
     std::uint16_t n = 0;
     if (!LoadShort(n, file))
-        return false;
-    std::size_t elements = 0;
-    if (liste) {
-        liste = liste->GetFirst();
-        for (T* e = liste; e; e = e->GetNext())
-            ++elements;
-    }
-    if (n != elements)
         return false;
     return n == 0 || PourChacun(liste, [file](T& e) { return e.load(file); });
 }

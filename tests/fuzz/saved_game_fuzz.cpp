@@ -13,6 +13,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/frame.h"
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
@@ -60,7 +61,12 @@ struct SMonde {
             std::abort();
         sauvegarde = Contents(dossier / "Save" / "monde.sav");
     }
-    ~SMonde() { std::filesystem::remove_all(dossier); }
+    ~SMonde()
+    {
+        // Each load starts the screen fades afresh.
+        CEffets::DeleteAll();
+        std::filesystem::remove_all(dossier);
+    }
 };
 
 } // namespace

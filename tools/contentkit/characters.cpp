@@ -8,7 +8,10 @@
 // box following one bone. The automaton's header names the model database
 // ("Anim_per\MODEL.db"), and each state's database ("Anim_per\TYPE_MOTION.db")
 // gets the motion its name ends with (marche, course, pause ...), computed
-// here: the skeleton's instances with one animation per bone.
+// here: the skeleton's instances with one animation per bone. A figure
+// with moves=TYPE (a type of the same height) has no automaton of its own:
+// it gets TYPE's, naming its own model "Anim_per\NAME_corps.db", and plays
+// TYPE's animations.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -21,6 +24,7 @@
 #include "game/entities/automaton_reader.h"
 #include "tools/contentkit/art.h"
 #include "tools/contentkit/geometry.h"
+#include "tools/contentkit/models.h"
 #include "tools/contentkit/pictures.h"
 #include "tools/contentkit/text_files.h"
 #include "tools/contentkit/units.h"
@@ -87,6 +91,8 @@ std::map<std::string, V3> RestPositions(float k)
 
 struct Figure {
     std::string type;
+    std::string moves;  // the type whose automaton and animations it shares, or empty
+    float height = 175;
     float scale = 1;  // height / 175
     Vec3 colours[kBands];
 };
@@ -102,7 +108,9 @@ Figure ReadFigure(const fs::path& file)
         const double height = s.Number("height", 175);
         if (height < 20 || height > 1000)
             s.Fail("a figure is 20 to 1000 units tall");
+        f.height = float(height);
         f.scale = float(height / 175);
+        f.moves = s.Text("moves", "");
         f.colours[skin] = s.Colour("skin", Vec3{200, 150, 110});
         f.colours[cloth] = s.Colour("cloth", Vec3{60, 90, 140});
         f.colours[hair] = s.Colour("hair", Vec3{60, 40, 25});
@@ -130,14 +138,7 @@ CDBInstance SkeletonInstance(const Bone& b, float k)
 // The figure's database: the skeleton, and one mesh of boxes bound to it.
 std::string ModelFile(const Figure& f, const std::string& model, const std::string& texture)
 {
-    CDBDatabase db;
-    db.version = 11;
-    db.environments["3DSMAX_VORN"] = "contentkit";
-    CDBMaterial m;
-    m.name = model;
-    m.texture = texture;
-    m.ambient = m.diffuse = CRGBAColor(0xFFFFFFFFu);
-    db.materials[model] = m;
+    CDBDatabase db = ModelHeader(model, texture);
     CDBMesh mesh;
     mesh.name = model;
     mesh.materials = {model};
@@ -350,9 +351,7 @@ CQuaternion Turn(const V3& a)
 // over `frames` frames, a key every second frame and at the end.
 std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
 {
-    CDBDatabase db;
-    db.version = 11;
-    db.environments["3DSMAX_VORN"] = "contentkit";
+    CDBDatabase db = ModelHeader("", "");
     for (const Bone& b : Skeleton()) {
         db.instances[b.name] = SkeletonInstance(b, f.scale);
         CDBAnimation a;
@@ -396,13 +395,22 @@ Picture BodyTexture(const Figure& f)
     return p;
 }
 
-void BuildCharacter(const fs::path& automaton, const fs::path& figureFile, Output& out)
+// The automaton text of a type: its own, or that of the type it moves
+// like with the header naming this type's model.
+void BuildCharacter(const fs::path& figureFile, Output& out)
 {
     const Figure figure = ReadFigure(figureFile);
-    if (figure.type != automaton.stem().string())
-        throw std::runtime_error(figureFile.string() + ": the figure is not type " + automaton.stem().string());
-    const std::string text = WithCrLf(ToCp1252(ReadFile(automaton), automaton.string()));
-    const std::vector<SAutStatement> statements = ReadAutomate(text.c_str(), 2);
+    if (figure.type != figureFile.stem().string())
+        throw std::runtime_error(figureFile.string() + ": the file is not named after its type " + figure.type);
+    const std::string owner = figure.moves.empty() ? figure.type : figure.moves;
+    fs::path automaton = figureFile.parent_path() / (owner + ".aut");
+    if (!figure.moves.empty()) {
+        const Figure like = ReadFigure(figureFile.parent_path() / (owner + ".txt"));
+        if (!like.moves.empty() || like.height != figure.height)
+            throw std::runtime_error(figureFile.string() + ": a figure moves like a type of its height with its own automaton");
+    }
+    std::string text = WithCrLf(ToCp1252(ReadFile(automaton), automaton.string()));
+    std::vector<SAutStatement> statements = ReadAutomate(text.c_str(), 2);
     std::set<std::string> databases, states;
     std::string model;
     for (const SAutStatement& s : statements) {
@@ -422,10 +430,17 @@ void BuildCharacter(const fs::path& automaton, const fs::path& figureFile, Outpu
             if (!states.count(e.destination))
                 throw std::runtime_error(automaton.string() + ": state " + s.name + " leads to " + e.destination +
                                          ", which is no state");
+    if (!figure.moves.empty()) {
+        const std::size_t at = text.find(" " + model);
+        model = figure.type + "_corps";
+        text.replace(at + 1, text.find_first_of(" \r\n", at + 1) - at - 1, model);
+    }
     const std::string texture = figure.type + ".TGA";
     out.Archive("Automate", "Auto_per/" + figure.type + ".aut", text);
     out.Archive("Objets3D", "Anim_per/" + model + ".db", ModelFile(figure, model, texture));
     out.Archive("Objets3D", "Anim_per/" + texture, PictureTga(BodyTexture(figure)));
+    if (!figure.moves.empty())
+        return;
     const std::string prefix = figure.type + "_";
     for (const std::string& db : databases) {
         if (db.rfind(prefix, 0) != 0)
@@ -441,15 +456,15 @@ void BuildCharacter(const fs::path& automaton, const fs::path& figureFile, Outpu
 
 void PlanCharacters(const fs::path& source, std::vector<Unit>& units)
 {
-    for (const fs::path& file : FilesUnder(source / "characters")) {
-        if (file.extension() != ".aut")
+    const std::vector<fs::path> files = FilesUnder(source / "characters");
+    for (const fs::path& figure : files) {
+        if (figure.extension() != ".txt")
             continue;
-        fs::path figure = file;
-        figure.replace_extension(".txt");
         Unit unit;
-        unit.name = "character " + file.stem().string();
-        unit.inputs = {file, figure};
-        unit.build = [file, figure](Output& out) { BuildCharacter(file, figure, out); };
+        unit.name = "character " + figure.stem().string();
+        // A figure reads its own automaton or that of the type it moves like.
+        unit.inputs = files;
+        unit.build = [figure](Output& out) { BuildCharacter(figure, out); };
         units.push_back(std::move(unit));
     }
 }

@@ -10,17 +10,25 @@ namespace contentkit {
 
 using namespace Vezaziz;
 
-std::string ModelDatabase(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
-                          const std::vector<V2>& uv, const std::string& texture)
+CDBDatabase ModelHeader(const std::string& material, const std::string& texture)
 {
     CDBDatabase db;
     db.version = 11;
     db.environments["3DSMAX_VORN"] = "contentkit";
-    CDBMaterial m;
-    m.name = name;
-    m.texture = texture;
-    m.ambient = m.diffuse = CRGBAColor(0xFFFFFFFFu);
-    db.materials[name] = m;
+    if (!material.empty()) {
+        CDBMaterial m;
+        m.name = material;
+        m.texture = texture;
+        m.ambient = m.diffuse = CRGBAColor(0xFFFFFFFFu);
+        db.materials[material] = m;
+    }
+    return db;
+}
+
+CDBDatabase ModelRecords(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
+                         const std::vector<V2>& uv, const std::string& texture)
+{
+    CDBDatabase db = ModelHeader(name, texture);
     CDBMesh mesh;
     mesh.name = name;
     V3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
@@ -52,8 +60,14 @@ std::string ModelDatabase(const std::string& name, const std::vector<std::array<
     i.mesh = name;
     i.scale = C3DScale(1.0f);
     db.instances[name] = i;
+    return db;
+}
+
+std::string ModelDatabase(const std::string& name, const std::vector<std::array<V3, 3>>& faces,
+                          const std::vector<V2>& uv, const std::string& texture)
+{
     std::ostringstream out;
-    db.Save(out);
+    ModelRecords(name, faces, uv, texture).Save(out);
     return out.str();
 }
 

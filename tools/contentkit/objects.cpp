@@ -6,11 +6,19 @@
 //   object NAME shape=plate size=1000,800 colour=#ffffff   # upright, seen from -z
 //   object NAME shape=disc radius=40 colour=#000000        # on the ground, seen from above
 //   object NAME shape=prism radius=10 height=80 sides=8 texture=wood
+//   object NAME shape=door size=120,240 texture=wood automaton=porte
+// With automaton=TEMPLATE the type is animated: "Auto_obj\NAME.aut" is
+// TEMPLATE.aut of this folder, its databases "TEMPLATE_MOTION" becoming
+// "Anim_obj\NAME_MOTION.db", the model with the motion of that name.
 // Sizes are centimetres; shapes stand on y = 0 with y pointing down.
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 
+#include "engine/core/db_file.h"
+#include "game/entities/automaton_reader.h"
 #include "tools/contentkit/art.h"
 #include "tools/contentkit/models.h"
 #include "tools/contentkit/pictures.h"
@@ -18,6 +26,8 @@
 #include "tools/contentkit/units.h"
 
 namespace contentkit {
+
+using namespace Vezaziz;
 
 namespace {
 
@@ -108,6 +118,30 @@ Shape3 PlateShape(float w, float h)
     return s;
 }
 
+// The motion of an animated object's state, by the end of its database's
+// name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
+// open about its hinge, "pousse" rocks the boat as the pole pushes it.
+void AddMotion(CDBDatabase& db, const std::string& element, const std::string& motion, const fs::path& source)
+{
+    if (motion == "modele" || motion == "fixe" || motion == "ferme")
+        return;
+    CDBAnimation a;
+    a.name = element;
+    if (motion == "ouvre") {
+        a.length = 30;
+        for (int key = 0; key <= 30; key += 5)
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), -1.75f * float(key) / 30.0f));
+    } else if (motion == "pousse") {
+        a.length = 40;
+        for (int key = 0; key <= 40; key += 5)
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 0, 1), 0.05f * std::sin(2 * kPi * float(key) / 40.0f)));
+    } else {
+        throw std::runtime_error(source.string() + ": no object motion " + motion);
+    }
+    db.animations[element] = a;
+    db.Update(CDBDatabase::none);
+}
+
 void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
 {
     const std::map<std::string, TextureSpec> textures = ReadTextureLibrary(library);
@@ -126,12 +160,18 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
         } else if (shape == "plate") {
             const Vec2 size = s.Pair("size");
             model = PlateShape(float(size.x), float(size.y));
+        } else if (shape == "door") {
+            // Hinged at x = 0, seen from both sides.
+            const Vec2 size = s.Pair("size");
+            const float w = float(size.x), h = float(size.y);
+            model.Quad(V3(0, 0, 0), V3(w, 0, 0), V3(w, -h, 0), V3(0, -h, 0));
+            model.Quad(V3(w, 0, 0), V3(0, 0, 0), V3(0, -h, 0), V3(w, -h, 0));
         } else if (shape == "disc") {
             model = DiscShape(float(s.Number("radius")), s.Integer("sides", 16));
         } else if (shape == "prism") {
             model = PrismShape(float(s.Number("radius")), float(s.Number("height")), s.Integer("sides", 8));
         } else {
-            s.Fail("an object's shape is box, plate, disc or prism");
+            s.Fail("an object's shape is box, plate, door, disc or prism");
         }
         Picture picture;
         if (s.Has("texture")) {
@@ -143,9 +183,34 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             const Vec3 c = s.Colour("colour", Vec3{200, 200, 200});
             picture = Blank(32, 32, c);
         }
+        const std::string automaton = s.Text("automaton", "");
         s.Done(1);
-        out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, model.faces, model.uv, name + ".TGA"));
-        out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
+        if (automaton.empty()) {
+            out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, model.faces, model.uv, name + ".TGA"));
+            out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
+            continue;
+        }
+        // An animated object: the automaton of content/objects/TEMPLATE.aut,
+        // its databases "TEMPLATE_MOTION" becoming "NAME_MOTION".
+        const fs::path source = file.parent_path() / (automaton + ".aut");
+        std::string text = WithCrLf(ToCp1252(ReadFile(source), source.string()));
+        std::set<std::string> databases;
+        for (const SAutStatement& a : ReadAutomate(text.c_str(), 1))
+            databases.insert(a.database);
+        const std::string from = automaton + "_";
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + name.size() + 1))
+            text.replace(at, from.size(), name + "_");
+        out.Archive("Automate", "Auto_obj/" + name + ".aut", text);
+        out.Archive("Objets3D", "Anim_obj/" + name + ".TGA", PictureTga(picture));
+        for (const std::string& db : databases) {
+            if (db.rfind(from, 0) != 0)
+                throw std::runtime_error(source.string() + ": database " + db + " is not named " + from + "MOTION");
+            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
+            AddMotion(records, name, db.substr(from.size()), source);
+            std::ostringstream bytes;
+            records.Save(bytes);
+            out.Archive("Objets3D", "Anim_obj/" + name + "_" + db.substr(from.size()) + ".db", bytes.str());
+        }
     }
 }
 
@@ -154,9 +219,12 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
 void PlanObjects(const fs::path& source, std::vector<Unit>& units)
 {
     for (const fs::path& file : FilesUnder(source / "objects")) {
+        if (file.extension() != ".txt")
+            continue;
         Unit unit;
         unit.name = "objects " + file.stem().string();
-        unit.inputs = {file, source / "textures.txt"};
+        unit.inputs = FilesUnder(source / "objects");
+        unit.inputs.push_back(source / "textures.txt");
         unit.build = [file, library = source / "textures.txt"](Output& out) { BuildObjects(file, library, out); };
         units.push_back(std::move(unit));
     }

@@ -49,11 +49,14 @@ bool IsSujetOff(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d);
 bool IsModeSujetOrDialogue();
 bool IsModeDialogue();
 bool IsRepliquePlay(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d, uint8_t r);
+bool IsDialoguePlay(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d);
 bool ResetRepliquePlay(uint8_t m, uint8_t e, uint8_t s, uint8_t ev, uint8_t d, uint8_t r);
 bool QuitModeSujet();
 
 // Entity queries.
 std::string GetPersoAnim(const std::string& perso);
+std::string GetObjetAnim(const std::string& obj);
+std::string GetEntitePoursuivie(const std::string& perso);
 
 // Money and gems.
 std::string PossedeTypeObjet(const std::string& perso, const std::string& type);
@@ -61,6 +64,7 @@ int NombrePossedeTypeObjet(const std::string& perso, const std::string& type);
 std::string GenerePierrePrecieuse();
 
 // Pick-up moves.
+bool PrendreSol(const std::string& perso, const std::string& obj, const std::string& affiche);
 bool PrendreDebout(const std::string& perso, const std::string& obj, const std::string& affiche);
 bool PrendreObjetInventaire(const std::string& perso, const std::string& obj);
 bool PriseObjetSol(std::string perso, std::string objet, const std::string& affiche);

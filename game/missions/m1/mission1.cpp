@@ -74,6 +74,12 @@ void EntryMission1Episode1(CInterfaceMoteur* Interf)
     case 5:
         mission1::Sequence5(Interf);
         break;
+    case 6:
+        Sequence6et7(Interf);
+        break;
+    case 123:
+        mission1::MenuChapitres(Interf);
+        break;
     default:
         break;
     }
@@ -86,6 +92,8 @@ namespace {
 
 // The library is linked whole into the game, so that this binding runs.
 const bool lie = EnregistreEntryMission(1, EntryMission1) &&
-                 EnregistreFonctionPlages(1, 1, 1, 1, 1, 3, fonctionPlages_M1E1S1_M1E1S3);
+                 EnregistreFonctionPlages(1, 1, 1, 1, 1, 3, fonctionPlages_M1E1S1_M1E1S3) &&
+                 EnregistreFonctionPlages(1, 1, 3, 1, 1, 5, fonctionPlages_M1E1S3_M1E1S5) &&
+                 EnregistreFonctionPlages(1, 1, 1, 1, 1, 7, fonctionPlages_M1E1S1_M1E1S7);
 
 } // namespace

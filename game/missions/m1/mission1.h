@@ -11,12 +11,15 @@ class CInterfaceMoteur;
 void EntryMission1(CInterfaceMoteur* Interf);
 void EntryMission1Episode1(CInterfaceMoteur* Interf);
 void EntryMission1Episode2(CInterfaceMoteur* Interf);
+void Sequence6et7(CInterfaceMoteur* Interf);
 
 // Episode 1, sequence 0: the cast, the hero's bag, the first decor.
 void Mission1Episode1Setup(CInterfaceMoteur* Interf);
 
 // Range functions of episode 1; each answers true.
 bool fonctionPlages_M1E1S1_M1E1S3(CInterfaceMoteur* Interf);
+bool fonctionPlages_M1E1S3_M1E1S5(CInterfaceMoteur* Interf);
+bool fonctionPlages_M1E1S1_M1E1S7(CInterfaceMoteur* Interf);
 
 // Script functions of episode 1.
 void Ia_Koppeas();

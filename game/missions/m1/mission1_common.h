@@ -35,9 +35,6 @@ bool VaVers(const std::string& perso, const std::string& destination, const char
 // toggle would clear it again.
 bool* BasculeGameOver(CInterfaceMoteur* Interf);
 
-// The hero lies at the end of a lost fight.
-bool HerosAuSol();
-
 // The console line of a fight the hero cannot win.
 extern const char* const kLigneGameOver;
 
@@ -50,6 +47,10 @@ bool FaceAFace(const std::string& a, const std::string& b);
 // Sequence 1 in the camp and in the headquarters.
 void Camp(CInterfaceMoteur* Interf);
 void QuartierGeneral(CInterfaceMoteur* Interf);
+// The scenes of the market place's characters, after its rules.
+void PersonnagesDuMarche(CInterfaceMoteur* Interf);
+// Sequence 123: the chapter menu.
+void MenuChapitres(CInterfaceMoteur* Interf);
 // Sequences 3 and 5: the ruins and the arrest.
 void Sequence3(CInterfaceMoteur* Interf);
 void Sequence5(CInterfaceMoteur* Interf);

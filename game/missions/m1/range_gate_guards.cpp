@@ -120,17 +120,14 @@ void Epee(CInterfaceMoteur* Interf)
                                Bascule(Interf->bool_hero_tape));
 }
 
-} // namespace
-
-namespace mission1 {
-
+// The hero lies at the end of a lost fight.
 bool HerosAuSol()
 {
     const std::string anim = GetPersoAnim(razadori);
     return anim == "pause alonge at4" || anim == "pause alonge at5" || anim == "pause alonge at6";
 }
 
-} // namespace mission1
+} // namespace
 
 bool fonctionPlages_M1E1S1_M1E1S3(CInterfaceMoteur* Interf)
 {

@@ -150,12 +150,26 @@ TEST_F(EffectsLexerFile, ReadsFromTheScriptsFolder)
     EXPECT_TRUE(iMessages.HasLine("bufferName : Scripts\\feu.ses"));
 }
 
-TEST_F(EffectsLexerFile, AMissingFileIsReportedAndGivesTheEndOnly)
+TEST_F(EffectsLexerFile, AnEmptyFileIsReadAndEndsAtOnce)
+{
+    Script("vide.ses", "");
+    Lex lex("vide.ses");
+    EXPECT_TRUE(lex.IsFileRead());
+    EXPECT_EQ(lex.get_token(), Lex::T_EOF);
+}
+
+TEST_F(EffectsLexerFile, AMissingFileIsReportedOnceAndGivesTheEndOnly)
 {
     Lex lex("absent.eff");
     ExpectMessage("CEffetsScriptLexico() :\n absent.eff Fichier script introuvable !!");
     EXPECT_FALSE(lex.IsFileRead());
     EXPECT_EQ(lex.get_token(), Lex::T_EOF);
+    // Looked for again, it is still missing, and nothing more is said.
+    Lex again("absent.eff");
+    EXPECT_FALSE(again.IsFileRead());
+    EXPECT_TRUE(iMessages.Take().empty());
+    Lex other("autre.ses");
+    ExpectMessage("CEffetsScriptLexico() :\n autre.ses Fichier script introuvable !!");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "game/entities/effects.h"
 #include "game/entities/objet_effets.h"
+#include "game/scenario/interface_moteur.h"
 #include "game/ui/saved_game_io.h"
 #include "tests/game/entities/effects_support.h"
 
@@ -192,6 +193,30 @@ TEST_F(EffectRecords, SavedNumbersFollowTheirInstances)
     CEffets* reloaded = CEffets::GetEffectName("torche");
     EXPECT_NEAR(reloaded->GetObjetsEffet(torches).front()->GetPivotPrincipal()->Translation(C3DFrame::World()).iC[0],
                 3.0f, 1e-5);
+}
+
+TEST_F(EffectRecords, TheGameStateFollowsItsTorchesThroughALoad)
+{
+    Script("fir.eff", "fir = OBJET\n torche x_fir feu\n");
+    CEffets* fir = CEffets::GetEffectName("fir");
+    fir->Start(At(0.0f, 0.0f, 0.0f));
+    fir->Start(At(1.0f, 0.0f, 0.0f));
+    fir->Stop(0);
+    CInterfaceMoteur& etat = InterfaceMoteur;
+    etat.idEffTorcheQGN = 1;   // burning
+    etat.idEffTorcheALE = 0;   // stopped before the save
+    etat.idEffetCristal3 = 1;  // an effect that was not saved
+    etat.no_fx1 = -1;
+    const std::vector<std::uint8_t> saved = Block();
+    Teardown();
+    ASSERT_TRUE(Load(saved));
+    fir = CEffets::GetEffectName("fir");
+    EXPECT_EQ(etat.idEffTorcheQGN, 0) << "the torch runs under its new number";
+    EXPECT_TRUE(fir->IsActif(etat.idEffTorcheQGN)) << "the decor sees it burn and lights no second one";
+    EXPECT_EQ(etat.idEffTorcheALE, -1);
+    EXPECT_EQ(etat.idEffetCristal3, -1);
+    EXPECT_EQ(etat.no_fx1, -1);
+    etat.idEffTorcheQGN = etat.idEffTorcheALE = etat.idEffetCristal3 = -1;
 }
 
 TEST_F(EffectRecords, TruncatedAndCorruptBlocksFailCleanly)

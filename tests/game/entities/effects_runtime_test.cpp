@@ -83,6 +83,9 @@ TEST_F(Runtime, DefinitionsAreFoundByNameOrRead)
     EXPECT_EQ(CEffets::GetEffectName("absent"), nullptr);
     ExpectMessage("CEffetsScriptLexico() :\n absent.eff Fichier script introuvable !!");
     EXPECT_EQ(CVectorClass<CEffets>::GetVectorSize(), 2u) << "a definition without header is not kept";
+    // Level code asks every frame; the missing header was said once.
+    EXPECT_EQ(CEffets::GetEffectName("absent"), nullptr);
+    EXPECT_TRUE(iMessages.Take().empty());
 
     EXPECT_TRUE(SupprimeEffet("torche"));
     EXPECT_EQ(CVectorClass<CEffets>::GetVectorSize(), 1u);
@@ -138,6 +141,28 @@ TEST_F(Runtime, InstanceNumbersAndStartsWithoutHeader)
     EXPECT_EQ(sans.Start("x_cible", "", false), 1);
     iMessages.Expect("Effet non charg\xe9 !!");
     EXPECT_TRUE(sans.IsActif());
+}
+
+TEST_F(Runtime, AMissingScheduleIsSaidOnceAndItsObjectsRunUntilStopped)
+{
+    Script("trou.eff", "trou = OBJET\n torche x_trou perdu\n");
+    Script("fosse.eff", "fosse = OBJET\n torche x_fosse PERDU\n");
+    CEffets* trou = CEffets::GetEffectName("trou");
+    ASSERT_NE(trou, nullptr);
+    ExpectMessage("CEffetsScriptLexico() :\n Scripts\\perdu.ses Fichier script introuvable !!");
+    EXPECT_EQ(trou->GetInfosObjets().front()->Arbre, nullptr);
+    ASSERT_NE(CEffets::GetEffectName("fosse"), nullptr) << "the same file, said once";
+
+    Cible("x_cible", "socle");
+    const int n = trou->Start("x_cible", "", false);
+    CObjetEffets* objet = Objets(*trou, n);
+    ASSERT_NE(objet, nullptr);
+    EXPECT_TRUE(objet->GetOrdonnancement().empty());
+    for (int i = 0; i < 5; ++i)
+        Frame(*objet, i * 10.0);
+    EXPECT_TRUE(trou->IsActif(n)) << "an empty schedule never finishes";
+    trou->Stop(n);
+    EXPECT_FALSE(trou->IsActif());
 }
 
 TEST_F(Runtime, ObjectsOfAnInstance)
@@ -212,6 +237,23 @@ TEST_F(Runtime, ExampleScheduleStartsItsBranchesOnTheirFrames)
     EXPECT_EQ(objet->getTransparency(0), 2u);
     EXPECT_EQ(objet->getTransparency(1), 2u) << "each part has its schedule";
     EXPECT_EQ(objet->getTransparency(2), 0u) << "no such part";
+
+    // The animation wraps at 30: both branches end, the loop starts the
+    // group again in the same frame, at G = 30.
+    for (int t = 11; t < 30; ++t)
+        Frame(*objet, t);
+    Frame(*objet, 0);
+    EXPECT_EQ(objet->GetCurrentFrame(), 30);
+    EXPECT_TRUE(feu->IsActif());
+    EXPECT_FALSE(lueur->IsActif());
+    for (int t = 1; t < 10; ++t) {
+        Frame(*objet, t);
+        ASSERT_FALSE(lueur->IsActif()) << 30 + t;
+    }
+    Frame(*objet, 10);
+    EXPECT_EQ(objet->GetCurrentFrame(), 40);
+    EXPECT_TRUE(lueur->IsActif()) << "the second branch again at G + 10";
+    EXPECT_TRUE(torche->IsActif(n));
 }
 
 TEST_F(Runtime, ASequencePlaysItsEffectsOneAfterTheOther)
@@ -469,6 +511,24 @@ TEST_F(CharacterEffects, OneInstanceEndingLeavesTheOthersRunning)
     EXPECT_GT(b->GetSpecialEffect()->getAlpha().iC[0], before.iC[0]) << "b went on in the same frame";
     EXPECT_EQ(eclat->Start("p_inconnu", "", false), 2);
     iMessages.Expect("CEffets::Start() : le perso p_inconnu de l'effet eclat n'existe pas");
+}
+
+TEST_F(CharacterEffects, ACharacterDeletedWhileItsEffectRunsEndsItsInstances)
+{
+    Script("aura.ses", std::string(kDefinitions) + "main { loop ( ) { lueur ( 30 ) ; } ; }");
+    Personnage("p_heros", "heros");
+    Personnage("p_autre", "heros");
+    CEffets* aura = CEffets::GetEffectName("aura");
+    const int n = aura->Start("p_heros", "", false);
+    const int m = aura->Start("p_autre", "", false);
+    liste_perso = Perso("p_heros");
+    liste_perso->Supprime(&liste_perso);
+    EXPECT_FALSE(aura->IsActif(n));
+    EXPECT_TRUE(aura->IsActif(m));
+    // The next frame walks only what is left.
+    Advance(1.0);
+    CEffets::gere_effets();
+    EXPECT_TRUE(aura->IsActif(m));
 }
 
 } // namespace

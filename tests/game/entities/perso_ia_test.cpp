@@ -93,6 +93,8 @@ TEST_F(PersoIA, WalksAFourWaypointPathToItsGoal)
     EXPECT_NEAR(WorldPosition(*hex.GetPivotRepere())[1], -0.45f, 0.05f);
     for (const std::string& line : world.Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+    // The corners ask for more turn than a frame allows.
+    EXPECT_TRUE(world.Messages().HasLine("on bride la réorientation  sur la spline : ça tourne trop !!!"));
 }
 
 TEST_F(PersoIA, TheCurvePassesThroughItsWaypoints)
@@ -169,6 +171,58 @@ TEST_F(PersoIA, APathOfTwoCoincidentWaypointsEndsNearTheGoal)
     ASSERT_TRUE(Go("pp_00pag", 10.0f));
     ASSERT_LT(WalkUntilArrived(1000), 1000);
     EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3()), 2.0f * hex.GetRadius() + 10.0f + 30.0f);
+}
+
+// A pursuer at rest only turns to its target while the target stays within
+// the resume tolerance: by default the target's radius × 1.3, the
+// pursuer's × 1.2 and 300, raised to the last waypoint's radius + 5 (405
+// here, where 350 falls below 400); farther, it sets off again.
+TEST(PersoIAPursuit, ARestingPursuerSetsOffAgainBeyondItsTolerance)
+{
+    test::Scenario world(R"(
+decor PAG
+waypoint pp_00pag 0 0 0 radius 0
+waypoint pp_01pag 0 0 -600 radius 0
+link pp_00pag pp_01pag
+perso p_hex hex PAG 0 0 0
+perso p_bob hex PAG 0 0 -600
+)");
+    CPerso& hex = world.Perso("p_hex");
+    CPerso& bob = world.Perso("p_bob");
+    bob.SetCollision(0);
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+    motiontest::Edge(*hex.GetType(), "Marcher", "Marcher", "Marcher");
+    motiontest::Still(*hex.GetType(), "pause");
+    motiontest::BuildFloor("PAG");
+    V3 dest(0, 0, -600);
+    std::string target = "p_bob";
+    ASSERT_TRUE(hex.VaLaBas(dest, 400.0f, target, true, "Marcher", -1.0f, "", false, false, false));
+    const auto frames = [&](int n) { world.Step([](CInterfaceMoteur*) { GerePerso(); }, n); };
+    for (int i = 0; i < 600 && !(hex.IsArrive() && hex.GetCurrentAnim() == "pause"); ++i)
+        frames(1);
+    ASSERT_TRUE(hex.IsArrive());
+    ASSERT_EQ(hex.GetCurrentAnim(), "pause");
+    frames(10);
+    ASSERT_TRUE(hex.IsArrive());
+
+    // Moved sideways, far from where it was when last aimed at.
+    const auto bobAt = [&](float x) {
+        const V3 here = WorldPosition(*hex.GetPivotRepere());
+        C3DFrame at;
+        at.Translation(C3DFrame::World(), V3(here[0] + x, 0.0f, here[2]));
+        bob.Place(at);
+    };
+    bobAt(380.0f);
+    frames(1);
+    EXPECT_TRUE(hex.IsArrive());
+    EXPECT_TRUE(hex.IsEnDeplacement());
+    frames(60);  // it turns, and rests again
+    ASSERT_TRUE(hex.IsArrive());
+    bobAt(-450.0f);
+    frames(1);
+    EXPECT_FALSE(hex.IsArrive());
+    EXPECT_TRUE(hex.IsEnDeplacement());
+    ClearMeshCollision();
 }
 
 // Waypoints one above the other flatten to a segment of no length, which

@@ -18,13 +18,14 @@
 
 namespace {
 
-// A frame at mission 0 starts the story, which registers its screen fades.
-class FrameLoop : public ::testing::Test {
+// Frames of a mode that runs nothing: the story does not start.
+class QuietFrames : public ::testing::Test {
 protected:
-    void TearDown() override { CEffets::DeleteAll(); }
+    void SetUp() override { InterfaceMoteur.Mode(0); }
+    void TearDown() override { InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu); }
 };
 
-TEST_F(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
+TEST_F(QuietFrames, ADecorFlagLastsThroughTheNextFrame)
 {
     have_change_decor = false;
     InterfaceMoteur.flagDecors = 1;  // set by a decor load in frame N
@@ -39,7 +40,7 @@ TEST_F(FrameLoop, ADecorFlagLastsThroughTheNextFrame)
     EXPECT_FALSE(have_change_decor);
 }
 
-TEST_F(FrameLoop, ThePauseCommandIsReadByTheFrame)
+TEST_F(QuietFrames, ThePauseCommandIsReadByTheFrame)
 {
     SActionKey& row = InterfaceMoteur.configKey[CInterfaceMoteur::pause];
     row.active = 1;
@@ -50,11 +51,11 @@ TEST_F(FrameLoop, ThePauseCommandIsReadByTheFrame)
     row.commandeLue = 0;
 }
 
-TEST_F(FrameLoop, QuittingEndsTheApplicationEvenInPause)
+TEST(FrameLoop, QuittingEndsTheApplicationEvenInPause)
 {
     EXPECT_EXIT(
         {
-            // No stop handler here to free the fades before the exit.
+            // No stop handler here to free the story's fades before the exit.
             std::atexit([] { CEffets::DeleteAll(); });
             pauseJeu = true;
             bQuitGame = true;
@@ -67,7 +68,7 @@ TEST_F(FrameLoop, QuittingEndsTheApplicationEvenInPause)
 // The per-frame passes of the play mode: the objects from the head of
 // their list while present and active, the player whatever its flags, the
 // others while present and active when their AI has something to do.
-TEST_F(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
+TEST(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
 {
     test::Scenario world("decor PAG\nobjet x_a coffre PAG 0 0 0\nobjet x_b coffre PAG 0 0 0 absent\n"
                          "objet x_c coffre PAG 0 0 0\n");
@@ -86,7 +87,7 @@ TEST_F(FrameLoop, TheObjectPassStopsAtTheFirstObjectThatDoesNotRun)
     EXPECT_EQ(world.Objet("x_b").GetLastFrame(), -1.0);
 }
 
-TEST_F(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
+TEST(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
 {
     test::Scenario world("decor PAG FOR\nperso p_hero hex PAG 0 0 0\nperso p_ici hex PAG 100 0 0\n"
                          "perso p_loin hex FOR 200 0 0\nperso p_attend hex FOR 300 0 0\n");
@@ -116,7 +117,7 @@ float Yaw(const Vezaziz::C3DFrame& frame)
 // The turning keys turn the player about its reference point at pi a
 // second, in states that turn as they play; a first turn after a long time
 // without the key handler (the menu) is capped at a fifth of a second.
-TEST_F(FrameLoop, TheTurnKeysTurnThePlayerInStatesThatTurn)
+TEST(FrameLoop, TheTurnKeysTurnThePlayerInStatesThatTurn)
 {
     test::Scenario world("decor PAG\nperso p_hero hex PAG 0 0 0\n");
     CPerso& hero = world.Perso("p_hero");

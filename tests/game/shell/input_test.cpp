@@ -8,6 +8,9 @@
 #include "game/shell/input_script.h"
 #include "game/shell/run_control.h"
 #include "game/shell/shell_globals.h"
+#include "game/ui/interface3d.h"
+#include "game/ui/interface3d_state.h"
+#include "game/ui/interface_dispatcher.h"
 #include "platform/host/input_queue.h"
 #include "platform/host/time_source.h"
 #include "platform/keyboard.h"
@@ -140,6 +143,23 @@ TEST(KeyHandlers, EscapeWaitsATenthOfASecondAndSkipsTheScreensThatKeepIt)
         InterfaceMoteur.Mode(static_cast<std::uint8_t>(mode));
         EXPECT_TRUE(EscapeOpensMenu()) << mode;
     }
+    // Not while the subject medallion slides in or out.
+    for (const int state : {1, -1}) {
+        etat_medaillon = state;
+        EXPECT_FALSE(EscapeOpensMenu()) << state;
+    }
+    etat_medaillon = 0;
+
+    // The key itself asks for the menu at once.
+    start_requested = false;
+    Vezaziz::CKeyboard::LastKey(Vezaziz::CKeyboard::cScancode[1]);
+    etat_medaillon = 1;
+    KeyDown(Vezaziz::CKeyboard());
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    etat_medaillon = 0;
+    KeyDown(Vezaziz::CKeyboard());
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+    start_requested = false;
     InterfaceMoteur.Mode(0);
 }
 

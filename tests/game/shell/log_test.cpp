@@ -63,6 +63,17 @@ TEST_F(GameLog, TextsAreWrittenAsTheyAre)
     EXPECT_EQ(Read("Meridane.log"), "* 100% sure\n50%s of %d\nn=3\n");
 }
 
+// The copy for the debugger is no console line: without a debugger the
+// log's lines stay off standard error.
+TEST_F(GameLog, LinesStayOffTheConsoleWithoutADebugger)
+{
+    ::testing::internal::CaptureStderr();
+    Log("VAR Init : %s = %s", "etat_hero", "0");
+    output_debug_string("trace\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Read("Meridane.log"), "* VAR Init : etat_hero = 0\n");
+}
+
 TEST_F(GameLog, LongTextsAreCut)
 {
     const std::string text(2000, 'x');

@@ -198,11 +198,14 @@ protected:
 TEST_F(InventoryScreen, OpensPausedDescribesTheSelectionAndClosesOnTheInventoryCommand)
 {
     HeroWith({"o_cai", "x_bou", "o_mar", "x_epe", "x_epe"});
+    time_game.Reset();
+    time_game.Start();
     InterfaceMoteur.time_game.Reset();
     InterfaceMoteur.time_game.Start();
     StartModeInventaire();
     ASSERT_NE(CInterfaceInventaire::pInterface, nullptr);
-    EXPECT_TRUE(InterfaceMoteur.time_game.Paused());
+    EXPECT_TRUE(time_game.Paused());
+    EXPECT_FALSE(InterfaceMoteur.time_game.Paused()) << "the story's clock runs on";
     EXPECT_EQ(InterfaceMoteur.GetCommandeValide(CInterfaceMoteur::action), 0);
     EXPECT_EQ(InterfaceMoteur.GetCommandeValide(CInterfaceMoteur::inventaire), 1);
 
@@ -221,7 +224,7 @@ TEST_F(InventoryScreen, OpensPausedDescribesTheSelectionAndClosesOnTheInventoryC
     At(5.0);
     EndModeInventaire();
     EXPECT_EQ(CInterfaceInventaire::pInterface, nullptr);
-    EXPECT_FALSE(InterfaceMoteur.time_game.Paused());
+    EXPECT_FALSE(time_game.Paused());
     EXPECT_EQ(delay_esc.Time(), 0.0) << "Escape waits from the closing";
     EXPECT_EQ(InterfaceMoteur.GetCommandeValide(CInterfaceMoteur::action), 1);
 }

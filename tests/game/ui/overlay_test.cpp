@@ -267,6 +267,8 @@ protected:
 TEST_F(DialogBox, AQuestionAt800By600SitsRoundItsCentreAndTakesItsAnswer)
 {
     Open(800, 600);
+    time_game.Reset();
+    time_game.Start();
     InterfaceMoteur.time_game.Reset();
     InterfaceMoteur.time_game.Start();
     AfficheDialogBox(1, 1, 50, 50);
@@ -277,7 +279,8 @@ TEST_F(DialogBox, AQuestionAt800By600SitsRoundItsCentreAndTakesItsAnswer)
     EXPECT_EQ(r.right, 722);
     EXPECT_EQ(r.bottom, 426);
     EXPECT_EQ(CDialogBox::pInterface->GetPosition(), Vezaziz::CT2DVector<int>(79, 175));
-    EXPECT_TRUE(InterfaceMoteur.time_game.Paused());
+    EXPECT_TRUE(time_game.Paused());
+    EXPECT_FALSE(InterfaceMoteur.time_game.Paused()) << "the story's clock runs on";
     EXPECT_EQ(CDialogBox::pInterface->GetTexte(1), "Voulez-vous vraiment quitter ?");
 
     EXPECT_FALSE(DrawFrame());
@@ -290,7 +293,7 @@ TEST_F(DialogBox, AQuestionAt800By600SitsRoundItsCentreAndTakesItsAnswer)
     EXPECT_EQ(GetResultDialogBox(), 0) << "both answers in one frame: the menu command wins";
     EXPECT_EQ(CDialogBox::pInterface->Sprites(), unsigned(CDialogBox::but_r_on));
     EndDialogBox();
-    EXPECT_FALSE(InterfaceMoteur.time_game.Paused());
+    EXPECT_FALSE(time_game.Paused());
     EXPECT_EQ(GetResultDialogBox(), 0) << "the answer outlives the box";
 }
 

@@ -147,7 +147,7 @@ protected:
     void TearDown() override
     {
         iScenario->Messages().Take();
-        // A load leaves the story's screen fades registered.
+        // A load starts the screen fades afresh.
         CEffets::DeleteAll();
         iScenario.reset();
         FreeDialogue(&pCDialogue);

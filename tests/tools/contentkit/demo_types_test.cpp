@@ -8,7 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "game/entities/automaton.h"
 #include "game/entities/type.h"
+#include "game/scenario/interface_moteur.h"
 #include "game/world/archives.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/message_recorder.h"
@@ -17,8 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kCharacters[] = {"hex"};
-const char* const kObjects[] = {"fondu_ecran", "ombrecorps"};
+// The hero and the test mission's cast.
+const char* const kCharacters[] = {"hex", "sfc", "ppt", "vra", "spt", "mik", "gne", "for", "gpc",
+                                   "che", "dea", "det", "nat", "acn", "mer", "pra", "mot", "kop"};
+// The screen fades' plate, the blob shadow, the objects the test mission
+// puts in the hero's bag, its doors and its boat.
+const char* const kObjects[] = {"fondu_ecran", "ombrecorps", "x_epe", "x_sce", "x_bou",  "x_tri",  "o_coh", "o_cai",
+                                "x_des",       "x_bdm",      "o_mar", "petale1", "o_pne", "o_pne2", "o_pqg", "o_pqg2",
+                                "bch"};
 
 const fs::path& Bin()
 {
@@ -112,6 +120,56 @@ TEST_F(DemoTypeBinding, EveryObjectModelBindsWithItsTexture)
         EXPECT_TRUE(messages.HasLine(std::string("Loading ") + name + ".TGA")) << name;
         type->Supprime(&liste_type);
     }
+}
+
+// Doors open on "Action" and rest in "closed"; the boat has its pole push.
+TEST_F(DemoTypeBinding, DoorsAndTheBoatHaveTheirStatesAndEdges)
+{
+    const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> kinds[] = {
+        {"o_pne", {{"closed", "Action"}, {"ouverte", "Action"}}},
+        {"o_pqg2", {{"closed", "Action"}}},
+        {"bch", {{"pause", "Pousse perche"}}},
+    };
+    for (const auto& [name, edges] : kinds) {
+        CType* type = new CType(&liste_type, name, 1, false);
+        ASSERT_TRUE(type->IsValide()) << name;
+        EXPECT_TRUE(type->IsScript()) << name;
+        CStateAutomata& automata = type->GetCStateAutomata();
+        for (const auto& [state, command] : edges) {
+            const auto from = automata.Find(state);
+            ASSERT_TRUE(from != automata.End()) << name << " has no state " << state;
+            EXPECT_FALSE(TransitionIsBloquant(automata, from, CInterfaceMoteur::GetCodeCommande(command)))
+                << name << ": " << state << " by " << command;
+        }
+        type->Supprime(&liste_type);
+    }
+}
+
+// Every object type the inventory texts describe has a model to show in the bag.
+TEST_F(DemoTypeBinding, EveryInventoryObjectHasAModel)
+{
+    const test::RunResult texts = test::Run(test::ProgramPath("bftool").string() + " cat '" +
+                                            (Bin() / "BigFile" / "Dialogue.bf").string() +
+                                            "' 'Dialogue\\Francais\\Objets.txt'");
+    ASSERT_EQ(texts.exitCode, 0);
+    std::istringstream lines(texts.out);
+    std::string line;
+    int types = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("[1.obj] ", 0) != 0)
+            continue;
+        std::string name = line.substr(8);
+        if (!name.empty() && name.back() == '\r')
+            name.pop_back();
+        ++types;
+        test::MessageRecorder messages;
+        CType* type = new CType(&liste_type, name.c_str(), 1, false);
+        messages.Verify();
+        EXPECT_TRUE(type->IsValide()) << name;
+        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
+        type->Supprime(&liste_type);
+    }
+    EXPECT_GT(types, 0) << texts.out;
 }
 
 } // namespace

@@ -21,6 +21,7 @@ protected:
         if (Interface3D_IsStarted())
             Interface3D_Stop();
         free_decor();
+        // The story's start-up and the load made the screen fades.
         CEffets::DeleteAll();
         while (liste_trigger)
             liste_trigger->Supprime(liste_trigger);
