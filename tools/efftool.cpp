@@ -19,7 +19,7 @@
 #include "engine/core/console.h"
 #include "game/entities/effects_lexer.h"
 #include "game/entities/effects_parser.h"
-#include "game/entities/effects_special.h"
+#include "game/entities/effects_elementary.h"
 #include "platform/host/data_path.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/entities/effects_special.h"
+#include "game/entities/effects_elementary.h"
 
 class CMappingAnim : public CEffetsspeciaux {
 public:

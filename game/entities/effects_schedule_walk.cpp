@@ -1,6 +1,6 @@
 #include "game/entities/effects_schedule_walk.h"
 
-#include "game/entities/effects_special.h"
+#include "game/entities/effects_elementary.h"
 #include "game/entities/objet_effets.h"
 
 bool parcours_arbre(CArbre<Noeud>& noeud, type_node parent, long long T, long long debut, CMeshElement* element,

@@ -17,7 +17,7 @@
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 #include "game/entities/buf_action.h"
-#include "game/entities/donnee_specifique.h"
+#include "game/entities/character_base.h"
 #include "game/entities/passage_info.h"
 #include "game/entities/type.h"
 

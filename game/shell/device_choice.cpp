@@ -212,6 +212,9 @@ void Enum3DDevices()
 {
     Log("====================");
     Log("Device Enumeration :");
+    // A new listing replaces the last: its records point into a driver list
+    // the platform may have rebuilt since.
+    vectorDevice3D.clear();
     bool primaryWithout3D = false;
     int counter = 0;
     for (auto d = Vezaziz::CDirectDraw::DriverBegin(); d != Vezaziz::CDirectDraw::DriverEnd(); ++d, ++counter) {

@@ -469,6 +469,9 @@ void Interface3D_ClearOnce()
     }
     I3dText_ClearOnce();
     PageMenu::DeleteAll();
+    // Nothing may point into the pages once they are gone.
+    element_under_mouse = nullptr;
+    last_element_under_mouse = nullptr;
     DisabledMenu = nullptr;
     FreeDialogue(&pTxtInterface3D);
     Interface3D_ForgetTexts();

@@ -8,7 +8,7 @@
 #include "game/entities/effects_parser.h"
 #include "game/entities/effects_schedule_walk.h"
 #include "game/entities/effects_script_library.h"
-#include "game/entities/effects_special.h"
+#include "game/entities/effects_elementary.h"
 #include "game/entities/objet_effets.h"
 #include "game/entities/perso_effets.h"
 #include "game/scenario/script_entities.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/entities/donnee_specifique.h"
+#include "game/entities/character_base.h"
 #include "game/entities/fiche_perso.h"
 #include "tests/game/entities/console_capture.h"
 

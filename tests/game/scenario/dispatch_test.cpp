@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/entities/effects.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/interface_moteur.h"
@@ -59,6 +60,8 @@ protected:
     }
     ~Dispatch() override
     {
+        // The story's start registers its screen fades.
+        CEffets::DeleteAll();
         im.reset();
         // A game ended by a missing mission asked for the menu.
         start_requested = false;

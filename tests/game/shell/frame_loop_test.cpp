@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/type_binding.h"
@@ -55,6 +57,8 @@ TEST(FrameLoop, QuittingEndsTheApplicationEvenInPause)
 {
     EXPECT_EXIT(
         {
+            // No stop handler here to free the story's fades before the exit.
+            std::atexit([] { CEffets::DeleteAll(); });
             pauseJeu = true;
             bQuitGame = true;
             BoucleJeu();

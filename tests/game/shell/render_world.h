@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "engine/core/db_file.h"
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/texture_map.h"
@@ -335,6 +336,7 @@ public:
         if (!iStarted)
             return;
         iStarted = false;
+        CEffets::DeleteAll();
         while (liste_perso != nullptr)
             liste_perso->Supprime(&liste_perso);
         while (liste_objet != nullptr)

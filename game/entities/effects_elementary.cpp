@@ -1,4 +1,4 @@
-#include "game/entities/effects_special.h"
+#include "game/entities/effects_elementary.h"
 
 #include <climits>
 

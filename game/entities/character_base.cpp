@@ -1,4 +1,4 @@
-#include "game/entities/donnee_specifique.h"
+#include "game/entities/character_base.h"
 
 #include "game/ui/saved_game_io.h"
 
