@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/core/console.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_music.h"
 #include "game/world/lieux.h"
 
 namespace {
@@ -94,11 +94,7 @@ std::string StateSoundFor(const std::string& name_bruitage, const std::map<std::
     return footsteps && IsFootstep(name) ? FootstepOnGround(name, GroundOfCurrentDecor()) : name;
 }
 
-void PlayStateSound(const std::string& name, const std::string&, float)
+void PlayStateSound(const std::string& name, const std::string& entity, float maxdist)
 {
-    // The script library's positioned sound effects are not built yet.
-    static bool said = false;
-    if (!said)
-        Vezaziz::console << "JouerBruitage : fonction de script pas encore disponible (" << name << ")" << std::endl;
-    said = true;
+    JouerBruitage(name, entity, 100, 300.0f, maxdist, false);
 }

@@ -6,6 +6,7 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/state_sound.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_music.h"
@@ -31,6 +32,7 @@ protected:
         const auto tune = audiotest::Apc(audiotest::Tone(20000, 2), 2);
         Archive(bfMusiques, "Musiques.bf", "Musiques",
                 {{"lac_ext.apc", tune}, {"lac_int.apc", tune}, {"ale.apc", tune}, {"mon.apc", tune}});
+        Archive(bfBruitages, "Bruitage.bf", "Bruitage", {{"pasbois.APC", audiotest::Apc(audiotest::Tone(2000, 1), 1)}});
         iOldSound = globalSound;
         globalSound = true;
         pCMusique = new CMusique(const_cast<const char**>(kNames));
@@ -122,6 +124,13 @@ TEST_F(Sounds, ReplacementsKeepTheFirstPairAndAreRemovedByName)
     world->Messages().Expect("RemplaceBruitage(t_nul) : l'entite n'est pas valide ou n'existe pas ...");
     ClearRemplacementBruitage("x_porte");
     world->Messages().Expect("RemplaceBruitage(x_porte) : le perso n'est pas valide ou n'existe pas ...");
+}
+
+// A character's animation plays its state's sound where it stands.
+TEST_F(Sounds, AStateSoundPlaysAtTheEntity)
+{
+    PlayStateSound("pasbois", "p_hex", 3000.0f);
+    EXPECT_TRUE(IsSoundPlaying("pasbois"));
 }
 
 TEST_F(Sounds, AnEffectWithoutNameIsNotPlayedAndLoopingSoundsAreNotKept)

@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The menu's first button, New Game, once the start cinematic (5.25 s) is
-// over; the story then runs for five seconds.
-const char* const kNewGame = "400 move 458 76\n"
+// Space ends the start cinematic, as a player would; then the menu's first
+// button, New Game, and the story runs for five seconds.
+const char* const kNewGame = "5 space down\n6 space up\n"
+                             "400 move 458 76\n"
                              "420 left down 458 76\n"
                              "421 left up 458 76\n";
 constexpr int kFrames = 720;

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         const fs::path bin = test::ProgramPath("meridane").parent_path();
-        for (const char* folder : {"BigFile", "DivHD", "Fonts", "BankSpr"}) {
+        for (const char* folder : {"BigFile", "Cinemat", "DivHD", "Fonts", "BankSpr"}) {
             if (!fs::exists(bin / folder))
                 continue;
             fs::create_directories(iDir / folder);
@@ -63,18 +63,21 @@ TEST_F(MenuRun, TheSettingsFileIsWrittenFromDefaultsAndKeepsItsSize)
     const std::string defaults = "[CONFIG]\nxSize = 640\nySize = 480\nHardwareDisplay = 0\nVolumeMusic = 10\n"
                                  "VolumeSound = 10\nVolumeDialogue = 10\nLanguageIndex = 0\nSubTitles = 1\n"
                                  "InstallLanguageIndex = 0\n";
-    ASSERT_EQ(Run("--frames 3"), 0);
+    // The menu writes the file as it starts, once the start cinematic ends.
+    test::WriteFile(iDir / "skip.txt", std::string("1 space down\n2 space up\n"));
+    ASSERT_EQ(Run("--frames 12 --keys skip.txt"), 0);
     EXPECT_EQ(Text("Meridane.INI"), defaults);
-    ASSERT_EQ(Run("-x 800 -y 600 --frames 3 --shot 3:big.tga"), 0);
+    ASSERT_EQ(Run("-x 800 -y 600 --frames 12 --keys skip.txt --shot 12:big.tga"), 0);
     const std::string shot = Text("big.tga");
     ASSERT_GE(shot.size(), 18u);
     EXPECT_EQ(static_cast<unsigned char>(shot[12]) | static_cast<unsigned char>(shot[13]) << 8, 800);
     EXPECT_EQ(Text("Meridane.INI"), defaults);
 }
 
-// The main page's buttons stand in a column at x 458; every other page is
-// left with Escape.
-const char* const kTour = "10 move 458 133\n"
+// Space ends the start cinematic. The main page's buttons stand in a column
+// at x 458; every other page is left with Escape.
+const char* const kTour = "2 space down\n3 space up\n"
+                          "10 move 458 133\n"
                           "20 left down 458 133\n21 left up 458 133\n"       // saved games
                           "260 move 172 83\n262 left down 172 83\n263 left up 172 83\n"  // load: the list
                           "270 move 140 185\n"

@@ -82,11 +82,11 @@ TEST_F(DemoHero, TheHeroStandsInTheYardOfCMI)
     const Screen shot = ReadScreen();
     if (const char* out = std::getenv("MERIDANE_GOLDEN_OUT"))
         std::ofstream(std::string(out) + "/demo_hero_cmi.tga", std::ios::binary) << ScreenTga();
-    // The head and the blue tunic show above the tent's roof, right of the
-    // middle, where the panorama holds only sand and wall.
+    // The camera follows the hero: the blue tunic shows in the middle, above
+    // the tent's roof, where the panorama holds only sand and wall.
     int tunic = 0;
-    for (unsigned y = 82; y < 110; ++y)
-        for (unsigned x = 168; x < 202; ++x) {
+    for (unsigned y = 100; y < 120; ++y)
+        for (unsigned x = 145; x < 180; ++x) {
             int c[3];
             Channels(shot.At(x, y), c);
             tunic += c[2] > c[0] + 30;

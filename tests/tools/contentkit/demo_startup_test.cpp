@@ -20,40 +20,16 @@ std::string ReadText(const fs::path& file)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Error boxes that follow from a script function not built yet (the log
-// says "NAME : fonction de script pas encore disponible"), not from the
-// data: the gem the hero is given has no name without its generator, and
-// the headquarters' passages exist only once the decor is loaded.
-struct Pending {
-    const char* function;
-    const char* message;
-};
-const Pending kPending[] = {
-    {"GenerePierrePrecieuse", "MessageError:AddObjetInventaire(p_hex,) :"},
-    {"LoadDecor", "MessageError:Desactive(t_qgncm201):"},
-    {"LoadDecor", "MessageError:Desactive(t_qgncm301):"},
-};
-
-bool Excused(const std::string& log, const std::string& line)
-{
-    for (const Pending& p : kPending)
-        if (line.rfind(p.message, 0) == 0 &&
-            log.find(std::string(p.function) + " : fonction de script pas encore disponible") != std::string::npos)
-            return true;
-    return false;
-}
-
 // Every line of a log that shows an error box or a file the game missed.
 void ExpectNoErrorLine(const std::string& log)
 {
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
-        if (!Excused(log, line))
-            for (const char* marker : {"MessageError", "not found", "NOT FOUND", "Erreur Ouverture", "can't OpenBigFile",
-                                       "n'a pu \xEAtre effectu\xE9" "e", "impossible d'ouvrir", "Impossible d'ouvrir",
-                                       "introuvable", "n'existe pas", "Generating"})
-                EXPECT_EQ(line.find(marker), std::string::npos) << line;
+        for (const char* marker : {"MessageError", "not found", "NOT FOUND", "Erreur Ouverture", "can't OpenBigFile",
+                                   "n'a pu \xEAtre effectu\xE9" "e", "impossible d'ouvrir", "Impossible d'ouvrir",
+                                   "introuvable", "n'existe pas", "Generating"})
+            EXPECT_EQ(line.find(marker), std::string::npos) << line;
 }
 
 TEST(DemoStartup, TheGameStartsOnTheDemoDataWithoutAMissingFile)
@@ -87,7 +63,7 @@ TEST(DemoStartup, NewGameStartsTheStoryWithoutAMissingFile)
     for (const char* name : {"meridane", "Meridane.INI", "spr_p5.so", "spr_p6.so", "VM6_640x16.so", "VM6_512x16.so"})
         if (fs::exists(bin / name))
             fs::copy_file(bin / name, dir.path() / name);
-    std::ofstream(dir.path() / "keys.txt") << "20 move 458 76\n30 left down 458 76\n32 left up 458 76\n";
+    std::ofstream(dir.path() / "keys.txt") << "5 space down\n6 space up\n20 move 458 76\n30 left down 458 76\n32 left up 458 76\n";
     const test::RunResult r = test::Run("cd '" + dir.path().string() +
                                         "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane --frames 120 --keys keys.txt 2>&1");
     ASSERT_EQ(r.exitCode, 0) << r.out;
