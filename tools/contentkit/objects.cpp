@@ -12,6 +12,7 @@
 // "Anim_obj\NAME_MOTION.db", the model with the motion of that name.
 // Sizes are centimetres; shapes stand on y = 0 with y pointing down.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -118,6 +119,40 @@ Shape3 PlateShape(float w, float h)
     return s;
 }
 
+// Motions of the temple's things: "referme" (and the slower
+// "referme_lent") swings a door shut, "envol" carries a petal up and away,
+// "pluie" brings it down from above to the ground, "flotte" bobs and turns.
+bool TempleMotion(CDBAnimation& a, const std::string& motion)
+{
+    auto keys = [&a](int length, int step, const std::function<void(int, float)>& key) {
+        a.length = length;
+        for (int k = 0; k <= length; k += step)
+            key(k, float(k) / float(length));
+    };
+    if (motion == "referme" || motion == "referme_lent")
+        keys(motion == "referme" ? 30 : 60, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), -1.75f * (1 - t)));
+        });
+    else if (motion == "envol")
+        keys(60, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 0, 1), 3 * kPi * t));
+            a.positionKeys.emplace_back(k, V3(120 * t, -400 * t, 80 * std::sin(kPi * t)));
+        });
+    else if (motion == "pluie")
+        keys(50, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(1, 0, 0), 0.6f * std::sin(3 * kPi * t)));
+            a.positionKeys.emplace_back(k, V3(30 * std::sin(2 * kPi * t), -250 * (1 - t), 0));
+        });
+    else if (motion == "flotte")
+        keys(60, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), 2 * kPi * t));
+            a.positionKeys.emplace_back(k, V3(0, 20 * std::sin(2 * kPi * t), 0));
+        });
+    else
+        return false;
+    return true;
+}
+
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
 // open about its hinge, "pousse" rocks the boat as the pole pushes it.
@@ -135,7 +170,7 @@ void AddMotion(CDBDatabase& db, const std::string& element, const std::string& m
         a.length = 40;
         for (int key = 0; key <= 40; key += 5)
             a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 0, 1), 0.05f * std::sin(2 * kPi * float(key) / 40.0f)));
-    } else {
+    } else if (!TempleMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
     db.animations[element] = a;
