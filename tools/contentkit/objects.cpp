@@ -7,6 +7,7 @@
 //   object NAME shape=disc radius=40 colour=#000000        # on the ground, seen from above
 //   object NAME shape=prism radius=10 height=80 sides=8 texture=wood
 //   object NAME shape=door size=120,240 texture=wood automaton=porte
+//   object NAME shape=prism radius=160 height=60 frame=socle frame-at=0,-60,0
 // With automaton=TEMPLATE the type is animated: "Auto_obj\NAME.aut" is
 // TEMPLATE.aut of this folder, its databases "TEMPLATE_MOTION" becoming
 // "Anim_obj\NAME_MOTION.db", the model with the motion of that name.
@@ -219,7 +220,26 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             picture = Blank(32, 32, c);
         }
         const std::string automaton = s.Text("automaton", "");
+        // A named frame others hang on ("frame=socle frame-at=0,-60,0"): an
+        // element of its own, a speck under the model's root.
+        const std::string frame = s.Text("frame", "");
+        const Vec3 frameAt = s.Triple("frame-at", Vec3{});
         s.Done(1);
+        if (automaton.empty() && !frame.empty()) {
+            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
+            CDBDatabase speck = ModelRecords(frame, {{V3(0, 0, 0), V3(0.1f, 0, 0), V3(0, 0, 0.1f)}},
+                                             {V2(0, 0), V2(1, 0), V2(0, 1)}, name + ".TGA");
+            speck.instances[frame].parent = name;
+            speck.instances[frame].translation = V3(float(frameAt.x), float(frameAt.y), float(frameAt.z));
+            records.meshes.merge(speck.meshes);
+            records.materials.merge(speck.materials);
+            records.instances.merge(speck.instances);
+            std::ostringstream bytes;
+            records.Save(bytes);
+            out.Archive("Objets3D", "Objets3D/" + name + ".db", bytes.str());
+            out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
+            continue;
+        }
         if (automaton.empty()) {
             out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, model.faces, model.uv, name + ".TGA"));
             out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));

@@ -1,5 +1,5 @@
 // The world of mission 1, episode 2 in the demo data: every decor, camera,
-// trigger, door, waypoint, placed entity, character, object model,
+// trigger, door, waypoint, placed entity, character, object model, frame,
 // automaton state and command, effect, sound, music, dialogue and
 // cinematic that the episode's level code names (the list in
 // tests/fixtures/contentkit/episode2_names.txt) is in the built data,
@@ -66,7 +66,7 @@ std::vector<Name> Names()
 {
     std::ifstream in(test::FixturePath("contentkit/episode2_names.txt"));
     EXPECT_TRUE(in.good());
-    static const std::set<std::string> scoped = {"camera", "trigger", "waypoint", "door", "entity", "state", "command"};
+    static const std::set<std::string> scoped = {"camera", "trigger", "waypoint", "door", "entity", "state", "command", "frame"};
     std::vector<Name> names;
     std::string line;
     while (std::getline(in, line)) {
@@ -148,6 +148,17 @@ const Automaton& TypeAutomaton(const std::string& type)
     return a;
 }
 
+// A model database (a character's or an object's) has an instance of the name.
+bool HasFrame(const std::string& model, const std::string& frame)
+{
+    std::string bytes;
+    if (!ReadEntry("Objets3D", "Anim_per\\" + model + ".db", bytes) && !ReadEntry("Objets3D", "Objets3D\\" + model + ".db", bytes))
+        return false;
+    CDBDatabase db;
+    Load(bytes.data(), bytes.size(), db);
+    return db.instances.count(frame) != 0;
+}
+
 // A dialogue file of the language holds the header of the address.
 bool HasDialogue(const std::string& language, const std::string& address)
 {
@@ -176,6 +187,8 @@ std::string Missing(const Name& n)
         return TypeAutomaton(n.scope).states.count(n.name) ? "" : "no such state";
     if (n.kind == "command")
         return TypeAutomaton(n.scope).commands.count(n.name) ? "" : "no state takes the command";
+    if (n.kind == "frame")
+        return HasFrame(n.scope, n.name) ? "" : "no such frame";
     if (n.kind == "effect")
         return HasEntry("Divers", "Scripts\\" + n.name + ".eff") && HasEntry("Divers", "Scripts\\" + n.name + ".ses")
                    ? ""
@@ -228,6 +241,7 @@ TEST(Episode2World, ANameTheDataLacksIsFound)
                                            {"model", "", "x_nothing"},
                                            {"sound", "", "silence"},
                                            {"dialogue", "", "1.2.9.9.9"},
+                                           {"frame", "ile_eole", "mainD"},
                                            {"cinematic", "", "vision_z"}})
         EXPECT_NE(Missing(n), "") << n.kind << " " << n.name;
 }
