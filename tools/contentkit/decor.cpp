@@ -416,6 +416,17 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
                 w.links = s.Words("links");
             d.waypoints.push_back(w);
             s.Done(1);
+        } else if (k == "entity") {
+            DecorEntity e;
+            e.name = s.Arg(0, "a character or object name");
+            if (e.name.size() < 3 || e.name.size() > 49 || (e.name.compare(0, 2, "p_") != 0 && e.name.compare(0, 2, "x_") != 0))
+                s.Fail("an entity's name starts with p_ or x_ and holds at most 49 characters");
+            unique(s, e.name);
+            const Vec2 at = s.Pair("at");
+            e.position = V3(float(at.x), float(s.Number("y", 0)), float(at.y));
+            e.facing = float(s.Number("facing", 0));
+            d.entities.push_back(e);
+            s.Done(1);
         } else {
             s.Fail("unknown statement " + k);
         }
@@ -540,6 +551,11 @@ CDBDatabase DecorDatabase(const Decor& decor)
             info += (info.empty() ? "" : " ") + link;
         db.instances[w.name] = Instance(w.name, mesh, w.position, CQuaternion(), "", info);
     }
+    // The loader turns an entity's instance by -90 degrees about its own x
+    // axis: the instance holds that turn undone.
+    for (const DecorEntity& e : decor.entities)
+        db.instances[e.name] = Instance(e.name, "", e.position,
+                                        CQuaternion(V3(0, 1, 0), -e.facing * kPi / 180.0f) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
     return db;
 }
 

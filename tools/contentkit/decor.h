@@ -42,6 +42,14 @@ struct DecorWaypoint {
     std::vector<std::string> links;
 };
 
+// A character or object standing in the decor: where the loader places it
+// when it has no decor yet, and the origin it returns to.
+struct DecorEntity {
+    std::string name;  // p_hak, "x_dr3 02"
+    V3 position;
+    float facing = 0;  // degrees round the vertical, 0 facing +z
+};
+
 struct Decor {
     std::string code, place, name, ground;
     std::vector<TextureSpec> textures;  // material i uses textures[i]
@@ -49,6 +57,7 @@ struct Decor {
     std::vector<DecorCamera> cameras;
     std::vector<DecorVolume> zones, triggers;
     std::vector<DecorWaypoint> waypoints;
+    std::vector<DecorEntity> entities;
     std::vector<Vezaziz::CDBLight> lights;
     Sky sky;
     int shadowMapSize = 128;

@@ -7,11 +7,13 @@
 //   object NAME shape=disc radius=40 colour=#000000        # on the ground, seen from above
 //   object NAME shape=prism radius=10 height=80 sides=8 texture=wood
 //   object NAME shape=door size=120,240 texture=wood automaton=porte
+//   object NAME shape=prism radius=160 height=60 frame=socle frame-at=0,-60,0
 // With automaton=TEMPLATE the type is animated: "Auto_obj\NAME.aut" is
 // TEMPLATE.aut of this folder, its databases "TEMPLATE_MOTION" becoming
 // "Anim_obj\NAME_MOTION.db", the model with the motion of that name.
 // Sizes are centimetres; shapes stand on y = 0 with y pointing down.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -118,6 +120,40 @@ Shape3 PlateShape(float w, float h)
     return s;
 }
 
+// Motions of the temple's things: "referme" (and the slower
+// "referme_lent") swings a door shut, "envol" carries a petal up and away,
+// "pluie" brings it down from above to the ground, "flotte" bobs and turns.
+bool TempleMotion(CDBAnimation& a, const std::string& motion)
+{
+    auto keys = [&a](int length, int step, const std::function<void(int, float)>& key) {
+        a.length = length;
+        for (int k = 0; k <= length; k += step)
+            key(k, float(k) / float(length));
+    };
+    if (motion == "referme" || motion == "referme_lent")
+        keys(motion == "referme" ? 30 : 60, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), -1.75f * (1 - t)));
+        });
+    else if (motion == "envol")
+        keys(60, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 0, 1), 3 * kPi * t));
+            a.positionKeys.emplace_back(k, V3(120 * t, -400 * t, 80 * std::sin(kPi * t)));
+        });
+    else if (motion == "pluie")
+        keys(50, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(1, 0, 0), 0.6f * std::sin(3 * kPi * t)));
+            a.positionKeys.emplace_back(k, V3(30 * std::sin(2 * kPi * t), -250 * (1 - t), 0));
+        });
+    else if (motion == "flotte")
+        keys(60, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), 2 * kPi * t));
+            a.positionKeys.emplace_back(k, V3(0, 20 * std::sin(2 * kPi * t), 0));
+        });
+    else
+        return false;
+    return true;
+}
+
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
 // open about its hinge, "pousse" rocks the boat as the pole pushes it.
@@ -135,7 +171,7 @@ void AddMotion(CDBDatabase& db, const std::string& element, const std::string& m
         a.length = 40;
         for (int key = 0; key <= 40; key += 5)
             a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 0, 1), 0.05f * std::sin(2 * kPi * float(key) / 40.0f)));
-    } else {
+    } else if (!TempleMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
     db.animations[element] = a;
@@ -184,7 +220,26 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             picture = Blank(32, 32, c);
         }
         const std::string automaton = s.Text("automaton", "");
+        // A named frame others hang on ("frame=socle frame-at=0,-60,0"): an
+        // element of its own, a speck under the model's root.
+        const std::string frame = s.Text("frame", "");
+        const Vec3 frameAt = s.Triple("frame-at", Vec3{});
         s.Done(1);
+        if (automaton.empty() && !frame.empty()) {
+            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
+            CDBDatabase speck = ModelRecords(frame, {{V3(0, 0, 0), V3(0.1f, 0, 0), V3(0, 0, 0.1f)}},
+                                             {V2(0, 0), V2(1, 0), V2(0, 1)}, name + ".TGA");
+            speck.instances[frame].parent = name;
+            speck.instances[frame].translation = V3(float(frameAt.x), float(frameAt.y), float(frameAt.z));
+            records.meshes.merge(speck.meshes);
+            records.materials.merge(speck.materials);
+            records.instances.merge(speck.instances);
+            std::ostringstream bytes;
+            records.Save(bytes);
+            out.Archive("Objets3D", "Objets3D/" + name + ".db", bytes.str());
+            out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
+            continue;
+        }
         if (automaton.empty()) {
             out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, model.faces, model.uv, name + ".TGA"));
             out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
