@@ -20,6 +20,9 @@ constexpr float kDefaultCell = 100.0f;
 
 V3 ToV3(const Vec3& v) { return V3(float(v.x), float(v.y), float(v.z)); }
 
+// A turn round the vertical by `degrees`, 0 facing +z.
+CQuaternion Facing(float degrees) { return CQuaternion(V3(0, 1, 0), -degrees * kPi / 180.0f); }
+
 bool Digits(const std::string& s, std::size_t from, std::size_t count)
 {
     if (s.size() < from + count)
@@ -398,7 +401,8 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             if (k == "door" && s.Has("arrival")) {
                 const Vec2 a = s.Pair("arrival");
                 t.arrival = true;
-                t.arrivalAt = V3(float(a.x), t.hi.iC[1], float(a.y));
+                // On the door's floor unless given (a door in a roof lets down onto the ground).
+                t.arrivalAt = V3(float(a.x), float(s.Number("arrival_y", t.hi.iC[1])), float(a.y));
                 t.arrivalFacing = float(s.Number("facing", 0));
             }
             d.triggers.push_back(t);
@@ -416,16 +420,18 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
                 w.links = s.Words("links");
             d.waypoints.push_back(w);
             s.Done(1);
-        } else if (k == "entity") {
-            DecorEntity e;
-            e.name = s.Arg(0, "a character or object name");
-            if (e.name.size() < 3 || e.name.size() > 49 || (e.name.compare(0, 2, "p_") != 0 && e.name.compare(0, 2, "x_") != 0))
-                s.Fail("an entity's name starts with p_ or x_ and holds at most 49 characters");
-            unique(s, e.name);
+        } else if (k == "place") {
+            DecorPlacement p;
+            p.name = s.Arg(0, "a character or object name");
+            // A name holding "pp_" would read as a waypoint.
+            if (p.name.size() < 3 || p.name.size() > 49 || (p.name.compare(0, 2, "p_") != 0 && p.name.compare(0, 2, "x_") != 0) ||
+                p.name.find("pp_") != std::string::npos)
+                s.Fail("a placed entity is a character (p_) or an object (x_) of at most 49 characters, without \"pp_\"");
+            unique(s, p.name);
             const Vec2 at = s.Pair("at");
-            e.position = V3(float(at.x), float(s.Number("y", 0)), float(at.y));
-            e.facing = float(s.Number("facing", 0));
-            d.entities.push_back(e);
+            p.position = V3(float(at.x), float(s.Number("y", 0)), float(at.y));
+            p.facing = float(s.Number("facing", 0));
+            d.placements.push_back(p);
             s.Done(1);
         } else {
             s.Fail("unknown statement " + k);
@@ -538,10 +544,14 @@ CDBDatabase DecorDatabase(const Decor& decor)
         if (t.arrival) {
             // The arrival point, placed in the door's own coordinates.
             const std::string child = "A_" + t.name.substr(2);
-            const CQuaternion facing(V3(0, 1, 0), -t.arrivalFacing * kPi / 180.0f);
-            db.instances[child] = Instance(child, "", t.arrivalAt - centre, facing, t.name);
+            db.instances[child] = Instance(child, "", t.arrivalAt - centre, Facing(t.arrivalFacing), t.name);
         }
     }
+    // The loader turns an entity's instance by -90 degrees about its own x
+    // axis: the instance holds that turn undone.
+    for (const DecorPlacement& p : decor.placements)
+        db.instances[p.name] =
+            Instance(p.name, "", p.position, Facing(p.facing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
     for (const DecorWaypoint& w : decor.waypoints) {
         const std::string mesh = "mark_" + w.name;
         const float h = w.radius / std::sqrt(2.0f);
@@ -551,11 +561,6 @@ CDBDatabase DecorDatabase(const Decor& decor)
             info += (info.empty() ? "" : " ") + link;
         db.instances[w.name] = Instance(w.name, mesh, w.position, CQuaternion(), "", info);
     }
-    // The loader turns an entity's instance by -90 degrees about its own x
-    // axis: the instance holds that turn undone.
-    for (const DecorEntity& e : decor.entities)
-        db.instances[e.name] = Instance(e.name, "", e.position,
-                                        CQuaternion(V3(0, 1, 0), -e.facing * kPi / 180.0f) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
     return db;
 }
 

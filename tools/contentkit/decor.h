@@ -1,5 +1,5 @@
 // A decor read from its source: shapes with their textures, cameras, camera
-// zones, lights, triggers, doors and waypoints, in world coordinates (x and
+// zones, lights, triggers, doors, waypoints and where entities start, in world coordinates (x and
 // z across the ground, y pointing down: a wall 300 high rises from y = 0
 // to y = -300).
 //
@@ -35,19 +35,19 @@ struct DecorVolume {
     float arrivalFacing = 0;  // degrees round the vertical, 0 facing +z
 };
 
+// Where a character or an object of the story starts when this decor is
+// the first to hold it.
+struct DecorPlacement {
+    std::string name;  // p_hex, x_pqgcmi
+    V3 position;
+    float facing = 0;  // degrees round the vertical, 0 facing +z
+};
+
 struct DecorWaypoint {
     std::string name;
     V3 position;
     float radius = 50;
     std::vector<std::string> links;
-};
-
-// A character or object standing in the decor: where the loader places it
-// when it has no decor yet, and the origin it returns to.
-struct DecorEntity {
-    std::string name;  // p_hak, "x_dr3 02"
-    V3 position;
-    float facing = 0;  // degrees round the vertical, 0 facing +z
 };
 
 struct Decor {
@@ -57,7 +57,7 @@ struct Decor {
     std::vector<DecorCamera> cameras;
     std::vector<DecorVolume> zones, triggers;
     std::vector<DecorWaypoint> waypoints;
-    std::vector<DecorEntity> entities;
+    std::vector<DecorPlacement> placements;
     std::vector<Vezaziz::CDBLight> lights;
     Sky sky;
     int shadowMapSize = 128;
