@@ -7,6 +7,7 @@
 // the game could not play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -14,8 +15,10 @@
 #include <sstream>
 
 #include "engine/core/db_file.h"
+#include "game/entities/automaton.h"
 #include "game/entities/automaton_reader.h"
 #include "game/entities/type.h"
+#include "game/scenario/interface_moteur.h"
 #include "game/world/archives.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
@@ -214,6 +217,135 @@ TEST_F(Episode1CastBinding, EveryTypeOfTheCastBindsWithoutAnError)
         type->Supprime(&liste_type);
     }
     EXPECT_GT(types, 50);
+}
+
+// Where a type's automaton goes as the game steps it with queued commands:
+// each command is taken from the state it meets, the default edges carrying
+// the character on until a state takes it; a command no state on the way
+// takes is dropped, as the game drops it, and shows in the path as "!".
+// The path ends at the state the default edges rest in.
+std::vector<std::string> Play(const std::string& type, const std::string& from, const std::vector<std::string>& commands)
+{
+    const Automaton& a = TypeAutomaton(type);
+    CStateAutomata automata;
+    for (const SAutStatement& s : a.statements)
+        if (s.kind != SAutStatement::header)
+            InsertStatement(automata, s, s.state);
+    std::vector<std::string> path;
+    CStateIterator at = automata.Find(from);
+    if (at == automata.End())
+        return {"no state " + from};
+    const auto next = [&](CStateIterator node, int code) { return Transition(automata, node, code); };
+    for (const std::string& command : commands) {
+        const int code = CInterfaceMoteur::GetCodeCommande(command);
+        for (int step = 0;; ++step) {
+            const CStateIterator taken = next(at, code);
+            if (taken != automata.End()) {
+                at = taken;
+                path.push_back(at->first);
+                break;
+            }
+            const CStateIterator on = next(at, 0);
+            if (on == automata.End() || on == at || step > 20) {
+                path.push_back("!" + command);
+                break;
+            }
+            at = on;
+            path.push_back(at->first);
+        }
+    }
+    for (int step = 0; step < 20; ++step) {
+        const CStateIterator on = next(at, 0);
+        if (on == automata.End() || on == at)
+            break;
+        at = on;
+        path.push_back(at->first);
+    }
+    return path;
+}
+
+// The chains the level code waits on: each command is taken, the states it
+// tests for come on the way, and the character ends where the story goes on.
+TEST(Episode1Cast, TheLevelCodesCommandChainsReachTheStatesItWaitsFor)
+{
+    struct Chain {
+        const char* type;
+        const char* from;
+        std::vector<std::string> commands;
+        std::vector<std::string> passes;  // in this order, among the path's states
+        const char* rest;
+    };
+    const std::vector<Chain> chains = {
+        // The prison: up from the bench, the bucket, the handcuffs.
+        {"hex", "pause assis menottes", {"Se lever"}, {}, "pause menottes"},
+        {"hex", "pause assis menottes", {"Marcher"}, {}, "pause menottes"},
+        {"hex", "pause menottes", {"Marcher", "Tourner à gauche"}, {"marcher menottes"}, "pause menottes"},
+        {"hex", "pause menottes", {"Prend Seau"}, {"prend seau", "jette seau"}, "pause menottes"},
+        {"hex", "pause menottes", {"Coupe menottes"}, {"coupe menottes"}, "pause"},
+        {"kop", "pause assis menottes", {"Se lever", "Marcher", "Coupe menottes"}, {"pause menottes"}, "pause"},
+        // The roof's stone carried to the edge and thrown.
+        {"hex", "pause", {"Prendre pierre sol", "Marcher", "Jette pierre"}, {"pause pot", "marcher pot"}, "pause"},
+        // The dice game: seated, paying, then up or beaten.
+        {"hex", "pause", {"Assis", "Donner", "Donner", "Debout"}, {"assis", "donner assis"}, "pause"},
+        {"hex", "pause", {"Assis", "Ecroule"}, {"assis"}, "ecroule assis stand"},
+        {"hex", "assis", {"Ecroule"}, {}, "ecroule assis stand"},
+        {"hex", "pause", {"Ecroule"}, {}, "alonge ecroule"},
+        {"hex", "alonge ecroule", {"Se Releve"}, {"se releve"}, "pause"},
+        {"hex", "pause", {"Tombe voleur"}, {}, "tombe voleur stand"},
+        // Fights, arrows and the sea.
+        {"hex", "pause", {"Combattre", "Fin combattre at4"}, {"combattre"}, "pause alonge at4"},
+        {"hex", "marcher", {"Combattre", "Fin combattre at5"}, {"combattre"}, "pause alonge at5"},
+        {"hex", "pause", {"Combattre", "Fin combattre at6"}, {"combattre"}, "pause alonge at6"},
+        {"hex", "pause", {"Meurt fleche"}, {}, "mort fleche"},
+        {"hex", "pause", {"Noyer"}, {}, "noye"},
+        {"hex", "pause", {"Prendre sac", "Poser", "Montre", "Objet main", "Lancer"}, {}, "pause"},
+        // The porter's circuit and his fright.
+        {"ppt", "pause", {"Prendre", "Marcher", "Crier"}, {"pause sac", "marcher sac", "crier sac"}, "pause sac"},
+        {"ppt", "pause sac", {"Poser"}, {"poser sac"}, "pause"},
+        {"ppt", "marcher sac", {"Mourir"}, {}, "mort"},
+        {"mpt", "pause", {"Crier", "Mourir"}, {"crier"}, "mort"},
+        // Guards: on guard, back, knocked down by the stone.
+        {"gpc", "pause", {"Garde", "Attaque", "Garde fin"}, {"en garde", "attaque"}, "pause"},
+        {"gpc", "en garde", {"Tombe pierre"}, {"tombe pierre"}, "assome"},
+        {"gne", "pause", {"Garde", "Courir"}, {"en garde", "courir"}, "pause"},
+        {"spt", "pause", {"Garde", "Crier", "Garde fin", "Attaquer"}, {"en garde", "crier"}, "pause"},
+        // The headquarters: the seated officers stand up.
+        {"nat", "assis", {"Se lever", "Prendre", "Donner", "Fouille"}, {"se lever"}, "pause"},
+        {"acn", "assis", {"Se lever", "Riposte"}, {"se lever", "attaque"}, "pause"},
+        // The fire's soldier drinks; the thief strikes; the smith trades.
+        {"sfc", "pause", {"Prend bouteille", "Boit"}, {"boit", "boit pose"}, "pause"},
+        {"vra", "vol pied gauche", {"Coupe gorge"}, {"coupe gorge"}, "pause"},
+        {"for", "pause", {"Prend", "Rend", "Attaquer"}, {}, "pause"},
+        {"dea", "pause", {"Lance", "Attaque2", "Attaque2"}, {"lance"}, "pause"},
+        {"mik", "pause", {"Marcher", "Montre"}, {"montre"}, "pause"},
+        // Things: a stone flies, the bucket and the roof's stone fall, doors open.
+        {"o_cai", "start", {"Lancer"}, {"lancer"}, "start"},
+        {"o_cai01", "start", {"Lancer"}, {"lancer"}, "start"},
+        {"o_sea", "pause", {"Tombe"}, {"tombe"}, "au sol"},
+        {"o_prr", "pause", {"Tombe"}, {"tombe"}, "au sol"},
+        {"o_pop", "closed", {"Action"}, {"ouvre"}, "ouverte"},
+        {"o_pop2", "closed", {"Action"}, {"ouvre"}, "ouverte"},
+        {"o_pne2", "closed", {"Action"}, {"ouvre"}, "ouverte"},
+    };
+    for (const Chain& c : chains) {
+        const std::vector<std::string> path = Play(c.type, c.from, c.commands);
+        std::string shown;
+        for (const std::string& state : path)
+            shown += " > " + state;
+        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
+        for (const std::string& state : path)
+            EXPECT_NE(state[0], '!') << where;
+        auto at = path.begin();
+        for (const std::string& state : c.passes) {
+            at = std::find(at, path.end(), state);
+            EXPECT_NE(at, path.end()) << state << " in " << where;
+        }
+        ASSERT_FALSE(path.empty()) << where;
+        EXPECT_EQ(path.back(), c.rest) << where;
+    }
+    // A command nobody takes on the way is seen as dropped.
+    const std::vector<std::string> dropped = Play("ppt", "pause sac", {"Voler"});
+    EXPECT_NE(std::find(dropped.begin(), dropped.end(), "!Voler"), dropped.end());
 }
 
 // The disguise swaps the texture the hero's model names for the other one:
