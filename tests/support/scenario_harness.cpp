@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -247,10 +248,14 @@ std::vector<std::string> ExtraStates(const std::string& description)
     std::vector<std::string> states;
     std::istringstream in(description);
     for (std::string line; std::getline(in, line);) {
-        Words words(line.substr(0, line.find('#')));
-        if (!words.Empty() && words.Text() == "states")
-            while (!words.Empty())
-                states.push_back(words.Text());
+        line = line.substr(0, line.find('#'));
+        Words words(line);
+        if (words.Empty() || words.Text() != "states")
+            continue;
+        // A name with spaces is written between double quotes.
+        std::istringstream names(line.substr(line.find("states") + 6));
+        for (std::string name; names >> std::quoted(name);)
+            states.push_back(name);
     }
     return states;
 }

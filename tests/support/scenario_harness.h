@@ -8,8 +8,9 @@
 // by degrees (the entity faces -z at 0).
 //
 //   decor PAG FOR                       loaded decors, the first current
-//   states ouvert ferme                 automaton states beyond the
-//                                       commands (every type has them all)
+//   states ouvert "tombe stop"          automaton states beyond the
+//                                       commands (every type has them all);
+//                                       quotes hold a name with spaces
 //   trigger t_cour PAG -50 0 -50 50 100 50 [inactive] [absent] [porte N]
 //                                       a box from its two corners
 //   waypoint pp_00pag 0 0 0 [radius 30] [cost 1]
