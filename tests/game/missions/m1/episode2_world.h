@@ -34,6 +34,36 @@ inline const char* const kDialogues = "[1.1.7.3.1]\r\n[1.p_kop] Voici la montagn
                                       "[100.100.1.2.2]\r\n[0.P_AON] Mosaique\r\n"
                                       "[100.100.1.2.3]\r\n[0.P_AON] Table\r\n";
 
+// "MON": the arrival's places, the two transport triggers, the petals
+// around "t_petales" and the two doors, all apart from each other.
+inline const char* const kMon = R"(
+perso p_hex hex MON 0 0 0 origine
+perso p_kop kop MON 100 0 0 origine
+trigger t_her_mon MON 450 -100 450 550 0 550
+trigger t_kop_mon MON 550 -100 450 650 0 550
+trigger t_track_mon MON -50 -100 -50 50 0 50
+trigger t_sortie MON -2050 -100 -50 -1950 0 50
+waypoint pp_02mon 500 0 1500
+camera c_01 1 0 -200 400
+camera c_02 2 0 -200 -400
+trigger t_transport_camera1 MON 1950 -100 -50 2050 0 50
+trigger t_transport_arrivee2 MON 2950 -100 2950 3050 0 3050
+trigger t_transport_camera2 MON -2050 -100 1950 -1950 0 2050
+trigger t_transport_arrivee1 MON -50 -100 -3050 50 0 -2950
+trigger t_petales MON -50 -100 4950 50 0 5050
+objet x_pet petale_main MON 0 0 5000
+objet x_pet2 petale2 MON 100 0 5000 inactive
+objet x_pet3 petale3 MON -100 0 5000 inactive
+objet x_groupepet01 petale1 MON 0 -300 5000 inactive
+objet x_groupepet02 petale2 MON 0 -300 5000 inactive
+objet x_groupepet03 petale1 MON 0 -300 5000 inactive
+objet x_groupepet04 petale2 MON 0 -300 5000 inactive
+objet x_groupepet05 petale1 MON 0 -300 5000 inactive
+objet x_groupepet06 petale2 MON 0 -300 5000 inactive
+objet x_poh o_poh MON 8000 0 -100
+objet x_poh2 o_poh2 MON -8000 0 -100
+)";
+
 // The automaton states the episode sets by name.
 inline const char* const kEtats = "states closed \"tombe stop\" \"parle en agonisant\"\n";
 
@@ -83,5 +113,12 @@ inline World::~World()
 
 // The last fade-in comes to its end.
 inline void FinDuFondu() { CEffets::GetEffectName("fondu_in_noir")->Stop(Idfadein); }
+
+// The dialogue playing ends, as the frame's overlay would end it.
+inline void FinDuDialogue()
+{
+    QuitModeDialogue();
+    pClassDialogue->GetCurrentRepliqueOfDialogue();
+}
 
 } // namespace episode2_test
