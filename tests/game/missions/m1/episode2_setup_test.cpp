@@ -123,4 +123,17 @@ TEST(Mission1Episode2Setup, FromEpisode1ItWaitsForTheFadeAndTakesTheDisguiseOff)
     EXPECT_EQ(mission1_test::NombreObjets(), 77);
 }
 
+// A game saved while the set-up waited comes back with no fade running:
+// the set-up goes on instead of waiting for ever.
+TEST(Mission1Episode2Setup, ResumedWhileWaitingItDoesNotWaitForAFadeThatIsNotThere)
+{
+    World world("perso p_hex hex MON 0 0 0\nperso p_kop kop MON 100 0 0\n");
+    Position();
+    InterfaceMoteur.evenement = 1;
+    InterfaceMoteur.missionComplete = 11;
+    world.Scenario().Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.sequence, 1);
+    EXPECT_EQ(mission1_test::NombrePersos(), 3);
+}
+
 } // namespace
