@@ -11,6 +11,8 @@
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_music.h"
+#include "game/scenario/script_place.h"
+#include "game/scenario/script_positions.h"
 #include "tests/game/missions/m1/episode2_world.h"
 
 namespace {
@@ -113,6 +115,43 @@ TEST(Mission1Episode2Arrival, AfterAJumpTheChapterMenuComesFirst)
     scenario.Step(EntryMission1);
     EXPECT_EQ(InterfaceMoteur.sequence, 1) << "missionComplete 11 keeps the menu shut";
     EXPECT_EQ(InterfaceMoteur.evenement, 2);
+}
+
+// From the hand-over of episode 1 to the free play, on the game's own
+// scenario pass: the mission's dispatch reaches each step, and nothing the
+// steps call is missing.
+TEST(Mission1Episode2Arrival, FromEpisode1ToTheFreePlayOnTheGamesScenarioPass)
+{
+    episode2_test::World world(episode2_test::kMonLieux);
+    test::Scenario& scenario = world.Scenario();
+    InterfaceMoteur.mission = 1;
+    InterfaceMoteur.episode = 2;
+    InterfaceMoteur.sequence = 0;
+    InterfaceMoteur.evenement = 0;
+    InterfaceMoteur.missionComplete = 11;
+    scenario.StepScenario(3);
+    EXPECT_EQ(InterfaceMoteur.sequence, 0);
+    episode2_test::FinDuFondu();
+    scenario.StepScenario();
+    EXPECT_EQ(InterfaceMoteur.sequence, 1);
+    EXPECT_TRUE(IsActive(hakeus));
+    scenario.StepScenario(2);
+    EXPECT_EQ(InterfaceMoteur.evenement, 1);
+    StopPerso(koppeas);
+    scenario.StepScenario(2);
+    EXPECT_EQ(InterfaceMoteur.evenement, 3);
+    EXPECT_TRUE(IsModeDialogue());
+    episode2_test::FinDuDialogue();
+    scenario.StepScenario();
+    EXPECT_EQ(InterfaceMoteur.sequence, 2);
+    StopPerso(koppeas);
+    scenario.StepScenario();
+    EXPECT_FALSE(IsActive(koppeas));
+    Place("t_transport_camera2", razadori);
+    scenario.StepScenario();
+    EXPECT_TRUE(DansTrigger("t_transport_arrivee1", razadori));
+    EXPECT_EQ(InterfaceMoteur.mission, 1);
+    EXPECT_EQ(InterfaceMoteur.episode, 2);
 }
 
 } // namespace

@@ -35,8 +35,9 @@ inline const char* const kDialogues = "[1.1.7.3.1]\r\n[1.p_kop] Voici la montagn
                                       "[100.100.1.2.3]\r\n[0.P_AON] Table\r\n";
 
 // "MON": the arrival's places, the two transport triggers, the petals
-// around "t_petales" and the two doors, all apart from each other.
-inline const char* const kMon = R"(
+// around "t_petales" and the two doors, all apart from each other. The
+// places alone are the world the set-up builds its objects in.
+inline const char* const kMonLieux = R"(
 perso p_hex hex MON 0 0 0 origine
 perso p_kop kop MON 100 0 0 origine
 trigger t_her_mon MON 450 -100 450 550 0 550
@@ -51,6 +52,9 @@ trigger t_transport_arrivee2 MON 2950 -100 2950 3050 0 3050
 trigger t_transport_camera2 MON -2050 -100 1950 -1950 0 2050
 trigger t_transport_arrivee1 MON -50 -100 -3050 50 0 -2950
 trigger t_petales MON -50 -100 4950 50 0 5050
+)";
+
+inline const std::string kMon = std::string(kMonLieux) + R"(
 objet x_pet petale_main MON 0 0 5000
 objet x_pet2 petale2 MON 100 0 5000 inactive
 objet x_pet3 petale3 MON -100 0 5000 inactive
