@@ -195,6 +195,22 @@ TEST_F(Hakeus, TheCupAndTheDiamondWaitTheirTurn)
     }
 }
 
+// Back from the vision while another dialogue still runs: the dying words
+// wait for its end.
+TEST_F(Hakeus, TheDyingWordsWaitForARunningDialogue)
+{
+    SetNumDialogue(1, 2, 2, 1, 3);
+    InterfaceMoteur.comportement_hakeus = 8;
+    ASSERT_TRUE(AfficheDialogue(1, 1, 7, 3, 1, false));
+    Anim(razadori, "pause");
+    EXPECT_EQ(Etape(), 9);
+    EXPECT_FALSE(IsActive("x_dia"));
+    episode2_test::FinDuDialogue();
+    Pas();
+    EXPECT_EQ(Etape(), 10);
+    EXPECT_TRUE(IsActive("x_dia"));
+}
+
 // Elsewhere the scene stands still, even if the animation comes and goes.
 TEST_F(Hakeus, LeavingTheDecorFreezesTheScene)
 {
