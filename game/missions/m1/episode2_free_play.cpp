@@ -137,7 +137,8 @@ void Episode2FreePlay(CInterfaceMoteur* Interf)
     NouveauDecor(Interf);
     if (Interf->decors == "MAH")
         Episode2Hakeus(Interf);
-    // The blocks of "TME" follow here.
+    // Here, with the temple's code: the frame ends unless decors is "TME",
+    // then Episode2Temple.
 }
 
 } // namespace mission1

@@ -101,6 +101,8 @@ void EntryMission1Episode2(CInterfaceMoteur* Interf)
     case 123:
         mission1::Episode2ChapterMenu(Interf);
         break;
+    // Sequences 3 and 4 (Episode2Leaving, Episode2End) come with the
+    // temple's code.
     default:
         break;
     }
