@@ -49,7 +49,8 @@ public:
     explicit Words(const std::string& line) : iLine(line)
     {
         std::istringstream in(line);
-        for (std::string word; in >> word;)
+        // A name with spaces is written between double quotes.
+        for (std::string word; in >> std::quoted(word);)
             iWords.push_back(word);
     }
     bool Empty() const { return iNext >= iWords.size(); }
@@ -248,14 +249,10 @@ std::vector<std::string> ExtraStates(const std::string& description)
     std::vector<std::string> states;
     std::istringstream in(description);
     for (std::string line; std::getline(in, line);) {
-        line = line.substr(0, line.find('#'));
-        Words words(line);
-        if (words.Empty() || words.Text() != "states")
-            continue;
-        // A name with spaces is written between double quotes.
-        std::istringstream names(line.substr(line.find("states") + 6));
-        for (std::string name; names >> std::quoted(name);)
-            states.push_back(name);
+        Words words(line.substr(0, line.find('#')));
+        if (!words.Empty() && words.Text() == "states")
+            while (!words.Empty())
+                states.push_back(words.Text());
     }
     return states;
 }

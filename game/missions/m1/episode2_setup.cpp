@@ -238,7 +238,9 @@ void Episode2Setup(CInterfaceMoteur* Interf)
         // Asked on every frame, so that the end of the fade is not kept
         // for later.
         const bool finFondu = EndFadeIn();
-        if (finFondu || Interf->missionComplete == 0)
+        // No fade-in runs when the game was saved while this step waited,
+        // or when the fade could not start: waiting would never end.
+        if (finFondu || Interf->missionComplete == 0 || !bfadein)
             Distribution(Interf);
         break;
     }

@@ -92,6 +92,15 @@ void EntryMission1Episode2(CInterfaceMoteur* Interf)
     case 0:
         mission1::Episode2Setup(Interf);
         break;
+    case 1:
+        mission1::Episode2Arrival(Interf);
+        break;
+    case 2:
+        mission1::Episode2FreePlay(Interf);
+        break;
+    case 123:
+        mission1::Episode2ChapterMenu(Interf);
+        break;
     default:
         break;
     }
