@@ -137,8 +137,8 @@ void Episode2FreePlay(CInterfaceMoteur* Interf)
     NouveauDecor(Interf);
     if (Interf->decors == "MAH")
         Episode2Hakeus(Interf);
-    // Here, with the temple's code: the frame ends unless decors is "TME",
-    // then Episode2Temple.
+    if (Interf->decors == "TME")
+        Episode2Temple(Interf);
 }
 
 } // namespace mission1
