@@ -12,6 +12,7 @@
 
 #include "engine/core/db_file.h"
 #include "engine/core/mesh_database.h"
+#include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_control.h"
@@ -19,7 +20,9 @@
 #include "game/world/archives.h"
 #include "game/world/decor.h"
 #include "game/world/decor_builders.h"
+#include "game/world/game_camera.h"
 #include "game/world/recherche_chemin.h"
+#include "game/world/trigger.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/scenario_harness.h"
 
@@ -63,6 +66,20 @@ class DemoWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Run in one process with the others, the hero picture test leaves
+        // its world behind (its fixture's stop is for a world it did not
+        // start), and later tests free the types its entities point to:
+        // those entities are let go untouched. The harness starts from
+        // nothing.
+        liste_perso = nullptr;
+        liste_objet = nullptr;
+        if (decorLoaded)
+            free_decor();
+        while (cam_select != nullptr)
+            cam_select->Supprime(cam_select);
+        while (liste_trigger != nullptr)
+            liste_trigger->Supprime(liste_trigger);
+        RechercheChemin.ErasePath();
         world = std::make_unique<test::Scenario>("decor CMI\n");
         for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
             if (m->IsOpen())
