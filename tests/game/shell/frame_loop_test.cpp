@@ -118,6 +118,7 @@ protected:
     void SetUp() override
     {
         AudioTest::SetUp();
+        iWasHeadless = host::IsHeadless();
         InterfaceMoteur.Mode(0);
         Archive(bfVoix, "Voix.bf", "Voix", {{"voix.apc", audiotest::Apc(audiotest::Tone(11025, 1, 500), 1)}});
         static const char* const kNone[] = {nullptr};
@@ -125,7 +126,7 @@ protected:
     }
     void TearDown() override
     {
-        host::SetHeadless(false);
+        host::SetHeadless(iWasHeadless);
         delete pCMusique;
         pCMusique = nullptr;
         InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
@@ -142,6 +143,7 @@ protected:
         }
         return n;
     }
+    bool iWasHeadless = false;
 };
 
 TEST_F(HeadlessSound, AHalfSecondVoiceEndsAfterAboutHalfASecondOfFrames)
@@ -157,6 +159,7 @@ TEST_F(HeadlessSound, AHalfSecondVoiceEndsAfterAboutHalfASecondOfFrames)
 TEST_F(HeadlessSound, OnlyAHeadlessRunDrivesTheNullDevice)
 {
     test::StoryAt story(1, 1, 1);
+    host::SetHeadless(false);
     ASSERT_TRUE(pCMusique->StartAdpcmFile("Voix\\voix.apc", CHANNEL_VOIX, 100, 1, bfVoix));
     EXPECT_EQ(FramesUntilQuiet(120), 120) << "a real device plays by itself; the frames do not pump it";
     pCMusique->StopChannelMusique(CHANNEL_VOIX);
