@@ -7,6 +7,7 @@
 // test's own, at every address the level code plays or offers.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -28,7 +29,9 @@
 #include "game/scenario/script_actions.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_orientation.h"
 #include "game/scenario/script_turning.h"
 #include "game/shell/frame_loop.h"
 #include "game/ui/dialogue.h"
@@ -202,7 +205,8 @@ public:
                     GestionPortes();
                     gere_tracking(false);
                 }
-                if (pClassDialogue != nullptr)
+                // The subtitle plate steps the line on show.
+                if (pClassDialogue != nullptr && (InterfaceMoteur.Mode() & CIM::kModeDialogue) != 0)
                     pClassDialogue->GetCurrentRepliqueOfDialogue();
             });
         for (const std::string& message : iScenario->Messages().Take()) {
@@ -278,15 +282,27 @@ public:
 
     // The hero stands `d` in front of the character, the two facing each
     // other.
-    void Devant(const std::string& perso, float d = 120.0f)
+    bool Devant(const std::string& perso, float d = 120.0f)
     {
-        CPerso& p = iScenario->Perso(perso);
-        const Vezaziz::C3DFrame& pivot = *p.GetPivotRepere();
-        const V3 at = pivot.Translation(Vezaziz::C3DFrame::World());
-        const Vezaziz::CQuaternion q = p.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World());
-        // The models face -z.
-        const V3 avant = Vezaziz::Transform(q, V3(0.0f, 0.0f, -1.0f));
-        Mets(at[0] + avant[0] * d, at[2] + avant[2] * d, perso);
+        const V3 at = iScenario->Perso(perso).GetPivotRepere()->Translation(Vezaziz::C3DFrame::World());
+        for (float r : {d, d * 0.75f, d * 0.5f})
+            for (int degres = 0; degres < 360; degres += 15) {
+                const float a = static_cast<float>(degres) * 3.14159265f / 180.0f;
+                Mets(at[0] + std::sin(a) * r, at[2] + std::cos(a) * r, perso);
+                const bool lui = IsDevant(perso, razadori, 60, 0), moi = IsDevant(razadori, perso, 60, 0);
+                if (lui && moi)
+                    return true;
+            }
+        // Nobody stands before him (a character put on a trigger takes
+        // its frame): he turns to the hero, who faces him.
+        Mets(at[0], at[2] - d * 0.75f, perso);
+        CPerso& lui = iScenario->Perso(perso);
+        const Vezaziz::CQuaternion face = iScenario->Perso(razadori).GetPivotPrincipal()->Rotation(
+                                              Vezaziz::C3DFrame::World()) *
+                                          Vezaziz::CQuaternion(V3(0.0f, 1.0f, 0.0f), 3.14159265f);
+        lui.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World(), face);
+        OrientePersoEntite(perso, razadori, 1, true);
+        return IsDevant(perso, razadori, 60, 0) && IsDevant(razadori, perso, 60, 0);
     }
 
     // The player picks the subject from the list on show, as the subject
