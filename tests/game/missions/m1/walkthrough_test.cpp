@@ -6,6 +6,7 @@
 #include "game/scenario/script_turning.h"
 
 #include "game/missions/m1/mission1.h"
+#include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_inventory.h"
@@ -55,7 +56,7 @@ protected:
 
 #define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
-TEST_F(Mission1Walkthrough, FromTheBeachToThePassInTheHeadquarters)
+TEST_F(Mission1Walkthrough, FromTheBeachToTheMurderInTheRuins)
 {
     Monde& m = iMonde;
     CIM& I = InterfaceMoteur;
@@ -101,14 +102,62 @@ TEST_F(Mission1Walkthrough, FromTheBeachToThePassInTheHeadquarters)
     ASSERT_TRUE(m.Choisit(2, 6, 4)) << Etat();
     ETAPE(I.etat_nathos == 12);
     EXPECT_TRUE(IsSujetOff(1, 1, 2, 6, 4));
+    ETAPE(I.etat_nathos == 13);
+    m.Mets(-4750.0f, 0.0f);
+    ETAPE(I.sequence == 3);
+    EXPECT_EQ(I.etat_nathos, 15);
+    EXPECT_TRUE(PossedeObjet(razadori, "x_lpa"));
+
+    // Sequence 3: through the camp's east yard, where the guard opens the
+    // market's gate once he has seen the pass.
+    m.Mets(-4400.0f, 0.0f);
+    ETAPE(I.decors == "CM3");
+    m.Mets(3150.0f, -2400.0f, garde_ne);
+    ETAPE(GetNumNextDialogue(1, 1, 1, 18) != 1);
+    m.SansDialogue();
+    m.Appuie(CIM::action);
+    ASSERT_TRUE(m.Choisit(1, 18, 2)) << Etat();
+    ETAPE(I.etat_garde_ne == 14);
+    m.Quitte();
+    m.Mets(3635.0f, -2000.0f);
+    ETAPE(I.decors == "ALE");
+
+    // The blacksmith sends for Mikis, who comes to the hero.
+    // He stands at the edge of his zone, facing out of it: the hero talks
+    // to him from close by.
+    ASSERT_TRUE(m.Devant(forgeron, 45.0f)) << Etat();
+    ASSERT_TRUE(m.Choisit(3, 8, 4)) << Etat();
+    m.Quitte();
+    EXPECT_TRUE(IsSujetOff(1, 1, 3, 8, 4));
+    ASSERT_TRUE(m.Devant(forgeron, 45.0f)) << Etat();
+    ETAPE(I.arrive_mikis == 3);
+    // The first talk plays his dialogue, the next offers the subject.
+    for (int essai = 0; essai < 4 && (I.Mode() & CIM::kModeSujet) == 0; ++essai) {
+        ASSERT_TRUE(m.SansDialogue()) << Etat();
+        ASSERT_TRUE(m.Devant(mikis)) << Etat();
+        m.Appuie(CIM::action);
+        m.Frame(5);
+    }
+    ASSERT_TRUE(m.Choisit(3, 10, 2)) << Etat();
+    m.Quitte();
+    ETAPE(I.etat_mikis == 5);
+    EXPECT_EQ(GetPersoAnim(mikis), "mort2");
+
+    // Knocked out in the ruins, the hero wakes with the trident.
+    m.Mets(6850.0f, -900.0f);
+    ETAPE(I.etat_mikis == 9);
+    EXPECT_TRUE(PossedeObjet(razadori, trident));
+    ETAPE(I.etat_mikis == 10);
+    Place(mikis, razadori);
+    ETAPE(I.sequence == 5 && I.etat_mikis == 12);
 
     // Saved and loaded here, the story goes on from the same variables.
     const std::string avant = Bloc();
     InterfaceMoteur.Init();
     Charge(avant);
     EXPECT_EQ(Bloc(), avant);
-    EXPECT_EQ(I.sequence, 1);
-    EXPECT_EQ(I.etat_nathos, 12);
+    EXPECT_EQ(I.sequence, 5);
+    EXPECT_EQ(I.etat_mikis, 12);
 }
 
 } // namespace

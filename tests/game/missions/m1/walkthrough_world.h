@@ -108,6 +108,21 @@ inline std::string TexteDesDialogues()
 // (tools/contentkit/decor.cpp keeps the source's bytes).
 inline const char* const kFautesDesDonnees[] = {
     "il n'y a aucun trigger t_pass\xE9_a_cot\xE9",
+    // Not the data's: the harness has no in-game interface to show what the
+    // hero is handed.
+    "CInterfaceJeu::RamasseObjet: Aucune interface cr\xE9\xE9" "e !",
+};
+
+// The commands the episode queues on its characters.
+inline const char* const kCommandes[] = {
+    "Assis",        "Attaque",          "Attaque2",     "Attaquer",          "Boit",           "Combattre",
+    "Coupe gorge",  "Coupe menottes",   "Crier",        "Debout",            "Donner",         "Ecroule",
+    "Fin combattre at4", "Fin combattre at5", "Fin combattre at6", "Fouille", "Garde",         "Garde fin",
+    "Jette pierre", "Lance",            "Lancer",       "Meurt fleche",      "Montre",         "Mourir",
+    "Noyer",        "Objet main",       "Poser",        "Prend",             "Prend Seau",     "Prend bouteille",
+    "Prendre",      "Prendre debout",   "Prendre pierre sol", "Prendre sac", "Prendre trousse", "Ranger trousse",
+    "Reculer",      "Rend",             "Se Releve",    "Se lever",          "Tombe",          "Tombe pierre",
+    "Tombe voleur", "Riposte",          "Sortir epee",  "Rentrer epee",      "Action",
 };
 
 // The story's state in one line, for the messages of a failed step.
@@ -197,6 +212,8 @@ public:
         for (int i = 0; i < n; ++i)
             iScenario->Step([this](CIM*) {
                 Marchent();
+                Ouvrent();
+                Tournent();
                 GereObjet();
                 GerePerso();
                 CEffets::gere_effets();
@@ -245,6 +262,42 @@ public:
             for (const char* geste : {"se releve", "jette seau", "reception", "alonge ecroule", "ecroule assis stand",
                                       "vol pied gauche", "boit pose", "tombe voleur stand"})
                 motiontest::Edge(*type, geste, "Defaut", "pause");
+            // The episode's own commands, played from "pause" in a frame.
+            for (const char* commande : kCommandes) {
+                if (type->GetCStateAutomata().Find(commande) != type->GetCStateAutomata().End())
+                    continue;
+                motiontest::Edge(*type, "pause", commande, commande);
+                motiontest::Edge(*type, commande, "Defaut", "pause");
+            }
+        }
+    }
+
+    // A turn queued towards an entity ends facing it: the harness's turning
+    // states do not turn.
+    static void Tournent()
+    {
+        const int gauche = CIM::GetCodeCommande("Tourner \xe0 gauche");
+        const int droite = CIM::GetCodeCommande("Tourner \xe0 droite");
+        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
+            for (const SBufAction& a : p->liste_action)
+                if ((a.next_event == gauche || a.next_event == droite) && !a.orient.empty() &&
+                    a.orient != "Orientation_definit") {
+                    OrientePersoEntite(p->GetName(), a.orient, 1, true);
+                    break;
+                }
+    }
+
+    // The doors' open and closed positions of the objects' types.
+    static void Ouvrent()
+    {
+        std::set<CType*> faits;
+        for (CObjet* o = liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; o != nullptr; o = o->GetNext()) {
+            CType* type = o->GetType();
+            if (type == nullptr || !faits.insert(type).second ||
+                type->GetCStateAutomata().Find("closed") != type->GetCStateAutomata().End())
+                continue;
+            for (const char* repos : {"closed", "start"})
+                motiontest::Edge(*type, repos, "Defaut", repos);
         }
     }
 
@@ -309,7 +362,10 @@ public:
     // list does with its OK key.
     bool Choisit(uint8_t s, uint8_t ev, uint8_t d)
     {
-        if (!Jusqua([&] { return (InterfaceMoteur.Mode() & CIM::kModeSujet) != 0 && Propose(s, ev, d); }, 600))
+        // The list takes a choice once the dialogue before it has ended.
+        if (!Jusqua([&] { return (InterfaceMoteur.Mode() & CIM::kModeSujet) != 0 &&
+                                 (InterfaceMoteur.Mode() & CIM::kModeDialogue) == 0 && Propose(s, ev, d); },
+                    2400))
             return false;
         CDialogue& dlg = *pClassDialogue;
         for (std::size_t i = 0; i < dlg.liste_sujet.size(); ++i) {
