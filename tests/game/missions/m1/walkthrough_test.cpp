@@ -9,6 +9,7 @@
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
+#include "game/scenario/script_fades.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
@@ -56,7 +57,7 @@ protected:
 
 #define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
-TEST_F(Mission1Walkthrough, FromTheBeachToTheMurderInTheRuins)
+TEST_F(Mission1Walkthrough, FromTheBeachToThePrison)
 {
     Monde& m = iMonde;
     CIM& I = InterfaceMoteur;
@@ -151,13 +152,32 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheMurderInTheRuins)
     Place(mikis, razadori);
     ETAPE(I.sequence == 5 && I.etat_mikis == 12);
 
+    // Sequence 5: back in the headquarters, Nathos finds the trident on
+    // the hero, who is overpowered and wakes in the prison.
+    m.Mets(3565.0f, -2000.0f);
+    ETAPE(I.decors == "CM3");
+    m.Mets(1160.0f, -2000.0f);
+    ETAPE(I.decors == "QGN");
+    m.Mets(-5050.0f, 250.0f);
+    ETAPE(I.etat_soldat_plage == 5);
+    ASSERT_TRUE(m.Choisit(5, 1, 7)) << Etat();
+    m.Quitte();
+    // The fight ends in a fade-in, which runs its course.
+    ETAPE(I.etat_soldat_plage == 9 && bfadein);
+    CEffets::GetEffectName("fondu_in_noir")->Stop(Idfadein);
+    ETAPE(I.sequence == 6);
+    EXPECT_EQ(I.decors, "PDC");
+    EXPECT_EQ(AObjetMain(razadori), "x_men");
+    EXPECT_FALSE(PossedeObjet(razadori, trident));
+
     // Saved and loaded here, the story goes on from the same variables.
     const std::string avant = Bloc();
     InterfaceMoteur.Init();
     Charge(avant);
     EXPECT_EQ(Bloc(), avant);
-    EXPECT_EQ(I.sequence, 5);
+    EXPECT_EQ(I.sequence, 6);
     EXPECT_EQ(I.etat_mikis, 12);
+    EXPECT_EQ(I.porte_sac, 1);
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_orientation.h"
 #include "game/scenario/script_turning.h"
+#include "game/scenario/story_startup.h"
 #include "game/shell/frame_loop.h"
 #include "game/ui/dialogue.h"
 #include "game/ui/interface_dispatcher.h"
@@ -111,6 +112,9 @@ inline const char* const kFautesDesDonnees[] = {
     // Not the data's: the harness has no in-game interface to show what the
     // hero is handed.
     "CInterfaceJeu::RamasseObjet: Aucune interface cr\xE9\xE9" "e !",
+    // Nor this: the harness builds a type again, without the positions
+    // added here, when the arrest loads the prison in the middle of a frame.
+    "GoPersoObjetEtat( p_kop , pause assis menottes ) : le perso ne possede pas l'etat",
 };
 
 // The commands the episode queues on its characters.
@@ -170,6 +174,15 @@ public:
         fs::create_directories(iData / "Scripts");
         for (const char* effet : kEffets)
             test::WriteFile(iData / "Scripts" / (std::string(effet) + ".eff"), std::string(effet) + " = OBJET\n");
+        // The fades play on a plate of the harness's object types.
+        for (const char* fondu : {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir"}) {
+            test::WriteFile(iData / "Scripts" / (std::string(fondu) + ".eff"),
+                            std::string(fondu) + " = OBJET\n voile x_" + fondu + " " + fondu + "\n");
+            test::WriteFile(iData / "Scripts" / (std::string(fondu) + ".ses"),
+                            std::string("MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 "
+                                        "SizeTextureX = 1 SizeTextureY = 1 Duree = 8 }\n"
+                                        "main :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }"));
+        }
         host::SetDataRoot(iData.path());
         OpenBigFile(bfDivers, "Divers.bf");
         OpenBigFile(bfObjets3D, "Objets3D.bf");
@@ -181,6 +194,7 @@ public:
         iDialogue = CDialogue::FromText(TexteDesDialogues(), "dialogue.txt");
         SetDialogueClass(iDialogue.get());
         InitNameLieuxDecors("lieux.txt");
+        InitEffetGenerique(&InterfaceMoteur);
         InterfaceMoteur.Mode(CIM::kModeJeu);
         InterfaceMoteur.mission = 1;
         iOuvert = true;
