@@ -11,6 +11,7 @@
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_inventory.h"
+#include "game/scenario/script_actions.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
 #include "game/scenario/script_positions.h"
@@ -57,7 +58,7 @@ protected:
 
 #define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
-TEST_F(Mission1Walkthrough, FromTheBeachToThePrison)
+TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
 {
     Monde& m = iMonde;
     CIM& I = InterfaceMoteur;
@@ -170,6 +171,27 @@ TEST_F(Mission1Walkthrough, FromTheBeachToThePrison)
     EXPECT_EQ(AObjetMain(razadori), "x_men");
     EXPECT_FALSE(PossedeObjet(razadori, trident));
 
+    // Sequence 6: the hook, the bucket, the handcuffs cut, Koppeas freed.
+    const auto AuCrochet = [&] {
+        GoPersoObjetEtat(razadori, "pause menottes", true);
+        m.Mets(-5330.0f, -2830.0f, "t_pdccm201");
+        m.Appuie(CIM::action);
+    };
+    AuCrochet();
+    ETAPE(I.etat_hero == 2);
+    ETAPE(!PossedePersoObjetCommande(razadori));
+    GoPersoObjetEtat(razadori, "jette seau", true);
+    ETAPE(I.etat_hero == 10);
+    AuCrochet();
+    ETAPE(I.etat_hero == 14);
+    // He comes to the bucket's place; his precise last step is the
+    // harness's to end.
+    ETAPE(Distance("t_her_seau", koppeas) < 150.0f);
+    StopPerso(koppeas);
+    GoPersoObjetEtat(koppeas, "pause menottes", true);
+    ETAPE(I.etat_hero == 20);
+    EXPECT_EQ(I.porte_sac, 0);
+
     // Saved and loaded here, the story goes on from the same variables.
     const std::string avant = Bloc();
     InterfaceMoteur.Init();
@@ -177,7 +199,7 @@ TEST_F(Mission1Walkthrough, FromTheBeachToThePrison)
     EXPECT_EQ(Bloc(), avant);
     EXPECT_EQ(I.sequence, 6);
     EXPECT_EQ(I.etat_mikis, 12);
-    EXPECT_EQ(I.porte_sac, 1);
+    EXPECT_EQ(I.etat_hero, 20);
 }
 
 } // namespace

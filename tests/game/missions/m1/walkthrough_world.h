@@ -272,7 +272,11 @@ public:
             // the moves it waits for, which come back to "pause".
             for (const char* repos : {"assis", "mort", "mort2", "pause menottes", "pause assis menottes", "pause pot",
                                       "pause sac", "pause alonge at4", "pause alonge at5", "pause alonge at6"})
+            {
                 motiontest::Edge(*type, repos, "Defaut", repos);
+                motiontest::Edge(*type, repos, "Marcher", "Marcher");
+                motiontest::Edge(*type, repos, "Courir", "Courir");
+            }
             for (const char* geste : {"se releve", "jette seau", "reception", "alonge ecroule", "ecroule assis stand",
                                       "vol pied gauche", "boit pose", "tombe voleur stand"})
                 motiontest::Edge(*type, geste, "Defaut", "pause");
