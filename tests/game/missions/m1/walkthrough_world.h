@@ -31,6 +31,7 @@
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_fades.h"
 #include "game/scenario/script_orientation.h"
 #include "game/scenario/script_turning.h"
 #include "game/scenario/story_startup.h"
@@ -195,6 +196,10 @@ public:
         SetDialogueClass(iDialogue.get());
         InitNameLieuxDecors("lieux.txt");
         InitEffetGenerique(&InterfaceMoteur);
+        // No fade runs yet, whatever ran before.
+        gcouleur = 0;
+        Idfadein = Idfadeout = 0;
+        bfadein = bfadeout = false;
         InterfaceMoteur.Mode(CIM::kModeJeu);
         InterfaceMoteur.mission = 1;
         iOuvert = true;
