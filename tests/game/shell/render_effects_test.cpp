@@ -198,4 +198,38 @@ TEST_F(Effects, ACharacterEffectShowsThroughAndLeavesTheMaterialsTheirFlags)
     EXPECT_EQ(DifferingPixels(ReadScreen(), plain), 0u);
 }
 
+// An object effect whose texture runs through four places of a strip, one
+// every two frames: the mat's checker moves by a quarter of the picture,
+// which is a whole square.
+TEST_F(Effects, AnObjectEffectMovesItsTexture)
+{
+    ASSERT_TRUE(Start(host::DeviceKind::none, 0));
+    WriteScript("defile.eff", "defile = OBJET\n  tapis  x_defile  defile\n");
+    WriteScript("defile.ses", "MAPPING :: bande { NumberOfTextures = 4 SizeX = 4 SizeY = 1 SizeTextureX = 1 "
+                              "SizeTextureY = 1 Duree = 8 }\n"
+                              "main :: corps { loop ( 10 ) { bande ( 30 ) ; } ; }\n");
+    ASSERT_TRUE(NouvelEffet("defile", false));
+    CEffets* effect = CEffets::GetEffectName("defile");
+    ASSERT_NE(effect, nullptr);
+    DrawScene();
+    const Screen plain = ReadScreen();
+    C3DFrame at;
+    at.Translation(C3DFrame::World(), V3(-90.0f, -60.0f, -60.0f));
+    const int instance = effect->Start(at);
+    std::vector<Screen> pictures;
+    for (int frame = 0; frame < 10; ++frame) {
+        CEffets::gere_effets();
+        Frame();
+        if (frame >= 2)
+            pictures.push_back(ReadScreen());
+        iClock.Advance(kEffectFrame);
+    }
+    ASSERT_TRUE(effect->IsActif(instance));
+    EXPECT_GT(DifferingPixels(pictures.front(), plain), 100u) << "the mat is drawn";
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        moves += DifferingPixels(pictures[i], pictures[i - 1]) > 50;
+    EXPECT_GE(moves, 3u) << "the checker moves on";
+}
+
 } // namespace
