@@ -82,8 +82,8 @@ TEST_F(DemoHero, TheHeroStandsInTheYardOfCMI)
     const Screen shot = ReadScreen();
     if (const char* out = std::getenv("MERIDANE_GOLDEN_OUT"))
         std::ofstream(std::string(out) + "/demo_hero_cmi.tga", std::ios::binary) << ScreenTga();
-    // The camera follows the hero: the blue tunic shows in the middle, above
-    // the tent's roof, where the panorama holds only sand and wall.
+    // The camera follows the hero: the blue tunic shows in the middle of the
+    // yard, where the panorama holds only sand.
     int tunic = 0;
     for (unsigned y = 100; y < 120; ++y)
         for (unsigned x = 145; x < 180; ++x) {
