@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -48,7 +49,8 @@ public:
     explicit Words(const std::string& line) : iLine(line)
     {
         std::istringstream in(line);
-        for (std::string word; in >> word;)
+        // A name with spaces is written between double quotes.
+        for (std::string word; in >> std::quoted(word);)
             iWords.push_back(word);
     }
     bool Empty() const { return iNext >= iWords.size(); }

@@ -3,12 +3,13 @@
 // game's 15-bit generator seeded, scripted commands per frame and a
 // recording MessageError (a message the test did not expect fails it).
 //
-// The description has one element a line; "#" starts a comment. Positions
+// The description has one element a line; "#" starts a comment; a name
+// with spaces is written between double quotes. Positions
 // are world coordinates (y grows downward); "yaw" turns about the vertical
 // by degrees (the entity faces -z at 0).
 //
 //   decor PAG FOR                       loaded decors, the first current
-//   states ouvert ferme                 automaton states beyond the
+//   states ouvert "tombe stop"          automaton states beyond the
 //                                       commands (every type has them all)
 //   trigger t_cour PAG -50 0 -50 50 100 50 [inactive] [absent] [porte N]
 //                                       a box from its two corners

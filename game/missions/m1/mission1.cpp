@@ -1,6 +1,7 @@
 #include "game/missions/m1/mission1.h"
 
 #include "game/entities/perso.h"
+#include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/script_movement.h"
@@ -85,8 +86,31 @@ void EntryMission1Episode1(CInterfaceMoteur* Interf)
     }
 }
 
-// Episode 2 is not built yet: its position runs without level logic.
-void EntryMission1Episode2(CInterfaceMoteur*) {}
+void EntryMission1Episode2(CInterfaceMoteur* Interf)
+{
+    switch (Interf->sequence) {
+    case 0:
+        mission1::Episode2Setup(Interf);
+        break;
+    case 1:
+        mission1::Episode2Arrival(Interf);
+        break;
+    case 2:
+        mission1::Episode2FreePlay(Interf);
+        break;
+    case 3:
+        mission1::Episode2Leaving(Interf);
+        break;
+    case 4:
+        mission1::Episode2End(Interf);
+        break;
+    case 123:
+        mission1::Episode2ChapterMenu(Interf);
+        break;
+    default:
+        break;
+    }
+}
 
 namespace {
 

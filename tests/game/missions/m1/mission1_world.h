@@ -61,6 +61,9 @@ inline World::World(const std::string& extra, const std::string& decors) : iOldR
     std::filesystem::create_directories(iData / "Scripts");
     for (const char* effet : kEffets)
         test::WriteFile(iData / "Scripts" / (std::string(effet) + ".eff"), std::string(effet) + " = OBJET\n");
+    // The fades that story start-up loads; episode 2 opens with one.
+    for (const char* fondu : {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir"})
+        test::WriteFile(iData / "Scripts" / (std::string(fondu) + ".eff"), std::string(fondu) + " = OBJET\n");
     iScenario = std::make_unique<test::Scenario>(Description(extra, decors));
 }
 
