@@ -1,7 +1,8 @@
 // Characters, from content/characters/: TYPE.aut is the type's automaton
 // (written in UTF-8, read here with the game's own reader) and TYPE.txt the
-// figure:
-//   figure hex height=175 skin=#c89070 cloth=#3a5a8a hair=#402a18 leather=#6a4a2a
+// figure, with the other colourings its texture can be swapped for:
+//   figure hex height=175 skin=#c89070 cloth=#3a5a8a hair=#402a18 leather=#6a4a2a texture=M_her.TGA
+//   variant m_hes.tga cloth=#9a3028
 // The figure is an articulated skeleton ("_repere_" on the ground, the
 // pelvis "bassin", spine, head "tete", arms with the hands "mainG" and
 // "mainD", legs, and the sheath frame "etui") with a body of boxes, each
@@ -9,9 +10,12 @@
 // ("Anim_per\MODEL.db"), and each state's database ("Anim_per\TYPE_MOTION.db")
 // gets the motion its name ends with (marche, course, pause ...), computed
 // here: the skeleton's instances with one animation per bone. A figure
-// with moves=TYPE (a type of the same height) has no automaton of its own:
-// it gets TYPE's, naming its own model "Anim_per\NAME_corps.db", and plays
-// TYPE's animations.
+// with moves=TYPE (a type of the same height) and no automaton of its own
+// gets TYPE's, naming its own model "Anim_per\NAME_corps.db", and plays
+// TYPE's animations; with an automaton of its own it plays those of TYPE's
+// animations its states name ("TYPE_MOTION", which TYPE's automaton must
+// name too) and its own ("NAME_MOTION").
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -89,19 +93,61 @@ std::map<std::string, V3> RestPositions(float k)
     return world;
 }
 
-struct Figure {
-    std::string type;
-    std::string moves;  // the type whose automaton and animations it shares, or empty
-    float height = 175;
-    float scale = 1;  // height / 175
+struct Colouring {
+    std::string texture;  // the file name in "Anim_per\"
     Vec3 colours[kBands];
 };
+
+struct Figure {
+    std::string type;
+    std::string moves;  // the type whose animations it shares, or empty
+    float height = 175;
+    float scale = 1;  // height / 175
+    Colouring body;
+    std::vector<Colouring> variants;
+};
+
+// The colours a statement gives, each band defaulting to `base`'s.
+void ReadColours(const Statement& s, const Vec3 (&base)[kBands], Vec3 (&colours)[kBands])
+{
+    static const char* const kNames[kBands] = {"skin", "cloth", "hair", "leather"};
+    for (int band = 0; band < kBands; ++band)
+        colours[band] = s.Colour(kNames[band], base[band]);
+}
+
+// A texture file name the game opens from "Anim_per\".
+std::string TextureName(const Statement& s, const std::string& name)
+{
+    const std::string lower = [&] {
+        std::string l = name;
+        for (char& c : l)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return l;
+    }();
+    if (name.size() < 5 || name.size() > 45 || lower.substr(lower.size() - 4) != ".tga" ||
+        name.find_first_of("\\/ ") != std::string::npos)
+        s.Fail("a texture is a .tga file name of at most 45 characters");
+    return name;
+}
 
 Figure ReadFigure(const fs::path& file)
 {
     Figure f;
     int count = 0;
+    std::set<std::string> textures;
     for (const Statement& s : ReadStatements(file)) {
+        if (s.Keyword() == "variant") {
+            if (count != 1)
+                s.Fail("a variant follows the figure");
+            Colouring v;
+            v.texture = TextureName(s, s.Arg(0, "a texture file name"));
+            ReadColours(s, f.body.colours, v.colours);
+            s.Done(1);
+            if (!textures.insert(v.texture).second)
+                s.Fail("two textures named " + v.texture);
+            f.variants.push_back(v);
+            continue;
+        }
         if (s.Keyword() != "figure")
             s.Fail("unknown statement " + s.Keyword());
         f.type = s.Arg(0, "a character type");
@@ -111,10 +157,10 @@ Figure ReadFigure(const fs::path& file)
         f.height = float(height);
         f.scale = float(height / 175);
         f.moves = s.Text("moves", "");
-        f.colours[skin] = s.Colour("skin", Vec3{200, 150, 110});
-        f.colours[cloth] = s.Colour("cloth", Vec3{60, 90, 140});
-        f.colours[hair] = s.Colour("hair", Vec3{60, 40, 25});
-        f.colours[leather] = s.Colour("leather", Vec3{110, 75, 45});
+        const Vec3 defaults[kBands] = {Vec3{200, 150, 110}, Vec3{60, 90, 140}, Vec3{60, 40, 25}, Vec3{110, 75, 45}};
+        ReadColours(s, defaults, f.body.colours);
+        f.body.texture = s.Has("texture") ? TextureName(s, s.Text("texture")) : f.type + ".TGA";
+        textures.insert(f.body.texture);
         s.Done(1);
         ++count;
     }
@@ -265,6 +311,18 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
             p.lift = 45 * a;
         };
     };
+    auto seat = [](Pose& p) {
+        p.angles["cuisseG"].iC[0] = p.angles["cuisseD"].iC[0] = -1.5f;
+        p.angles["jambeG"].iC[0] = p.angles["jambeD"].iC[0] = 1.5f;
+        p.lift = 48;
+    };
+    // The wrists bound together in front of the belly.
+    auto bound = [](Pose& p) {
+        p.angles["brasG"].iC[0] = p.angles["brasD"].iC[0] = -0.4f;
+        p.angles["brasG"].iC[2] = 0.35f;
+        p.angles["brasD"].iC[2] = -0.35f;
+        p.angles["avbrasG"].iC[0] = p.angles["avbrasD"].iC[0] = -1.1f;
+    };
     static const std::map<std::string, std::pair<int, Motion>> motions = {
         {"pause", {40, still([](Pose& p, float t) {
                        p.angles["torse"].iC[0] = 0.02f * Wave(t);
@@ -331,6 +389,50 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                         p.angles["brasD"].iC[2] = 0.5f * t;
                     })}},
         {"mort", {30, still([](Pose& p, float) { p.angles["_repere_"].iC[0] = -kPi / 2; })}},
+        // Seated on a bench, thighs level and shins hanging.
+        {"assis", {40, still([seat](Pose& p, float t) {
+                       seat(p);
+                       p.angles["torse"].iC[0] = 0.02f * Wave(t);
+                   })}},
+        {"menottes", {40, still([bound](Pose& p, float t) {
+                          bound(p);
+                          p.angles["torse"].iC[0] = 0.02f * Wave(t);
+                      })}},
+        {"assis_menottes", {40, still([seat, bound](Pose& p, float) {
+                                seat(p);
+                                bound(p);
+                            })}},
+        // A sword stroke: the right arm high, then down across.
+        {"combat", {24, still([](Pose& p, float t) {
+                        const float up = t < 0.4f ? t / 0.4f : 1 - (t - 0.4f) / 0.6f;
+                        p.angles["brasD"].iC[0] = -2.6f * up - 0.4f * (1 - up) * (t > 0.4f ? 1.0f : 0.0f);
+                        p.angles["colonne"].iC[1] = 0.4f * up - 0.3f * (1 - up);
+                        p.angles["cuisseD"].iC[0] = -0.3f;
+                        p.angles["cuisseG"].iC[0] = 0.2f;
+                    })}},
+        // Throwing: the right arm swings back, then over and forward.
+        {"lancer", {20, still([](Pose& p, float t) {
+                        p.angles["brasD"].iC[0] = t < 0.5f ? 1.2f * t / 0.5f : 1.2f - 4.0f * (t - 0.5f);
+                        p.angles["colonne"].iC[0] = t < 0.5f ? 0.15f * t : 0.075f - 0.5f * (t - 0.5f);
+                    })}},
+        {"crier", {30, still([arc](Pose& p, float t) {
+                       p.angles["brasG"].iC[2] = -2.2f * arc(t);
+                       p.angles["brasD"].iC[2] = 2.2f * arc(t);
+                       p.angles["tete"].iC[0] = 0.3f * arc(t);
+                   })}},
+        // On guard: feet apart, the weapon arm forward.
+        {"garde", {30, still([](Pose& p, float t) {
+                       p.angles["cuisseG"].iC[2] = -0.2f;
+                       p.angles["cuisseD"].iC[2] = 0.2f;
+                       p.angles["brasD"].iC[0] = -1.1f;
+                       p.angles["avbrasD"].iC[0] = -0.4f;
+                       p.angles["torse"].iC[0] = 0.02f * Wave(t);
+                   })}},
+        {"boire", {30, still([arc](Pose& p, float t) {
+                       p.angles["brasD"].iC[0] = -1.2f * arc(t);
+                       p.angles["avbrasD"].iC[0] = -1.8f * arc(t);
+                       p.angles["tete"].iC[0] = 0.4f * arc(t);
+                   })}},
     };
     return motions;
 }
@@ -381,7 +483,7 @@ std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
     return out.str();
 }
 
-Picture BodyTexture(const Figure& f)
+Picture BodyTexture(const Colouring& f)
 {
     Picture p = Blank(16, 16 * kBands, Vec3{0, 0, 0});
     for (int band = 0; band < kBands; ++band)
@@ -395,6 +497,48 @@ Picture BodyTexture(const Figure& f)
     return p;
 }
 
+// The databases an automaton text's states name, and its model header.
+struct AutomatonText {
+    std::string text;  // as the game reads it: CP1252, CR LF
+    std::string model;
+    std::set<std::string> databases;
+};
+
+AutomatonText ReadCharacterAutomaton(const fs::path& automaton)
+{
+    AutomatonText a;
+    a.text = WithCrLf(ToCp1252(ReadFile(automaton), automaton.string()));
+    const std::vector<SAutStatement> statements = ReadAutomate(a.text.c_str(), 2);
+    std::set<std::string> states;
+    for (const SAutStatement& s : statements) {
+        if (s.kind == SAutStatement::header) {
+            if (!a.model.empty())
+                throw std::runtime_error(automaton.string() + ": two model headers");
+            a.model = s.database;
+            continue;
+        }
+        if (!states.insert(s.name).second)
+            throw std::runtime_error(automaton.string() + ": two states named " + s.name);
+        a.databases.insert(s.database);
+    }
+    if (a.model.empty())
+        throw std::runtime_error(automaton.string() + ": no \"perso\" header naming the model");
+    for (const SAutStatement& s : statements) {
+        bool byDefault = false;
+        for (const SAutEdge& e : s.edges) {
+            byDefault = byDefault || e.command == "Defaut";
+            if (!states.count(e.destination))
+                throw std::runtime_error(automaton.string() + ": state " + s.name + " leads to " + e.destination +
+                                         ", which is no state");
+        }
+        // The game checks this when it binds the type: a state with no
+        // default way on is a fault of the data.
+        if (s.kind == SAutStatement::animation && !byDefault)
+            throw std::runtime_error(automaton.string() + ": state " + s.name + " has no \"Defaut\" edge");
+    }
+    return a;
+}
+
 // The automaton text of a type: its own, or that of the type it moves
 // like with the header naming this type's model.
 void BuildCharacter(const fs::path& figureFile, Output& out)
@@ -402,47 +546,39 @@ void BuildCharacter(const fs::path& figureFile, Output& out)
     const Figure figure = ReadFigure(figureFile);
     if (figure.type != figureFile.stem().string())
         throw std::runtime_error(figureFile.string() + ": the file is not named after its type " + figure.type);
-    const std::string owner = figure.moves.empty() ? figure.type : figure.moves;
-    fs::path automaton = figureFile.parent_path() / (owner + ".aut");
+    const fs::path own = figureFile.parent_path() / (figure.type + ".aut");
+    const bool ownAutomaton = fs::exists(own);
+    std::set<std::string> shared;  // the animations of the type it moves like
     if (!figure.moves.empty()) {
-        const Figure like = ReadFigure(figureFile.parent_path() / (owner + ".txt"));
+        const Figure like = ReadFigure(figureFile.parent_path() / (figure.moves + ".txt"));
         if (!like.moves.empty() || like.height != figure.height)
             throw std::runtime_error(figureFile.string() + ": a figure moves like a type of its height with its own automaton");
+        shared = ReadCharacterAutomaton(figureFile.parent_path() / (figure.moves + ".aut")).databases;
+    } else if (!ownAutomaton) {
+        throw std::runtime_error(figureFile.string() + ": a figure has an automaton or moves like a type that has one");
     }
-    std::string text = WithCrLf(ToCp1252(ReadFile(automaton), automaton.string()));
-    std::vector<SAutStatement> statements = ReadAutomate(text.c_str(), 2);
-    std::set<std::string> databases, states;
-    std::string model;
-    for (const SAutStatement& s : statements) {
-        if (s.kind == SAutStatement::header) {
-            if (!model.empty())
-                throw std::runtime_error(automaton.string() + ": two model headers");
-            model = s.database;
-            continue;
-        }
-        states.insert(s.name);
-        databases.insert(s.database);
-    }
-    if (model.empty())
-        throw std::runtime_error(automaton.string() + ": no \"perso\" header naming the model");
-    for (const SAutStatement& s : statements)
-        for (const SAutEdge& e : s.edges)
-            if (!states.count(e.destination))
-                throw std::runtime_error(automaton.string() + ": state " + s.name + " leads to " + e.destination +
-                                         ", which is no state");
-    if (!figure.moves.empty()) {
-        const std::size_t at = text.find(" " + model);
+    const fs::path automaton = ownAutomaton ? own : figureFile.parent_path() / (figure.moves + ".aut");
+    AutomatonText a = ReadCharacterAutomaton(automaton);
+    std::string model = a.model;
+    if (!ownAutomaton) {
+        const std::size_t at = a.text.find(" " + model);
         model = figure.type + "_corps";
-        text.replace(at + 1, text.find_first_of(" \r\n", at + 1) - at - 1, model);
+        a.text.replace(at + 1, a.text.find_first_of(" \r\n", at + 1) - at - 1, model);
     }
-    const std::string texture = figure.type + ".TGA";
-    out.Archive("Automate", "Auto_per/" + figure.type + ".aut", text);
-    out.Archive("Objets3D", "Anim_per/" + model + ".db", ModelFile(figure, model, texture));
-    out.Archive("Objets3D", "Anim_per/" + texture, PictureTga(BodyTexture(figure)));
-    if (!figure.moves.empty())
+    out.Archive("Automate", "Auto_per/" + figure.type + ".aut", a.text);
+    out.Archive("Objets3D", "Anim_per/" + model + ".db", ModelFile(figure, model, figure.body.texture));
+    out.Archive("Objets3D", "Anim_per/" + figure.body.texture, PictureTga(BodyTexture(figure.body)));
+    for (const Colouring& v : figure.variants)
+        out.Archive("Objets3D", "Anim_per/" + v.texture, PictureTga(BodyTexture(v)));
+    if (!ownAutomaton)
         return;
     const std::string prefix = figure.type + "_";
-    for (const std::string& db : databases) {
+    for (const std::string& db : a.databases) {
+        if (!figure.moves.empty() && db.rfind(figure.moves + "_", 0) == 0) {
+            if (!shared.count(db))
+                throw std::runtime_error(automaton.string() + ": " + db + " is no animation of " + figure.moves);
+            continue;
+        }
         if (db.rfind(prefix, 0) != 0)
             throw std::runtime_error(automaton.string() + ": state database " + db + " is not named " + prefix + "MOTION");
         const auto motion = Motions().find(db.substr(prefix.size()));

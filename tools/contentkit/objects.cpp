@@ -156,7 +156,9 @@ bool TempleMotion(CDBAnimation& a, const std::string& motion)
 
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
-// open about its hinge, "pousse" rocks the boat as the pole pushes it.
+// open about its hinge, "pousse" rocks the boat as the pole pushes it,
+// "vol" carries a thrown thing off in an arc, "chute" lets it fall over
+// and "couche" leaves it on its side.
 void AddMotion(CDBDatabase& db, const std::string& element, const std::string& motion, const fs::path& source)
 {
     if (motion == "modele" || motion == "fixe" || motion == "ferme")
@@ -171,6 +173,26 @@ void AddMotion(CDBDatabase& db, const std::string& element, const std::string& m
         a.length = 40;
         for (int key = 0; key <= 40; key += 5)
             a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 0, 1), 0.05f * std::sin(2 * kPi * float(key) / 40.0f)));
+    } else if (motion == "vol") {
+        // Thrown: up and forward in an arc, turning over.
+        a.length = 30;
+        for (int key = 0; key <= 30; key += 3) {
+            const float t = float(key) / 30.0f;
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), 4 * kPi * t));
+            a.positionKeys.emplace_back(key, V3(0, -180 * std::sin(kPi * t), 600 * t));
+        }
+    } else if (motion == "chute") {
+        // Dropped: it falls and tips over onto its side.
+        a.length = 20;
+        for (int key = 0; key <= 20; key += 2) {
+            const float t = float(key) / 20.0f;
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2 * t * t));
+            a.positionKeys.emplace_back(key, V3(0, -60 * (1 - t * t), 0));
+        }
+    } else if (motion == "couche") {
+        a.length = 20;
+        for (int key : {0, 20})
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2));
     } else if (!TempleMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
