@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/db_postprocess.h"
+#include "tools/contentkit/text_files.h"
 
 namespace contentkit {
 
@@ -389,7 +390,8 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             s.Done(1);
         } else if (k == "trigger" || k == "door") {
             DecorVolume t;
-            t.name = s.Arg(0, "a name");
+            // The game names its triggers in code page 1252, as every game string.
+            t.name = ToCp1252(s.Arg(0, "a name"), s.Where());
             const char first = k == "trigger" ? 'T' : 'S';
             if (t.name.size() < 3 || t.name[0] != first || t.name[1] != '_' || t.name.size() > 49)
                 s.Fail(std::string("a ") + k + "'s name starts with " + first + "_ and holds at most 49 characters");

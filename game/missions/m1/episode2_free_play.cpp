@@ -137,7 +137,8 @@ void Episode2FreePlay(CInterfaceMoteur* Interf)
     NouveauDecor(Interf);
     if (Interf->decors == "MAH")
         Episode2Hakeus(Interf);
-    // The blocks of "TME" follow here.
+    if (Interf->decors == "TME")
+        Episode2Temple(Interf);
 }
 
 } // namespace mission1

@@ -98,6 +98,12 @@ void EntryMission1Episode2(CInterfaceMoteur* Interf)
     case 2:
         mission1::Episode2FreePlay(Interf);
         break;
+    case 3:
+        mission1::Episode2Leaving(Interf);
+        break;
+    case 4:
+        mission1::Episode2End(Interf);
+        break;
     case 123:
         mission1::Episode2ChapterMenu(Interf);
         break;

@@ -19,6 +19,7 @@
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
 #include "tools/contentkit/decor.h"
+#include "tools/contentkit/text_files.h"
 #include "tools/contentkit/textures.h"
 
 namespace {
@@ -49,7 +50,7 @@ const std::vector<Names>& Episode1()
         {"CMI",
          {"t_pose_marchandise", "t_pont01", "t_pont02", "t_zone_de_risque", "t_mer01", "t_mer02", "t_vol_bourse",
           "t_cmi_porte", "t_her_joueurs", "t_remparts01", "t_remparts02", "t_retour_soldat",
-          "t_pass\xC3\xA9_a_cot\xC3\xA9", "t_senfuit", "t_oriente_jeu_des", "t_jeu_des", "t_cmiqgn01", "t_cmicm201"},
+          "t_pass\xE9_a_cot\xE9", "t_senfuit", "t_oriente_jeu_des", "t_jeu_des", "t_cmiqgn01", "t_cmicm201"},
          {"pp_01cmi", "pp_04cmi", "pp_06cmi", "pp_07cmi", "pp_08cmi", "pp_11cmi", "pp_12cmi", "pp_16cmi", "pp_30cmi"},
          {3, 4, 6, 7, 10, 11},
          {"p_hex", "x_pqgcmi", "x_pnecmi"}},
@@ -286,7 +287,7 @@ TEST(Episode1World, TheTableHoldsEveryNameOfTheLevelCode)
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
-            EXPECT_TRUE(listed.count((*m)[1].str())) << file << " names " << (*m)[1].str();
+            EXPECT_TRUE(listed.count(contentkit::ToCp1252((*m)[1].str(), file))) << file << " names " << (*m)[1].str();
     }
     EXPECT_GT(files, 5);
 }

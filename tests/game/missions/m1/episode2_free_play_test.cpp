@@ -22,6 +22,7 @@
 namespace {
 
 using CIM = CInterfaceMoteur;
+using namespace std::string_literals;
 using episode2_test::kMon;
 
 void JeuLibre()
@@ -143,7 +144,7 @@ TEST(Mission1Episode2FreePlay, ActionOpensTheDoorInFront)
     }
 }
 
-constexpr const char* kTme = R"(
+const std::string kTme = R"(
 perso p_hex hex TME 0 0 0
 perso p_kop kop TME 0 0 9000 inactive
 camera c_05 5 0 -200 400
@@ -154,7 +155,18 @@ trigger t_fx03 TME 350 -100 -1050 450 0 -950
 trigger t_fx04 TME 550 -100 -1050 650 0 -950
 trigger t_fx05 TME 750 -100 -1050 850 0 -950
 trigger t_fx06 TME 950 -100 -1050 1050 0 -950
-)";
+trigger t_passe_porte_eole TME -50 -100 7950 50 0 8050
+)"s + [] {
+    // The pillars' passages, out of the way.
+    std::string piliers;
+    for (int n = 1; n <= 6; ++n)
+        for (const char* cote : {"entree", "sortie"}) {
+            const int x = 3000 + 200 * n + (cote[0] == 's' ? 100 : 0);
+            piliers += "trigger t_pilier" + std::string(cote) + "0" + std::to_string(n) + " TME " +
+                       std::to_string(x) + " -100 5000 " + std::to_string(x + 50) + " 0 5050\n";
+        }
+    return piliers;
+}();
 
 TEST(Mission1Episode2FreePlay, ANewDecorSetsItsDoorClosed)
 {

@@ -36,6 +36,9 @@ objet x_poh o_poh MAH 8000 0 -100
 objet x_poh2 o_poh2 MON -8000 0 -100
 trigger "t_can table" MAH 2950 -100 -1050 3050 0 -950
 trigger t_coh_poz-her MAH -50 -100 -150 50 0 -50
+trigger t_transport_camera1 MON 1950 -100 -50 2050 0 50
+trigger t_transport_camera2 MON -2050 -100 1950 -1950 0 2050
+trigger t_petales MON -50 -100 4950 50 0 5050
 )";
 
 void DansMah()
@@ -215,7 +218,7 @@ TEST_F(Hakeus, TheDyingWordsWaitForARunningDialogue)
 TEST_F(Hakeus, LeavingTheDecorFreezesTheScene)
 {
     InterfaceMoteur.comportement_hakeus = 1;
-    InterfaceMoteur.decors = "TME";
+    InterfaceMoteur.decors = "MON";
     Anim(hakeus, "prepare potion");
     EXPECT_EQ(Etape(), 1);
     Anim(hakeus, "pause");
