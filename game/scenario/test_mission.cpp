@@ -122,6 +122,19 @@ bool EvenementSuivant()
     return true;
 }
 
+// A dialogue at the test address begins there: a subject's line 0, or the
+// line 1 that every other dialogue starts with (looking for line 0 alone
+// would pass over every dialogue that is not a subject).
+bool DialogueExiste()
+{
+    if (Ligne())
+        return true;
+    test_replique = 1;
+    const bool trouve = Ligne();
+    test_replique = 0;
+    return trouve;
+}
+
 // The next line of the file after the last one played. A file without a
 // line at all is given up after one whole round, not searched for ever.
 bool LigneSuivante()
@@ -135,7 +148,7 @@ bool LigneSuivante()
             continue;
         ++test_dialogue;
         test_replique = 0;
-        if ((!Ligne() || test_dialogue > 99) && EvenementSuivant() && ++tours > 1)
+        if ((test_dialogue > 99 || !DialogueExiste()) && EvenementSuivant() && ++tours > 1)
             return false;
     }
     return true;

@@ -26,12 +26,28 @@
 #include "game/world/portes.h"
 #include "game/world/tracking.h"
 #include "platform/application.h"
+#include "platform/host/audio_device.h"
+#include "platform/host/backend.h"
 
 namespace {
 
 constexpr int kFrameExceptionExit = -1;
 // The inventory screen and the screens like it.
 constexpr std::uint8_t kInventoryModes = 0x06;
+
+// The null audio device of a headless run plays only as far as it is told:
+// one frame of the virtual clock's worth of sound a game frame, so that a
+// voice ends (and its line with it) in the time it takes to say.
+void PumpHeadlessSound()
+{
+    constexpr unsigned long long kMixFrequency = 22050, kFramesPerSecond = 60;
+    static unsigned long long frames = 0, pumped = 0;
+    if (!host::IsHeadless())
+        return;
+    const unsigned long long target = ++frames * kMixFrequency / kFramesPerSecond;
+    host::PumpAudio(static_cast<std::size_t>(target - pumped));
+    pumped = target;
+}
 
 // The frame failed: no stop handler. The sound library's streaming threads
 // are stopped first; whatever else runs is ended with the process, without
@@ -85,6 +101,7 @@ void BoucleJeu()
 {
     // The pause command is read here so that no later reader of the frame
     // sees it; F4 pauses (KeyUp).
+    PumpHeadlessSound();
     if (pCMusique != nullptr)
         pCMusique->GerePlayMusique();
     InterfaceMoteur.GetCommandeL(CInterfaceMoteur::pause);

@@ -1,7 +1,9 @@
 // contentkit: builds the game's demo data from the readable sources.
-//   contentkit SRC OUT [-j N] [--force] [--quiet]
+//   contentkit SRC OUT [-j N] [--force] [--quiet] [--no-voices]
 // SRC is the content folder of the tree, OUT the folder of the programs.
 // Only the units whose sources (or the kit itself) changed are rebuilt.
+// The dialogue lines are spoken when espeak-ng is on the PATH, unless
+// --no-voices is given.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +12,7 @@
 
 #include "tools/contentkit/kit.h"
 #include "tools/contentkit/units.h"
+#include "tools/contentkit/voices.h"
 
 using namespace contentkit;
 
@@ -17,7 +20,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: contentkit SRC OUT [-j N] [--force] [--quiet]\n");
+    std::fprintf(stderr, "usage: contentkit SRC OUT [-j N] [--force] [--quiet] [--no-voices]\n");
     return 2;
 }
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv)
     KitOptions options;
     options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> positional;
+    bool voices = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-j" && i + 1 < argc)
@@ -38,6 +42,8 @@ int main(int argc, char** argv)
             options.force = true;
         else if (a == "--quiet")
             options.quiet = true;
+        else if (a == "--no-voices")
+            voices = false;
         else if (!a.empty() && a[0] == '-')
             return Usage();
         else
@@ -58,6 +64,7 @@ int main(int argc, char** argv)
         PlanMovies(options.source, units);
         PlanObjects(options.source, units);
         PlanCharacters(options.source, units);
+        PlanVoices(options.source, voices ? FindEspeak() : fs::path(), units);
         return RunKit(options, units) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentkit: %s\n", e.what());

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tools/contentkit/source.h"
+#include "tools/contentkit/story_dialogue.h"
 #include "tools/contentkit/text_files.h"
 #include "tools/contentkit/units.h"
 
@@ -166,56 +167,6 @@ std::string SubtitlesFile(const fs::path& file)
         if (++n > 255)
             s.Fail("a cinematic holds at most 255 subtitles");
         out.Line(n, std::to_string(frame), s.Arg(1, "a text"));
-        s.Done(2);
-    }
-    return out.Text();
-}
-
-// The story's dialogues: "dialogue M.E.S.V.D [repeat=yes]" opens a
-// dialogue at that address, "subject STATE text" gives its line 0 (the
-// subject's title, STATE one of P_AON, P_OFF, P_PER) and each "line SPEAKER
-// text" its next spoken line, numbered from 1.
-std::string StoryDialogueFile(const fs::path& file)
-{
-    DialogueFile out(file.string());
-    std::set<std::string> addresses;
-    int next = -1;
-    for (const Statement& s : ReadStatements(file)) {
-        if (s.Keyword() == "dialogue") {
-            const std::string address = s.Arg(0, "an address M.E.S.V.D");
-            std::vector<int> n;
-            std::size_t at = 0;
-            while (at <= address.size() && n.size() < 6) {
-                const std::size_t dot = std::min(address.find('.', at), address.size());
-                const std::string part = address.substr(at, dot - at);
-                if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos)
-                    s.Fail("an address is five numbers 0 to 255 joined by dots");
-                n.push_back(std::stoi(part));
-                at = dot + 1;
-            }
-            if (n.size() != 5 || !addresses.insert(address).second)
-                s.Fail("an address is five numbers joined by dots, each dialogue given once");
-            out.Header(n[0], n[1], n[2], n[3], n[4], s.Text("repeat", "no") == "yes");
-            next = 1;
-            s.Done(1);
-            continue;
-        }
-        if (next < 0)
-            s.Fail("dialogues start with \"dialogue\"");
-        if (s.Keyword() == "subject") {
-            const std::string state = s.Arg(0, "a subject state");
-            if (state != "P_AON" && state != "P_OFF" && state != "P_PER")
-                s.Fail("a subject's state is P_AON, P_OFF or P_PER");
-            if (next != 1)
-                s.Fail("a subject's title comes before the dialogue's lines");
-            out.Line(0, state, s.Arg(1, "a title"));
-        } else if (s.Keyword() == "line") {
-            if (next > 255)
-                s.Fail("a dialogue holds at most 255 lines");
-            out.Line(next++, s.Arg(0, "a speaker"), s.Arg(1, "a text"));
-        } else {
-            s.Fail("unknown statement " + s.Keyword());
-        }
         s.Done(2);
     }
     return out.Text();

@@ -80,4 +80,37 @@ TEST(TestMission, BrowsesLinesWithSpace)
     pClassDialogue = nullptr;
 }
 
+// Dialogues numbered from 1 with lines from 1, as most are, and a subject
+// among them: the browser plays every line of each in turn.
+TEST(TestMission, BrowsesOrdinaryDialoguesAndSubjectsInOrder)
+{
+    test::Scenario world("decor TST\nperso p_hex hex TST 0 0 0\n");
+    auto texts = CDialogue::FromText("[1.1.1.1.1]\r\n[1.p_hex] Un.\r\n[2.p_hex] Deux.\r\n"
+                                     "[1.1.1.1.2]\r\n[0.P_AON] Sujet\r\n[1.p_hex] Trois.\r\n"
+                                     "[1.1.1.1.3]\r\n[1.p_hex] Quatre.\r\n"
+                                     "[1.1.1.5.1]\r\n[1.p_hex] Cinq.\r\n",
+                                     "dialogue.txt");
+    pClassDialogue = texts.get();
+    InterfaceMoteur.mission = 5;
+    InterfaceMoteur.Sequence(1);
+    InterfaceMoteur.Evenement(1);
+    test_mission = test_episode = test_sequence = test_evenement = test_dialogue = test_replique = 0;
+    const std::vector<std::vector<int>> expected = {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 2}, {1, 1, 1, 1, 2, 0},
+                                                    {1, 1, 1, 1, 2, 1}, {1, 1, 1, 1, 3, 1}, {1, 1, 1, 5, 1, 1},
+                                                    {1, 1, 1, 1, 1, 1}};
+    for (const std::vector<int>& line : expected) {
+        world.HoldKeys({57}, world.Frame());
+        world.StepScenario();
+        EXPECT_EQ((std::vector<int>{test_mission, test_episode, test_sequence, test_evenement, test_dialogue,
+                                    test_replique}),
+                  line);
+        for (int i = 0; i < 600 && (InterfaceMoteur.Mode() & CIM::kModeDialogue); ++i) {
+            world.StepScenario();
+            pClassDialogue->GetCurrentRepliqueOfDialogue();
+        }
+        world.StepScenario();
+    }
+    pClassDialogue = nullptr;
+}
+
 } // namespace

@@ -13,7 +13,10 @@
 #include "game/entities/type_binding.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_actions.h"
+#include "game/shell/musique.h"
 #include "game/shell/shell_globals.h"
+#include "platform/host/backend.h"
+#include "tests/game/shell/audio_test_support.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {
@@ -105,6 +108,61 @@ TEST(FrameLoop, TheCharacterPassStepsThoseWhoseAIHasSomethingToDo)
     EXPECT_GT(world.Perso("p_hero").GetLastFrame(), -1.0);
     EXPECT_GT(world.Perso("p_ici").GetLastFrame(), -1.0);
     EXPECT_EQ(world.Perso("p_attend").GetLastFrame(), -1.0);
+}
+
+// A headless run's null audio device plays as the frames go, so that a
+// voice ends (and the line it speaks with it); without it a voiced line
+// would hold its dialogue for ever.
+class HeadlessSound : public audiotest::AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        iWasHeadless = host::IsHeadless();
+        InterfaceMoteur.Mode(0);
+        Archive(bfVoix, "Voix.bf", "Voix", {{"voix.apc", audiotest::Apc(audiotest::Tone(11025, 1, 500), 1)}});
+        static const char* const kNone[] = {nullptr};
+        pCMusique = new CMusique(const_cast<const char**>(kNone));
+    }
+    void TearDown() override
+    {
+        host::SetHeadless(iWasHeadless);
+        delete pCMusique;
+        pCMusique = nullptr;
+        InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+        AudioTest::TearDown();
+    }
+    // Frames until the voice channel is quiet, at most `most`.
+    int FramesUntilQuiet(int most)
+    {
+        int n = 0;
+        while (n < most && pCMusique->IsChannelPlaying(CHANNEL_VOIX)) {
+            Frame();
+            BoucleJeu();
+            ++n;
+        }
+        return n;
+    }
+    bool iWasHeadless = false;
+};
+
+TEST_F(HeadlessSound, AHalfSecondVoiceEndsAfterAboutHalfASecondOfFrames)
+{
+    test::StoryAt story(1, 1, 1);
+    host::SetHeadless(true);
+    ASSERT_TRUE(pCMusique->StartAdpcmFile("Voix\\voix.apc", CHANNEL_VOIX, 100, 1, bfVoix));
+    const int frames = FramesUntilQuiet(600);
+    EXPECT_GE(frames, 25);
+    EXPECT_LE(frames, 90);
+}
+
+TEST_F(HeadlessSound, OnlyAHeadlessRunDrivesTheNullDevice)
+{
+    test::StoryAt story(1, 1, 1);
+    host::SetHeadless(false);
+    ASSERT_TRUE(pCMusique->StartAdpcmFile("Voix\\voix.apc", CHANNEL_VOIX, 100, 1, bfVoix));
+    EXPECT_EQ(FramesUntilQuiet(120), 120) << "a real device plays by itself; the frames do not pump it";
+    pCMusique->StopChannelMusique(CHANNEL_VOIX);
 }
 
 } // namespace

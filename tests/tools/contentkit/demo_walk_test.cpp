@@ -1,0 +1,158 @@
+// A character of the demo data walks in the decor CMI on the scenario
+// harness: its own type (automaton, skeleton, walk animation) from the
+// archives, the decor's collision meshes and waypoint graph from its built
+// scene database. Steered by the walk key it crosses the yard and goes out
+// through the gate in the south wall, standing on the ground, and no
+// collision step gives up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/db_file.h"
+#include "engine/core/mesh_database.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
+#include "game/scenario/script_entities.h"
+#include "game/scenario/script_control.h"
+#include "game/shell/frame_loop.h"
+#include "game/world/archives.h"
+#include "game/world/decor.h"
+#include "game/world/decor_builders.h"
+#include "game/world/game_camera.h"
+#include "game/world/recherche_chemin.h"
+#include "game/world/trigger.h"
+#include "media/bigfile/bigfile_manager.h"
+#include "tests/support/scenario_harness.h"
+
+namespace {
+
+using namespace Vezaziz;
+using V3 = CT3DVector<float>;
+
+// While it lives, types are bound from the archives as the game binds
+// them, whatever in-memory source the harness installed.
+class ArchiveTypes {
+public:
+    ArchiveTypes() : iPrevious(SetTypeSource(nullptr)) {}
+    ~ArchiveTypes() { SetTypeSource(iPrevious); }
+    ArchiveTypes(const ArchiveTypes&) = delete;
+    ArchiveTypes& operator=(const ArchiveTypes&) = delete;
+
+private:
+    CTypeSource* iPrevious;
+};
+
+CDBDatabase SceneDatabase(const std::string& code)
+{
+    CDBDatabase db;
+    const std::string name = "Mesh_col\\col_" + code + ".db";
+    int handle = -1;
+    if (!bfObjets3D.OpenFile(name.c_str(), &handle, CBF_BINARY))
+        return db;
+    std::string bytes(bfObjets3D.FileLength(handle), '\0');
+    unsigned read = 0;
+    bfObjets3D.ReadFile(handle, bytes.data(), unsigned(bytes.size()), &read);
+    bfObjets3D.CloseFile(handle);
+    if (read == bytes.size())
+        Load(bytes.data(), bytes.size(), db);
+    return db;
+}
+
+V3 At(CPerso& p) { return p.GetPivotRepere()->Translation(C3DFrame::World()); }
+
+class DemoWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Run in one process with the others, the hero picture test leaves
+        // its world behind (its fixture's stop is for a world it did not
+        // start), and later tests free the types its entities point to:
+        // those entities are let go untouched. The harness starts from
+        // nothing.
+        liste_perso = nullptr;
+        liste_objet = nullptr;
+        if (decorLoaded)
+            free_decor();
+        while (cam_select != nullptr)
+            cam_select->Supprime(cam_select);
+        while (liste_trigger != nullptr)
+            liste_trigger->Supprime(liste_trigger);
+        RechercheChemin.ErasePath();
+        world = std::make_unique<test::Scenario>("decor CMI\n");
+        for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
+            if (m->IsOpen())
+                m->Close();
+        OpenBigFile(bfObjets3D, "Objets3D.bf");
+        OpenBigFile(bfAutomate, "Automate.bf");
+        // The decor's scene as its loading builds it: cameras, lights,
+        // placements and collision; then the place's waypoints.
+        ASSERT_TRUE(Load_Mesh_Decor());
+        CDBDatabase db = SceneDatabase("CMI");
+        ASSERT_FALSE(db.instances.empty());
+        CMeshDatabase meshes;
+        BuildMeshDatabase(db, meshes, CMesh::collision);
+        BuildGraphPointPassage(db, meshes, "CMI");
+        world->Messages().ClearLines();
+    }
+    void TearDown() override
+    {
+        free_decor();
+        world.reset();
+        // The characters are gone: their types may go.
+        while (liste_type != nullptr)
+            liste_type->Supprime(&liste_type);
+    }
+
+    std::unique_ptr<test::Scenario> world;
+};
+
+TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
+{
+    // Binding happens when the character becomes present and active.
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor("CMI");
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ASSERT_NE(hex.GetType(), nullptr);
+    ASSERT_TRUE(hex.GetType()->IsSquelette());
+    ControlPerso("p_hex");
+    // In the middle of the yard, facing the gate (+z).
+    ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_12cmi"));
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
+    hex.Place(start);
+
+    // The walk key (up) held for twelve seconds.
+    constexpr int kFrames = 60 * 12;
+    world->HoldKeys({109}, world->Frame(), kFrames);
+    float offGround = 0.0f, widest = 0.0f;
+    bool walked = false;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        const V3 p = At(hex);
+        // The sand is at height 0 up to the landing stage.
+        if (p[2] < 1850.0f)
+            offGround = std::max(offGround, std::abs(p[1]));
+        widest = std::max(widest, std::abs(p[0]));
+        walked = walked || hex.GetCurrentState()->first == "marcher";
+    }
+    EXPECT_TRUE(walked);
+    const V3 end = At(hex);
+    // Out through the gap between x -150 and 150 of the wall at z 1000,
+    // and on along the sand; never through the wall beside it.
+    EXPECT_GT(end[2], 1100.0f) << end[0] << " " << end[2];
+    EXPECT_LT(widest, 150.0f);
+    // On the sand all the way, then up on the landing stage, a board 12
+    // high from z 1900 (y grows downward).
+    EXPECT_LT(offGround, 2.0f);
+    ASSERT_GT(end[2], 1950.0f);
+    EXPECT_NEAR(end[1], -12.0f, 1.5f);
+    for (const std::string& line : world->Messages().Lines())
+        EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
+} // namespace
