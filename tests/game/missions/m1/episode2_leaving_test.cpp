@@ -239,6 +239,23 @@ TEST_F(DoorOfEole, TheHandOverGoesToMission2WithTheSwordOnly)
     EXPECT_TRUE(Interface3D_IsStartRequested());
 }
 
+// The same through the episode's frame: sequence 3 ends the walk-out, 4
+// hands over, and the next pass meets mission 2 unbuilt.
+TEST_F(DoorOfEole, TheWalkOutReachesMission2ThroughTheEpisodesFrame)
+{
+    InterfaceMoteur.sequence = 3;
+    InterfaceMoteur.bool_cinematique_envole_razadori = true;
+    Scenario().Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.sequence, 4);
+    Scenario().Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.mission, 2);
+    EXPECT_EQ(InterfaceMoteur.missionComplete, 12);
+    EXPECT_EQ(mission1_test::Inventaire(razadori), std::vector<std::string>{"x_epee"});
+    Scenario().StepScenario();
+    EXPECT_TRUE(Scenario().Messages().HasLine("La mission 2 n'est pas disponible : fin de la partie"));
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+}
+
 // Whether the hero can walk into the door of Eole while it is shut: in the
 // demo data nothing of the decor stands between where he is put back and
 // the door's trigger (below), and after the set-up neither the door's
