@@ -105,7 +105,7 @@
     V(LOGGED, uint8_t, bool_vent_emporte_her, false) \
     V(LOGGED, uint8_t, bool_effet_diamant, false) \
     V(LOGGED, int32_t, traverse_pillier, 0) \
-    V(KEPT, CChaines6, porte_vents, )
+    V(QUIET, CChaines6, porte_vents, CChaines6{})
 
 #define SCENARIO_VARIABLES_M2E1(V) \
     V(LOGGED, float, time_mort_razadori, 0) \

@@ -103,9 +103,11 @@ TEST_F(GameState, NewGameResetsTheStoryButKeepsWhatItMustKeep)
     // Kept by a new game.
     im->M3E2_TblCochon[4].Destination = "pp_12lac";
     im->M3E2_TblCochon[4].vtemp2 = 6;
-    im->porte_vents[2] = "x_statue";
     im->PositionHerSUB = Vezaziz::CT3DVector<float>(4, 5, 6);
     im->SetCommandeValide(CIM::tir, 0);
+    // The door's sockets start empty in every new game: a kept piece would
+    // stand in a socket while the piece itself is back on the fresco.
+    im->porte_vents[2] = "x_statue";
 
     im->Init();
 
@@ -139,7 +141,7 @@ TEST_F(GameState, NewGameResetsTheStoryButKeepsWhatItMustKeep)
     EXPECT_EQ(im->numCam, 7);
     EXPECT_EQ(im->M3E2_TblCochon[4].Destination, "pp_12lac");
     EXPECT_EQ(im->M3E2_TblCochon[4].vtemp2, 6);
-    EXPECT_EQ(im->porte_vents[2], "x_statue");
+    EXPECT_TRUE(im->porte_vents[2].empty());
     EXPECT_EQ(im->PositionHerSUB.iC[1], 5.0f);
     EXPECT_EQ(im->GetCommandeValide(CIM::tir), 0);
 }
