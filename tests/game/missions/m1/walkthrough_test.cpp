@@ -74,9 +74,7 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     // Into the headquarters by the camp's side door.
     m.Mets(-1240.0f, -600.0f);
     ETAPE(I.decors == "QGN");
-    // The aide leads the hero to Merops, whom the level code expects by the
-    // waypoint pp_06qgn; the demo's headquarters has him elsewhere.
-    Place("pp_06qgn", merops);
+    // The aide leads the hero to Merops, by the waypoint pp_06qgn.
     ETAPE(I.etat_aide_nathos == 7);
 
     // Nathos woken, and the seal shown to him.
@@ -125,13 +123,11 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     ETAPE(I.decors == "ALE");
 
     // The blacksmith sends for Mikis, who comes to the hero.
-    // He stands at the edge of his zone, facing out of it: the hero talks
-    // to him from close by.
-    ASSERT_TRUE(m.Devant(forgeron, 45.0f)) << Etat();
+    ASSERT_TRUE(m.Devant(forgeron)) << Etat();
     ASSERT_TRUE(m.Choisit(3, 8, 4)) << Etat();
     m.Quitte();
     EXPECT_TRUE(IsSujetOff(1, 1, 3, 8, 4));
-    ASSERT_TRUE(m.Devant(forgeron, 45.0f)) << Etat();
+    ASSERT_TRUE(m.Devant(forgeron)) << Etat();
     ETAPE(I.arrive_mikis == 3);
     // The first talk plays his dialogue, the next offers the subject.
     for (int essai = 0; essai < 4 && (I.Mode() & CIM::kModeSujet) == 0; ++essai) {
