@@ -56,6 +56,18 @@ protected:
     Monde iMonde;
 };
 
+// A dialogue the code plays and the data lacks is a wait for its end that
+// never comes, or a subject never offered.
+TEST_F(Mission1Walkthrough, TheDemoLinesHoldEveryDialogueTheEpisodePlays)
+{
+    for (const Ligne& l : kDialogues) {
+        unsigned a[5] = {};
+        ASSERT_EQ(std::sscanf(l.adresse, "%u.%u.%u.%u.%u", &a[0], &a[1], &a[2], &a[3], &a[4]), 5) << l.adresse;
+        const auto n = [&](int i) { return static_cast<uint8_t>(a[i]); };
+        EXPECT_NE(iMonde.Dialogues().Replique(n(0), n(1), n(2), n(3), n(4), 1), nullptr) << l.adresse;
+    }
+}
+
 #define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
 TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
