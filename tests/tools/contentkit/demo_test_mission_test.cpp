@@ -124,9 +124,9 @@ TEST_F(DemoTestMission, ReachesItsLastSequenceInCMIWithoutAnError)
 {
     const std::string out = Play();
     EXPECT_NE(out.find("mission 1 hands over to mission 5"), std::string::npos) << out;
-    // Each press of the action key played the next line of the file, as a
-    // dialogue (mode bit 0x10).
-    for (const char* line : {"mode 0x11 line 1.1.1.1.1.1", "mode 0x11 line 1.1.1.1.1.2"})
+    // Each press of the action key played the next entry of the file, the
+    // first dialogue's subject line first, as a dialogue (mode bit 0x10).
+    for (const char* line : {"mode 0x11 line 1.1.1.1.1.0", "mode 0x11 line 1.1.1.1.1.1"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     // In the last sequence the use key put the boat at the hero and pushed
     // it; the action key opened the subjects' dialogue (bits 0x40 and 0x10).
