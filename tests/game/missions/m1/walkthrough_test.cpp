@@ -56,6 +56,18 @@ protected:
     Monde iMonde;
 };
 
+// A dialogue the code plays and the data lacks is a wait for its end that
+// never comes, or a subject never offered.
+TEST_F(Mission1Walkthrough, TheDemoLinesHoldEveryDialogueTheEpisodePlays)
+{
+    for (const Ligne& l : kDialogues) {
+        unsigned a[5] = {};
+        ASSERT_EQ(std::sscanf(l.adresse, "%u.%u.%u.%u.%u", &a[0], &a[1], &a[2], &a[3], &a[4]), 5) << l.adresse;
+        const auto n = [&](int i) { return static_cast<uint8_t>(a[i]); };
+        EXPECT_NE(iMonde.Dialogues().Replique(n(0), n(1), n(2), n(3), n(4), 1), nullptr) << l.adresse;
+    }
+}
+
 #define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
 TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
@@ -74,9 +86,7 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     // Into the headquarters by the camp's side door.
     m.Mets(-1240.0f, -600.0f);
     ETAPE(I.decors == "QGN");
-    // The aide leads the hero to Merops, whom the level code expects by the
-    // waypoint pp_06qgn; the demo's headquarters has him elsewhere.
-    Place("pp_06qgn", merops);
+    // The aide leads the hero to Merops, by the waypoint pp_06qgn.
     ETAPE(I.etat_aide_nathos == 7);
 
     // Nathos woken, and the seal shown to him.
@@ -125,13 +135,11 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     ETAPE(I.decors == "ALE");
 
     // The blacksmith sends for Mikis, who comes to the hero.
-    // He stands at the edge of his zone, facing out of it: the hero talks
-    // to him from close by.
-    ASSERT_TRUE(m.Devant(forgeron, 45.0f)) << Etat();
+    ASSERT_TRUE(m.Devant(forgeron)) << Etat();
     ASSERT_TRUE(m.Choisit(3, 8, 4)) << Etat();
     m.Quitte();
     EXPECT_TRUE(IsSujetOff(1, 1, 3, 8, 4));
-    ASSERT_TRUE(m.Devant(forgeron, 45.0f)) << Etat();
+    ASSERT_TRUE(m.Devant(forgeron)) << Etat();
     ETAPE(I.arrive_mikis == 3);
     // The first talk plays his dialogue, the next offers the subject.
     for (int essai = 0; essai < 4 && (I.Mode() & CIM::kModeSujet) == 0; ++essai) {

@@ -4,7 +4,7 @@
 // automata and walk the decors' paths every frame as the game's loop moves
 // them, doors change the decor, and a scripted player teleports the hero,
 // presses the keys and picks subjects from the lists. The lines are the
-// test's own, at every address the level code plays or offers.
+// demo data's own.
 #pragma once
 
 #include <cmath>
@@ -60,8 +60,8 @@ struct Ligne {
     bool sujet;           // a subject, offered until played once
 };
 
-// Every dialogue the episode's code plays or offers; six lines each, as
-// the code looks at lines up to the sixth.
+// Every dialogue the episode's code plays or offers (TexteDesDialogues
+// writes six lines each, as the code looks at lines up to the sixth).
 inline const Ligne kDialogues[] = {
     {"1.1.1.1.1", true},   {"1.1.1.1.2", true},   {"1.1.1.1.3", true},   {"1.1.1.1.4", true},
     {"1.1.1.1.5", true},   {"1.1.1.1.6", true},   {"1.1.1.1.7", true},   {"1.1.1.1.8", true},
@@ -192,7 +192,8 @@ public:
         std::snprintf(iOldCine, sizeof iOldCine, "%s", Path_Cinematique);
         std::snprintf(Path_Cinematique, sizeof Path_Cinematique, "%s", "SansFilm\\");
         iScenario = std::make_unique<test::Scenario>("");
-        iDialogue = CDialogue::FromText(TexteDesDialogues(), "dialogue.txt");
+        OpenBigFile(bfDialogues, "Dialogue.bf");
+        iDialogue = std::make_unique<CDialogue>("dialogue.txt");
         SetDialogueClass(iDialogue.get());
         InitNameLieuxDecors("lieux.txt");
         InitEffetGenerique(&InterfaceMoteur);
@@ -216,13 +217,14 @@ public:
         iScenario.reset();
         FreeNameLieuxDecors();
         std::snprintf(Path_Cinematique, sizeof Path_Cinematique, "%s", iOldCine);
-        for (CBigFileManager* m : {&bfDivers, &bfObjets3D})
+        for (CBigFileManager* m : {&bfDivers, &bfObjets3D, &bfDialogues})
             if (m->IsOpen())
                 m->Close();
         host::SetDataRoot(iOldRoot);
     }
 
     test::Scenario& Scenario() { return *iScenario; }
+    CDialogue& Dialogues() { return *iDialogue; }
 
     // One frame of the game's loop in play: objects, characters, effects,
     // the scenario, doors and tracking, then the dialogue line on show.
