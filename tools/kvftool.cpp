@@ -11,6 +11,7 @@
 //       --escape-at aborts the movie when frame N is shown.
 //   kvftool info FILE.kvf
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -307,6 +308,10 @@ struct PlayHost {
     std::deque<Shown> shown;
     bool keepPixels = false;
     bool ended = false;
+    // The escape is taken on the picture thread as frame escapeAt is shown,
+    // so that no later frame is shown, however late the main thread runs.
+    int escapeAt = -1;
+    std::atomic<bool> aborted{false};
 };
 PlayHost* gPlay = nullptr;
 
@@ -320,16 +325,25 @@ std::intptr_t OnEnd(HWND, UINT, std::uintptr_t, std::intptr_t)
 std::intptr_t OnBlit(HWND, UINT, std::uintptr_t, std::intptr_t address)
 {
     const auto* info = reinterpret_cast<const VM_CALLBACKINFO*>(address);
-    std::lock_guard lock(gPlay->lock);
-    Vezaziz::Blit(gPlay->front, *info->picture);
-    PlayHost::Shown s{info->player->GetFrameNumber(), info->player->GetFrameDueTime(), {}};
-    if (gPlay->keepPixels) {
-        info->picture->Lock(CSurface::read, 0);
-        const auto* p = static_cast<const std::uint16_t*>(info->picture->Pointer());
-        s.pixels.assign(p, p + info->picture->Width() * info->picture->Height());
-        info->picture->Unlock();
+    const int frame = info->player->GetFrameNumber();
+    {
+        std::lock_guard lock(gPlay->lock);
+        Vezaziz::Blit(gPlay->front, *info->picture);
+        PlayHost::Shown s{frame, info->player->GetFrameDueTime(), {}};
+        if (gPlay->keepPixels) {
+            info->picture->Lock(CSurface::read, 0);
+            const auto* p = static_cast<const std::uint16_t*>(info->picture->Pointer());
+            s.pixels.assign(p, p + info->picture->Width() * info->picture->Height());
+            info->picture->Unlock();
+        }
+        gPlay->shown.push_back(std::move(s));
     }
-    gPlay->shown.push_back(std::move(s));
+    // Outside the lock: the feed's end notification takes it.
+    if (gPlay->escapeAt >= 0 && frame >= gPlay->escapeAt && !gPlay->aborted.exchange(true)) {
+        std::printf("escape at frame %d\n", frame);
+        std::fflush(stdout);
+        info->player->AbortMovie();
+    }
     return 0;
 }
 
@@ -402,6 +416,7 @@ int Play(int argc, char** argv)
     options.ISEND_AUTOSKIP = 0;
 
     PlayHost play;
+    play.escapeAt = escapeAt;
     gPlay = &play;
     play.front.Initialize(static_cast<unsigned>(width), static_cast<unsigned>(height), CPixelFormat(CPixelFormat::r5g6b5));
     std::unique_ptr<Vezaziz::CDirectDrawWindow> window;
@@ -442,7 +457,6 @@ int Play(int argc, char** argv)
         std::printf("playing %s: %dx%d, %d frames at %.3f frames per second\n", path.c_str(), width, height,
                     player.GetTotalFrames(), options.ISEND_FPS);
     int shown = 0;
-    bool aborted = false;
     auto last = std::chrono::steady_clock::now();
     for (;;) {
         std::deque<PlayHost::Shown> batch;
@@ -468,12 +482,6 @@ int Play(int argc, char** argv)
                 std::ofstream out(fs::path(framesTo) / name, std::ios::binary);
                 Vezaziz::SaveTGA(out, picture);
             }
-            if (escapeAt >= 0 && s.frame >= escapeAt && !aborted) {
-                std::printf("escape at frame %d\n", s.frame);
-                std::fflush(stdout);
-                aborted = true;
-                player.AbortMovie();
-            }
         }
         std::fflush(stdout);
         if (ended)
@@ -497,7 +505,7 @@ int Play(int argc, char** argv)
     if (window)
         window->Close();
     std::fclose(file);
-    std::printf("%s %d of %d frames\n", aborted ? "aborted after" : "played", shown, player.GetTotalFrames());
+    std::printf("%s %d of %d frames\n", play.aborted ? "aborted after" : "played", shown, player.GetTotalFrames());
     gPlay = nullptr;
     return 0;
 }

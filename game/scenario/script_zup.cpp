@@ -7,6 +7,8 @@
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/shared_episode_functions.h"
 #include "game/shell/log.h"
+#include "game/shell/render_surfaces.h"
+#include "game/shell/shell_globals.h"
 
 bool ActionRequested = false;
 bool UseRequested = false;
@@ -48,6 +50,20 @@ void SetActionRequested(bool b) { ActionRequested = b; }
 bool IsActionRequested() { return ActionRequested; }
 void SetUseRequested(bool b) { UseRequested = b; }
 bool IsUseRequested() { return UseRequested; }
+
+void set_render3D_HARD()
+{
+    // Switching with no device to draw through would leave no frame at all.
+    if (showType == 1 || !D3DPresent)
+        return;
+    frameSurface.Release();
+    showType = 1;
+    ReloadD3DTextures();
+    if (hardPanoramaEnabled) {
+        ReloadD3DPanorama();
+        FreeSMPanorama();
+    }
+}
 
 void LogPositionRazadori()
 {

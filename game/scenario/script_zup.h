@@ -19,5 +19,9 @@ void SetActionRequested(bool b);
 bool IsActionRequested();
 void SetUseRequested(bool b);
 bool IsUseRequested();
+// Switches the display to the 3-D device, textures and panorama faces
+// with it, unless it already draws through it. Without a 3-D device it
+// keeps the software display.
+void set_render3D_HARD();
 // Logs the hero's position as its frame last computed it.
 void LogPositionRazadori();

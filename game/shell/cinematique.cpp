@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -16,7 +17,6 @@
 #include "game/shell/shell_globals.h"
 #include "game/ui/dialogue.h"
 #include "game/world/archives.h"
-#include "media/movie/movie_clock.h"
 #include "media/movie/movie_scalers.h"
 #include "media/text/surface_dc.h"
 #include "platform/application.h"
@@ -47,28 +47,33 @@ constexpr WPARAM kScRestore = 0xF120;
 // How long the loop waits for the player's next picture before it looks
 // at its messages again.
 constexpr auto kFrameWait = std::chrono::milliseconds(5);
-// A headless run waits this long at most for the pictures due by the
-// virtual clock (they come as fast as the player decodes).
-constexpr auto kHeadlessCatchUp = std::chrono::seconds(2);
+// A headless run waits this long at most for the picture its frame shows
+// (a player that has stopped making pictures must not hang the run).
+constexpr auto kHeadlessCatchUp = std::chrono::seconds(20);
 constexpr unsigned kMixFrequency = 22050;
 constexpr unsigned kFramesPerSecond = 60;
 
 // The picture thread's frames, handed to the main thread: scaled to the
-// screen into `picture`, presented by the loop.
+// screen, presented by the loop. Two slots, the newest picture and the one
+// before it: a headless loop shows the picture its frame count names, and
+// the player may already have made the next one.
 struct FrameHandOff {
     std::mutex lock;
     std::condition_variable arrived;
-    Vezaziz::CSystemMemorySurface picture;
-    bool pending = false;
-    int frame = -1;           // the movie frame in `picture`
+    Vezaziz::CSystemMemorySurface pictures[2];
+    int frames[2] = {-1, -1}; // the movie frame in each slot
+    int newest = 0;           // the slot of the last picture made
+    bool pending = false;     // the newest picture is not presented yet
     int shown = -1;           // the last frame presented
-    double firstFrameAt = 0;  // movie clock when frame 0 came
+    long firstLoopFrame = -1; // headless: the loop frame that showed frame 0
 };
 FrameHandOff gHandOff;
 
 // The movie was ended outside the loop (the window was closed, or the run
 // ended).
 bool gMovieEnded = false;
+// The loop stopped the movie, or it was ended outside the loop.
+bool gMovieStopped = false;
 // The game's stop handler, run after the movie is stopped when the run ends
 // while a movie plays.
 Vezaziz::CApplication::Event gGameTerminate;
@@ -125,46 +130,66 @@ void ScalePicture(Vezaziz::CSurface& picture, Vezaziz::CSurface& screen)
     picture.Unlock();
 }
 
+// Copies slot's picture to the screen and presents it (the hand-off's lock
+// held).
+void PresentSlot(int slot)
+{
+    Vezaziz::Blit(Vezaziz::CDirectDrawWindow::Surface(), gHandOff.pictures[slot]);
+    gHandOff.shown = gHandOff.frames[slot];
+    if (bSousTitreCine)
+        AfficheSousTitre(gHandOff.shown);
+    window.Flip();
+}
+
 // Presents the frame the picture thread handed over, if any.
 bool PresentPendingFrame()
 {
-    int frame;
-    {
-        std::lock_guard hold(gHandOff.lock);
-        if (!gHandOff.pending)
-            return false;
-        Vezaziz::Blit(Vezaziz::CDirectDrawWindow::Surface(), gHandOff.picture);
-        gHandOff.pending = false;
-        gHandOff.shown = frame = gHandOff.frame;
-    }
-    if (bSousTitreCine)
-        AfficheSousTitre(frame);
-    window.Flip();
+    std::lock_guard hold(gHandOff.lock);
+    if (!gHandOff.pending)
+        return false;
+    gHandOff.pending = false;
+    PresentSlot(gHandOff.newest);
     return true;
 }
 
-// Waits for the next picture, a little at most. Headless, it waits for
-// every picture the virtual clock has made due, so that each frame of the
-// run shows the same picture every time.
+// Waits for the next picture, a little at most.
 void WaitForFrames()
 {
     std::unique_lock hold(gHandOff.lock);
-    if (!host::IsHeadless() || pcm == nullptr) {
-        gHandOff.arrived.wait_for(hold, kFrameWait, [] { return gHandOff.pending || quitdemo != 0; });
-        return;
+    gHandOff.arrived.wait_for(hold, kFrameWait, [] { return gHandOff.pending || quitdemo != 0; });
+}
+
+// A headless frame shows the picture that the count of the loop's frames
+// names, whenever the player's threads made it: frame i after the one that
+// showed the first picture shows picture i * rate / 60. The movie is over
+// once its last picture has had its time, or once the player has ended
+// with no picture left to come. False when it is over.
+bool ShowHeadlessFrame(long loopFrame)
+{
+    std::unique_lock hold(gHandOff.lock);
+    const auto newest = [] { return gHandOff.frames[gHandOff.newest]; };
+    // The player's end comes after its last picture.
+    const auto ended = [] { return quitdemo != 0; };
+    if (gHandOff.firstLoopFrame < 0) {
+        gHandOff.arrived.wait_for(hold, kHeadlessCatchUp, [&] { return newest() >= 0 || ended(); });
+        if (newest() < 0)
+            return !ended();
+        gHandOff.firstLoopFrame = loopFrame;
     }
-    const auto due = [] {
-        if (gHandOff.frame < 0)
-            return 0;
-        const double period = 1000.0 / pcm->GetFrameRate();
-        const double now = newGetTime();
-        int n = gHandOff.frame;
-        while ((n + 1) * period + gHandOff.firstFrameAt <= now && n + 1 < pcm->GetTotalFrames())
-            ++n;
-        return n;
-    };
-    gHandOff.arrived.wait_for(
-        hold, kHeadlessCatchUp, [&] { return quitdemo != 0 || (gHandOff.frame >= 0 && gHandOff.frame >= due()); });
+    const double rate = pcm->GetFrameRate();
+    const long wanted = static_cast<long>(
+        std::floor(static_cast<double>(loopFrame - gHandOff.firstLoopFrame) * rate / kFramesPerSecond + 1e-6));
+    if (wanted >= pcm->GetTotalFrames())
+        return false;
+    gHandOff.arrived.wait_for(hold, kHeadlessCatchUp, [&] { return newest() >= wanted || ended(); });
+    if (newest() < wanted && ended())
+        return false;
+    const int older = 1 - gHandOff.newest;
+    const int slot = newest() > wanted && gHandOff.frames[older] >= wanted ? older : gHandOff.newest;
+    if (gHandOff.frames[slot] != gHandOff.shown)
+        PresentSlot(slot);
+    gHandOff.pending = false;
+    return true;
 }
 
 // The keys pressed since the last look, as the game's keyboard reads them.
@@ -280,14 +305,17 @@ int KVF_Play(const char* name)
     if (pCMusique)
         pCMusique->StopAllMusiques();
     quitdemo = 0;
-    gMovieEnded = false;
+    gMovieEnded = gMovieStopped = false;
     pcm = new VornMovie();
     {
         std::lock_guard hold(gHandOff.lock);
         const Vezaziz::CSurface& screen = Vezaziz::CDirectDrawWindow::Surface();
-        gHandOff.picture.Initialize(screen.Width(), screen.Height(), screen.PixelFormat());
+        for (Vezaziz::CSystemMemorySurface& picture : gHandOff.pictures)
+            picture.Initialize(screen.Width(), screen.Height(), screen.PixelFormat());
+        gHandOff.frames[0] = gHandOff.frames[1] = gHandOff.shown = -1;
+        gHandOff.newest = 0;
         gHandOff.pending = false;
-        gHandOff.frame = gHandOff.shown = -1;
+        gHandOff.firstLoopFrame = -1;
     }
     if (bSousTitreCine)
         InitSousTitre(local.c_str());
@@ -307,13 +335,17 @@ int KVF_Play(const char* name)
     } else {
         Log("KVF_Play(%s)", started->c_str());
         const bool anyKey = local == "teaser.kvf";
+        const bool headless = host::IsHeadless();
+        // Windowed, the movie is over when the player says so; headless,
+        // when the loop's frame count says so (ShowHeadlessFrame).
+        const auto goesOn = [headless] { return headless ? !gMovieStopped : quitdemo == 0; };
         bool suspended = false;
-        while (quitdemo == 0) {
+        for (long loopFrame = 0; goesOn(); ++loopFrame) {
             // The scheduler does not run while the movie plays: this loop
             // takes the frame's scripted input itself.
             FeedFrameInput();
             MSG message;
-            while (quitdemo == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            while (goesOn() && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
                 // The program is asked to end: the movie ends, the request
                 // is left for the game's loop.
                 if (message.message == WM_QUIT) {
@@ -324,23 +356,34 @@ int KVF_Play(const char* name)
                 TranslateMessage(&message);
                 DispatchMessageA(&message);
             }
-            if (quitdemo != 0)
+            if (!goesOn())
                 break;
             FollowMinimized(suspended);
             if (StopKeyPressed(anyKey)) {
                 pcm->AbortMovie();
                 quitdemo = 1;
+                gMovieStopped = true;
                 break;
             }
             PumpFrameOfSound();
-            WaitForFrames();
-            PresentPendingFrame();
+            if (headless) {
+                if (!ShowHeadlessFrame(loopFrame))
+                    break;
+            } else {
+                WaitForFrames();
+                PresentPendingFrame();
+            }
             EndFrame();
         }
-        // The last picture may come with the end.
-        PresentPendingFrame();
-        if (!gMovieEnded)
+        // Windowed, the last picture may come with the end.
+        if (!host::IsHeadless())
+            PresentPendingFrame();
+        if (!gMovieEnded) {
+            // Headless, the frame count may end the movie before its sound.
+            if (host::IsHeadless() && !pcm->IsFinished())
+                pcm->AbortMovie();
             pcm->EndMovie();
+        }
     }
 
     delete pcm;
@@ -374,10 +417,10 @@ std::intptr_t KVF_blit(HWND, UINT, std::uintptr_t, std::intptr_t address)
     host::CriticalSectionLock hold(cs);
     {
         std::lock_guard handOff(gHandOff.lock);
-        ScalePicture(*info->picture, gHandOff.picture);
-        gHandOff.frame = info->player->GetFrameNumber();
-        if (gHandOff.frame == 0)
-            gHandOff.firstFrameAt = newGetTime();
+        const int slot = 1 - gHandOff.newest;
+        ScalePicture(*info->picture, gHandOff.pictures[slot]);
+        gHandOff.frames[slot] = info->player->GetFrameNumber();
+        gHandOff.newest = slot;
         gHandOff.pending = true;
     }
     gHandOff.arrived.notify_all();
@@ -465,7 +508,7 @@ void KVF_Finish(HWND)
     if (pcm != nullptr && !gMovieEnded) {
         pcm->AbortMovie();
         pcm->EndMovie();
-        gMovieEnded = true;
+        gMovieEnded = gMovieStopped = true;
         int playing = 0;
         quitdemo.compare_exchange_strong(playing, 1);
     }

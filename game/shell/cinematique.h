@@ -3,7 +3,10 @@
 // own threads; its picture callback hands each frame to the main thread,
 // which alone draws it into the window surface (with the subtitles when
 // they are wanted) and presents it, while KVF_Play runs a message loop of
-// its own until the movie ends or a key stops it.
+// its own until the movie ends or a key stops it. Headless, the count of
+// the loop's frames alone says which picture each frame shows and when the
+// movie is over, so that a run on the virtual clock comes out the same
+// whatever the player's threads are doing.
 #pragma once
 
 #include <atomic>

@@ -4,9 +4,15 @@
 // world objects, screen objects) with their texture swaps and lights.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/draw/scene_pipelines.h"
 #include "engine/render/camera.h"
 #include "game/entities/objet.h"
+#include "game/entities/objet_effets.h"
+#include "game/entities/perso_effets.h"
 #include "game/entities/perso.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_existence.h"
@@ -40,26 +46,88 @@ inline void TagElements(const Vezaziz::CCamera& camera, CMeshElementSet& element
 // frame's; all.
 enum class Elements { tagged, allButReference, all };
 
+// Draws one mesh as it is.
+struct PlainLook {
+    template <class Draw>
+    void operator()(int, const CTypeMesh&, Draw&& draw) const
+    {
+        draw();
+    }
+};
+
 // In element order: a skinned entity's meshes through its skeleton, an
-// unskinned one's by their frames.
-template <class Pipeline, class Entity>
-void DrawEntityElements(Pipeline& pipeline, const Vezaziz::CCamera& camera, Entity& entity, Elements which)
+// unskinned one's by their frames. look(n, mesh, draw) draws each, n
+// counting the elements with a mesh but the reference frame's, those
+// skipped for their tag included.
+template <class Pipeline, class Entity, class Look = PlainLook>
+void DrawEntityElements(Pipeline& pipeline, const Vezaziz::CCamera& camera, Entity& entity, Elements which,
+                        Look&& look = {})
 {
     CMeshElementSet& elements = entity.GetElements();
     const bool skinned = Skinned(entity.GetType());
+    int n = 0;
     for (auto e = elements.Begin(); e != elements.End(); ++e) {
-        if (e->Pointer() == nullptr)
+        const CTypeMesh* mesh = e->Pointer();
+        if (mesh == nullptr)
             continue;
         if (skinned) {
-            pipeline.Draw(camera, entity.GetSquelette(), *e->Pointer(), kEntityDrawFlags, 0);
+            look(n++, *mesh, [&] { pipeline.Draw(camera, entity.GetSquelette(), *mesh, kEntityDrawFlags, 0); });
             continue;
         }
         if (which != Elements::all && &e->Frame() == entity.GetPivotRepere())
             continue;
+        const int row = n++;
         if (which == Elements::tagged && e->Tag() == 0)
             continue;
-        pipeline.Draw(camera, e->Frame(), *e->Pointer(), kEntityDrawFlags, 0);
+        look(row, *mesh, [&] { pipeline.Draw(camera, e->Frame(), *mesh, kEntityDrawFlags, 0); });
     }
+}
+
+// The type's own materials of a mesh, as an effect draws them: its kind of
+// transparency and its colour and weight. The pipeline copies them for the
+// faces it sorts, so that they may change again after the draw.
+inline void EffectMaterials(const CTypeMesh& mesh, unsigned transparency, const Vezaziz::CT4DVector<float>& alpha,
+                            bool keepColourKey)
+{
+    for (const CTypeMaterial* m : mesh.iMaterials) {
+        if (m == nullptr)
+            continue;
+        auto* material = const_cast<CTypeMaterial*>(m);
+        material->iFlag = (keepColourKey ? material->iFlag & Vezaziz::CMaterial::opacity : 0u) | transparency |
+                          Vezaziz::CMaterial::copy;
+        material->iSpecular = alpha;
+    }
+}
+
+// The look an effect object's parts take from its running effects: the
+// texture moved by the part's offset, its transparency and colour. The
+// materials keep what the effect gave them.
+class EffectObjectLook {
+public:
+    EffectObjectLook(Vezaziz::CPolygonPipeline& pipeline, const CObjetEffets& effect, bool keepColourKey)
+        : iPipeline(pipeline), iEffect(effect), iKeepColourKey(keepColourKey)
+    {
+    }
+    template <class Draw>
+    void operator()(int n, const CTypeMesh& mesh, Draw&& draw) const
+    {
+        iPipeline.TextureFunction(0, Vezaziz::CPolygonPipeline::offset);
+        iPipeline.TextureOffset(0, iEffect.getOffset(n));
+        EffectMaterials(mesh, iEffect.getTransparency(n), iEffect.getAlpha(n), iKeepColourKey);
+        draw();
+        iPipeline.TextureFunction(0, Vezaziz::CPolygonPipeline::object);
+    }
+
+private:
+    Vezaziz::CPolygonPipeline& iPipeline;
+    const CObjetEffets& iEffect;
+    bool iKeepColourKey;
+};
+
+// The effect object an object is, when it is one.
+inline const CObjetEffets* EffectOf(const CObjet& o)
+{
+    return o.isSpecial() ? dynamic_cast<const CObjetEffets*>(&o) : nullptr;
 }
 
 // Without a shadow map: the active shadow lights of the decor, as they
@@ -79,8 +147,44 @@ inline bool AddShadowLights(Vezaziz::CPolygonPipeline& pipeline)
 // The character an attached object follows, when its father is one.
 inline CPerso* FatherCharacter(const CObjet& o) { return o.entite_pere.empty() ? nullptr : IsPerso(o.entite_pere); }
 
-// The characters over the panorama, each with its swaps and lights; the
-// pass may draw something of its own between the lights and the elements.
+// The look an effect that drives a character gives all its meshes: the
+// texture moved by the effect's offset, its transparency and colour; each
+// material gets back its own flags after the draw.
+class EffectCharacterLook {
+public:
+    EffectCharacterLook(Vezaziz::CPolygonPipeline& pipeline, const CPersoEffets& effect)
+        : iPipeline(pipeline), iOffset(effect.getOffset()), iAlpha(effect.getAlpha()),
+          iTransparency(effect.getTransparency())
+    {
+        pipeline.TextureScale(0, effect.getScale());
+    }
+    template <class Draw>
+    void operator()(int, const CTypeMesh& mesh, Draw&& draw)
+    {
+        iFlags.clear();
+        for (const CTypeMaterial* m : mesh.iMaterials)
+            iFlags.push_back(m != nullptr ? m->iFlag : 0u);
+        iPipeline.TextureFunction(0, Vezaziz::CPolygonPipeline::offset);
+        iPipeline.TextureOffset(0, iOffset);
+        EffectMaterials(mesh, iTransparency, iAlpha, true);
+        draw();
+        iPipeline.TextureFunction(0, Vezaziz::CPolygonPipeline::object);
+        for (std::size_t i = 0; i < mesh.iMaterials.size(); ++i)
+            if (mesh.iMaterials[i] != nullptr)
+                const_cast<CTypeMaterial*>(mesh.iMaterials[i])->iFlag = iFlags[i];
+    }
+
+private:
+    Vezaziz::CPolygonPipeline& iPipeline;
+    Vezaziz::CT2DVector<float> iOffset;
+    Vezaziz::CT4DVector<float> iAlpha;
+    unsigned iTransparency;
+    std::vector<std::uint32_t> iFlags;
+};
+
+// The characters over the panorama, each with its swaps, its effect and
+// its lights; the pass may draw something of its own between the lights
+// and the elements.
 template <class Pipeline, class BeforeElements>
 void DrawCharacters(Pipeline& pipeline, BeforeElements&& beforeElements)
 {
@@ -89,6 +193,10 @@ void DrawCharacters(Pipeline& pipeline, BeforeElements&& beforeElements)
         if (!(p.IsPresent() && p.IsActif() && p.IsAffichable() && p.GetElements().Tag() != 0))
             return;
         ChangeTexturesPerso(&p);
+        const CPersoEffets* effect = p.HaveSpecialEffect() ? p.GetSpecialEffect() : nullptr;
+        std::optional<EffectCharacterLook> look;
+        if (effect != nullptr)
+            look.emplace(pipeline, *effect);
         if (!Skinned(p.GetType()))
             TagElements(camera, p.GetElements());
         pipeline.RasterizerConfigurer()->Zbuffer(true);
@@ -101,12 +209,16 @@ void DrawCharacters(Pipeline& pipeline, BeforeElements&& beforeElements)
             p.soleil = true;
         }
         beforeElements(p);
-        DrawEntityElements(pipeline, camera, p, Elements::tagged);
+        if (look)
+            DrawEntityElements(pipeline, camera, p, Elements::tagged, *look);
+        else
+            DrawEntityElements(pipeline, camera, p, Elements::tagged);
         RestoreTexturesPerso(&p);
     });
 }
 
-// The objects over the panorama; fixed ones are in it.
+// The objects over the panorama; fixed ones are in it. Effect objects
+// take the depth test as their effect says.
 template <class Pipeline>
 void DrawWorldObjects(Pipeline& pipeline)
 {
@@ -132,14 +244,22 @@ void DrawWorldObjects(Pipeline& pipeline)
         }
         if (!Skinned(o.GetType()))
             TagElements(camera, o.GetElements());
-        pipeline.RasterizerConfigurer()->Zbuffer(true);
-        DrawEntityElements(pipeline, camera, o, Elements::tagged);
+        const CObjetEffets* effect = EffectOf(o);
+        if (effect != nullptr) {
+            pipeline.TextureScale(0, effect->getScale());
+            pipeline.RasterizerConfigurer()->Zbuffer(effect->HasZbuffer());
+            DrawEntityElements(pipeline, camera, o, Elements::tagged, EffectObjectLook(pipeline, *effect, true));
+        } else {
+            pipeline.RasterizerConfigurer()->Zbuffer(true);
+            DrawEntityElements(pipeline, camera, o, Elements::tagged);
+        }
         RestoreTexturesObjet(&o);
     });
 }
 
-// The objects that live on the screen, seen by the screen camera, unlit and
-// without the depth test, whether or not the panorama hides them.
+// The objects that live on the screen, seen by the screen camera, unlit,
+// whether or not the panorama hides them; without the depth test unless
+// their effect asks for it. The screen fades are such objects.
 template <class Pipeline>
 void DrawScreenObjects(Pipeline& pipeline)
 {
@@ -147,7 +267,15 @@ void DrawScreenObjects(Pipeline& pipeline)
     ForEachObjectShown([&](CObjet& o) {
         if (!o.IsObjetEcran())
             return;
-        pipeline.RasterizerConfigurer()->Zbuffer(false);
-        DrawEntityElements(pipeline, Camera_Ecran, o, Elements::allButReference);
+        const CObjetEffets* effect = EffectOf(o);
+        if (effect != nullptr) {
+            pipeline.TextureScale(0, effect->getScale());
+            pipeline.RasterizerConfigurer()->Zbuffer(effect->HasZbuffer());
+            DrawEntityElements(pipeline, Camera_Ecran, o, Elements::allButReference,
+                               EffectObjectLook(pipeline, *effect, false));
+        } else {
+            pipeline.RasterizerConfigurer()->Zbuffer(false);
+            DrawEntityElements(pipeline, Camera_Ecran, o, Elements::allButReference);
+        }
     });
 }

@@ -399,16 +399,24 @@ void Interface3D_Stop()
     case 1:
         savegame(SaveGame_FileName);
         break;
-    case 2:
-        if (loadgame(SaveGame_FileName)) {
+    case 2: {
+        bool gameKept = true;
+        if (loadgame(SaveGame_FileName, &gameKept)) {
             DISABLE_game_in_progress = false;
             interface3D_MiseAJourVolumes();
         } else {
-            DISABLE_game_in_progress = true;
+            // The loader refuses a bad file before it tears the world down,
+            // or rebuilds the running game: only a game it lost is no
+            // longer one to go on with. A kept game keeps its music.
+            if (!gameKept)
+                DISABLE_game_in_progress = true;
+            else if (game_in_progress && !IsChannelPlaying(kChannelMusicGame))
+                RestartGameMusic();
             MessageError("Fichier de sauvegarde Incompatible avec cette version !");
             loadFailed = true;
         }
         break;
+    }
     case 3:
         if (game_loaded) {
             destroy_game_datas();

@@ -16,7 +16,6 @@
 #include "game/ui/menu_dialog_box.h"
 #include "game/ui/menu_pages.h"
 #include "game/ui/menu_text.h"
-#include "game/ui/saved_game_check.h"
 #include "game/world/archives.h"
 #include "platform/directdraw_surface.h"
 #include "platform/directdraw_window.h"
@@ -56,7 +55,6 @@ constexpr unsigned kKeyDown = 114;
 constexpr unsigned kKeyPageDown = 115;
 constexpr const char* kArrows = "* * *";
 // No saved game comes near this; a larger file is not one.
-constexpr std::size_t kMaxSaveFileSize = 256u * 1024 * 1024;
 
 // Text ids of the page.
 constexpr long kLoadButton = 202;
@@ -186,22 +184,9 @@ std::string SlotFile(const char* kind, long slot, const char* extension)
 std::string SlotFileName(long slot) { return SlotFile("SaveGame", slot, ".sav"); }
 std::string SlotShotFileName(long slot) { return SlotFile("ScreenShoot", slot, ".tga"); }
 
-// A slot is used when its file is a whole saved game of this version, as
-// the loader would find it before tearing the world down.
-bool SlotIsUsed(const std::string& path)
-{
-    host::FilePtr file = host::OpenDataFile(path, "rb");
-    if (!file)
-        return false;
-    std::vector<char> bytes;
-    char chunk[65536];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-        if (bytes.size() + n > kMaxSaveFileSize)
-            return false;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    return DecritSauvegarde(bytes).Complet();
-}
+// A slot is used when its file opens: one the loader refuses is listed
+// too, and choosing it says why it cannot be loaded.
+bool SlotIsUsed(const std::string& path) { return host::OpenDataFile(path, "rb") != nullptr; }
 
 // ---- Buttons ----
 

@@ -240,8 +240,14 @@ bool savegame(const char* fileName)
     return false;
 }
 
-bool loadgame(const char* fileName)
+bool loadgame(const char* fileName) { return loadgame(fileName, nullptr); }
+
+bool loadgame(const char* fileName, bool* runningGameKept)
 {
+    bool kept = true;
+    if (runningGameKept == nullptr)
+        runningGameKept = &kept;
+    *runningGameKept = true;
     std::vector<char> octets;
     if (!LitFichier(fileName ? fileName : "", octets))
         return false;
@@ -272,9 +278,11 @@ bool loadgame(const char* fileName)
         return true;
     Vezaziz::console << " Erreur : sauvegarde illisible, la partie en cours est r\xe9tablie " << std::endl;
     DemolitMonde();
-    if (!partieEnCours.Restaure())
+    if (!partieEnCours.Restaure()) {
+        *runningGameKept = false;
         Vezaziz::console << " Erreur : la partie en cours n'a pas pu \xea"
                             "tre r\xe9tablie !!! "
                          << std::endl;
+    }
     return false;
 }

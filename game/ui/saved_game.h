@@ -28,3 +28,7 @@ bool savegame(const char* fileName);
 // the running game is then the one that was there before the call (it is
 // kept in memory and rebuilt), so the player may go on with it.
 bool loadgame(const char* fileName);
+// The same; when it answers false, runningGameKept (if given) tells whether
+// the running game is still whole: it is unless it could be neither kept
+// in memory nor rebuilt.
+bool loadgame(const char* fileName, bool* runningGameKept);

@@ -117,8 +117,9 @@ TEST(Kvftool, EscapeAbortsSoundThenPicturesThenFeed)
     ASSERT_NE(feed, std::string::npos) << play.out;
     EXPECT_LT(sound, pictures);
     EXPECT_LT(pictures, feed);
-    EXPECT_NE(play.out.find("aborted after"), std::string::npos) << play.out;
-    EXPECT_LT(Count(play.out, "due "), 40);
+    // No frame after the one the escape came at, however loaded the machine.
+    EXPECT_NE(play.out.find("aborted after 3 of 40 frames"), std::string::npos) << play.out;
+    EXPECT_EQ(Count(play.out, "due "), 3) << play.out;
 }
 
 TEST(Kvftool, ALongMovieWithSoundPlaysToItsEnd)

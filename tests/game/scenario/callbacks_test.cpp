@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
 #include "game/scenario/callbacks.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_inventory.h"
+#include "tests/support/scenario_harness.h"
 
 namespace {
 
@@ -47,6 +52,54 @@ TEST_F(Callbacks, AnyOtherNameRunsNothing)
     }
     // A name from a file may hold a zero byte.
     EXPECT_FALSE(ExecutCalback(std::string("MetEnMain\0x", 11), "p_hex", "x_epee", "", "", ""));
+}
+
+constexpr const char* kWorld = R"(
+decor PAG
+perso p_hex hex PAG 0 0 0
+perso p_garde garde PAG 100 0 0
+objet x_epee epee PAG 0 0 -100
+objet x_coffre coffre PAG 100 0 -200
+)";
+
+// The parameters reach the functions in their places; the fourth and
+// fifth reach none.
+TEST(CallbackCalls, TheParametersTheirRowsPass)
+{
+    test::Scenario world(kWorld);
+    EXPECT_TRUE(ExecutCalback("AddObjetInventaire", "p_hex", "x_epee", "", "x_coffre", "p_garde"));
+    EXPECT_TRUE(PossedeObjet("p_hex", "x_epee"));
+    EXPECT_TRUE(ExecutCalback("MetEnMain", "p_hex", "x_epee", "", "", ""));
+    EXPECT_EQ(AObjetMain("p_hex"), "x_epee");
+    EXPECT_TRUE(ExecutCalback("EnleveEnMain", "p_hex", "x_epee", "", "", ""));
+    EXPECT_EQ(AObjetMain("p_hex"), "");
+
+    EXPECT_TRUE(ExecutCalback("Desactive", "p_garde", "x_coffre", "", "", ""));
+    EXPECT_FALSE(world.Perso("p_garde").IsActif());
+    EXPECT_TRUE(world.Objet("x_coffre").IsActif());
+    EXPECT_TRUE(ExecutCalback("ActiveDesactive", "p_garde", "x_coffre", "", "", ""));
+    EXPECT_TRUE(world.Perso("p_garde").IsActif());
+    EXPECT_FALSE(world.Objet("x_coffre").IsActif());
+    // The same entity on both sides ends inactive.
+    EXPECT_TRUE(ExecutCalback("ActiveDesactive", "p_garde", "p_garde", "", "", ""));
+    EXPECT_FALSE(world.Perso("p_garde").IsActif());
+}
+
+// Queued once, without a callback; the same command again adds to the
+// last entry's repeat count.
+TEST(CallbackCalls, ACommandQueuedByACallbackAddsUp)
+{
+    test::Scenario world(kWorld);
+    const auto& liste = world.Perso("p_hex").liste_action;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(ExecutCalback("SendPersoObjetCommande", "p_hex", "Marcher", "Courir", "", ""));
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].next_event, CInterfaceMoteur::GetCodeCommande("Marcher"));
+    EXPECT_EQ(liste[0].nb_event, 2);
+    EXPECT_EQ(liste[0].calback + liste[0].param1 + liste[0].orient, "");
+    EXPECT_FALSE(liste[0].deplacement);
+    EXPECT_TRUE(ExecutCalback("VidePersoObjetCommande", "p_hex", "Marcher", "", "", ""));
+    EXPECT_TRUE(liste.empty());
 }
 
 } // namespace

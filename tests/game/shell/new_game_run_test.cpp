@@ -14,6 +14,7 @@
 #include "media/bigfile/bigfile_manager.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -52,30 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(iBin / "BigFile" / "Divers.bf")) << "the build puts the demo data beside the programs";
-        for (const char* folder : {"BigFile", "Cinemat", "DivHD", "Fonts", "BankSpr"}) {
-            if (!fs::exists(iBin / folder))
-                continue;
-            for (const fs::directory_entry& e : fs::recursive_directory_iterator(iBin / folder)) {
-                const fs::path to = iDir.path() / fs::relative(e.path(), iBin);
-                if (e.is_directory())
-                    fs::create_directories(to);
-                else
-                    Link(e.path(), to);
-            }
-        }
-        for (const char* name : {"meridane", "Meridane.INI", "spr_p5.so", "spr_p6.so", "VM6_640x16.so",
-                                 "VM6_512x16.so", "VM6_800x16.so", "VM6_1024x16.so"})
-            if (fs::exists(iBin / name))
-                Link(iBin / name, iDir / name);
-    }
-
-    static void Link(const fs::path& from, const fs::path& to)
-    {
-        fs::create_directories(to.parent_path());
-        std::error_code error;
-        fs::create_hard_link(from, to, error);
-        if (error)
-            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+        test::LinkGameFolder(iDir.path(), test::Settings::with);
     }
 
     std::vector<std::string> Lines(const std::string& name) const

@@ -1,6 +1,7 @@
 // The device forms of the textures and the panorama faces: brought back
 // with their pictures after the window was in the background, and rebuilt
 // in the colour-keyed format where a keyed material shows them.
+#include "game/scenario/script_zup.h"
 #include "game/shell/render_surfaces.h"
 #include "tests/game/shell/render_scene.h"
 
@@ -25,6 +26,8 @@ void Scribble(CSurface& s)
         std::fill_n(s.Row(y), s.Width() * s.PixelFormat().PixelSize(), std::uint8_t(0x5A));
     s.Unlock();
 }
+
+Screen Golden() { return ReadTga(test::ReadFile(test::FixturePath("shell/frame_160x120.tga"))); }
 
 CUnifiedTexture& TextureOf(CType& type, const char* name) { return type.GetTextureDatabase().Find(name)->second; }
 
@@ -78,6 +81,50 @@ TEST_F(FrameTest, ATextureAnyKeyedMaterialShowsIsRebuiltKeyed)
     EXPECT_EQ(hero.DirectDrawSurface().PixelFormat(), opacityTexturePixelFormat);
     EXPECT_EQ(TextureOf(*Objet("x_caisse").GetType(), "tex_caisse").DirectDrawSurface().PixelFormat(),
               standardTexturePixelFormat);
+}
+
+// Level code switches the display to the device: from the software path the
+// scene is drawn the same through it; on the device nothing changes.
+TEST_F(FrameTest, LevelCodeSwitchesTheDisplayToTheDevice)
+{
+    if (!Start(host::DeviceKind::gl, 1))
+        GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
+    show_ombre = false;
+    DrawScene();
+    const Screen device = ReadScreen();
+    set_render3D_HARD();
+    EXPECT_EQ(showType, 1);
+    DrawScene();
+    EXPECT_EQ(DifferingPixels(ReadScreen(), device), 0u);
+
+    // As the options page goes to software.
+    FreeD3DTextures();
+    ReloadSMPanorama();
+    FreeD3DPanorama();
+    showType = 0;
+    InitializeFrameSurface();
+    DrawScene();
+    ASSERT_EQ(DifferingPixels(ReadScreen(), Golden()), 0u);
+
+    set_render3D_HARD();
+    EXPECT_EQ(showType, 1);
+    EXPECT_EQ(frameSurface.iSurface, nullptr) << "the software frame is let go";
+    EXPECT_EQ(static_cast<const CSurface*>(panorama[CPanorama::front]),
+              static_cast<const CSurface*>(&panoramaSurfaces[CPanorama::front].DirectDrawSurface()));
+    EXPECT_NE(TextureOf(*Perso("p_heros").GetType(), "tex_heros").DirectDrawSurface().iSurface, nullptr);
+    DrawScene();
+    EXPECT_EQ(DifferingPixels(ReadScreen(), device), 0u);
+}
+
+// Without a 3-D device the software display stays, and keeps drawing.
+TEST_F(FrameTest, WithoutADeviceTheDisplayStaysSoftware)
+{
+    ASSERT_TRUE(Start(host::DeviceKind::none, 0));
+    ASSERT_FALSE(D3DPresent);
+    set_render3D_HARD();
+    EXPECT_EQ(showType, 0);
+    DrawScene();
+    EXPECT_EQ(DifferingPixels(ReadScreen(), Golden()), 0u);
 }
 
 } // namespace

@@ -194,7 +194,10 @@ public:
         still.length = 1;
         automata.Insert("pause", still).first->second.Insert(0, "pause");
         type.SetInitialState("pause");
-        type.SetScript(true);
+        // The effects of the screen plate and of the mat keep their own
+        // clock.
+        const std::string own = type.GetName();
+        type.SetScript(own != "voile" && own != "tapis");
         CMeshElementSet& elements = type.GetElementSet();
         const bool objet = type.GetKind() == CType::objet;
         const std::vector<const char*> names =
@@ -214,6 +217,12 @@ public:
             Add(type, 0x7FFF, 0x4210, Cuboid(V3(-20, -140, -20), V3(20, 0, 20)));
         else if (name == "ecran")
             Add(type, 0x7C1F, 0x03FF, Square(40.0f));
+        else if (name == "voile")
+            // A white plate over the whole screen for the screen effects.
+            Add(type, 0x7FFF, 0x7FFF, Square(1000.0f));
+        else if (name == "tapis")
+            // A checkered mat standing up, for effects that move textures.
+            Add(type, 0x7C00, 0x001F, Square(80.0f));
         else if (name == "ombrecorps")
             Add(type, 0x0421, 0x0842, Square(120.0f));
         else if (name == "foule")

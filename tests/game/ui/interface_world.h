@@ -30,7 +30,9 @@
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/lieux.h"
+#include "game/world/recherche_chemin.h"
 #include "game/world/tracking.h"
+#include "game/world/trigger.h"
 #include "media/kvf6/kvf6.h"
 #include "media/sprites/spr_bigfile.h"
 #include "media/sprites/spr_library.h"
@@ -106,6 +108,11 @@ public:
             liste_objet->Supprime(&liste_objet);
         if (decorLoaded)
             free_decor();
+        // The place's triggers and waypoints outlive its decor, as in a game.
+        while (liste_trigger != nullptr)
+            liste_trigger->Supprime(liste_trigger);
+        RechercheChemin.ErasePath();
+        liste_decor.clear();
         delete pCLieux;
         pCLieux = nullptr;
         InterfaceMoteur.Decors("");

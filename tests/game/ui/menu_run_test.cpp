@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/fixtures.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -19,35 +20,9 @@ namespace fs = std::filesystem;
 // its settings file.
 class MenuRun : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const fs::path bin = test::ProgramPath("meridane").parent_path();
-        for (const char* folder : {"BigFile", "Cinemat", "DivHD", "Fonts", "BankSpr"}) {
-            if (!fs::exists(bin / folder))
-                continue;
-            fs::create_directories(iDir / folder);
-            for (const fs::directory_entry& e : fs::directory_iterator(bin / folder))
-                Link(e.path(), iDir.path() / folder / e.path().filename());
-        }
-        for (const char* name : {"meridane", "spr_p5.so", "spr_p6.so", "VM6_640x16.so", "VM6_512x16.so"})
-            if (fs::exists(bin / name))
-                Link(bin / name, iDir / name);
-    }
+    void SetUp() override { test::LinkGameFolder(iDir.path()); }
 
-    static void Link(const fs::path& from, const fs::path& to)
-    {
-        std::error_code error;
-        fs::create_hard_link(from, to, error);
-        if (error)
-            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    }
-
-    int Run(const std::string& arguments)
-    {
-        return test::Run("cd '" + iDir.path().string() + "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane " +
-                         arguments + " >/dev/null 2>&1")
-            .exitCode;
-    }
+    int Run(const std::string& arguments) { return test::RunGame(iDir.path(), arguments); }
 
     std::string Text(const std::string& name) const
     {

@@ -278,8 +278,10 @@ TEST(Episode1World, TheTableHoldsEveryNameOfTheLevelCode)
     int files = 0;
     for (const auto& entry : fs::directory_iterator(SourceRoot() / "game" / "missions" / "m1")) {
         const std::string file = entry.path().filename().string();
-        // Episode 2 lives in its own decors.
-        if (entry.path().extension() != ".cpp" || file.rfind("episode2", 0) == 0)
+        // Episode 2 lives in its own decors, and so do its door of the winds
+        // and its table of the winds.
+        if (entry.path().extension() != ".cpp" || file.rfind("episode2", 0) == 0 || file == "mosaic_winds.cpp" ||
+            file == "statue_table.cpp")
             continue;
         ++files;
         std::ifstream in(entry.path(), std::ios::binary);

@@ -26,6 +26,8 @@
 #include "game/world/collision.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "platform/host/data_path.h"
+#include "game/missions/m1/mission1.h"
+#include "tests/game/missions/m1/episode2_world.h"
 #include "tests/game/missions/m1/mission1_world.h"
 #include "tests/support/fixtures.h"
 
@@ -237,12 +239,43 @@ TEST_F(DoorOfEole, TheHandOverGoesToMission2WithTheSwordOnly)
     EXPECT_TRUE(Interface3D_IsStartRequested());
 }
 
+// The same through the episode's frame: sequence 3 ends the walk-out, 4
+// hands over, and the next pass meets mission 2 unbuilt.
+TEST_F(DoorOfEole, TheWalkOutReachesMission2ThroughTheEpisodesFrame)
+{
+    InterfaceMoteur.sequence = 3;
+    InterfaceMoteur.bool_cinematique_envole_razadori = true;
+    Scenario().Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.sequence, 4);
+    Scenario().Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.mission, 2);
+    EXPECT_EQ(InterfaceMoteur.missionComplete, 12);
+    EXPECT_EQ(mission1_test::Inventaire(razadori), std::vector<std::string>{"x_epee"});
+    Scenario().StepScenario();
+    EXPECT_TRUE(Scenario().Messages().HasLine("La mission 2 n'est pas disponible : fin de la partie"));
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+}
+
 // Whether the hero can walk into the door of Eole while it is shut: in the
 // demo data nothing of the decor stands between where he is put back and
-// the door's trigger, and the set-up takes every collision off the door
-// ("x_colpeo" only collides while it plays "Gogogo"). So he can, and with
-// a statuette that keeps the door shut the level code must not leave him
-// in a sequence with nothing to wait for.
+// the door's trigger (below), and after the set-up neither the door's
+// moving collision nor the door itself meets the decor or objects; only
+// its leaf still meets characters, a flat face 20 units beyond the near
+// face of the trigger. With a statuette that keeps the door shut the level
+// code must then not leave him in a sequence with nothing to wait for.
+TEST(DoorOfEoleAfterTheSetUp, OnlyTheLeafStillMeetsCharacters)
+{
+    episode2_test::World world("");
+    InterfaceMoteur.mission = 1;
+    InterfaceMoteur.episode = 2;
+    InterfaceMoteur.sequence = 0;
+    InterfaceMoteur.evenement = 0;
+    world.Scenario().Step(EntryMission1, 2);
+    ASSERT_EQ(InterfaceMoteur.sequence, 1);
+    EXPECT_EQ(world.Scenario().Objet("x_colpeo").IsCollision(), 0);
+    EXPECT_EQ(world.Scenario().Objet("x_peo").IsCollision(), 2);
+}
+
 TEST(DoorOfEoleInTheDemoData, TheDoorsTriggerIsReachedThroughTheShutDoor)
 {
     const std::filesystem::path old = host::DataRoot();

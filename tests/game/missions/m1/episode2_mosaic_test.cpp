@@ -231,8 +231,9 @@ TEST_F(Mosaic, Position14PrefersSocket3)
         InterfaceMoteur.trigger_porte_vents = 0;
         MetMosaique("x_mo2", 14, &InterfaceMoteur);
         EXPECT_EQ(FileHeros(), c.fitting);
-        if (!c.fitting.empty())
+        if (!c.fitting.empty()) {
             EXPECT_EQ(InterfaceMoteur.porte_vents[c.fitting[0].find("04") != std::string::npos ? 3 : 0], "x_mo2");
+        }
     }
 }
 

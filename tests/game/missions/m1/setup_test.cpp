@@ -62,6 +62,10 @@ TEST(Mission1Setup, FirstFrameStartsTheEpisodeAndTheNextBuildsTheCast)
     EXPECT_FALSE(IsActive("t_qgncm201"));
     EXPECT_FALSE(IsActive("t_qgncm301"));
     EXPECT_TRUE(IsActive("t_qgncmi01"));
+    // The intro cinematic is asked for in the same frame (the harness has
+    // no movies: the game's log says it is not found).
+    const std::vector<std::uint8_t> log = test::ReadFile(host::DataRoot() / "Meridane.log");
+    EXPECT_NE(std::string(log.begin(), log.end()).find("introduc.kvf"), std::string::npos);
 }
 
 TEST(Mission1Setup, PetriExistsActiveWithoutCollisionAndIsNotDrawn)

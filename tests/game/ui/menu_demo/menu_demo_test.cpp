@@ -167,9 +167,11 @@ TEST_F(MenuTest, TheSavePageListsTheSlotsAndDeletesOne)
     EXPECT_EQ(LoadSave_Mode, kModeLoad);
     EXPECT_EQ(SaveGameList[3].name, *Interface3D_GetText(702) + "  3");
     EXPECT_EQ(SaveGameList[3].isValid, 1);
-    // A file of another version, or one cut short, is no saved game.
-    EXPECT_EQ(SaveGameList[4].isValid, 0);
-    EXPECT_EQ(SaveGameList[5].isValid, 0);
+    // A file of another version, or one cut short, is listed: loading it
+    // says it cannot be loaded.
+    EXPECT_EQ(SaveGameList[4].isValid, 1);
+    EXPECT_EQ(SaveGameList[5].isValid, 1);
+    EXPECT_EQ(SaveGameList[6].isValid, 0);
     EXPECT_EQ(SaveGameList[0].name, *Interface3D_GetText(701) + "  (0)");
 
     // Page keys.

@@ -3,12 +3,15 @@
 // position and decor of the moment of the save, no error box.
 #include "tests/game/ui/menu_demo/menu_demo_support.h"
 
+#include <algorithm>
+
 #include "game/entities/effects.h"
 #include "game/scenario/story_startup.h"
 #include "game/ui/saved_game_check.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/trigger.h"
+#include "tests/support/message_recorder.h"
 
 namespace menutest {
 namespace {
@@ -123,6 +126,69 @@ TEST_F(SavedGameFromTheMenu, ASaveFromTheSavePageLoadsBackFromTheLoadPage)
         if (text.find(".eff Fichier script introuvable") == std::string::npos)
             boxes.push_back(text);
     EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// A file the loader refuses: the menu says so and opens again over the
+// game that was running, which the player may go on with.
+TEST_F(SavedGameFromTheMenu, AFileThatCannotBeLoadedLeavesTheRunningGameToGoOnWith)
+{
+    StartGame();
+    OpenMenu();
+    FnAct_SaveGame();
+    ClickSlot(7);
+    if (ConfirmationBox.IsStarted())
+        Key("enter");
+    ASSERT_TRUE(Closes());
+    const std::vector<char> whole = Bytes("SaveGame07.sav");
+    ASSERT_GT(whole.size(), 64u);
+
+    struct Case {
+        const char* what;
+        std::vector<char> bytes;
+        const char* box;  // the loader's own box, or null
+    } cases[] = {
+        {"too old", {'\xCD', '\xCC', '\xCC', '\x3D'}, "Can't load saved game because it's too old !!"},
+        {"a later version", {'\x9A', '\x99', '\x99', '\x3E'}, "Bad version in saved game !!"},
+        {"cut short", std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)), nullptr},
+    };
+    const std::string decor = InterfaceMoteur.Decors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> bytes = c.bytes;
+        if (bytes.size() == 4)
+            bytes.insert(bytes.end(), whole.begin() + 4, whole.end());
+        test::WriteFile(Dir()->path() / "Save" / "SaveGame05.sav", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        InterfaceMoteur.sequence = 9;
+        OpenMenu();
+        FnAct_LoadGame();
+        ClickSlot(5);
+        ASSERT_TRUE(ConfirmationBox.IsStarted());
+        const std::size_t before = LogText().size();
+        test::MessageRecorder messages;
+        Key("enter");
+        const std::string failed = "Interface3D_Stop(): LoadGame_Failed !!!!!!!!!!!!!!!!!!!!!!!";
+        for (int i = 0; i < 20 && LogText().find(failed, before) == std::string::npos; ++i)
+            Frame();
+
+        // An error box shows once a run; its message comes every time.
+        std::vector<std::string> expected;
+        if (c.box)
+            expected.push_back(c.box);
+        expected.push_back("Fichier de sauvegarde Incompatible avec cette version !");
+        EXPECT_EQ(messages.Take(), expected);
+        EXPECT_NE(LogText().find(failed, before), std::string::npos);
+        ASSERT_TRUE(Interface3D_IsStarted()) << "the menu opens again";
+        EXPECT_TRUE(game_in_progress) << "over the running game";
+        EXPECT_FALSE(DISABLE_game_in_progress);
+        EXPECT_EQ(InterfaceMoteur.sequence, 9);
+        EXPECT_EQ(InterfaceMoteur.Decors(), decor);
+        EXPECT_NE(cam_select, nullptr);
+        Interface3D_Stop();
+    }
+    const std::vector<std::string> boxes = ErrorBoxes();
+    for (const char* box : {"Can't load saved game because it's too old !!", "Bad version in saved game !!",
+                            "Fichier de sauvegarde Incompatible avec cette version !"})
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), box), boxes.end()) << box;
 }
 
 } // namespace
