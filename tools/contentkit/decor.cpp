@@ -556,7 +556,7 @@ CDBDatabase DecorDatabase(const Decor& decor)
     // otherwise place it first.
     for (const DecorPlacement& p : decor.placements)
         db.instances[Upper(p.name)] =
-            Instance(p.name, "", p.position, Facing(p.facing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
+            Instance(Upper(p.name), "", p.position, Facing(p.facing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
     for (const DecorWaypoint& w : decor.waypoints) {
         const std::string mesh = "mark_" + w.name;
         const float h = w.radius / std::sqrt(2.0f);
