@@ -550,10 +550,13 @@ CDBDatabase DecorDatabase(const Decor& decor)
         }
     }
     // The loader turns an entity's instance by -90 degrees about its own x
-    // axis: the instance holds that turn undone.
+    // axis: the instance holds that turn undone. Instances are taken in key
+    // order and an entity keeps the first place it is given: a character's
+    // upper-case key comes before the doors (S_), whose neighbours would
+    // otherwise place it first.
     for (const DecorPlacement& p : decor.placements)
-        db.instances[p.name] =
-            Instance(p.name, "", p.position, Facing(p.facing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
+        db.instances[Upper(p.name)] =
+            Instance(Upper(p.name), "", p.position, Facing(p.facing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f));
     for (const DecorWaypoint& w : decor.waypoints) {
         const std::string mesh = "mark_" + w.name;
         const float h = w.radius / std::sqrt(2.0f);

@@ -15,6 +15,7 @@
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/script_entities.h"
+#include "game/scenario/script_movement.h"
 #include "game/scenario/script_control.h"
 #include "game/shell/frame_loop.h"
 #include "game/world/archives.h"
@@ -153,6 +154,27 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
     EXPECT_NEAR(end[1], -12.0f, 1.5f);
     for (const std::string& line : world->Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
+// A new game builds CMI with the hero not yet in any decor: CMI's doors
+// load their neighbours while its instances are read, and the hero must
+// take CMI's own place, not a neighbour's.
+TEST_F(DemoWalk, TheHeroStartsInCMIAtItsOwnPlace)
+{
+    const ArchiveTypes archives;
+    free_decor();
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    CPerso& hex = world->Perso("p_hex");
+    ASSERT_TRUE(hex.GetNameDecor().empty());
+    // The door to CM2, whose scene places the hero too.
+    new CTrigger(liste_trigger, "t_cmicm201", {}, C3DFrame::World(), 1, C3DFrame::World());
+    ASSERT_TRUE(Load_Mesh_Decor());
+    ASSERT_EQ(liste_decor.size(), 2u);
+    EXPECT_EQ(hex.GetNameDecor(), "CMI");
+    ASSERT_TRUE(hex.PossedeOrigine());
+    const V3 origin = hex.GetOrigine().Translation(C3DFrame::World());
+    const V3 at = hex.GetPivotPrincipal()->Translation(C3DFrame::World());
+    EXPECT_LT((at - origin).Length(), 1.0f) << at[0] << "," << at[2] << " not " << origin[0] << "," << origin[2];
 }
 
 } // namespace

@@ -133,7 +133,7 @@ const Built& Decor(const std::string& code)
             b.triggers.insert(EntityName(key, 't'));
         else if (key.find("PP_") != std::string::npos || key.find("pp_") != std::string::npos)
             b.waypoints.insert(WaypointName(instance.name, code, true));
-        else if (prefix == "p_" || prefix == "x_")
+        else if (prefix == "P_" || prefix == "p_" || prefix == "X_" || prefix == "x_")
             b.placed.insert(EntityName(key, 0));
     }
     for (const auto& [name, camera] : b.db.cameras)
@@ -258,7 +258,7 @@ TEST(Episode1World, PeopleAreSentOntoGround)
                 Box(b.db, i, lo, hi);
                 const V3 centre((lo.iC[0] + hi.iC[0]) * 0.5f, hi.iC[1], (lo.iC[2] + hi.iC[2]) * 0.5f);
                 EXPECT_TRUE(Standable(n.code, centre)) << "trigger " << key;
-            } else if (key.rfind("p_", 0) == 0) {
+            } else if (key.rfind("P_", 0) == 0 || key.rfind("p_", 0) == 0) {
                 EXPECT_TRUE(Standable(n.code, i.translation)) << key << " starts";
             }
         }
