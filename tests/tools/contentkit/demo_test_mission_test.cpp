@@ -106,7 +106,7 @@ protected:
     test::TempDir iDir;
 };
 
-// The hero's blue tunic where he stands in the yard, beside the red tent,
+// The hero's blue tunic where he stands at the end of the landing stage,
 // before the first camera.
 int TunicPixels(const Screen& shot)
 {

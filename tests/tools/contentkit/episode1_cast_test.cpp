@@ -22,6 +22,7 @@
 #include "game/world/archives.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
+#include "tests/tools/contentkit/built_data.h"
 #include "tests/support/message_recorder.h"
 #include "tools/contentkit/text_files.h"
 
@@ -30,37 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Vezaziz;
 
-// One entry of an archive of the built data; false when it is missing.
-bool ReadEntry(const std::string& archive, const std::string& name, std::string& bytes)
-{
-    static std::map<std::string, std::unique_ptr<CBigFileManager>> open;
-    auto& m = open[archive];
-    if (!m) {
-        m = std::make_unique<CBigFileManager>(16);
-        m->Initialize(VORNBF_VERSION);
-        if (m->Open(("BigFile\\" + archive + ".bf").c_str()) != 1)
-            return false;
-    }
-    int handle = -1;
-    if (!m->OpenFile(name.c_str(), &handle, CBF_BINARY))
-        return false;
-    bytes.resize(m->FileLength(handle));
-    unsigned read = 0;
-    const bool ok = bytes.empty() || m->ReadFile(handle, bytes.data(), unsigned(bytes.size()), &read);
-    m->CloseFile(handle);
-    return ok && read == bytes.size();
-}
-
-bool HasEntry(const std::string& archive, const std::string& name)
-{
-    std::string bytes;
-    return ReadEntry(archive, name, bytes);
-}
+using test::ReadBuiltEntry;
+using test::HasBuiltEntry;
 
 bool ReadDatabase(const std::string& name, CDBDatabase& db)
 {
     std::string bytes;
-    if (!ReadEntry("Objets3D", name, bytes))
+    if (!ReadBuiltEntry("Objets3D", name, bytes))
         return false;
     Load(bytes.data(), bytes.size(), db);
     return true;
@@ -109,8 +86,8 @@ const Automaton& TypeAutomaton(const std::string& type)
     if (!fresh)
         return a;
     std::string text;
-    a.perso = ReadEntry("Automate", "Auto_per\\" + type + ".aut", text);
-    if (!a.perso && !ReadEntry("Automate", "Auto_obj\\" + type + ".aut", text))
+    a.perso = ReadBuiltEntry("Automate", "Auto_per\\" + type + ".aut", text);
+    if (!a.perso && !ReadBuiltEntry("Automate", "Auto_obj\\" + type + ".aut", text))
         return a;
     a.found = true;
     a.statements = ReadAutomate(text.c_str(), a.perso ? 2 : 1);
@@ -139,7 +116,7 @@ std::string Missing(const Name& n)
         return a.found && a.perso ? "" : "no character automaton";
     }
     if (n.kind == "model")
-        return HasEntry("Objets3D", "Objets3D\\" + n.name + ".db") || TypeAutomaton(n.name).found ? "" : "no model";
+        return HasBuiltEntry("Objets3D", "Objets3D\\" + n.name + ".db") || TypeAutomaton(n.name).found ? "" : "no model";
     if (n.kind == "state")
         return TypeAutomaton(n.scope).states.count(n.name) ? "" : "no such state";
     if (n.kind == "command")
@@ -147,7 +124,7 @@ std::string Missing(const Name& n)
     if (n.kind == "frame")
         return HasFrame(n.scope, n.name) ? "" : "no such frame";
     if (n.kind == "texture")
-        return HasEntry("Objets3D", "Anim_per\\" + n.name) ? "" : "no texture";
+        return HasBuiltEntry("Objets3D", "Anim_per\\" + n.name) ? "" : "no texture";
     return "an unknown kind of name";
 }
 
@@ -365,8 +342,8 @@ TEST(Episode1Cast, TheHerosDisguiseIsASecondTextureOfHisModel)
         textures.insert(material.texture);
     EXPECT_EQ(textures, std::set<std::string>{"M_her.TGA"});
     std::string plain, disguised;
-    ASSERT_TRUE(ReadEntry("Objets3D", "Anim_per\\M_her.TGA", plain));
-    ASSERT_TRUE(ReadEntry("Objets3D", "Anim_per\\m_hes.tga", disguised));
+    ASSERT_TRUE(ReadBuiltEntry("Objets3D", "Anim_per\\M_her.TGA", plain));
+    ASSERT_TRUE(ReadBuiltEntry("Objets3D", "Anim_per\\m_hes.tga", disguised));
     EXPECT_EQ(plain.size(), disguised.size());
     EXPECT_NE(plain, disguised);
 }

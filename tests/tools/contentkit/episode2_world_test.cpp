@@ -18,6 +18,7 @@
 #include "game/scenario/story_startup.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
+#include "tests/tools/contentkit/built_data.h"
 #include "tools/contentkit/text_files.h"
 
 namespace {
@@ -31,32 +32,8 @@ std::string Lower(std::string s)
     return s;
 }
 
-// One entry of an archive of the built data; false when it is missing.
-bool ReadEntry(const std::string& archive, const std::string& name, std::string& bytes)
-{
-    static std::map<std::string, std::unique_ptr<CBigFileManager>> open;
-    auto& m = open[archive];
-    if (!m) {
-        m = std::make_unique<CBigFileManager>(16);
-        m->Initialize(VORNBF_VERSION);
-        if (m->Open(("BigFile\\" + archive + ".bf").c_str()) != 1)
-            return false;
-    }
-    int handle = -1;
-    if (!m->OpenFile(name.c_str(), &handle, CBF_BINARY))
-        return false;
-    bytes.resize(m->FileLength(handle));
-    unsigned read = 0;
-    const bool ok = bytes.empty() || m->ReadFile(handle, bytes.data(), unsigned(bytes.size()), &read);
-    m->CloseFile(handle);
-    return ok && read == bytes.size();
-}
-
-bool HasEntry(const std::string& archive, const std::string& name)
-{
-    std::string bytes;
-    return ReadEntry(archive, name, bytes);
-}
+using test::ReadBuiltEntry;
+using test::HasBuiltEntry;
 
 struct Name {
     std::string kind, scope, name;
@@ -101,7 +78,7 @@ const DecorNames& Decor(const std::string& code)
     if (!fresh)
         return d;
     std::string bytes;
-    if (!ReadEntry("Objets3D", "Mesh_col\\col_" + code + ".db", bytes))
+    if (!ReadBuiltEntry("Objets3D", "Mesh_col\\col_" + code + ".db", bytes))
         return d;
     CDBDatabase db;
     Load(bytes.data(), bytes.size(), db);
@@ -132,9 +109,9 @@ const Automaton& TypeAutomaton(const std::string& type)
         return a;
     std::string text;
     int kind = 2;
-    if (!ReadEntry("Automate", "Auto_per\\" + type + ".aut", text)) {
+    if (!ReadBuiltEntry("Automate", "Auto_per\\" + type + ".aut", text)) {
         kind = 1;
-        if (!ReadEntry("Automate", "Auto_obj\\" + type + ".aut", text))
+        if (!ReadBuiltEntry("Automate", "Auto_obj\\" + type + ".aut", text))
             return a;
     }
     a.found = true;
@@ -152,7 +129,7 @@ const Automaton& TypeAutomaton(const std::string& type)
 bool HasFrame(const std::string& model, const std::string& frame)
 {
     std::string bytes;
-    if (!ReadEntry("Objets3D", "Anim_per\\" + model + ".db", bytes) && !ReadEntry("Objets3D", "Objets3D\\" + model + ".db", bytes))
+    if (!ReadBuiltEntry("Objets3D", "Anim_per\\" + model + ".db", bytes) && !ReadBuiltEntry("Objets3D", "Objets3D\\" + model + ".db", bytes))
         return false;
     CDBDatabase db;
     Load(bytes.data(), bytes.size(), db);
@@ -163,7 +140,7 @@ bool HasFrame(const std::string& model, const std::string& frame)
 bool HasDialogue(const std::string& language, const std::string& address)
 {
     std::string text;
-    return ReadEntry("Dialogue", "Dialogue\\" + language + "\\dialogue.txt", text) &&
+    return ReadBuiltEntry("Dialogue", "Dialogue\\" + language + "\\dialogue.txt", text) &&
            text.find("[" + address + "]") != std::string::npos;
 }
 
@@ -182,7 +159,7 @@ std::string Missing(const Name& n)
     if (n.kind == "character")
         return TypeAutomaton(n.name).found ? "" : "no automaton";
     if (n.kind == "model")
-        return HasEntry("Objets3D", "Objets3D\\" + n.name + ".db") || TypeAutomaton(n.name).found ? "" : "no model";
+        return HasBuiltEntry("Objets3D", "Objets3D\\" + n.name + ".db") || TypeAutomaton(n.name).found ? "" : "no model";
     if (n.kind == "state")
         return TypeAutomaton(n.scope).states.count(n.name) ? "" : "no such state";
     if (n.kind == "command")
@@ -190,16 +167,16 @@ std::string Missing(const Name& n)
     if (n.kind == "frame")
         return HasFrame(n.scope, n.name) ? "" : "no such frame";
     if (n.kind == "effect")
-        return HasEntry("Divers", "Scripts\\" + n.name + ".eff") && HasEntry("Divers", "Scripts\\" + n.name + ".ses")
+        return HasBuiltEntry("Divers", "Scripts\\" + n.name + ".eff") && HasBuiltEntry("Divers", "Scripts\\" + n.name + ".ses")
                    ? ""
                    : "no effect script";
     if (n.kind == "sound")
-        return HasEntry("Bruitage", "Bruitage\\" + n.name + ".APC") ? "" : "no sound";
+        return HasBuiltEntry("Bruitage", "Bruitage\\" + n.name + ".APC") ? "" : "no sound";
     if (n.kind == "music") {
         const int index = std::stoi(n.name);
         if (index < 0 || index >= 53 || ListeMusiques[index] == nullptr)
             return "no music of that index";
-        return HasEntry("Musiques", "Musiques\\" + std::string(ListeMusiques[index]) + ".apc") ? "" : "no tune";
+        return HasBuiltEntry("Musiques", "Musiques\\" + std::string(ListeMusiques[index]) + ".apc") ? "" : "no tune";
     }
     if (n.kind == "dialogue" || n.kind == "subject") {
         for (const char* language : {"Francais", "English"})
@@ -211,7 +188,7 @@ std::string Missing(const Name& n)
         if (!fs::is_regular_file(bin / "Cinemat" / (n.name + ".kvf")))
             return "no movie";
         for (const char* language : {"Francais", "English"})
-            if (!HasEntry("Dialogue", "Dialogue\\" + std::string(language) + "\\" + n.name + ".txt"))
+            if (!HasBuiltEntry("Dialogue", "Dialogue\\" + std::string(language) + "\\" + n.name + ".txt"))
                 return std::string("no subtitles in ") + language;
         return "";
     }
