@@ -17,6 +17,9 @@ struct InputState {
     DWORD sequence = 0;
     std::deque<KeyRecord> keys;
     MouseSample mouse;
+    // Pressed since the last read, so that a click shorter than a frame is
+    // not lost between two reads of the state.
+    bool pressed[4] = {};
 };
 
 InputState& State()
@@ -57,7 +60,10 @@ void InjectMouseButton(int button, bool down)
 {
     if (button < 0 || button > 3)
         return;
-    State().mouse.buttons[button] = down ? 0x80 : 0;
+    InputState& s = State();
+    s.mouse.buttons[button] = down ? 0x80 : 0;
+    if (down)
+        s.pressed[button] = true;
 }
 
 void AcquireKeyboard(bool acquired)
@@ -130,6 +136,11 @@ MouseSample TakeMouseSample()
 {
     InputState& s = State();
     MouseSample sample = s.mouse;
+    for (int b = 0; b < 4; ++b) {
+        if (s.pressed[b])
+            sample.buttons[b] = 0x80;
+        s.pressed[b] = false;
+    }
     s.mouse.dx = 0;
     s.mouse.dy = 0;
     s.mouse.wheel = 0;

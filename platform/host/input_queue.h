@@ -47,7 +47,7 @@ std::deque<KeyRecord>& KeyboardRecords();
 // Key bytes by scan code as the fed presses left them: 0x80 down, 0 up.
 const BYTE* KeyStates();
 // Motion and wheel since the last read, cleared by reading; the buttons as
-// they are now.
+// they are now, or down when pressed since the last read.
 MouseSample TakeMouseSample();
 
 // The next read of every acquired device reports the input as lost and

@@ -244,6 +244,20 @@ TEST_F(DirectDrawWindowTest, DispatchFeedsKeysAndClampedMouse)
     EXPECT_EQ(CKeyboard::Key(29), 0);
 }
 
+// A tap on a touchpad can press and release within one frame: the frame
+// still sees the button down once.
+TEST_F(DirectDrawWindowTest, AClickShorterThanAFrameIsSeenOnce)
+{
+    Open(CMSWindowBase::none);
+    host::InjectMouseButton(0, true);
+    host::InjectMouseButton(0, false);
+    CTask task;
+    DXDispatch(task);
+    EXPECT_TRUE(CMouse::Button(CMouse::left));
+    DXDispatch(task);
+    EXPECT_FALSE(CMouse::Button(CMouse::left));
+}
+
 TEST_F(DirectDrawWindowTest, LostInputIsAcquiredAgainAndReadInTheSameStep)
 {
     Open(CMSWindowBase::none);
