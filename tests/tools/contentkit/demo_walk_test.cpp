@@ -101,6 +101,12 @@ void WalksToAWaypointByAI(test::Scenario& world, const std::string& type)
     EXPECT_LT((flat(end) - flat(goal)).Length(), (flat(from) - flat(goal)).Length() / 4.0f)
         << "from " << from[0] << "," << from[2] << " to " << end[0] << "," << end[2] << " goal " << goal[0] << ","
         << goal[2];
+    // Upright at the end: the head high above the feet (y grows downward).
+    float head = 0.0f;
+    for (auto e = walker.GetSquelette().Begin(); e != walker.GetSquelette().End(); ++e)
+        if (e->Name() == "tete")
+            head = e->Frame().Translation(C3DFrame::World())[1];
+    EXPECT_LT(head, end[1] - 140.0f);
     for (const std::string& line : world.Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
