@@ -115,9 +115,8 @@ class DemoWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Run in one process with the others, the hero picture test leaves
-        // its world behind (its fixture's stop is for a world it did not
-        // start), and later tests free the types its entities point to:
+        // Run in one process with the others, a test may leave its world
+        // behind, and later tests free the types its entities point to:
         // those entities are let go untouched. The harness starts from
         // nothing.
         liste_perso = nullptr;
