@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "engine/render/tga.h"
 #include "platform/application.h"
@@ -50,6 +51,7 @@ FrameClock& Clock()
 RunOptions gOptions;
 long gFrames = 0;
 long gFedFrame = 0;  // the last frame whose scripted input was handed over
+FrameInputSource gSource;
 bool gFailed = false;
 Vezaziz::CTask gInputTask;
 std::chrono::steady_clock::duration gFramePeriod{};
@@ -227,7 +229,7 @@ void StartRun()
                 std::chrono::duration<double>(1.0 / static_cast<double>(fps)));
         gNextFrame = std::chrono::steady_clock::now();
     }
-    if (!gOptions.input.empty()) {
+    if (!gOptions.input.empty() || gSource) {
         // Before the window reads its input in every pass.
         gInputTask.Priority(1);
         gInputTask.NotifyEvent(Vezaziz::CTask::Event(Vezaziz::CTFunctionEvent<Vezaziz::CTask&>(FeedInput)));
@@ -260,10 +262,14 @@ void EndFrame()
 void FeedFrameInput()
 {
     const long frame = gFrames + 1;
-    if (gOptions.input.empty() || frame <= gFedFrame)
+    if ((gOptions.input.empty() && !gSource) || frame <= gFedFrame)
         return;
     gFedFrame = frame;
+    if (gSource)
+        InjectFrameEvents(gSource(frame), frame);
     InjectFrameEvents(gOptions.input, frame);
 }
+
+void SetFrameInputSource(FrameInputSource source) { gSource = std::move(source); }
 
 long FramesRun() { return gFrames; }
