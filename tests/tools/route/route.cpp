@@ -8,6 +8,7 @@
 // what the plan's step needs and writes it to OUT.keys. The run ends after
 // the plan's last step, 0 when every step was done.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -34,7 +35,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "route: cannot write %s\n", argv[2]);
         return 2;
     }
-    keys << "# Recorded by tests/tools/route from " << argv[1] << "; frames count from 1.\n";
+    keys << "# Recorded by tests/tools/route from " << std::filesystem::path(argv[1]).filename().string()
+         << "; do not edit, record it again.\n";
     static route::Pilot pilot(std::move(steps), keys, std::cerr);
     SetFrameInputSource([](long frame) {
         std::vector<ScriptEvent> events = pilot.Frame(frame);

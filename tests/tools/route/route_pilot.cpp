@@ -309,8 +309,13 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
     // A movie runs frames of its own, without a pass of the scheduler.
     iRunning = Vezaziz::CTask::Time() != iTaskTime;
     iTaskTime = Vezaziz::CTask::Time();
-    if (std::getenv("ROUTE_TRACE") != nullptr)
-        iReport << "trace " << frame << " " << State() << "\n";
+    if (const char* name = std::getenv("ROUTE_TRACE")) {
+        iReport << "trace " << frame << " " << State();
+        V3 at;
+        if (*name != '\0' && Where(name, at))
+            iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2];
+        iReport << "\n";
+    }
     Want want;
     while (iNext < iSteps.size()) {
         const Step& step = iSteps[iNext];
@@ -333,7 +338,7 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         iReport << "route: frame " << frame << " done line " << step.line << " (" << step.text << "): " << State()
                 << "\n";
         if (step.kind == Step::mark)
-            iKeys << "# mark " << step.name << " " << frame << "\n";
+            iKeys << "# mark " << step.name << " " << frame - 1 << "\n";
         if (step.kind == Step::end) {
             iKeys << "# end " << frame - 1 << "\n";
             iOver = true;

@@ -12,8 +12,10 @@
 //   choose S EV D           the subject (sequence, event, dialogue) picked
 //                           from the list with the arrow keys and the space bar
 //   leave                   the subject list left with escape
-//   mark NAME               the frame noted in the keys file as "# mark NAME F"
-//   end                     the recording ends after this frame
+//   mark NAME               noted in the keys file as "# mark NAME F", F the
+//                           frame just run (the one a --shot F pictures)
+//   end                     the recording ends, noted as "# end F", F the
+//                           last frame run
 // with "#" comments. A step gives up after `within N` frames when its line
 // ends so (4000 by default).
 #pragma once
