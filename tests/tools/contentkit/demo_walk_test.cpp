@@ -6,6 +6,7 @@
 // collision step gives up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -62,6 +63,53 @@ CDBDatabase SceneDatabase(const std::string& code)
 }
 
 V3 At(CPerso& p) { return p.GetPivotRepere()->Translation(C3DFrame::World()); }
+
+// Sent by the AI along the waypoint graph from the middle of the yard to
+// the waypoint by the gate, a character of the type walks there and stops
+// on it; every collision step finds its way.
+void WalksToAWaypointByAI(test::Scenario& world, const std::string& type)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_walker", type, true));
+    CPerso& walker = world.Perso("p_walker");
+    walker.SetNameDecor("CMI");
+    walker.SetActif(true);
+    walker.SetPresent(true);
+    ASSERT_NE(walker.GetType(), nullptr);
+    ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_12cmi"));
+    ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_11cmi"));
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
+    walker.Place(start);
+    const V3 goal = RechercheChemin.GetRealNodePosition("pp_11cmi");
+    const V3 from = At(walker);
+    ASSERT_TRUE(VaPretEntite("p_walker", "pp_11cmi", false, "Marcher", -1.0f, -1.0f, "", true, false, false));
+
+    bool walked = false;
+    float offGround = 0.0f;
+    for (int frame = 0; frame < 60 * 90 && !walker.IsArrive(); ++frame) {
+        world.Step([](CInterfaceMoteur*) { GerePerso(); });
+        walked = walked || walker.GetCurrentState()->first == "marcher";
+        offGround = std::max(offGround, std::abs(At(walker)[1]));
+    }
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(walker.IsArrive());
+    // The yard's sand is at height 0: the walker stays on it.
+    EXPECT_LT(offGround, 2.0f);
+    const V3 end = At(walker);
+    const auto flat = [](V3 v) { v[1] = 0.0f; return v; };
+    EXPECT_LT((flat(end) - flat(goal)).Length(), (flat(from) - flat(goal)).Length() / 4.0f)
+        << "from " << from[0] << "," << from[2] << " to " << end[0] << "," << end[2] << " goal " << goal[0] << ","
+        << goal[2];
+    // Upright at the end: the head high above the feet (y grows downward).
+    float head = 0.0f;
+    for (auto e = walker.GetSquelette().Begin(); e != walker.GetSquelette().End(); ++e)
+        if (e->Name() == "tete")
+            head = e->Frame().Translation(C3DFrame::World())[1];
+    EXPECT_LT(head, end[1] - 140.0f);
+    for (const std::string& line : world.Messages().Lines())
+        EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
 
 class DemoWalk : public ::testing::Test {
 protected:
@@ -155,6 +203,11 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
     for (const std::string& line : world->Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
+
+TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { WalksToAWaypointByAI(*world, "hex"); }
+
+// The camp's porter has an automaton of its own over the hero's moves.
+TEST_F(DemoWalk, ThePorterWalksToAWaypointByAI) { WalksToAWaypointByAI(*world, "ppt"); }
 
 // A new game builds CMI with the hero not yet in any decor: CMI's doors
 // load their neighbours while its instances are read, and the hero must
