@@ -124,4 +124,30 @@ TEST_F(Mission1Episode1Run, FromNewGameOffTheJettyToASaveThenLoadedAgainToTheCam
     Golden("gate");
 }
 
+// The recorder plays the plans again in a fresh game folder: it presses
+// the keys checked in, frame for frame, and the game it saves is the one
+// the program saves replaying them (a run that is not the same every time,
+// or keys recorded on other data, show here).
+TEST_F(Mission1Episode1Run, RecordingThePlansAgainPressesTheKeysCheckedInAndSavesWhatTheReplaySaves)
+{
+    const fs::path recorder = iDir / "route";
+    fs::copy_file(test::ProgramPath("route"), recorder);
+    const auto Record = [&](const std::string& plan, const std::string& keys) {
+        const test::RunResult run = test::Run("cd '" + iDir.path().string() +
+                                              "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./route '" +
+                                              test::FixturePath("e2e/" + plan).string() + "' '" + keys +
+                                              "' --frames 20000 2>&1");
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(ReadText(iDir / keys), ReadText(test::FixturePath("e2e/" + keys))) << keys;
+    };
+    Record("mission1_episode1.plan", "mission1_episode1.keys");
+    const std::vector<std::uint8_t> recorded = test::ReadFile(iDir / "Save" / "SaveGame00.sav");
+    ASSERT_FALSE(recorded.empty());
+    fs::remove_all(iDir / "Save");
+    std::map<std::string, long> marks;
+    Replay("mission1_episode1.keys", marks);
+    EXPECT_TRUE(test::ReadFile(iDir / "Save" / "SaveGame00.sav") == recorded);
+    Record("mission1_episode1_load.plan", "mission1_episode1_load.keys");
+}
+
 } // namespace
