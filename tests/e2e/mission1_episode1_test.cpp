@@ -131,7 +131,10 @@ TEST_F(Mission1Episode1Run, FromNewGameOffTheJettyToASaveThenLoadedAgainToTheCam
 TEST_F(Mission1Episode1Run, RecordingThePlansAgainPressesTheKeysCheckedInAndSavesWhatTheReplaySaves)
 {
     const fs::path recorder = iDir / "route";
-    fs::copy_file(test::ProgramPath("route"), recorder);
+    std::error_code linked;
+    fs::create_hard_link(test::ProgramPath("route"), recorder, linked);
+    if (linked)
+        fs::copy_file(test::ProgramPath("route"), recorder);
     const auto Record = [&](const std::string& plan, const std::string& keys) {
         const test::RunResult run = test::Run("cd '" + iDir.path().string() +
                                               "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./route '" +
