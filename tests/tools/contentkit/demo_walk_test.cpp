@@ -64,10 +64,11 @@ CDBDatabase SceneDatabase(const std::string& code)
 
 V3 At(CPerso& p) { return p.GetPivotRepere()->Translation(C3DFrame::World()); }
 
-// Sent by the AI along the waypoint graph from the middle of the yard to
-// the waypoint by the gate, a character of the type walks there and stops
-// on it; every collision step finds its way.
-void WalksToAWaypointByAI(test::Scenario& world, const std::string& type)
+// Sent by the AI with the command along the waypoint graph from the middle
+// of the yard to the waypoint by the gate, a character of the type goes
+// there in the state and stops on it; every collision step finds its way.
+void GoesToAWaypointByAI(test::Scenario& world, const std::string& type, const char* commande = "Marcher",
+                         const char* state = "marcher")
 {
     const ArchiveTypes archives;
     ASSERT_TRUE(NouveauPerso("p_walker", type, true));
@@ -83,13 +84,13 @@ void WalksToAWaypointByAI(test::Scenario& world, const std::string& type)
     walker.Place(start);
     const V3 goal = RechercheChemin.GetRealNodePosition("pp_11cmi");
     const V3 from = At(walker);
-    ASSERT_TRUE(VaPretEntite("p_walker", "pp_11cmi", false, "Marcher", -1.0f, -1.0f, "", true, false, false));
+    ASSERT_TRUE(VaPretEntite("p_walker", "pp_11cmi", false, commande, -1.0f, -1.0f, "", true, false, false));
 
     bool walked = false;
     float offGround = 0.0f;
     for (int frame = 0; frame < 60 * 90 && !walker.IsArrive(); ++frame) {
         world.Step([](CInterfaceMoteur*) { GerePerso(); });
-        walked = walked || walker.GetCurrentState()->first == "marcher";
+        walked = walked || walker.GetCurrentState()->first == state;
         offGround = std::max(offGround, std::abs(At(walker)[1]));
     }
     EXPECT_TRUE(walked);
@@ -115,9 +116,8 @@ class DemoWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Run in one process with the others, the hero picture test leaves
-        // its world behind (its fixture's stop is for a world it did not
-        // start), and later tests free the types its entities point to:
+        // Run in one process with the others, a test may leave its world
+        // behind, and later tests free the types its entities point to:
         // those entities are let go untouched. The harness starts from
         // nothing.
         liste_perso = nullptr;
@@ -204,10 +204,12 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
 
-TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { WalksToAWaypointByAI(*world, "hex"); }
+TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "hex"); }
 
-// The camp's porter has an automaton of its own over the hero's moves.
-TEST_F(DemoWalk, ThePorterWalksToAWaypointByAI) { WalksToAWaypointByAI(*world, "ppt"); }
+// The camp's porter and the beach soldier have automata of their own over
+// the hero's moves; the soldier runs back on his patrol.
+TEST_F(DemoWalk, ThePorterWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "ppt"); }
+TEST_F(DemoWalk, TheSoldierRunsToAWaypointByAI) { GoesToAWaypointByAI(*world, "spt", "Courir", "courir"); }
 
 // A new game builds CMI with the hero not yet in any decor: CMI's doors
 // load their neighbours while its instances are read, and the hero must
