@@ -1,5 +1,6 @@
 #include "game/shell/run_control.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,13 +28,15 @@ constexpr long kVirtualFramesPerSecond = 60;
 // scheduler, which waits for time to pass, reaches the next pass as it
 // would with a real clock. Other threads (a movie's decoders) read it
 // without moving it: their readings come at no fixed point of the game's
-// frames and would shift every time the game reads after them.
+// frames and would shift every time the game reads after them. They see
+// the end of the current frame, so that whatever is due within a frame
+// (the picture the frame waits for) can be made while it waits.
 class FrameClock final : public host::TimeSource {
 public:
     std::int64_t Ticks() override
     {
         if (std::this_thread::get_id() != iOwner)
-            return iTicks.load(std::memory_order_relaxed);
+            return std::max(iTicks.load(std::memory_order_relaxed), iFrameEnd.load(std::memory_order_relaxed));
         return iTicks.fetch_add(1, std::memory_order_relaxed) + 1;
     }
     void Own() { iOwner = std::this_thread::get_id(); }
@@ -41,6 +44,7 @@ public:
     void StartOfFrame(long frame)
     {
         const std::int64_t at = frame * kTicksPerSecond / kVirtualFramesPerSecond;
+        iFrameEnd.store((frame + 1) * kTicksPerSecond / kVirtualFramesPerSecond - 1, std::memory_order_relaxed);
         std::int64_t now = iTicks.load(std::memory_order_relaxed);
         while (now < at && !iTicks.compare_exchange_weak(now, at, std::memory_order_relaxed)) {
         }
@@ -48,6 +52,7 @@ public:
 
 private:
     std::atomic<std::int64_t> iTicks{0};
+    std::atomic<std::int64_t> iFrameEnd{0};
     std::thread::id iOwner;
 };
 
