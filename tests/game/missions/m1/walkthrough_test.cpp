@@ -7,6 +7,9 @@
 
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_control.h"
+#include "game/scenario/script_existence.h"
+#include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
@@ -70,7 +73,29 @@ TEST_F(Mission1Walkthrough, TheDemoLinesHoldEveryDialogueTheEpisodePlays)
 
 #define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
-TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
+// The disguise is put on in the headquarters only, and the market's door
+// to them must take a hero who stands against its leaf: otherwise the way
+// out waits for a disguise that never comes.
+TEST_F(Mission1Walkthrough, TheDisguiseAndItsDoorAreWithinTheHerosReach)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ETAPE(I.sequence == 1 && I.episode == 1);
+    ASSERT_TRUE(LoadDecor("QGN", &I));
+    m.Frame();
+    for (const char* objet : {"x_cas2", "x_paq"})
+        EXPECT_EQ(m.Scenario().Objet(objet).GetNameDecor(), "QGN") << objet;
+    Active("x_cas2");
+    EXPECT_TRUE(m.DevantObjet("x_cas2"));
+
+    ASSERT_TRUE(LoadDecor("CM2", &I));
+    m.Frame();
+    // Pushed back by the porch to where he can stand.
+    m.Mets(-815.0f, -2500.0f);
+    ETAPE(I.decors == "QGN");
+}
+
+TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
 {
     Monde& m = iMonde;
     CIM& I = InterfaceMoteur;
@@ -208,6 +233,83 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     EXPECT_EQ(I.sequence, 6);
     EXPECT_EQ(I.etat_mikis, 12);
     EXPECT_EQ(I.etat_hero, 20);
+
+    // Koppeas's five talks, then out by the hole in the roof.
+    for (uint8_t d = 1; d <= 5; ++d) {
+        ASSERT_TRUE(m.SansDialogue()) << Etat();
+        ASSERT_TRUE(m.Devant(koppeas)) << Etat();
+        m.Appuie(CIM::action);
+        EXPECT_TRUE(IsDialoguePlay(1, 1, 6, 1, d)) << int(d) << "\n" << Etat();
+    }
+    ASSERT_TRUE(m.SansDialogue()) << Etat();
+    m.Mets(-5600.0f, -2870.0f);
+    m.Appuie(CIM::action);
+    ETAPE(I.etat_hero == 21);
+    EXPECT_EQ(I.etat_kopeas, 10);
+    ETAPE(I.etat_hero == 22);
+    EXPECT_EQ(I.decors, "CM2");
+
+    // On the prison's roof: the stone, thrown from the edge at the guard.
+    ASSERT_TRUE(DansCamera(11)) << Etat();
+    ASSERT_TRUE(m.DevantObjet(pierre_toit)) << Etat();
+    m.Appuie(CIM::action);
+    ETAPE(AObjetMain(razadori) == pierre_toit);
+    m.Mets(780.0f, -2700.0f, "", -276.0f);
+    m.Appuie(CIM::utiliser);
+    ETAPE(I.etat_hero == 31);
+    // By hand where the AI would walk him to the throwing place, in the
+    // pose of the stone held.
+    StopPerso(razadori);
+    m.Mets(760.0f, -2860.0f, garde_pc, -276.0f);
+    GoPersoObjetEtat(razadori, "pause pot", true);
+    ETAPE(I.etat_hero == 33);
+    m.FinDesFondus();
+    ETAPE(I.etat_hero == 34);
+    EXPECT_FALSE(PossedePersoObjetCommande(garde_pc));
+    // The harness's pose of the stone held has no way back to his own.
+    GoPersoObjetEtat(razadori, "pause", true);
+
+    // Down by the prison's door, Koppeas let out.
+    ASSERT_TRUE(m.DevantObjet("x_popcm2")) << Etat();
+    m.Appuie(CIM::action);
+    ETAPE(I.etat_kopeas == 11);
+    ETAPE(IsPerso(koppeas)->GetNameDecor() == "CM2");
+
+    // The disguise is in the headquarters.
+    m.Mets(-700.0f, -2500.0f, "x_pqgcm2");
+    m.Appuie(CIM::action);
+    m.Frame(30);
+    m.Mets(-770.0f, -2500.0f);
+    ETAPE(I.decors == "QGN");
+    ASSERT_TRUE(m.DevantObjet("x_cas2")) << Etat();
+    m.Appuie(CIM::action);
+    ETAPE(I.razadori_deguise == 1);
+    m.FinDesFondus();
+    ETAPE(I.razadori_deguise == 2);
+    EXPECT_FALSE(IsActive("x_paq"));
+    m.Mets(-4400.0f, 0.0f);
+    ETAPE(I.decors == "CM2");
+
+    // Disguised, to the gate with Koppeas: the guard lets them out.
+    m.Mets(-100.0f, -2600.0f, garde_ne);
+    ETAPE(I.etat_kopeas == 12);
+    // By hand where the AI would walk the two before the gate.
+    for (const auto& [perso, place] : {std::pair{razadori, "t_cm2_sortie_her"}, {koppeas, "t_cm2_sortie_kop"}}) {
+        StopPerso(perso);
+        Place(place, perso);
+    }
+    ASSERT_TRUE(m.Choisit(7, 2, 2)) << Etat();
+    // The list closes after the choice (the harness has no list of its own
+    // to do it).
+    m.Quitte();
+    ETAPE(I.etat_kopeas == 14);
+    EXPECT_TRUE(PossedePersoObjetCommande("x_pnecm2", "Action") || GetObjetAnim("x_pnecm2") != "closed");
+    ETAPE(I.episode == 2);
+    EXPECT_EQ(I.etat_kopeas, 15);
+    EXPECT_EQ(I.mission, 1);
+    EXPECT_EQ(I.sequence, 0);
+    EXPECT_EQ(I.evenement, 0);
+    EXPECT_EQ(I.missionComplete, 11);
 }
 
 } // namespace
