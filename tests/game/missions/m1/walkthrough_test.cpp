@@ -24,30 +24,7 @@ namespace {
 
 using namespace walkthrough;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FileCloser>;
-
-// The game-state block as a saved game holds it.
-std::string Bloc()
-{
-    Fichier f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-void Charge(const std::string& bytes)
-{
-    Fichier f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    ASSERT_TRUE(InterfaceMoteur.load(f.get()));
-}
+using mission1_test::SauveEtCharge;
 
 class Mission1Walkthrough : public ::testing::Test {
 protected:
@@ -126,6 +103,8 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     ETAPE(I.decors == "CMI");
     m.Mets(0.0f, 1700.0f);
     ETAPE(I.etat_nathos == 10 && I.etat_aide_nathos == 8);
+    SauveEtCharge();
+    EXPECT_EQ(I.sequence, 1);
     m.Mets(-1240.0f, -600.0f);
     ETAPE(I.decors == "QGN");
     ETAPE(I.etat_aide_nathos == 10);
@@ -176,6 +155,9 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     ASSERT_TRUE(m.Choisit(3, 10, 2)) << Etat();
     m.Quitte();
     ETAPE(I.etat_mikis == 5);
+    SauveEtCharge();
+    EXPECT_EQ(I.sequence, 3);
+    EXPECT_EQ(I.etat_garde_ne, 14);
     EXPECT_EQ(GetPersoAnim(mikis), "mort2");
 
     // Knocked out in the ruins, the hero wakes with the trident.
@@ -192,6 +174,8 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     ETAPE(I.decors == "CM3");
     m.Mets(1160.0f, -2000.0f);
     ETAPE(I.decors == "QGN");
+    SauveEtCharge();
+    EXPECT_EQ(I.sequence, 5);
     m.Mets(-5050.0f, 250.0f);
     ETAPE(I.etat_soldat_plage == 5);
     ASSERT_TRUE(m.Choisit(5, 1, 7)) << Etat();
@@ -226,10 +210,7 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     EXPECT_EQ(I.porte_sac, 0);
 
     // Saved and loaded here, the story goes on from the same variables.
-    const std::string avant = Bloc();
-    InterfaceMoteur.Init();
-    Charge(avant);
-    EXPECT_EQ(Bloc(), avant);
+    SauveEtCharge();
     EXPECT_EQ(I.sequence, 6);
     EXPECT_EQ(I.etat_mikis, 12);
     EXPECT_EQ(I.etat_hero, 20);
@@ -274,6 +255,8 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     m.Appuie(CIM::action);
     ETAPE(I.etat_kopeas == 11);
     ETAPE(IsPerso(koppeas)->GetNameDecor() == "CM2");
+    SauveEtCharge();
+    EXPECT_EQ(I.etat_hero, 34);
 
     // The disguise is in the headquarters.
     m.Mets(-700.0f, -2500.0f, "x_pqgcm2");
