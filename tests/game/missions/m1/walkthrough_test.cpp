@@ -276,11 +276,11 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     // Disguised, to the gate with Koppeas: the guard lets them out.
     m.Mets(-100.0f, -2600.0f, garde_ne);
     ETAPE(I.etat_kopeas == 12);
-    // By hand where the AI would walk the two before the gate.
-    for (const auto& [perso, place] : {std::pair{razadori, "t_cm2_sortie_her"}, {koppeas, "t_cm2_sortie_kop"}}) {
-        StopPerso(perso);
-        Place(place, perso);
-    }
+    // The AI walks the two before the gate; Koppeas's precise last step
+    // there never ends, and the harness ends it.
+    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && !IsEnDeplacement(razadori));
+    StopPerso(koppeas);
+    Place("t_cm2_sortie_kop", koppeas);
     ASSERT_TRUE(m.Choisit(7, 2, 2)) << Etat();
     // The list closes after the choice (the harness has no list of its own
     // to do it).
