@@ -48,7 +48,7 @@ TEST_F(Mission1Walkthrough, TheDemoLinesHoldEveryDialogueTheEpisodePlays)
     }
 }
 
-#define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
+#define ETAPE(condition) ASSERT_TRUE(m.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
 // The disguise is put on in the headquarters only, and the market's door
 // to them must take a hero who stands against its leaf: otherwise the way
@@ -72,9 +72,10 @@ TEST_F(Mission1Walkthrough, TheDisguiseAndItsDoorAreWithinTheHerosReach)
     ETAPE(I.decors == "QGN");
 }
 
-TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
+// Episode 1 from the beach to sequence 6 in the market yard, the prison's
+// guard knocked out and Koppeas let out, saving and loading on the way.
+void HorsDeLaPrison(Monde& m)
 {
-    Monde& m = iMonde;
     CIM& I = InterfaceMoteur;
     ETAPE(I.sequence == 1 && I.episode == 1);
     EXPECT_EQ(I.decors, "CMI");
@@ -257,6 +258,13 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     ETAPE(IsPerso(koppeas)->GetNameDecor() == "CM2");
     SauveEtCharge();
     EXPECT_EQ(I.etat_hero, 34);
+}
+
+TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ASSERT_NO_FATAL_FAILURE(HorsDeLaPrison(m));
 
     // The disguise is in the headquarters.
     m.Mets(-700.0f, -2500.0f, "x_pqgcm2");
@@ -293,6 +301,31 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     EXPECT_EQ(I.sequence, 0);
     EXPECT_EQ(I.evenement, 0);
     EXPECT_EQ(I.missionComplete, 11);
+}
+
+// Near the gate's guard without the disguise, the hero is caught: the beach
+// soldier runs at Koppeas, the hero wakes in the cell and the game ends.
+TEST_F(Mission1Walkthrough, UndisguisedAtTheGateTheFugitivesAreCaught)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ASSERT_NO_FATAL_FAILURE(HorsDeLaPrison(m));
+    m.Mets(-100.0f, -2600.0f, garde_ne);
+    ETAPE(I.etat_garde_ne == 20);
+    EXPECT_TRUE(IsActive(soldat_plage));
+    ETAPE(I.etat_garde_ne == 21);
+    EXPECT_TRUE(IsDialoguePlay(1, 1, 7, 4, 1));
+    ETAPE(I.etat_garde_ne == 22);
+    ETAPE(I.etat_garde_ne == 23);
+    m.FinDesFondus();
+    ETAPE(I.etat_garde_ne == 24);
+    EXPECT_EQ(I.decors, "PDC");
+    EXPECT_EQ(AObjetMain(razadori), "x_men");
+    EXPECT_FALSE(IsActive(koppeas));
+    m.FinDesFondus();
+    ETAPE(I.etat_garde_ne == 25);
+    EXPECT_EQ(I.GameOver, 1);
+    EXPECT_EQ(I.nomCinematiqueGameOver, "noCine");
 }
 
 } // namespace
