@@ -32,6 +32,17 @@ struct FileCloser {
 };
 using Fichier = std::unique_ptr<std::FILE, FileCloser>;
 
+// The commands the episode queues.
+const char* const kCommandes2[] = {
+    "Prendre sol",      "Prendre debout",  "Prendre mosaique haut", "Prendre mosaique bas", "D\xe9poser qc tr\xe8s haut",
+    "D\xe9poser qc haut", "D\xe9poser qc bas", "Ranger trousse",     "Rentrer epee",          "Prendre trousse",
+    "Montre",           "Combattre",       "Prendre potion Hakeus", "Boire potion hakeus fin", "Prendre diamant Hakeus",
+    "Se lever",         "Agoniser",        "Emporter avant",     "Emporter droite",       "Emporter gauche",
+    "S'envoler",        "Repos",           "Flotte +x",          "Flotte -x",             "Flotte +y",
+    "Flotte -y",        "Flotte +z",       "Flotte -z",          "Ouvre",                 "Ferme",
+    "Ferme doucement",  "Gogogo",          "Action",
+};
+
 // The game-state block as a saved game holds it.
 std::string Bloc()
 {
@@ -71,6 +82,18 @@ V3 Centre(const std::string& trigger)
     return V3(c[0], 0.0f, c[2]);
 }
 
+// The hero turns to face the point, as a finished turn leaves him (the
+// models face -z).
+void Regarde(const V3& point)
+{
+    CPerso& h = *IsPerso(razadori);
+    const V3 at = h.GetPivotPrincipal()->Translation(Vezaziz::C3DFrame::World());
+    const V3 vers(point[0] - at[0], 0.0f, point[2] - at[2]);
+    const Vezaziz::CQuaternion q = Vezaziz::CQuaternion(vers, V3(0.0f, -1.0f, 0.0f)) *
+                                   Vezaziz::CQuaternion(V3(0.0f, 1.0f, 0.0f), 3.14159265f);
+    h.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World(), Vezaziz::Unit(q));
+}
+
 class Episode2Walkthrough : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,11 +122,11 @@ protected:
     void MiseEnPlace()
     {
         FinEpisode1();
-        ASSERT_TRUE(iMonde.Jusqua([] { return InterfaceMoteur.evenement == 1; })) << Etat2();
+        ASSERT_TRUE(Jusqua([] { return InterfaceMoteur.evenement == 1; })) << Etat2();
         // The fade-in runs its course.
         if (bfadein)
             CEffets::GetEffectName("fondu_in_noir")->Stop(Idfadein);
-        ASSERT_TRUE(iMonde.Jusqua([] { return InterfaceMoteur.sequence == 1; })) << Etat2();
+        ASSERT_TRUE(Jusqua([] { return InterfaceMoteur.sequence == 1; })) << Etat2();
         EXPECT_EQ(InterfaceMoteur.decors, "MON");
     }
 
@@ -127,10 +150,48 @@ protected:
         motiontest::Edge(type, etat, "", "pause");
     }
 
+    // The rest positions the episode sets by name, on every object's type
+    // (a type is built again when its object comes back into view).
+    // The episode's commands, played from "pause" in a frame, on every
+    // character's and object's type.
+    static void Etats()
+    {
+        const auto ajoute = [](CType& type) {
+            CStateAutomata& automate = type.GetCStateAutomata();
+            for (const char* etat : {"tombe stop", "start", "closed"})
+                if (automate.Find(etat) == automate.End())
+                    motiontest::Edge(type, etat, "", etat);
+            for (const char* commande : kCommandes2) {
+                if (automate.Find(commande) != automate.End())
+                    continue;
+                motiontest::Edge(type, "pause", commande, commande);
+                motiontest::Edge(type, commande, "", "pause");
+            }
+        };
+        for (CObjet* o = liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; o != nullptr; o = o->GetNext())
+            if (CType* type = o->GetType())
+                ajoute(*type);
+        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
+            if (CType* type = p->GetType())
+                ajoute(*type);
+    }
+
+    // Frames until the condition holds; false after the limit.
+    bool Jusqua(const std::function<bool()>& condition, int limite = 4000)
+    {
+        for (int i = 0; i < limite; ++i) {
+            if (condition())
+                return true;
+            Etats();
+            iMonde.Frame();
+        }
+        return condition();
+    }
+
     Monde iMonde;
 };
 
-#define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat2()
+#define ETAPE(condition) ASSERT_TRUE(Jusqua([&] { return (condition); })) << #condition << "\n" << Etat2()
 
 // Each entry trigger of a pillar puts the hero a step past the exit, and
 // each exit a step past the entry: out of both, so he is not sent back.
@@ -167,4 +228,45 @@ TEST_F(Episode2Walkthrough, ThePillarsOfTheTempleLetTheHeroOutOfBothTriggers)
     }
 }
 
+TEST_F(Episode2Walkthrough, FromTheMountainToTheHandOverToMission2)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    MiseEnPlace();
+    EXPECT_TRUE(PossedeObjet(razadori, epee));
+
+    // Koppeas walks the hero up the mountain, speaks and goes.
+    ETAPE(I.evenement == 3);
+    ASSERT_TRUE(m.SansDialogue()) << Etat2();
+    ETAPE(I.sequence == 2);
+    ETAPE(!IsActive(koppeas));
+
+    // The petal, on the mountain's terrace.
+    const V3 petales = Centre("t_petales");
+    m.Mets(petales[0], petales[2]);
+    ASSERT_TRUE(DansTrigger("t_petales", razadori));
+    m.Appuie(CIM::action);
+    ETAPE(PossedeObjet(razadori, "x_pet"));
+
+    // Into Hakeus's house.
+    m.Mets(-605.0f, 940.0f);
+    ETAPE(I.decors == "MAH");
+    m.Frame();
+    const V3 vieux = Position(hakeus).first;
+    m.Mets(vieux[0], vieux[2] - 200.0f);
+    Regarde(vieux);
+    ASSERT_TRUE(IsDevant(razadori, hakeus, 30, 260)) << Etat2();
+    m.Appuie(CIM::action);
+    ASSERT_TRUE(m.SansDialogue()) << Etat2();
+    ETAPE(I.comportement_hakeus == 1);
+    // Hakeus gets up, prepares and drinks the potion, and sits again.
+    for (const char* anim : {"prepare potion", "boire potion", "reprend canne", "s'assoire"}) {
+        const int32_t avant = I.comportement_hakeus;
+        Joue(hakeus, anim);
+        ETAPE(I.comportement_hakeus == avant + 1);
+    }
+    EXPECT_EQ(I.comportement_hakeus, 5);
+}
+
 } // namespace
+
