@@ -144,6 +144,7 @@ protected:
     static void Enchaine(const std::string& perso, const std::string& commande, const std::string& etat)
     {
         CType& type = *IsPerso(perso)->GetType();
+        motiontest::Edge(type, "pause", commande, commande);
         motiontest::State(type, commande).Erase(0);
         motiontest::Edge(type, commande, "", etat);
         motiontest::State(type, etat, 20).Erase(0);
@@ -158,7 +159,7 @@ protected:
     {
         const auto ajoute = [](CType& type) {
             CStateAutomata& automate = type.GetCStateAutomata();
-            for (const char* etat : {"tombe stop", "start", "closed"})
+            for (const char* etat : {"tombe stop", "start", "closed", "parle en agonisant"})
                 if (automate.Find(etat) == automate.End())
                     motiontest::Edge(type, etat, "", etat);
             for (const char* commande : kCommandes2) {
@@ -266,6 +267,39 @@ TEST_F(Episode2Walkthrough, FromTheMountainToTheHandOverToMission2)
         ETAPE(I.comportement_hakeus == avant + 1);
     }
     EXPECT_EQ(I.comportement_hakeus, 5);
+
+    // The hero drinks the cup Hakeus put down, has his vision, and hears
+    // Hakeus's last words.
+    Enchaine(razadori, "Prendre potion Hakeus", "boire potion hakeus");
+    Enchaine(razadori, "Boire potion hakeus fin", "prendre diamant hakeus 2");
+    const V3 coupe = Position("x_coh").first;
+    m.Mets(coupe[0], coupe[2] - 100.0f);
+    Regarde(coupe);
+    ASSERT_TRUE(IsDevant(razadori, "x_coh", 20, 125)) << Etat2();
+    m.Appuie(CIM::action);
+    ETAPE(I.comportement_hakeus == 10);
+    EXPECT_TRUE(IsActive("x_dia"));
+    ASSERT_TRUE(m.SansDialogue()) << Etat2();
+    ETAPE(I.comportement_hakeus == 11);
+    ASSERT_TRUE(m.SansDialogue()) << Etat2();
+    ETAPE(I.comportement_hakeus == 15);
+
+    // The diamond he leaves.
+    Enchaine(razadori, "Prendre diamant Hakeus", "prendre diamant hakeus 2");
+    const V3 diamant = Position("x_dia").first;
+    m.Mets(diamant[0], diamant[2] - 100.0f);
+    Regarde(diamant);
+    ASSERT_TRUE(IsDevant(razadori, "x_dia", 60, 150)) << Etat2();
+    m.Appuie(CIM::action);
+    ETAPE(I.comportement_hakeus == 17);
+    ETAPE(PossedeObjet(razadori, "x_dia"));
+
+    // Back on the mountain, and on into the temple.
+    m.Mets(0.0f, -495.0f);
+    ETAPE(I.decors == "MON");
+    m.Mets(1500.0f, 0.0f);
+    ETAPE(I.decors == "TME");
+    ETAPE(I.etat_hero == 1);
 }
 
 } // namespace
