@@ -141,9 +141,9 @@ protected:
     }
 
     // A queued command leads into the state the scene waits for.
-    static void Enchaine(const std::string& perso, const std::string& commande, const std::string& etat)
+    static void Enchaine(const std::string& ent, const std::string& commande, const std::string& etat)
     {
-        CType& type = *IsPerso(perso)->GetType();
+        CType& type = IsPerso(ent) != nullptr ? *IsPerso(ent)->GetType() : *IsObjet(ent)->GetType();
         motiontest::Edge(type, "pause", commande, commande);
         motiontest::State(type, commande).Erase(0);
         motiontest::Edge(type, commande, "", etat);
@@ -300,6 +300,72 @@ TEST_F(Episode2Walkthrough, FromTheMountainToTheHandOverToMission2)
     m.Mets(1500.0f, 0.0f);
     ETAPE(I.decors == "TME");
     ETAPE(I.etat_hero == 1);
+
+    // The pieces of the fresco, each from in front of it; the two that hang
+    // highest are out of reach of the harness's hero, whose pivot is on the
+    // ground.
+    const auto Libre = [] { return !PossedePersoObjetCommande(razadori); };
+    const auto Atteint = [](int n) { return n != 3 && n != 10; };
+    for (int essai = 0; essai < 24; ++essai) {
+        int n = 1;
+        while (n <= 12 && (!Atteint(n) || PossedeObjet(razadori, "x_mo" + std::to_string(n))))
+            ++n;
+        if (n > 12)
+            break;
+        const V3 piece = Position("x_mo" + std::to_string(n)).first;
+        m.Mets(piece[0] - 50.0f, piece[2]);
+        Regarde(piece);
+        m.Frame();
+        m.Appuie(CIM::action);
+        Jusqua([&] { return I.prendrepose_mosaique_fresque == 0 && Libre(); }, 60);
+    }
+    for (int n = 1; n <= 12; ++n)
+        ASSERT_EQ(PossedeObjet(razadori, "x_mo" + std::to_string(n)), Atteint(n)) << n << "\n" << Etat2();
+
+    // The pieces into the sockets of the door of the winds: a wrong one
+    // first, taken back, then the six right ones.
+    const auto Met = [&](const char* piece, const char* zone, const char* face) {
+        const V3 z = Centre(zone);
+        m.Mets(z[0], z[2]);
+        Regarde(Centre(face));
+        ASSERT_TRUE(MetEnMain(razadori, piece, ""));
+        m.Appuie(CIM::utiliser);
+        ETAPE(Libre() && !PossedeObjet(razadori, piece));
+    };
+    Met("x_mo2", "t_porte_vents_milieu", "t_oriente_porte_vents_milieu");
+    EXPECT_EQ(I.porte_vents[3], "x_mo2");
+    m.Frame();
+    m.Appuie(CIM::action);
+    ETAPE(Libre() && PossedeObjet(razadori, "x_mo2") && I.porte_vents[3].empty());
+    Met("x_mo1", "t_porte_vents_milieu", "t_oriente_porte_vents_milieu");
+    Met("x_mo4", "t_porte_vents_milieu", "t_oriente_porte_vents_milieu");
+    Met("x_mo5", "t_porte_vents_mil_droite", "t_oriente_porte_vents_droite");
+    Met("x_mo7", "t_porte_vents_droite", "t_oriente_porte_vents_droite");
+    Met("x_mo9", "t_porte_vents_gauche", "t_oriente_porte_vents_gauche");
+    EXPECT_EQ(I.ouverture_porte_vents, 0);
+    Met("x_mo11", "t_porte_vents_mil_gauche", "t_oriente_porte_vents_gauche");
+    EXPECT_EQ(I.ouverture_porte_vents, 1);
+
+    // Saved and loaded here, the story goes on from the same variables.
+    const std::string avant = Bloc();
+    InterfaceMoteur.Init();
+    Charge(avant);
+    EXPECT_EQ(Bloc(), avant);
+    EXPECT_EQ(I.ouverture_porte_vents, 1);
+    EXPECT_EQ(I.porte_vents[0], "x_mo4");
+    EXPECT_EQ(I.comportement_hakeus, 17);
+    EXPECT_EQ(I.missionComplete, 11);
+
+    // The petal let go at the round stone raises the island of Eole.
+    ASSERT_TRUE(MetEnMain(razadori, "x_pet", ""));
+    const V3 pierre = Position("x_dr1").first;
+    m.Mets(pierre[0], pierre[2] - 300.0f);
+    Regarde(pierre);
+    m.Appuie(CIM::utiliser);
+    ETAPE(I.etat_hero == 3);
+    ETAPE(I.etat_hero == 10);
+    EXPECT_TRUE(IsActive("x_ile"));
+    ETAPE(I.etat_hero == 12);
 }
 
 } // namespace
