@@ -366,6 +366,65 @@ TEST_F(Episode2Walkthrough, FromTheMountainToTheHandOverToMission2)
     ETAPE(I.etat_hero == 10);
     EXPECT_TRUE(IsActive("x_ile"));
     ETAPE(I.etat_hero == 12);
+
+    // The diamond shown at the door of the winds opens it.
+    ASSERT_TRUE(MetEnMain(razadori, "x_dia", ""));
+    const V3 milieu = Centre("t_porte_vents_milieu");
+    m.Mets(milieu[0], milieu[2]);
+    Regarde(Centre("t_oriente_porte_vents_milieu"));
+    ETAPE(I.ouverture_porte_vents == 2);
+    EXPECT_FALSE(IsActive("x_col_porte_vents"));
+    ETAPE(Libre());
+    m.Frame(2);
+    for (const char* piece : {"x_mo1", "x_mo4", "x_mo5", "x_mo7", "x_mo9", "x_mo11", "x_mo2"})
+        EXPECT_FALSE(PossedeObjet(razadori, piece)) << piece;
+
+    // The statuettes of the island, taken one after the other in the
+    // island's order, up to the one that lets the hero through.
+    const V3 ile = Position("x_ile").first;
+    for (const char* statue : {"x_sv2", "x_sv6", "x_sv4", "x_sv3", "x_sv1"}) {
+        m.Mets(ile[0], ile[2] - 100.0f);
+        Regarde(ile);
+        m.Frame();
+        m.Appuie(CIM::action);
+        ETAPE(PossedeObjet(razadori, statue) && Libre());
+    }
+
+    // On the table of the winds: the sixth opens the door of Eole, the
+    // first, set in its place, lets the hero walk out.
+    Enchaine("x_peo", "Ouvre", "opened");
+    Enchaine("x_peo", "Ferme doucement", "closed");
+    const V3 table = Centre("t_placement_tablevent");
+    const auto Pose = [&](const char* statue) {
+        ASSERT_TRUE(MetEnMain(razadori, statue, ""));
+        m.Mets(table[0], table[2] - 100.0f);
+        Regarde(table);
+        m.Frame();
+        m.Appuie(CIM::utiliser);
+        ETAPE(I.statue_sur_table_vents == statue && Libre() && !I.bool_fin_place_statue);
+        m.Frame(2);
+    };
+    Pose("x_sv6");
+    ETAPE(GetObjetAnim("x_peo") == "opened" || GetObjetAnim("x_peo") == "opened stand");
+    m.Mets(table[0], table[2] - 100.0f);
+    Regarde(table);
+    m.Frame();
+    m.Appuie(CIM::action);
+    ETAPE(PossedeObjet(razadori, "x_sv6") && Libre());
+    EXPECT_TRUE(I.statue_sur_table_vents.empty());
+    Pose("x_sv1");
+
+    // Through the door of Eole, into mission 2.
+    const V3 porte = Centre("t_passe_porte_eole");
+    m.Mets(porte[0], porte[2]);
+    ETAPE(I.sequence == 3);
+    ETAPE(I.mission == 2);
+    EXPECT_EQ(I.missionComplete, 12);
+    EXPECT_EQ(I.episode, 1);
+    EXPECT_EQ(I.GameOver, 0);
+    CPerso& heros = *IsPerso(razadori);
+    ASSERT_EQ(heros.GetInventaire().size(), 1u);
+    EXPECT_EQ(heros.GetInventaire().front()->GetName(), epee);
 }
 
 } // namespace
