@@ -169,6 +169,33 @@ Figure ReadFigure(const fs::path& file)
     return f;
 }
 
+// The figures are marked as the main exporter's, whose reference plate
+// lies turned from the body: the game turns it by -pi/2 about its own x to
+// stand it up, facing -z. So the plate is the figure's frame turned half
+// a turn about y, then a quarter turn about x; the bones hung on it take
+// the inverse turn and the body stays where it is.
+const CQuaternion& PlateTurn()
+{
+    static const CQuaternion turn = CQuaternion(V3(0, 1, 0), kPi) * CQuaternion(V3(1, 0, 0), kPi / 2);
+    return turn;
+}
+
+struct Placement {
+    CQuaternion rotation;
+    V3 translation;
+};
+
+// A bone's placement in its parent, from its turn and translation in the
+// frame of the bone above it as the figure stands.
+Placement InParent(const Bone& b, const CQuaternion& turn, const V3& at)
+{
+    if (*b.parent == '\0')
+        return {turn * PlateTurn(), at};
+    if (std::string(b.parent) == "_repere_")
+        return {PlateTurn().Conjugate() * turn, InverseTransform(PlateTurn(), at)};
+    return {turn, at};
+}
+
 CDBInstance SkeletonInstance(const Bone& b, float k)
 {
     CDBInstance i;
@@ -176,7 +203,9 @@ CDBInstance SkeletonInstance(const Bone& b, float k)
     i.parent = b.parent;
     i.info = "skeleton";
     i.flag = CDBInstance::skeleton;
-    i.translation = b.at * k;
+    const Placement rest = InParent(b, CQuaternion(), b.at * k);
+    i.rotation = rest.rotation;
+    i.translation = rest.translation;
     i.scale = C3DScale(1.0f);
     return i;
 }
@@ -466,13 +495,15 @@ std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
         for (const Bone& b : Skeleton()) {
             CDBAnimation& a = db.animations[b.name];
             const auto angles = p.angles.find(b.name);
-            a.rotationKeys.emplace_back(key, angles == p.angles.end() ? CQuaternion() : Turn(angles->second));
             V3 at = b.at * f.scale;
             if (std::string(b.name) == "_repere_")
                 at = at + p.root * f.scale;
             else if (std::string(b.name) == "bassin")
                 at = at + V3(0, p.lift * f.scale, 0);
-            a.positionKeys.emplace_back(key, at);
+            const Placement placed =
+                InParent(b, angles == p.angles.end() ? CQuaternion() : Turn(angles->second), at);
+            a.rotationKeys.emplace_back(key, placed.rotation);
+            a.positionKeys.emplace_back(key, placed.translation);
         }
         if (key == frames)
             break;

@@ -355,7 +355,8 @@ public:
         if (decorLoaded)
             free_decor();
         InterfaceMoteur.Decors("");
-        InterfaceMoteur.Mode(0);
+        // Play, as the process starts: later tests step characters.
+        InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
         liste_decor.clear();
         prefixeDecor[0] = '\0';
         refreshWarp = false;
@@ -405,6 +406,15 @@ public:
 
     static CPerso& Perso(const char* name) { return *liste_perso->GetPersoName(name); }
     static CObjet& Objet(const char* name) { return *liste_objet->GetObjetName(name); }
+
+protected:
+    // For a fixture that brings the display and its world up its own way:
+    // from here on Stop() takes them down and gives the data root back.
+    void Started(const std::filesystem::path& oldRoot)
+    {
+        iOldRoot = oldRoot;
+        iStarted = true;
+    }
 
 private:
     static void NewPerso(const char* name, const char* type)

@@ -21,7 +21,7 @@ protected:
     // the game finds it; false when something is missing.
     bool Start()
     {
-        iOldRoot = host::DataRoot();
+        Started(host::DataRoot());
         host::SetDataRoot(test::ProgramPath("meridane").parent_path());
         host::ClearMessageBoxHistory();
         host::ResetWindows();
@@ -65,10 +65,10 @@ protected:
     void TearDown() override
     {
         Stop();
-        host::SetDataRoot(iOldRoot);
+        // The hero's type came from the archives: nothing is left on it.
+        while (liste_type != nullptr)
+            liste_type->Supprime(&liste_type);
     }
-
-    std::filesystem::path iOldRoot;
 };
 
 TEST_F(DemoHero, TheHeroStandsInTheYardOfCMI)

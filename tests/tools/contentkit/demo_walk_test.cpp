@@ -6,6 +6,7 @@
 // collision step gives up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -63,13 +64,60 @@ CDBDatabase SceneDatabase(const std::string& code)
 
 V3 At(CPerso& p) { return p.GetPivotRepere()->Translation(C3DFrame::World()); }
 
+// Sent by the AI with the command along the waypoint graph from the middle
+// of the yard to the waypoint by the gate, a character of the type goes
+// there in the state and stops on it; every collision step finds its way.
+void GoesToAWaypointByAI(test::Scenario& world, const std::string& type, const char* commande = "Marcher",
+                         const char* state = "marcher")
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_walker", type, true));
+    CPerso& walker = world.Perso("p_walker");
+    walker.SetNameDecor("CMI");
+    walker.SetActif(true);
+    walker.SetPresent(true);
+    ASSERT_NE(walker.GetType(), nullptr);
+    ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_12cmi"));
+    ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_11cmi"));
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
+    walker.Place(start);
+    const V3 goal = RechercheChemin.GetRealNodePosition("pp_11cmi");
+    const V3 from = At(walker);
+    ASSERT_TRUE(VaPretEntite("p_walker", "pp_11cmi", false, commande, -1.0f, -1.0f, "", true, false, false));
+
+    bool walked = false;
+    float offGround = 0.0f;
+    for (int frame = 0; frame < 60 * 90 && !walker.IsArrive(); ++frame) {
+        world.Step([](CInterfaceMoteur*) { GerePerso(); });
+        walked = walked || walker.GetCurrentState()->first == state;
+        offGround = std::max(offGround, std::abs(At(walker)[1]));
+    }
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(walker.IsArrive());
+    // The yard's sand is at height 0: the walker stays on it.
+    EXPECT_LT(offGround, 2.0f);
+    const V3 end = At(walker);
+    const auto flat = [](V3 v) { v[1] = 0.0f; return v; };
+    EXPECT_LT((flat(end) - flat(goal)).Length(), (flat(from) - flat(goal)).Length() / 4.0f)
+        << "from " << from[0] << "," << from[2] << " to " << end[0] << "," << end[2] << " goal " << goal[0] << ","
+        << goal[2];
+    // Upright at the end: the head high above the feet (y grows downward).
+    float head = 0.0f;
+    for (auto e = walker.GetSquelette().Begin(); e != walker.GetSquelette().End(); ++e)
+        if (e->Name() == "tete")
+            head = e->Frame().Translation(C3DFrame::World())[1];
+    EXPECT_LT(head, end[1] - 140.0f);
+    for (const std::string& line : world.Messages().Lines())
+        EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
 class DemoWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Run in one process with the others, the hero picture test leaves
-        // its world behind (its fixture's stop is for a world it did not
-        // start), and later tests free the types its entities point to:
+        // Run in one process with the others, a test may leave its world
+        // behind, and later tests free the types its entities point to:
         // those entities are let go untouched. The harness starts from
         // nothing.
         liste_perso = nullptr;
@@ -155,6 +203,13 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
     for (const std::string& line : world->Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
+
+TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "hex"); }
+
+// The camp's porter and the beach soldier have automata of their own over
+// the hero's moves; the soldier runs back on his patrol.
+TEST_F(DemoWalk, ThePorterWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "ppt"); }
+TEST_F(DemoWalk, TheSoldierRunsToAWaypointByAI) { GoesToAWaypointByAI(*world, "spt", "Courir", "courir"); }
 
 // A new game builds CMI with the hero not yet in any decor: CMI's doors
 // load their neighbours while its instances are read, and the hero must
