@@ -52,7 +52,13 @@ bool ParseLine(const std::string& line, ScriptEvent& event)
         event.down = true;
     else if (!host::EqualsNoCase(state, "up"))
         return false;
-    if (ButtonNumber(name, event.code)) {
+    // "key:left" names the arrow key where "left" alone is the button.
+    const bool keyOnly = name.size() > 4 && host::EqualsNoCase(name.substr(0, 4), "key:");
+    if (keyOnly) {
+        if (!KeyScanCode(name.substr(4), event.code))
+            return false;
+        event.kind = ScriptEvent::key;
+    } else if (ButtonNumber(name, event.code)) {
         event.kind = ScriptEvent::button;
         if (words >> event.x) {
             if (!(words >> event.y))

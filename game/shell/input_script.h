@@ -1,5 +1,6 @@
 // Scripted keyboard and mouse input for unattended runs: one event a line,
-//   FRAME KEY down|up            a key by its engine name ("escape", "f4")
+//   FRAME KEY down|up            a key by its engine name ("escape", "f4"),
+//                                or "key:NAME" ("key:left", the arrow key)
 //   FRAME BUTTON down|up [X Y]   "left", "right", "middle", pointer first
 //   FRAME move X Y               the pointer alone
 // where FRAME counts the game frames from 0; blank lines and lines starting

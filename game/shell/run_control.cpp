@@ -1,5 +1,6 @@
 #include "game/shell/run_control.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "engine/render/tga.h"
 #include "platform/application.h"
@@ -22,15 +24,27 @@ constexpr std::int64_t kTicksPerSecond = 1'000'000'000;
 constexpr long kVirtualFramesPerSecond = 60;
 
 // The headless clock: each frame starts 1/60 s after the one before, and
-// every reading moves it on by one tick, so that the scheduler, which waits
-// for time to pass, reaches the next pass as it would with a real clock.
+// every reading of the game's thread moves it on by one tick, so that the
+// scheduler, which waits for time to pass, reaches the next pass as it
+// would with a real clock. Other threads (a movie's decoders) read it
+// without moving it: their readings come at no fixed point of the game's
+// frames and would shift every time the game reads after them. They see
+// the end of the current frame, so that whatever is due within a frame
+// (the picture the frame waits for) can be made while it waits.
 class FrameClock final : public host::TimeSource {
 public:
-    std::int64_t Ticks() override { return iTicks.fetch_add(1, std::memory_order_relaxed) + 1; }
+    std::int64_t Ticks() override
+    {
+        if (std::this_thread::get_id() != iOwner)
+            return std::max(iTicks.load(std::memory_order_relaxed), iFrameEnd.load(std::memory_order_relaxed));
+        return iTicks.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    void Own() { iOwner = std::this_thread::get_id(); }
     std::int64_t Frequency() override { return kTicksPerSecond; }
     void StartOfFrame(long frame)
     {
         const std::int64_t at = frame * kTicksPerSecond / kVirtualFramesPerSecond;
+        iFrameEnd.store((frame + 1) * kTicksPerSecond / kVirtualFramesPerSecond - 1, std::memory_order_relaxed);
         std::int64_t now = iTicks.load(std::memory_order_relaxed);
         while (now < at && !iTicks.compare_exchange_weak(now, at, std::memory_order_relaxed)) {
         }
@@ -38,6 +52,8 @@ public:
 
 private:
     std::atomic<std::int64_t> iTicks{0};
+    std::atomic<std::int64_t> iFrameEnd{0};
+    std::thread::id iOwner;
 };
 
 // Installed for the rest of the process, static destructors included.
@@ -50,6 +66,7 @@ FrameClock& Clock()
 RunOptions gOptions;
 long gFrames = 0;
 long gFedFrame = 0;  // the last frame whose scripted input was handed over
+FrameInputSource gSource;
 bool gFailed = false;
 Vezaziz::CTask gInputTask;
 std::chrono::steady_clock::duration gFramePeriod{};
@@ -217,6 +234,7 @@ void StartRun()
     }
 
     if (host::IsHeadless()) {
+        Clock().Own();
         host::SetTimeSource(&Clock());
     } else {
         long fps = 60;
@@ -227,7 +245,7 @@ void StartRun()
                 std::chrono::duration<double>(1.0 / static_cast<double>(fps)));
         gNextFrame = std::chrono::steady_clock::now();
     }
-    if (!gOptions.input.empty()) {
+    if (!gOptions.input.empty() || gSource) {
         // Before the window reads its input in every pass.
         gInputTask.Priority(1);
         gInputTask.NotifyEvent(Vezaziz::CTask::Event(Vezaziz::CTFunctionEvent<Vezaziz::CTask&>(FeedInput)));
@@ -260,10 +278,14 @@ void EndFrame()
 void FeedFrameInput()
 {
     const long frame = gFrames + 1;
-    if (gOptions.input.empty() || frame <= gFedFrame)
+    if ((gOptions.input.empty() && !gSource) || frame <= gFedFrame)
         return;
     gFedFrame = frame;
+    if (gSource)
+        InjectFrameEvents(gSource(frame), frame);
     InjectFrameEvents(gOptions.input, frame);
 }
+
+void SetFrameInputSource(FrameInputSource source) { gSource = std::move(source); }
 
 long FramesRun() { return gFrames; }

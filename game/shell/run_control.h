@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ void EndFrame();
 // pass, and a loop that runs frames of its own (a cinematic) calls it in
 // each of its frames, beside EndFrame.
 void FeedFrameInput();
+
+// Input made while the game runs, by a tool that plays the game itself
+// and records what it pressed: asked once a frame where scripted input is
+// handed over, before the script's own events of that frame, and what it
+// returns is injected as they are. Set before the application runs.
+using FrameInputSource = std::function<std::vector<ScriptEvent>(long frame)>;
+void SetFrameInputSource(FrameInputSource source);
 
 // Frames run so far.
 long FramesRun();

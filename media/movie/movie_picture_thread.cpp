@@ -1,5 +1,7 @@
 // The ISEND thread: decodes each picture, waits for its due time and shows
 // it or hands it to the host.
+#include <cmath>
+
 #include "media/movie/kvf_plugin.h"
 #include "media/movie/movie_clock.h"
 #include "media/movie/movie_codes.h"
@@ -75,9 +77,13 @@ void VornMovie::ISEND_THREAD()
                 continue;
             }
             // Sleep while the frame is far, yield when it is near; an abort
-            // ends the wait (the feed's last stop lets the frame show).
-            for (double now = newGetTime(); now < due && !Aborting(); now = newGetTime())
-                Sleep(due - now > 2.0 ? 1 : 0);
+            // ends the wait (the feed's last stop lets the frame show). The
+            // clock counts whole milliseconds: the frame is due in the one
+            // its time falls in, or a clock that moves only by frames (a
+            // headless run's) would be read a million times for the rest.
+            const double dueMs = std::floor(due);
+            for (double now = newGetTime(); now < dueMs && !Aborting(); now = newGetTime())
+                Sleep(dueMs - now > 2.0 ? 1 : 0);
         }
 
         if (umsg == VM_OWNLOOP) {

@@ -1,5 +1,6 @@
 #include "tests/support/game_folder.h"
 
+#include <fstream>
 #include <string>
 
 #include "tests/support/fixtures.h"
@@ -50,6 +51,34 @@ int RunGame(const fs::path& folder, const std::string& switches)
     return Run("cd '" + folder.string() + "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane " + switches +
                " >stderr.txt 2>&1")
         .exitCode;
+}
+
+std::vector<std::string> ReadLines(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> ErrorLines(const std::vector<std::string>& log)
+{
+    static const char* const kMarkers[] = {
+        "MessageError",        "not found",   "NOT FOUND",    "Erreur Ouverture",
+        "can't OpenBigFile",   "introuvable", "n'existe pas", "impossible d'ouvrir",
+        "Impossible d'ouvrir", "n'a pu \xEAtre effectu\xE9" "e", "Generating"};
+    std::vector<std::string> errors;
+    for (const std::string& line : log)
+        for (const char* marker : kMarkers)
+            if (line.find(marker) != std::string::npos) {
+                errors.push_back(line);
+                break;
+            }
+    return errors;
 }
 
 } // namespace test

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -18,5 +19,12 @@ void LinkGameFolder(const std::filesystem::path& to, Settings settings = Setting
 // Runs the game headless and unpaced in `folder` with the switches given;
 // its output goes to folder/stderr.txt. The exit status.
 int RunGame(const std::filesystem::path& folder, const std::string& switches);
+
+// A text file's lines, without their line ends ("\n" or "\r\n").
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+
+// The lines of a game's log that make its run a failed one: an error box,
+// a file it could not find or open, a picture it had to draw as a checker.
+std::vector<std::string> ErrorLines(const std::vector<std::string>& log);
 
 } // namespace test

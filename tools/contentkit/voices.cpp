@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "tools/contentkit/source.h"
@@ -138,6 +139,35 @@ void Speak(const fs::path& espeak, const std::vector<Job>& jobs)
         wait();
 }
 
+fs::path CacheFolder(const Output& out) { return out.Root() / ".contentkit" / "voices"; }
+
+// A changed line leaves its old voice behind: what no line of the language
+// uses goes. A language's unit clears its own folder and what no unit
+// writes any more (the folders of languages no longer voiced, the files of
+// the cache's older flat layout), so that units running side by side never
+// meet.
+void DropUnusedVoices(const fs::path& cache, const std::string& language, const Voices& voices,
+                      const std::vector<Job>& jobs)
+{
+    const auto entries = [](const fs::path& folder) {
+        std::vector<fs::path> found;
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            found.push_back(it->path());
+        return found;
+    };
+    std::set<fs::path> used;
+    for (const Job& job : jobs)
+        used.insert(job.cached);
+    std::error_code error;
+    for (const fs::path& file : entries(cache / language))
+        if (!used.count(file))
+            fs::remove_all(file, error);
+    for (const fs::path& entry : entries(cache))
+        if (!fs::is_directory(entry, error) || !voices.languages.count(entry.filename().string()))
+            fs::remove_all(entry, error);
+}
+
 void BuildVoices(const fs::path& dialogue, const std::string& language, const Voices& voices, const fs::path& espeak,
                  Output& out)
 {
@@ -156,7 +186,7 @@ void BuildVoices(const fs::path& dialogue, const std::string& language, const Vo
             std::uint64_t h = Hash(&program, sizeof program);
             for (const std::string& a : job.args)
                 h = Hash(a.data(), a.size() + 1, h);
-            job.cached = out.Root() / ".contentkit" / "voices" / (Hex(h) + ".apc");
+            job.cached = CacheFolder(out) / language / (Hex(h) + ".apc");
             jobs.push_back(std::move(job));
         }
     Speak(espeak, jobs);
@@ -164,6 +194,7 @@ void BuildVoices(const fs::path& dialogue, const std::string& language, const Vo
         const std::string apc = ReadFile(job.cached);
         out.Archive("Voix", job.archivePath, std::vector<std::uint8_t>(apc.begin(), apc.end()));
     }
+    DropUnusedVoices(CacheFolder(out), language, voices, jobs);
 }
 
 } // namespace

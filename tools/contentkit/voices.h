@@ -2,8 +2,9 @@
 // when it is installed and encoded to APC as "Voix\<language>\Adpcm\"
 // plus the line's six numbers. Without espeak-ng the game shows subtitles
 // only. A line already spoken with the same voice and text is taken from
-// the kit's cache under OUT/.contentkit/voices/, so a rebuilt kit does not
-// speak every line again.
+// the kit's cache under OUT/.contentkit/voices/<language>/, so a rebuilt
+// kit does not speak every line again; voices no line uses any more leave
+// the cache when the language's voices are built again.
 //
 // content/texts/voices.txt:
 //   voice LANGUAGE espeak=VOICE [speed=WORDS-A-MINUTE]

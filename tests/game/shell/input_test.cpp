@@ -47,10 +47,31 @@ TEST(InputScript, ReadsKeysButtonsAndMovesInFrameOrder)
     EXPECT_FALSE(events[4].down);
 }
 
+// "left" and "right" are the buttons; the arrow keys of those names are
+// written with "key:".
+TEST(InputScript, NamesTheArrowKeysThatShareTheButtonsNames)
+{
+    std::istringstream in("1 key:left down\n1 KEY:Right up\n2 key:escape down\n");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(in, events, error)) << error;
+    ASSERT_EQ(events.size(), 3u);
+    for (const ScriptEvent& e : events) {
+        EXPECT_EQ(e.kind, ScriptEvent::key);
+        EXPECT_FALSE(e.pointer);
+    }
+    EXPECT_EQ(events[0].code, 0xCBu);
+    EXPECT_TRUE(events[0].down);
+    EXPECT_EQ(events[1].code, 0xCDu);
+    EXPECT_FALSE(events[1].down);
+    EXPECT_EQ(events[2].code, 0x01u);
+}
+
 TEST(InputScript, RefusesLinesItCannotRead)
 {
     for (const char* line : {"x escape down", "-1 escape down", "3 nokey down", "3 escape sideways", "3 escape",
-                             "3 move 1", "3 left down 5", "3 escape down extra", "3 move 1 2 3"}) {
+                             "3 move 1", "3 left down 5", "3 escape down extra", "3 move 1 2 3", "3 key:left down 5 6",
+                             "3 key: down", "3 key:nokey up"}) {
         std::istringstream in(std::string("1 f4 down\n") + line + "\n");
         std::vector<ScriptEvent> events;
         std::string error;

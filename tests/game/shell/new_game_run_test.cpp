@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,10 +26,6 @@ const char* const kNewGame = "5 space down\n6 space up\n"
                              "420 left down 458 76\n"
                              "421 left up 458 76\n";
 constexpr int kFrames = 720;
-
-const char* const kProblems[] = {"MessageError:",       "not found",   "NOT FOUND",       "Erreur Ouverture",
-                                 "can't OpenBigFile",   "introuvable", "n'existe pas",    "impossible d'ouvrir",
-                                 "Impossible d'ouvrir", "n'a pu \xEAtre effectu\xE9" "e"};
 
 const char* const kArchives[] = {"Divers.bf",   "Dialogue.bf", "Objets3D.bf", "Automate.bf",
                                  "Musiques.bf", "WarpZbuf.bf", "Bruitage.bf", "Voix.bf"};
@@ -54,15 +49,6 @@ protected:
     {
         ASSERT_TRUE(fs::exists(iBin / "BigFile" / "Divers.bf")) << "the build puts the demo data beside the programs";
         test::LinkGameFolder(iDir.path(), test::Settings::with);
-    }
-
-    std::vector<std::string> Lines(const std::string& name) const
-    {
-        std::ifstream in(iDir / name, std::ios::binary);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
     }
 
     // Whether the demo data has the file, in an archive or loose.
@@ -100,12 +86,9 @@ protected:
 TEST_F(NewGameRun, StartsPlaysTheMenuAndANewGameWithoutAMissingFile)
 {
     test::WriteFile(iDir / "newgame.txt", std::string(kNewGame));
-    const test::RunResult run =
-        test::Run("cd '" + iDir.path().string() + "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane --frames " +
-                  std::to_string(kFrames) + " --keys newgame.txt 2>stderr.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(test::RunGame(iDir.path(), "--frames " + std::to_string(kFrames) + " --keys newgame.txt"), 0);
 
-    const std::vector<std::string> log = Lines("Meridane.log");
+    const std::vector<std::string> log = test::ReadLines(iDir / "Meridane.log");
     // Start-up, the menu, the story's start and the stop handler, in order.
     const std::vector<std::string> milestones = {"* OpenBigFile(BigFile\\Voix.bf): ok", "* PlayCinematique : teaser",
                                                  "* Interface3D_Start(): DONE ", "bufferName : Scripts\\fondu_in_blanc.eff",
@@ -117,30 +100,14 @@ TEST_F(NewGameRun, StartsPlaysTheMenuAndANewGameWithoutAMissingFile)
         ASSERT_LT(at, log.size()) << "missing or out of order: \"" << want << "\"";
         ++at;
     }
-    for (const std::string& line : Lines("stderr.txt"))
+    for (const std::string& line : test::ReadLines(iDir / "stderr.txt"))
         EXPECT_EQ(line.find("VAR Init"), std::string::npos) << "the log's lines are no console lines: " << line;
 
-    std::vector<std::string> problems, notInTheData;
-    for (const std::string& line : log) {
-        for (const char* marker : kProblems)
-            if (line.find(marker) != std::string::npos) {
-                problems.push_back(line);
-                break;
-            }
-        if (const std::string file = NamedFile(line); !file.empty() && !InTheData(file))
-            notInTheData.push_back(file);
-    }
-    // The demo data is still being completed: while the story asks for
-    // files it does not have, its error lines are the known failure.
-    if (!notInTheData.empty()) {
-        std::string files;
-        for (const std::string& file : notInTheData)
-            files += " " + file;
-        GTEST_SKIP() << "known failure while the demo data lacks files the story reads:" << files << "; "
-                     << problems.size() << " error lines, the first \"" << problems.front() << "\"";
-    }
-    for (const std::string& line : problems)
+    for (const std::string& line : test::ErrorLines(log))
         ADD_FAILURE() << line;
+    for (const std::string& line : log)
+        if (const std::string file = NamedFile(line); !file.empty() && !InTheData(file))
+            ADD_FAILURE() << "the story reads " << file << ", which the demo data lacks";
 }
 
 } // namespace

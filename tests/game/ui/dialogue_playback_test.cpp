@@ -33,21 +33,30 @@ constexpr std::uint8_t kDialogue = CInterfaceMoteur::kModeDialogue;
 constexpr std::uint8_t kSujet = CInterfaceMoteur::kModeSujet;
 constexpr std::uint8_t kNB = CInterfaceMoteur::kModeDialogueNB;
 
+// The story's state in play, and its command table as the program starts
+// it: Init() leaves the commands as they were, and a dialogue a test does
+// not play to its end leaves them all turned off.
+void ResetGameState()
+{
+    InterfaceMoteur.Init();
+    InterfaceMoteur.KeyboardDefaultInit();
+    InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+}
+
 // The game state and the dialogue object of a test, on the virtual clock,
 // without a music manager unless the test makes one.
 class Playback : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InterfaceMoteur.Init();
-        InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+        ResetGameState();
         CDialogue::SetVolumeVoix(50);
         iDialogue = CDialogue::FromText(kDialogues, "dialogue.txt");
     }
     void TearDown() override
     {
         pauseJeu = false;
-        InterfaceMoteur.Init();
+        ResetGameState();
     }
 
     // Steps frames as the dialogue plate does while the dialogue bit is set:
@@ -249,8 +258,7 @@ protected:
     void SetUp() override
     {
         AudioTest::SetUp();
-        InterfaceMoteur.Init();
-        InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu);
+        ResetGameState();
         CDialogue::SetVolumeVoix(50);
         const auto voice = audiotest::Apc(audiotest::Tone(30000, 1, 700), 1);
         using bigfile::WriterEntry;
@@ -272,7 +280,7 @@ protected:
     {
         delete pCMusique;
         pCMusique = nullptr;
-        InterfaceMoteur.Init();
+        ResetGameState();
         AudioTest::TearDown();
     }
     static constexpr const char* kNames[] = {"theme", nullptr};

@@ -40,14 +40,16 @@ protected:
             iOldRoot = host::DataRoot();
         host::SetDataRoot(iData.path());
         iDisplay = std::make_unique<DemoDisplay>(width, height);
+        InterfaceMoteur.KeyboardDefaultInit();
         iMessages.ClearLines();
     }
     void TearDown() override
     {
         iDisplay.reset();
-        // Commands held by a test are let go.
-        for (SActionKey& k : InterfaceMoteur.configKey)
-            k.active = k.activeR = k.commandeLue = 0;
+        // The command table as the program starts it: a dialogue or a
+        // subject list a test left open has every command turned off, and
+        // a command it held is let go.
+        InterfaceMoteur.KeyboardDefaultInit();
         if (!iOldRoot.empty())
             host::SetDataRoot(iOldRoot);
         iOldRoot.clear();

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/fixtures.h"
 #include "tests/support/game_folder.h"
@@ -81,10 +81,11 @@ TEST_F(MenuRun, ATourOfEveryPageEndsThroughTheQuitBox)
     const std::string log = Text("Meridane.log");
     EXPECT_NE(log.find("Credits : fond"), std::string::npos);
     EXPECT_NE(log.find("Terminate "), std::string::npos);
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        for (const char* marker : {"MessageError", "not found", "NOT FOUND", "Impossible", "introuvable",
-                                   "n'existe pas", "Generating", "FULL"})
+    const std::vector<std::string> lines = test::ReadLines(iDir / "Meridane.log");
+    for (const std::string& line : test::ErrorLines(lines))
+        ADD_FAILURE() << line;
+    for (const std::string& line : lines)
+        for (const char* marker : {"Impossible", "FULL"})
             EXPECT_EQ(line.find(marker), std::string::npos) << line;
 }
 

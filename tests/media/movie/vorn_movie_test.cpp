@@ -15,6 +15,7 @@
 #include "media/sound/sound_manager.h"
 #include "platform/host/audio_device.h"
 #include "platform/host/backend.h"
+#include "platform/host/time_source.h"
 #include "platform/host/win32_window.h"
 #include "tests/support/fixtures.h"
 
@@ -301,6 +302,50 @@ TEST_F(VornMovieTest, SuspendAndResumeKeepTheFrameTiming)
         EXPECT_DOUBLE_EQ(host.due[i], i * 20.0);
 }
 
+// A clock that moves only when the test moves it, by whole frames of a
+// 60 Hz loop, as a headless run's clock does; read by the player's threads.
+class LoopClock final : public host::TimeSource {
+public:
+    std::int64_t Ticks() override { return iFrame.load() * 1'000'000 / 60; }
+    std::int64_t Frequency() override { return 1'000'000; }
+    void NextFrame() { ++iFrame; }
+
+private:
+    std::atomic<std::int64_t> iFrame{0};
+};
+
+// The player's clock counts whole milliseconds, and a picture is due in the
+// one its time falls in: at 30 pictures a second, picture n shows on loop
+// frame 2n, whose clock reads a little under n x 33.3 ms, rather than wait
+// for a clock that will not move until the picture has shown.
+TEST_F(VornMovieTest, APictureIsDueInTheMillisecondItsTimeFallsIn)
+{
+    LoopClock clock;
+    host::ScopedTimeSource installed(clock);
+    TestMovie movie = MakeMovie(4);
+    MovieFile file(movie.bytes);
+    VornMovie player;
+    VM_OPTIONS options = Options();
+    options.ISEND_FPS = 30.0f;
+    host.keepPixels = false;
+    ASSERT_EQ(Start(player, file.get(), options), VM_OK);
+    const auto shown = [&] {
+        std::lock_guard lock(host.lock);
+        return host.frames.size();
+    };
+    for (int frame = 0; frame < 7; ++frame) {
+        const std::size_t due = std::size_t(frame / 2 + 1);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (shown() < due && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(shown(), due) << "loop frame " << frame;
+        clock.NextFrame();
+    }
+    player.AbortMovie();
+    player.EndMovie();
+}
+
 TEST_F(VornMovieTest, StepModeShowsOneFrameAtATime)
 {
     TestMovie movie = MakeMovie(4);
@@ -350,25 +395,36 @@ TEST_F(VornMovieTest, SoundSetsTheFrameRate)
 
 // A movie with sound longer than the rings of pictures and of decoded
 // sound (64 each by default) plays to its end: with the player's own sound
-// device, with the host's, and with a host's device that can make no sound
-// buffer (it was never given a cooperative level), where the pictures play
-// alone.
+// device, with the host's, with the one the game's sound manager opens (as
+// the game's cinematics and kvftool play them), and with a host's device
+// that can make no sound buffer (it was never given a cooperative level),
+// where the pictures play alone. A sound that cannot start the pictures
+// once stalled such a movie when its 64th picture filled the ring.
 TEST_F(VornMovieTest, ALongMovieWithSoundPlaysToItsEnd)
 {
     const std::vector<std::uint8_t> apc = Apc(22050, 22050, true);
     TestMovie movie = MakeMovie(200, &apc, 200.0);
     host.keepPixels = false;
-    enum Device { kOwn, kHosts, kWithoutBuffers };
-    for (const Device kind : {kOwn, kHosts, kWithoutBuffers}) {
-        SCOPED_TRACE(kind == kOwn ? "own device" : kind == kHosts ? "host's device" : "device without buffers");
+    enum Device { kOwn, kHosts, kSoundManagers, kWithoutBuffers };
+    for (const Device kind : {kOwn, kHosts, kSoundManagers, kWithoutBuffers}) {
+        SCOPED_TRACE(kind == kOwn             ? "own device"
+                     : kind == kHosts         ? "host's device"
+                     : kind == kSoundManagers ? "the sound manager's device"
+                                              : "device without buffers");
         host.frames.clear();
         host.ends = 0;
         IDirectSound* device = nullptr;
-        if (kind != kOwn)
+        CSoundManager sound;
+        if (kind == kHosts || kind == kWithoutBuffers)
             ASSERT_EQ(DirectSoundCreate(nullptr, &device, nullptr), DS_OK);
         if (kind == kHosts)
             ASSERT_EQ(device->SetCooperativeLevel(GetDesktopWindow(), DSSCL_PRIORITY), DS_OK);
-        params.lpds = device;
+        if (kind == kSoundManagers) {
+            ASSERT_EQ(sound.Initialize(VORNSND_VERSION, 0), 1);
+            ASSERT_EQ(sound.Open(GetDesktopWindow(), sound.GetDevice(0), 1), 1);
+            sound.SetOutputConfig(22050, 16, 2);
+        }
+        params.lpds = kind == kSoundManagers ? sound.DirectSound() : device;
         MovieFile file(movie.bytes);
         VornMovie player;
         ASSERT_EQ(Start(player, file.get(), Options(true)), VM_OK);
@@ -383,6 +439,8 @@ TEST_F(VornMovieTest, ALongMovieWithSoundPlaysToItsEnd)
         EXPECT_EQ(host.frames.size(), 200u);
         EXPECT_EQ(host.ends, 1);
         EXPECT_NEAR(player.GetFrameRate(), 200.0f, 0.5f) << "timed by the sound";
+        if (kind == kSoundManagers)
+            sound.Close();
         if (device)
             device->Release();
     }

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "game/entities/type.h"
-#include "game/world/archives.h"
 #include "tests/support/fixtures.h"
-#include "tests/support/message_recorder.h"
+#include "tests/tools/contentkit/built_types.h"
 
 namespace {
 
@@ -86,54 +85,23 @@ std::vector<DemoType> DemoTypes()
     return types;
 }
 
-class DemoArchiveTypes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
-            if (m->IsOpen())
-                m->Close();
-        OpenBigFile(bfObjets3D, "Objets3D.bf");
-        OpenBigFile(bfAutomate, "Automate.bf");
-    }
-    void TearDown() override
-    {
-        while (liste_type != nullptr)
-            liste_type->Supprime(&liste_type);
-    }
-};
+using DemoArchiveTypes = test::BuiltTypesTest;
 
 TEST_F(DemoArchiveTypes, EveryTypeOfTheArchivesBinds)
 {
     const std::vector<DemoType> types = DemoTypes();
     int characters = 0, automata = 0, models = 0;
     for (const DemoType& t : types) {
-        SCOPED_TRACE(t.name);
-        test::MessageRecorder messages;
-        CType* type = new CType(&liste_type, t.name.c_str(), t.kind, false);
-        messages.Verify();
-        ASSERT_TRUE(type->IsValide());
-        EXPECT_EQ(type->IsScript(), t.automaton);
-        EXPECT_FALSE(type->GetElementSet().IsEmpty());
+        CType* type = test::BindWhole(t.name, t.kind);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->IsScript(), t.automaton) << t.name;
         if (t.kind == 2) {
             ++characters;
-            EXPECT_TRUE(type->IsSquelette());
-            EXPECT_TRUE(type->IsPlaqueRepere());
+            EXPECT_TRUE(type->IsSquelette()) << t.name;
+            EXPECT_TRUE(type->IsPlaqueRepere()) << t.name;
         } else {
             (t.automaton ? automata : models) += 1;
         }
-        for (const auto& [state, set] : type->GetmapAnimSet())
-            EXPECT_FALSE(set.IsEmpty()) << "state " << state;
-        bool texture = false;
-        for (const std::string& line : messages.Lines()) {
-            // A picture not found is drawn as a checker; an automaton that
-            // names a state it lacks or a state with no default edge warns.
-            EXPECT_EQ(line.find("Generating"), std::string::npos) << line;
-            EXPECT_EQ(line.find("----> attention"), std::string::npos) << line;
-            EXPECT_EQ(line.find("n'a pas de fichier"), std::string::npos) << line;
-            texture = texture || (line.rfind("Loading ", 0) == 0 && line.find(".TGA") != std::string::npos);
-        }
-        EXPECT_TRUE(texture) << "no texture was read";
         type->Supprime(&liste_type);
     }
     // The hero and the test mission's cast, the doors and the boat, and

@@ -4,42 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/fixtures.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file)
+// The log of the run in the folder.
+std::string Log(const fs::path& folder)
 {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes = test::ReadFile(folder / "Meridane.log");
+    return std::string(bytes.begin(), bytes.end());
 }
 
-// Every line of a log that shows an error box or a file the game missed.
-void ExpectNoErrorLine(const std::string& log)
+// Each line of the log that makes the run a failed one.
+void ExpectNoErrorLine(const fs::path& folder)
 {
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line))
-        for (const char* marker : {"MessageError", "not found", "NOT FOUND", "Erreur Ouverture", "can't OpenBigFile",
-                                   "n'a pu \xEAtre effectu\xE9" "e", "impossible d'ouvrir", "Impossible d'ouvrir",
-                                   "introuvable", "n'existe pas", "Generating"})
-            EXPECT_EQ(line.find(marker), std::string::npos) << line;
+    for (const std::string& line : test::ErrorLines(test::ReadLines(folder / "Meridane.log")))
+        ADD_FAILURE() << line;
 }
 
 TEST(DemoStartup, TheGameStartsOnTheDemoDataWithoutAMissingFile)
 {
-    const fs::path game = test::ProgramPath("meridane");
-    const test::RunResult r = test::Run(game.string() + " --frames 60 2>&1");
-    ASSERT_EQ(r.exitCode, 0) << r.out;
-    const std::string log = ReadText(game.parent_path() / "Meridane.log");
+    test::TempDir dir;
+    test::LinkGameFolder(dir.path(), test::Settings::with);
+    ASSERT_EQ(test::RunGame(dir.path(), "--frames 60"), 0);
+    const std::string log = Log(dir.path());
     ASSERT_NE(log.find("OpenBigFile(BigFile\\Voix.bf): ok"), std::string::npos) << log;
-    ExpectNoErrorLine(log);
+    ExpectNoErrorLine(dir.path());
 }
 
 // New Game from the menu's top-right icon: the story starts (its dialogues,
@@ -47,30 +43,15 @@ TEST(DemoStartup, TheGameStartsOnTheDemoDataWithoutAMissingFile)
 // and the first mission sets its world up without an error box.
 TEST(DemoStartup, NewGameStartsTheStoryWithoutAMissingFile)
 {
-    const fs::path bin = test::ProgramPath("meridane").parent_path();
     test::TempDir dir;
-    for (const char* folder : {"BigFile", "DivHD", "Fonts", "BankSpr", "Cinemat"}) {
-        if (!fs::exists(bin / folder))
-            continue;
-        fs::create_directories(dir.path() / folder);
-        for (const fs::directory_entry& e : fs::directory_iterator(bin / folder)) {
-            std::error_code error;
-            fs::create_hard_link(e.path(), dir.path() / folder / e.path().filename(), error);
-            if (error)
-                fs::copy_file(e.path(), dir.path() / folder / e.path().filename());
-        }
-    }
-    for (const char* name : {"meridane", "Meridane.INI", "spr_p5.so", "spr_p6.so", "VM6_640x16.so", "VM6_512x16.so"})
-        if (fs::exists(bin / name))
-            fs::copy_file(bin / name, dir.path() / name);
-    std::ofstream(dir.path() / "keys.txt") << "5 space down\n6 space up\n20 move 458 76\n30 left down 458 76\n32 left up 458 76\n";
-    const test::RunResult r = test::Run("cd '" + dir.path().string() +
-                                        "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane --frames 120 --keys keys.txt 2>&1");
-    ASSERT_EQ(r.exitCode, 0) << r.out;
-    const std::string log = ReadText(dir.path() / "Meridane.log");
+    test::LinkGameFolder(dir.path(), test::Settings::with);
+    test::WriteFile(dir / "keys.txt",
+                    std::string("5 space down\n6 space up\n20 move 458 76\n30 left down 458 76\n32 left up 458 76\n"));
+    ASSERT_EQ(test::RunGame(dir.path(), "--frames 120 --keys keys.txt"), 0);
+    const std::string log = Log(dir.path());
     for (const char* fade : {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir"})
         EXPECT_NE(log.find(std::string("bufferName : Scripts\\") + fade + ".eff"), std::string::npos) << fade;
-    ExpectNoErrorLine(log);
+    ExpectNoErrorLine(dir.path());
 }
 
 TEST(DemoStartup, TheStartCinematicPlaysToItsLastFrame)

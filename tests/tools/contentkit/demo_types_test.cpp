@@ -11,9 +11,8 @@
 #include "game/entities/automaton.h"
 #include "game/entities/type.h"
 #include "game/scenario/interface_moteur.h"
-#include "game/world/archives.h"
 #include "tests/support/fixtures.h"
-#include "tests/support/message_recorder.h"
+#include "tests/tools/contentkit/built_types.h"
 
 namespace {
 
@@ -66,30 +65,13 @@ TEST(DemoTypes, EveryAutomatonPassesItsCheck)
     EXPECT_GE(automata, int(std::size(kCharacters))) << list.out;
 }
 
-class DemoTypeBinding : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
-            if (m->IsOpen())
-                m->Close();
-        OpenBigFile(bfObjets3D, "Objets3D.bf");
-        OpenBigFile(bfAutomate, "Automate.bf");
-    }
-    void TearDown() override
-    {
-        while (liste_type != nullptr)
-            liste_type->Supprime(&liste_type);
-    }
-};
+using DemoTypeBinding = test::BuiltTypesTest;
 
 TEST_F(DemoTypeBinding, EveryCharacterTypeBindsItsSkinnedFigure)
 {
     for (const char* name : kCharacters) {
-        test::MessageRecorder messages;
-        CType* type = new CType(&liste_type, name, 2, false);
-        messages.Verify();
-        ASSERT_TRUE(type->IsValide()) << name;
+        CType* type = test::BindWhole(name, 2);
+        ASSERT_NE(type, nullptr);
         EXPECT_TRUE(type->IsScript()) << name;
         EXPECT_TRUE(type->IsSquelette()) << name;
         EXPECT_TRUE(type->IsPlaqueRepere()) << name;
@@ -98,13 +80,8 @@ TEST_F(DemoTypeBinding, EveryCharacterTypeBindsItsSkinnedFigure)
             frames.insert(e->Name());
         for (const char* frame : {"_repere_", "bassin", "tete", "etui", "mainD", "mainG"})
             EXPECT_TRUE(frames.count(frame)) << name << " has no frame " << frame;
-        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
-        for (const auto& [state, set] : type->GetmapAnimSet())
-            EXPECT_FALSE(set.IsEmpty()) << name << ": state " << state;
         for (const char* state : {"pause", "marcher", "courir", "dialoguer", "tomber", "reception", "debut tomber"})
             EXPECT_TRUE(type->GetmapAnimSet().count(state)) << name << " has no state " << state;
-        for (const auto& line : messages.Lines())
-            EXPECT_EQ(line.find("Generating"), std::string::npos) << name << ": " << line;
         type->Supprime(&liste_type);
     }
 }
@@ -112,12 +89,8 @@ TEST_F(DemoTypeBinding, EveryCharacterTypeBindsItsSkinnedFigure)
 TEST_F(DemoTypeBinding, EveryObjectModelBindsWithItsTexture)
 {
     for (const char* name : kObjects) {
-        test::MessageRecorder messages;
-        CType* type = new CType(&liste_type, name, 1, false);
-        messages.Verify();
-        ASSERT_TRUE(type->IsValide()) << name;
-        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
-        EXPECT_TRUE(messages.HasLine(std::string("Loading ") + name + ".TGA")) << name;
+        CType* type = test::BindWhole(name, 1, std::string("Loading ") + name + ".TGA");
+        ASSERT_NE(type, nullptr);
         type->Supprime(&liste_type);
     }
 }
@@ -162,12 +135,8 @@ TEST_F(DemoTypeBinding, EveryInventoryObjectHasAModel)
         if (!name.empty() && name.back() == '\r')
             name.pop_back();
         ++types;
-        test::MessageRecorder messages;
-        CType* type = new CType(&liste_type, name.c_str(), 1, false);
-        messages.Verify();
-        EXPECT_TRUE(type->IsValide()) << name;
-        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << name;
-        type->Supprime(&liste_type);
+        if (CType* type = test::BindWhole(name, 1))
+            type->Supprime(&liste_type);
     }
     EXPECT_GT(types, 0) << texts.out;
 }

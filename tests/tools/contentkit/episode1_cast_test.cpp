@@ -8,170 +8,59 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <memory>
+#include <filesystem>
 #include <set>
-#include <sstream>
 
 #include "engine/core/db_file.h"
 #include "game/entities/automaton.h"
 #include "game/entities/automaton_reader.h"
 #include "game/entities/type.h"
 #include "game/scenario/interface_moteur.h"
-#include "game/world/archives.h"
-#include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
-#include "tests/tools/contentkit/built_data.h"
-#include "tests/support/message_recorder.h"
-#include "tools/contentkit/text_files.h"
+#include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_types.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Vezaziz;
 
+using test::Name;
 using test::ReadBuiltEntry;
-using test::HasBuiltEntry;
-
-bool ReadDatabase(const std::string& name, CDBDatabase& db)
-{
-    std::string bytes;
-    if (!ReadBuiltEntry("Objets3D", name, bytes))
-        return false;
-    Load(bytes.data(), bytes.size(), db);
-    return true;
-}
-
-struct Name {
-    std::string kind, scope, name;
-};
+using test::TypeAutomaton;
 
 std::vector<Name> Names()
 {
-    std::ifstream in(test::FixturePath("contentkit/episode1_names.txt"));
-    EXPECT_TRUE(in.good());
-    static const std::set<std::string> scoped = {"state", "command", "frame"};
-    std::vector<Name> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        Name n;
-        std::istringstream words(line);
-        words >> n.kind;
-        if (scoped.count(n.kind))
-            words >> n.scope;
-        std::getline(words >> std::ws, n.name);
-        // The game's names are code page 1252, the list is UTF-8.
-        n.name = contentkit::ToCp1252(n.name, "episode1_names.txt");
-        names.push_back(n);
-    }
-    return names;
-}
-
-// A type's automaton as the game reads it.
-struct Automaton {
-    bool found = false;
-    bool perso = false;
-    std::vector<SAutStatement> statements;
-    std::set<std::string> states, commands;
-};
-
-const Automaton& TypeAutomaton(const std::string& type)
-{
-    static std::map<std::string, Automaton> types;
-    auto [it, fresh] = types.try_emplace(type);
-    Automaton& a = it->second;
-    if (!fresh)
-        return a;
-    std::string text;
-    a.perso = ReadBuiltEntry("Automate", "Auto_per\\" + type + ".aut", text);
-    if (!a.perso && !ReadBuiltEntry("Automate", "Auto_obj\\" + type + ".aut", text))
-        return a;
-    a.found = true;
-    a.statements = ReadAutomate(text.c_str(), a.perso ? 2 : 1);
-    for (const SAutStatement& s : a.statements) {
-        if (s.kind == SAutStatement::header)
-            continue;
-        a.states.insert(s.name);
-        for (const SAutEdge& e : s.edges)
-            a.commands.insert(e.command);
-    }
-    return a;
-}
-
-bool HasFrame(const std::string& model, const std::string& frame)
-{
-    CDBDatabase db;
-    return (ReadDatabase("Anim_per\\" + model + ".db", db) || ReadDatabase("Objets3D\\" + model + ".db", db)) &&
-           db.instances.count(frame) != 0;
-}
-
-// Why the data lacks the name, or empty when it holds it.
-std::string Missing(const Name& n)
-{
-    if (n.kind == "character") {
-        const Automaton& a = TypeAutomaton(n.name);
-        return a.found && a.perso ? "" : "no character automaton";
-    }
-    if (n.kind == "model")
-        return HasBuiltEntry("Objets3D", "Objets3D\\" + n.name + ".db") || TypeAutomaton(n.name).found ? "" : "no model";
-    if (n.kind == "state")
-        return TypeAutomaton(n.scope).states.count(n.name) ? "" : "no such state";
-    if (n.kind == "command")
-        return n.name == "Defaut" || TypeAutomaton(n.scope).commands.count(n.name) ? "" : "no state takes the command";
-    if (n.kind == "frame")
-        return HasFrame(n.scope, n.name) ? "" : "no such frame";
-    if (n.kind == "texture")
-        return HasBuiltEntry("Objets3D", "Anim_per\\" + n.name) ? "" : "no texture";
-    return "an unknown kind of name";
+    return test::ReadNames("contentkit/episode1_names.txt", {"state", "command", "frame"});
 }
 
 TEST(Episode1Cast, TheDemoDataHoldsEveryNameTheEpisodeUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 150u);
-    for (const Name& n : names) {
-        const std::string why = Missing(n);
-        EXPECT_EQ(why, "") << n.kind << " " << n.scope << " \"" << n.name << "\"";
-    }
+    test::ExpectNoneMissing(names, test::MissingFromBuiltData);
 }
 
 // The test itself tells a missing name from a present one.
 TEST(Episode1Cast, ANameTheDataLacksIsFound)
 {
-    for (const Name& n : std::vector<Name>{{"character", "", "o_pne"},
-                                           {"character", "", "zzz"},
-                                           {"model", "", "x_nothing"},
-                                           {"state", "hex", "voler"},
-                                           {"state", "ppt", "pause menottes"},
-                                           {"command", "gpc", "Voler"},
-                                           {"command", "o_cai", "Tombe"},
-                                           {"frame", "hex_corps", "queue"},
-                                           {"texture", "", "m_hex.tga"}})
-        EXPECT_NE(Missing(n), "") << n.kind << " " << n.scope << " " << n.name;
+    test::ExpectAllMissing({{"character", "", "o_pne"},
+                            {"character", "", "zzz"},
+                            {"model", "", "x_nothing"},
+                            {"state", "hex", "voler"},
+                            {"state", "ppt", "pause menottes"},
+                            {"command", "gpc", "Voler"},
+                            {"command", "o_cai", "Tombe"},
+                            {"command", "zzz", "Defaut"},
+                            {"frame", "hex_corps", "queue"},
+                            {"texture", "", "m_hex.tga"}},
+                           test::MissingFromBuiltData);
 }
 
 // The game binds each type of the cast as the set-up creates it: no error
 // box (a missing model, animation or texture shows one), no line of the
 // automaton check, and every state with its animation.
-class Episode1CastBinding : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
-            if (m->IsOpen())
-                m->Close();
-        OpenBigFile(bfObjets3D, "Objets3D.bf");
-        OpenBigFile(bfAutomate, "Automate.bf");
-    }
-    void TearDown() override
-    {
-        while (liste_type != nullptr)
-            liste_type->Supprime(&liste_type);
-    }
-};
+using Episode1CastBinding = test::BuiltTypesTest;
 
 TEST_F(Episode1CastBinding, EveryTypeOfTheCastBindsWithoutAnError)
 {
@@ -180,14 +69,9 @@ TEST_F(Episode1CastBinding, EveryTypeOfTheCastBindsWithoutAnError)
         if (n.kind != "character" && n.kind != "model")
             continue;
         ++types;
-        test::MessageRecorder messages;
-        CType* type = new CType(&liste_type, n.name.c_str(), n.kind == "character" ? 2 : 1, false);
-        messages.Verify();
-        ASSERT_TRUE(type->IsValide()) << n.name;
-        EXPECT_FALSE(type->GetElementSet().IsEmpty()) << n.name;
-        for (const auto& line : messages.Lines())
-            EXPECT_EQ(line.find("attention"), std::string::npos) << n.name << ": " << line;
-        const Automaton& a = TypeAutomaton(n.name);
+        CType* type = test::BindWhole(n.name, n.kind == "character" ? 2 : 1);
+        ASSERT_NE(type, nullptr);
+        const test::BuiltAutomaton& a = TypeAutomaton(n.name);
         EXPECT_EQ(type->IsScript(), a.found) << n.name;
         for (const std::string& state : a.states)
             EXPECT_TRUE(state == "stop" || type->GetmapAnimSet().count(state)) << n.name << ": state " << state;
@@ -203,7 +87,7 @@ TEST_F(Episode1CastBinding, EveryTypeOfTheCastBindsWithoutAnError)
 // The path ends at the state the default edges rest in.
 std::vector<std::string> Play(const std::string& type, const std::string& from, const std::vector<std::string>& commands)
 {
-    const Automaton& a = TypeAutomaton(type);
+    const test::BuiltAutomaton& a = TypeAutomaton(type);
     CStateAutomata automata;
     for (const SAutStatement& s : a.statements)
         if (s.kind != SAutStatement::header)
@@ -329,14 +213,14 @@ TEST(Episode1Cast, TheLevelCodesCommandChainsReachTheStatesItWaitsFor)
 // the model's material names "M_her.TGA", and the two pictures differ.
 TEST(Episode1Cast, TheHerosDisguiseIsASecondTextureOfHisModel)
 {
-    const Automaton& hero = TypeAutomaton("hex");
+    const test::BuiltAutomaton& hero = TypeAutomaton("hex");
     ASSERT_TRUE(hero.found);
     std::string model;
     for (const SAutStatement& s : hero.statements)
         if (s.kind == SAutStatement::header)
             model = s.database;
     CDBDatabase db;
-    ASSERT_TRUE(ReadDatabase("Anim_per\\" + model + ".db", db)) << model;
+    ASSERT_TRUE(test::ReadBuiltDatabase("Anim_per\\" + model + ".db", db)) << model;
     std::set<std::string> textures;
     for (const auto& [name, material] : db.materials)
         textures.insert(material.texture);

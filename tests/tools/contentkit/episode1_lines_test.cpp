@@ -20,39 +20,19 @@
 #include "game/ui/dialogue.h"
 #include "media/adpcm/adpcm.h"
 #include "tests/support/fixtures.h"
-#include "tests/tools/contentkit/built_data.h"
+#include "tests/tools/contentkit/built_names.h"
 #include "tools/contentkit/voices.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using test::HasBuiltEntry;
+using test::kBuiltLanguages;
+using test::Name;
 using test::ReadBuiltEntry;
-
-const char* const kLanguages[] = {"Francais", "English"};
-
-struct Name {
-    std::string kind, scope, name;
-};
 
 std::vector<Name> Names()
 {
-    std::ifstream in(test::FixturePath("contentkit/episode1_lines.txt"));
-    EXPECT_TRUE(in.good());
-    std::vector<Name> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        Name n;
-        std::istringstream words(line);
-        words >> n.kind;
-        if (n.kind == "subject")
-            words >> n.scope;
-        words >> n.name;
-        names.push_back(n);
-    }
-    return names;
+    return test::ReadNames("contentkit/episode1_lines.txt", {"subject"});
 }
 
 // The built story dialogue of a language, read by the game's reader.
@@ -119,29 +99,8 @@ std::string MissingDialogue(const Name& n, CDialogue& story)
 
 std::string Missing(const Name& n)
 {
-    const fs::path bin = test::ProgramPath("meridane").parent_path();
-    if (n.kind == "effect")
-        return HasBuiltEntry("Divers", "Scripts\\" + n.name + ".eff") && HasBuiltEntry("Divers", "Scripts\\" + n.name + ".ses")
-                   ? ""
-                   : "no effect script";
-    if (n.kind == "sound")
-        return HasBuiltEntry("Bruitage", "Bruitage\\" + n.name + ".APC") ? "" : "no sound";
-    if (n.kind == "music") {
-        const int index = std::stoi(n.name);
-        if (index < 0 || index >= 53 || ListeMusiques[index] == nullptr)
-            return "no music of that index";
-        return HasBuiltEntry("Musiques", "Musiques\\" + std::string(ListeMusiques[index]) + ".apc") ? "" : "no tune";
-    }
-    if (n.kind == "cinematic") {
-        if (!fs::is_regular_file(bin / "Cinemat" / (n.name + ".kvf")))
-            return "no movie";
-        for (const char* language : kLanguages)
-            if (!HasBuiltEntry("Dialogue", "Dialogue\\" + std::string(language) + "\\" + n.name + ".txt"))
-                return std::string("no subtitles in ") + language;
-        return "";
-    }
     if (n.kind == "dialogue" || n.kind == "line" || n.kind == "subject" || n.kind == "follows") {
-        for (const char* language : kLanguages) {
+        for (const char* language : kBuiltLanguages) {
             CDialogue* story = Story(language);
             if (story == nullptr)
                 return std::string("no dialogue file in ") + language;
@@ -151,33 +110,32 @@ std::string Missing(const Name& n)
         }
         return "";
     }
-    return "an unknown kind of name";
+    return test::MissingFromBuiltData(n);
 }
 
 TEST(Episode1Lines, TheDemoDataHoldsEveryNameTheEpisodePlays)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 250u);
-    for (const Name& n : names)
-        EXPECT_EQ(Missing(n), "") << n.kind << " " << n.scope << " \"" << n.name << "\"";
+    test::ExpectNoneMissing(names, Missing);
 }
 
 // The test itself tells a missing name, a subject that starts off and a
 // dialogue out of order from present ones.
 TEST(Episode1Lines, ANameTheDataLacksIsFound)
 {
-    for (const Name& n : std::vector<Name>{{"effect", "", "fumee"},
-                                           {"sound", "", "silence"},
-                                           {"music", "", "53"},
-                                           {"cinematic", "", "esc_prison_0"},
-                                           {"dialogue", "", "1.1.9.9.9"},
-                                           {"dialogue", "", "100.100.100.1.1"},  // a bare subject
-                                           {"line", "", "1.1.3.16.2.3"},
-                                           {"subject", "any", "1.1.1.5.1"},
-                                           {"subject", "offered", "1.1.3.4.2"},
-                                           {"follows", "", "1.1.1.5.6"},
-                                           {"follows", "", "1.1.1.1.1"}})
-        EXPECT_NE(Missing(n), "") << n.kind << " " << n.scope << " " << n.name;
+    test::ExpectAllMissing({{"effect", "", "fumee"},
+                            {"sound", "", "silence"},
+                            {"music", "", "53"},
+                            {"cinematic", "", "esc_prison_0"},
+                            {"dialogue", "", "1.1.9.9.9"},
+                            {"dialogue", "", "100.100.100.1.1"},  // a bare subject
+                            {"line", "", "1.1.3.16.2.3"},
+                            {"subject", "any", "1.1.1.5.1"},
+                            {"subject", "offered", "1.1.3.4.2"},
+                            {"follows", "", "1.1.1.5.6"},
+                            {"follows", "", "1.1.1.1.1"}},
+                           Missing);
 }
 
 // With espeak-ng at build time every spoken line of the story has a voice
@@ -186,7 +144,7 @@ TEST(Episode1Lines, EverySpokenLineHasAVoiceWhenTheKitCouldSpeak)
 {
     if (contentkit::FindEspeak().empty())
         GTEST_SKIP() << "no espeak-ng: the game shows subtitles only";
-    for (const char* language : kLanguages) {
+    for (const char* language : kBuiltLanguages) {
         CDialogue* story = Story(language);
         ASSERT_NE(story, nullptr);
         int voices = 0;

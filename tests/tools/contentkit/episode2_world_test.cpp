@@ -7,19 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/core/db_file.h"
-#include "game/entities/automaton_reader.h"
-#include "game/scenario/story_startup.h"
-#include "media/bigfile/bigfile_manager.h"
-#include "tests/support/fixtures.h"
-#include "tests/tools/contentkit/built_data.h"
-#include "tools/contentkit/text_files.h"
+#include "tests/tools/contentkit/built_names.h"
 
 namespace {
 
@@ -32,34 +24,15 @@ std::string Lower(std::string s)
     return s;
 }
 
-using test::ReadBuiltEntry;
 using test::HasBuiltEntry;
-
-struct Name {
-    std::string kind, scope, name;
-};
+using test::kBuiltLanguages;
+using test::Name;
+using test::ReadBuiltEntry;
 
 std::vector<Name> Names()
 {
-    std::ifstream in(test::FixturePath("contentkit/episode2_names.txt"));
-    EXPECT_TRUE(in.good());
-    static const std::set<std::string> scoped = {"camera", "trigger", "waypoint", "door", "entity", "state", "command", "frame"};
-    std::vector<Name> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        Name n;
-        std::istringstream words(line);
-        words >> n.kind;
-        if (scoped.count(n.kind))
-            words >> n.scope;
-        std::getline(words >> std::ws, n.name);
-        // The game's names are code page 1252, the list is UTF-8.
-        n.name = contentkit::ToCp1252(n.name, "episode2_names.txt");
-        names.push_back(n);
-    }
-    return names;
+    return test::ReadNames("contentkit/episode2_names.txt",
+                           {"camera", "trigger", "waypoint", "door", "entity", "state", "command", "frame"});
 }
 
 // What a decor's scene database holds, by the names the world gives them.
@@ -94,48 +67,6 @@ const DecorNames& Decor(const std::string& code)
     return d;
 }
 
-// A type's automaton: its states and the commands of their edges.
-struct Automaton {
-    bool found = false;
-    std::set<std::string> states, commands;
-};
-
-const Automaton& TypeAutomaton(const std::string& type)
-{
-    static std::map<std::string, Automaton> types;
-    auto [it, fresh] = types.try_emplace(type);
-    Automaton& a = it->second;
-    if (!fresh)
-        return a;
-    std::string text;
-    int kind = 2;
-    if (!ReadBuiltEntry("Automate", "Auto_per\\" + type + ".aut", text)) {
-        kind = 1;
-        if (!ReadBuiltEntry("Automate", "Auto_obj\\" + type + ".aut", text))
-            return a;
-    }
-    a.found = true;
-    for (const SAutStatement& s : ReadAutomate(text.c_str(), kind)) {
-        if (s.kind == SAutStatement::header)
-            continue;
-        a.states.insert(s.name);
-        for (const SAutEdge& e : s.edges)
-            a.commands.insert(e.command);
-    }
-    return a;
-}
-
-// A model database (a character's or an object's) has an instance of the name.
-bool HasFrame(const std::string& model, const std::string& frame)
-{
-    std::string bytes;
-    if (!ReadBuiltEntry("Objets3D", "Anim_per\\" + model + ".db", bytes) && !ReadBuiltEntry("Objets3D", "Objets3D\\" + model + ".db", bytes))
-        return false;
-    CDBDatabase db;
-    Load(bytes.data(), bytes.size(), db);
-    return db.instances.count(frame) != 0;
-}
-
 // A dialogue file of the language holds the header of the address.
 bool HasDialogue(const std::string& language, const std::string& address)
 {
@@ -147,7 +78,6 @@ bool HasDialogue(const std::string& language, const std::string& address)
 // Why the data lacks the name, or empty when it holds it.
 std::string Missing(const Name& n)
 {
-    const fs::path bin = test::ProgramPath("meridane").parent_path();
     if (n.kind == "decor")
         return Decor(n.name).found ? "" : "no scene database";
     if (n.kind == "camera")
@@ -156,71 +86,38 @@ std::string Missing(const Name& n)
         return Decor(n.scope).instances.count(n.name) ? "" : "not in the decor";
     if (n.kind == "door")
         return Decor(n.scope).doors.count(n.name) ? "" : "no such door";
-    if (n.kind == "character")
-        return TypeAutomaton(n.name).found ? "" : "no automaton";
-    if (n.kind == "model")
-        return HasBuiltEntry("Objets3D", "Objets3D\\" + n.name + ".db") || TypeAutomaton(n.name).found ? "" : "no model";
-    if (n.kind == "state")
-        return TypeAutomaton(n.scope).states.count(n.name) ? "" : "no such state";
-    if (n.kind == "command")
-        return TypeAutomaton(n.scope).commands.count(n.name) ? "" : "no state takes the command";
-    if (n.kind == "frame")
-        return HasFrame(n.scope, n.name) ? "" : "no such frame";
-    if (n.kind == "effect")
-        return HasBuiltEntry("Divers", "Scripts\\" + n.name + ".eff") && HasBuiltEntry("Divers", "Scripts\\" + n.name + ".ses")
-                   ? ""
-                   : "no effect script";
-    if (n.kind == "sound")
-        return HasBuiltEntry("Bruitage", "Bruitage\\" + n.name + ".APC") ? "" : "no sound";
-    if (n.kind == "music") {
-        const int index = std::stoi(n.name);
-        if (index < 0 || index >= 53 || ListeMusiques[index] == nullptr)
-            return "no music of that index";
-        return HasBuiltEntry("Musiques", "Musiques\\" + std::string(ListeMusiques[index]) + ".apc") ? "" : "no tune";
-    }
     if (n.kind == "dialogue" || n.kind == "subject") {
-        for (const char* language : {"Francais", "English"})
+        for (const char* language : kBuiltLanguages)
             if (!HasDialogue(language, n.name))
                 return std::string("no dialogue in ") + language;
         return "";
     }
-    if (n.kind == "cinematic") {
-        if (!fs::is_regular_file(bin / "Cinemat" / (n.name + ".kvf")))
-            return "no movie";
-        for (const char* language : {"Francais", "English"})
-            if (!HasBuiltEntry("Dialogue", "Dialogue\\" + std::string(language) + "\\" + n.name + ".txt"))
-                return std::string("no subtitles in ") + language;
-        return "";
-    }
-    return "an unknown kind of name";
+    return test::MissingFromBuiltData(n);
 }
 
 TEST(Episode2World, TheDemoDataHoldsEveryNameTheEpisodeUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 200u);
-    for (const Name& n : names) {
-        const std::string why = Missing(n);
-        EXPECT_EQ(why, "") << n.kind << " " << n.scope << " \"" << n.name << "\"";
-    }
+    test::ExpectNoneMissing(names, Missing);
 }
 
 // The test itself tells a missing name from a present one.
 TEST(Episode2World, ANameTheDataLacksIsFound)
 {
-    for (const Name& n : std::vector<Name>{{"decor", "", "ZZZ"},
-                                           {"trigger", "TME", "t_nowhere"},
-                                           {"waypoint", "MON", "pp_02tme"},
-                                           {"entity", "MAH", "x_mo1"},
-                                           {"camera", "MAH", "5"},
-                                           {"state", "hak", "voler"},
-                                           {"command", "porte_eole", "Voler"},
-                                           {"model", "", "x_nothing"},
-                                           {"sound", "", "silence"},
-                                           {"dialogue", "", "1.2.9.9.9"},
-                                           {"frame", "ile_eole", "mainD"},
-                                           {"cinematic", "", "vision_z"}})
-        EXPECT_NE(Missing(n), "") << n.kind << " " << n.name;
+    test::ExpectAllMissing({{"decor", "", "ZZZ"},
+                            {"trigger", "TME", "t_nowhere"},
+                            {"waypoint", "MON", "pp_02tme"},
+                            {"entity", "MAH", "x_mo1"},
+                            {"camera", "MAH", "5"},
+                            {"state", "hak", "voler"},
+                            {"command", "porte_eole", "Voler"},
+                            {"model", "", "x_nothing"},
+                            {"sound", "", "silence"},
+                            {"dialogue", "", "1.2.9.9.9"},
+                            {"frame", "ile_eole", "mainD"},
+                            {"cinematic", "", "vision_z"}},
+                           Missing);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "tests/support/fixtures.h"
@@ -75,6 +77,70 @@ TEST(Voices, SpokenLinesAreNamedByTheirSixNumbers)
 
     std::ofstream(dir / "bad.txt") << "dialogue 1.1.256.1.1\nline p_hex \"Un.\"\n";
     EXPECT_THROW(ReadStoryDialogues(dir / "bad.txt"), std::runtime_error);
+}
+
+// The kit's voice cache after a kit run: one file a spoken line of each
+// voiced language, nothing left of a line whose text changed, of a language
+// no longer voiced, or of an older layout. A stand-in for espeak-ng (first
+// on the PATH) writes the same short WAV file for every line.
+TEST(Voices, TheCacheKeepsOnlyTheVoicesOfTheLinesOfTheLastRun)
+{
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    test::WriteFile(dir / "line.wav", Wav(std::vector<short>(2205, 1000), kSoundRate, 1, false));
+    fs::create_directories(dir / "bin");
+    test::WriteFile(dir / "bin" / "espeak-ng", "#!/bin/sh\nwhile [ \"$1\" != -w ]; do shift; done\ncp '" +
+                                                   (dir / "line.wav").string() + "' \"$2\"\n");
+    fs::permissions(dir / "bin" / "espeak-ng", fs::perms::owner_all);
+    const fs::path texts = dir / "content" / "texts";
+    const auto dialogue = [&](const std::string& language, const std::string& second) {
+        fs::create_directories(texts / language);
+        test::WriteFile(texts / language / "dialogue.txt", "dialogue 1.1.1.1.1\nsubject P_AON \"Un\"\n"
+                                                           "line p_hex \"Un.\"\nline p_mpt \"" + second + "\"\n");
+    };
+    const fs::path cache = dir / "out" / ".contentkit" / "voices";
+    const auto kit = [&] {
+        const test::RunResult r = test::Run("PATH='" + (dir / "bin").string() + "':\"$PATH\" " +
+                                            test::ProgramPath("contentkit").string() + " '" + (dir / "content").string() +
+                                            "' '" + (dir / "out").string() + "' -j2 --quiet 2>&1");
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+    };
+    const auto cached = [&](const fs::path& folder) {
+        std::set<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            names.insert(it->path().filename().string());
+        return names;
+    };
+
+    fs::create_directories(texts);
+    test::WriteFile(texts / "voices.txt", "voice Francais espeak=fr\nvoice English espeak=en\n");
+    dialogue("Francais", "Deux.");
+    dialogue("English", "Two.");
+    kit();
+    EXPECT_EQ(cached(cache), (std::set<std::string>{"English", "Francais"}));
+    const std::set<std::string> before = cached(cache / "Francais");
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(cached(cache / "English").size(), 2u);
+
+    // The second French line changes; English is no longer voiced; a file
+    // of the flat layout lies in the cache.
+    test::WriteFile(cache / "0123456789abcdef.apc", std::string("old"));
+    test::WriteFile(texts / "voices.txt", "voice Francais espeak=fr\n");
+    dialogue("Francais", "Trois.");
+    kit();
+    EXPECT_EQ(cached(cache), std::set<std::string>{"Francais"});
+    const std::set<std::string> after = cached(cache / "Francais");
+    ASSERT_EQ(after.size(), 2u);
+    std::set<std::string> kept;
+    for (const std::string& name : after)
+        if (before.count(name))
+            kept.insert(name);
+    EXPECT_EQ(kept.size(), 1u) << "the unchanged line keeps its voice, the changed one has a new one";
+    const test::RunResult list = test::Run(test::ProgramPath("bftool").string() + " list '" +
+                                           (dir / "out" / "BigFile" / "Voix.bf").string() + "' 2>&1");
+    for (const char* entry : {"010101010101.apc", "010101010102.apc"})
+        EXPECT_NE(list.out.find(entry), std::string::npos) << list.out;
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// The route the pilot plays: one step a line of a text file,
+//   wait N                  N frames with nothing pressed
+//   tap KEY [N]             a key held N frames (2), "key:" names as in a keys file
+//   click X Y               the pointer to (X, Y), then a click ten frames later
+//   walk X Z [R]            the hero walks to within R (40) of (X, Z) on the ground
+//   face NAME               the hero turns to the character or object NAME
+//   until WHAT              frames until it holds: "decor NAME", "sequence N",
+//                           "var NAME N" (a story variable of episode 1),
+//                           "play" (the game runs, no movie, the hero free),
+//                           "free" (no dialogue, no subjects), "subjects"
+//                           (the subject list waits for a choice)
+//   choose S EV D           the subject (sequence, event, dialogue) picked
+//                           from the list with the arrow keys and the space bar
+//   leave                   the subject list left with escape
+//   mark NAME               noted in the keys file as "# mark NAME F", F the
+//                           frame just run (the one a --shot F pictures)
+//   end                     the recording ends, noted as "# end F", F the
+//                           last frame run
+// with "#" comments. A step gives up after `within N` frames when its line
+// ends so (4000 by default).
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace route {
+
+struct Step {
+    enum Kind { wait, tap, click, walk, face, until, choose, leave, mark, end };
+    Kind kind = wait;
+    std::string name;          // key, entity, condition, decor, variable or mark
+    std::vector<float> values;  // the numbers, in the order of the line
+    long within = 4000;
+    int line = 0;
+    std::string text;  // the line, for messages
+};
+
+// The steps of the plan; false with a message naming the first bad line.
+bool ReadPlan(std::istream& in, std::vector<Step>& steps, std::string& error);
+
+} // namespace route
