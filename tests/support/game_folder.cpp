@@ -22,7 +22,7 @@ void Link(const fs::path& from, const fs::path& to)
 
 } // namespace
 
-void LinkGameFolder(const fs::path& to, Settings settings)
+void LinkGameFolder(const fs::path& to, Settings settings, const std::string& program)
 {
     const fs::path bin = ProgramPath("meridane").parent_path();
     for (const char* folder : {"BigFile", "Cinemat", "DivHD", "Fonts", "BankSpr"}) {
@@ -37,8 +37,8 @@ void LinkGameFolder(const fs::path& to, Settings settings)
                 Link(e.path(), target);
         }
     }
-    for (const char* name : {"meridane", "spr_p5.so", "spr_p6.so", "VM6_640x16.so", "VM6_512x16.so", "VM6_800x16.so",
-                             "VM6_1024x16.so"})
+    Link(bin / program, to / program);
+    for (const char* name : {"spr_p5.so", "spr_p6.so", "VM6_640x16.so", "VM6_512x16.so", "VM6_800x16.so", "VM6_1024x16.so"})
         if (fs::exists(bin / name))
             Link(bin / name, to / name);
     // The game writes its settings file: a copy, never a link.

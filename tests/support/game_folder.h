@@ -11,10 +11,11 @@ namespace test {
 
 enum class Settings { without, with };
 
-// Links (or, across file systems, copies) the program, its modules, the
-// demo data's folders and, when asked, the settings file "Meridane.INI"
-// into `to`.
-void LinkGameFolder(const std::filesystem::path& to, Settings settings = Settings::without);
+// Links (or, across file systems, copies) the program (the game, or a
+// probe built beside it), its modules, the demo data's folders and, when
+// asked, the settings file "Meridane.INI" into `to`.
+void LinkGameFolder(const std::filesystem::path& to, Settings settings = Settings::without,
+                    const std::string& program = "meridane");
 
 // Runs the game headless and unpaced in `folder` with the switches given;
 // its output goes to folder/stderr.txt. The exit status.

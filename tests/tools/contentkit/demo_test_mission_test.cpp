@@ -19,6 +19,7 @@
 
 #include "tests/game/shell/render_scene.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -56,30 +57,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(iBin / "BigFile" / "Divers.bf")) << "the build puts the demo data beside the programs";
-        for (const char* folder : {"BigFile", "DivHD", "Fonts", "BankSpr", "Cinemat"}) {
-            if (!fs::exists(iBin / folder))
-                continue;
-            for (const fs::directory_entry& e : fs::recursive_directory_iterator(iBin / folder)) {
-                const fs::path to = iDir.path() / fs::relative(e.path(), iBin);
-                if (e.is_directory())
-                    fs::create_directories(to);
-                else
-                    Link(e.path(), to);
-            }
-        }
-        for (const char* name : {"test_mission_probe", "Meridane.INI", "spr_p5.so", "spr_p6.so", "VM6_640x16.so",
-                                 "VM6_512x16.so", "VM6_800x16.so", "VM6_1024x16.so"})
-            if (fs::exists(iBin / name))
-                Link(iBin / name, iDir / name);
-    }
-
-    static void Link(const fs::path& from, const fs::path& to)
-    {
-        fs::create_directories(to.parent_path());
-        std::error_code error;
-        fs::create_hard_link(from, to, error);
-        if (error)
-            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+        test::LinkGameFolder(iDir.path(), test::Settings::with, "test_mission_probe");
     }
 
     // The run; its standard output.
