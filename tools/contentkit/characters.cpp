@@ -172,12 +172,23 @@ Figure ReadFigure(const fs::path& file)
 // The figures are marked as the main exporter's, whose reference plate
 // lies turned from the body: the game turns it by -pi/2 about its own x to
 // stand it up, facing -z. So the plate is the figure's frame turned half
-// a turn about y, then a quarter turn about x; the bones hung on it take
-// the inverse turn and the body stays where it is.
+// a turn about y, then a quarter turn about x. The pelvis and the hands
+// lie the same way, since the game hangs the character's pivot and held
+// objects on them with the same turn: a held object stands as it stands
+// on the ground. The other bones stand as the figure.
 const CQuaternion& PlateTurn()
 {
     static const CQuaternion turn = CQuaternion(V3(0, 1, 0), kPi) * CQuaternion(V3(1, 0, 0), kPi / 2);
     return turn;
+}
+
+// The right hand turns a quarter more, so that what it holds points ahead
+// of the figure (the sword), not up its arm.
+CQuaternion OwnTurn(const std::string& bone)
+{
+    if (bone == "mainD")
+        return PlateTurn() * CQuaternion(V3(1, 0, 0), kPi / 2);
+    return bone == "_repere_" || bone == "bassin" || bone == "mainG" ? PlateTurn() : CQuaternion();
 }
 
 struct Placement {
@@ -186,14 +197,12 @@ struct Placement {
 };
 
 // A bone's placement in its parent, from its turn and translation in the
-// frame of the bone above it as the figure stands.
+// frame of the bone above it as the figure stands: the parent's own turn
+// undone, the bone's own turn done.
 Placement InParent(const Bone& b, const CQuaternion& turn, const V3& at)
 {
-    if (*b.parent == '\0')
-        return {turn * PlateTurn(), at};
-    if (std::string(b.parent) == "_repere_")
-        return {PlateTurn().Conjugate() * turn, InverseTransform(PlateTurn(), at)};
-    return {turn, at};
+    const CQuaternion above = OwnTurn(b.parent);
+    return {above.Conjugate() * turn * OwnTurn(b.name), InverseTransform(above, at)};
 }
 
 CDBInstance SkeletonInstance(const Bone& b, float k)

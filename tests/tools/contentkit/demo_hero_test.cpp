@@ -4,9 +4,13 @@
 // with MERIDANE_GOLDEN_OUT=DIR the test writes what it drew there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
+#include "game/entities/objet.h"
+#include "game/scenario/script_existence.h"
+#include "game/scenario/script_inventory.h"
 #include "platform/host/data_path.h"
 #include "tests/game/shell/render_scene.h"
 #include "tests/support/message_recorder.h"
@@ -93,6 +97,34 @@ TEST_F(DemoHero, TheHeroStandsInTheYardOfCMI)
         }
     EXPECT_GT(tunic, 6);
     EXPECT_TRUE(WithinTolerance(shot, ReadTga(test::ReadFile(test::FixturePath("contentkit/demo_hero_cmi.tga")))));
+}
+
+// Drawn, the sword sits in the hero's right hand and points ahead of him,
+// level, out of his body: not up his arm, not lying across him.
+TEST_F(DemoHero, TheHeroHoldsTheSwordAheadInHisHand)
+{
+    test::MessageRecorder messages;
+    ASSERT_TRUE(Start());
+    new CObjet(&liste_objet, &liste_type, "x_epee", "x_epe", false, true);
+    ASSERT_TRUE(MetEnMain("p_hex", "x_epee", ""));
+    CPerso& hero = *IsPerso("p_hex");
+    const C3DFrame& sword = *IsObjet("x_epee")->GetPivotPrincipal();
+    DrawScene();
+    messages.Take();
+    const Screen shot = ReadScreen();
+    if (const char* out = std::getenv("MERIDANE_GOLDEN_OUT"))
+        std::ofstream(std::string(out) + "/demo_hero_sword.tga", std::ios::binary) << ScreenTga();
+    const C3DFrame& world = C3DFrame::World();
+    EXPECT_LT((sword.Translation(world) - hero.GetFrameName("mainD")->Translation(world)).Length(), 1.0f);
+    // The sword's point is its model's up (-y); the hero faces his pivot's -z.
+    const V3 point = Transform(sword.Rotation(world), V3(0, -1, 0));
+    const V3 facing = Transform(hero.GetPivotAction()->Rotation(world), V3(0, 0, -1));
+    EXPECT_GT(DotProduct(point, facing), 0.95f) << point[0] << " " << point[1] << " " << point[2];
+    EXPECT_LT(std::fabs(facing[1]), 0.05f);
+    EXPECT_TRUE(WithinTolerance(shot, ReadTga(test::ReadFile(test::FixturePath("contentkit/demo_hero_sword.tga")))));
+    EnleveEnMain("p_hex");
+    while (liste_objet != nullptr)
+        liste_objet->Supprime(&liste_objet);
 }
 
 } // namespace

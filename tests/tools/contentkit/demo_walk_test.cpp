@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/db_file.h"
+#include "game/entities/automaton.h"
+#include "game/entities/automaton_reader.h"
+#include "game/scenario/interface_moteur.h"
 #include "engine/core/mesh_database.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -27,6 +31,7 @@
 #include "game/world/trigger.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/scenario_harness.h"
+#include "tests/tools/contentkit/built_data.h"
 
 namespace {
 
@@ -230,6 +235,51 @@ TEST_F(DemoWalk, TheHeroStartsInCMIAtItsOwnPlace)
     const V3 origin = hex.GetOrigine().Translation(C3DFrame::World());
     const V3 at = hex.GetPivotPrincipal()->Translation(C3DFrame::World());
     EXPECT_LT((at - origin).Length(), 1.0f) << at[0] << "," << at[2] << " not " << origin[0] << "," << origin[2];
+}
+
+// The AI starts a walk by queueing a turn towards its first aim point, and a
+// dialogue turns its speakers the same way. From every state a demo
+// character can walk from, the turn must be taken on the way its default
+// edges lead, before a state that rests in itself: there the game drops a
+// command it cannot take. A seated, handcuffed or fighting stance is left
+// by its own commands before a walk; a turn state would end it unasked.
+TEST(DemoWalkAutomata, EveryStateAWalkStartsFromTakesTheTurns)
+{
+    const char* const kTypes[] = {"acn", "che", "dea", "det", "for", "gne", "gpc", "hak", "hex", "kop",
+                                  "mer", "mik", "mot", "mpt", "nat", "ppt", "pra", "sfc", "spt", "vra"};
+    const std::set<std::string> kStances = {"pause assis menottes", "en garde", "vol pied gauche"};
+    const int walk = CInterfaceMoteur::GetCodeCommande("Marcher");
+    int checked = 0;
+    for (const char* type : kTypes) {
+        std::string text;
+        if (!test::ReadBuiltEntry("Automate", std::string("Auto_per\\") + type + ".aut", text))
+            continue;
+        CStateAutomata automata;
+        for (const SAutStatement& s : ReadAutomate(text.c_str(), 2))
+            if (s.kind != SAutStatement::header)
+                InsertStatement(automata, s, s.state);
+        for (CStateIterator from = automata.Begin(); from != automata.End(); ++from) {
+            const CStateIterator walked = Transition(automata, from, walk);
+            if (walked == automata.End() || walked == from || kStances.count(from->first))
+                continue;
+            ++checked;
+            for (const char* turn : {"Tourner à gauche", "Tourner à droite"}) {
+                const int code = CInterfaceMoteur::GetCodeCommande(turn);
+                CStateIterator at = from;
+                bool taken = false;
+                for (int step = 0; step < 20 && !taken; ++step) {
+                    taken = Transition(automata, at, code) != automata.End();
+                    if (taken || TransitionIsBloquant(automata, at, 0))
+                        break;
+                    at = Transition(automata, at, 0);
+                    if (at == automata.End())
+                        break;
+                }
+                EXPECT_TRUE(taken) << type << ": \"" << from->first << "\" drops " << turn;
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game/entities/perso.h"
@@ -18,6 +19,9 @@
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
+#include "game/scenario/script_orientation.h"
+#include "game/ui/dialogue.h"
+#include "game/ui/interface_dispatcher.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {
@@ -114,6 +118,172 @@ TEST_F(GateGuards, GuardPcRulesAtTheirBoundaries)
         EXPECT_EQ(EnFile(razadori, "Meurt fleche"), c.tue);
         EXPECT_EQ(GetIa(razadori), c.tue);
         EXPECT_EQ(EnFile(garde_pc, "Garde fin"), c.distance > 600.0f && c.etat == 1);
+        iWorld.reset();
+    }
+}
+
+// The guards' lines and subjects, for the rules that open them.
+class Repliques {
+public:
+    Repliques()
+        : iTextes(CDialogue::FromText("[1.1.1.29.1]\r\n[1.p_gpc] Halte.\r\n"
+                                      "[1.1.1.29.2]\r\n[0.P_AON] Le laissez-passer\r\n[1.p_hex] J'ai un ordre.\r\n"
+                                      "[1.1.1.29.3]\r\n[0.P_AON] Le camp\r\n[1.p_hex] Quel camp ?\r\n"
+                                      "[1.1.1.18.1]\r\n[1.p_gne] On ne passe pas.\r\n"
+                                      "[1.1.1.18.2]\r\n[0.P_AON] Le marche\r\n[1.p_hex] Le marche ?\r\n",
+                                      "dialogue.txt"))
+    {
+        pClassDialogue = iTextes.get();
+    }
+    ~Repliques()
+    {
+        QuitModeSujet();
+        QuitModeDialogue();
+        pClassDialogue = nullptr;
+    }
+    Repliques(const Repliques&) = delete;
+    Repliques& operator=(const Repliques&) = delete;
+
+private:
+    std::unique_ptr<CDialogue> iTextes;
+};
+
+bool SujetsOuverts() { return (InterfaceMoteur.Mode() & CIM::kModeSujet) != 0; }
+
+// One frame of the range function with the Action key pressed.
+void FrameAction(test::Scenario& scenario)
+{
+    scenario.HoldCommande(CIM::action, scenario.Frame());
+    scenario.Step([](CIM* Interf) { fonctionPlages_M1E1S1_M1E1S3(Interf); });
+}
+
+// On guard, garde_pc offers his subjects to the hero who presses Action
+// from beyond 180 and within 450 units, whichever way the two face; a hero
+// the AI drives gets none.
+TEST_F(GateGuards, GuardPcOffersHisSubjectsFrom180To450)
+{
+    struct Cas {
+        float distance;
+        bool ia;
+        bool sujets;
+    } const cas[] = {
+        {180.0f, false, false}, {181.0f, false, true}, {449.0f, false, true},
+        {450.0f, false, false}, {300.0f, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "distance " << c.distance << " ia " << c.ia);
+        {
+            // The guard turns his back: the face-to-face rule stays out.
+            iWorld = std::make_unique<mission1_test::World>(
+                "perso p_hex hex CMI " + std::to_string(c.distance) + " 0 0 yaw -90\n"
+                "perso p_gpc gpc CMI 0 0 0 yaw -90\nperso p_gne gne CMI 0 0 5000\n", "CMI");
+            const Repliques repliques;
+            InterfaceMoteur.sequence = 1;
+            InterfaceMoteur.etat_garde_pc = 1;
+            if (c.ia)
+                RunIa(razadori);
+            else
+                StopIa(razadori);
+            ASSERT_FALSE(IsDevant(garde_pc, razadori, 60, 0));
+            FrameAction(Scenario());
+            EXPECT_EQ(SujetsOuverts(), c.sujets);
+            EXPECT_EQ(InterfaceMoteur.etat_garde_pc, 1);
+        }
+        iWorld.reset();
+    }
+}
+
+// Face to face within the two sizes and 100, Action shows the guard's
+// subjects even when he has let the hero through; a step further, or with
+// the guard's back turned, it does not.
+TEST_F(GateGuards, GuardPcFaceToFaceOffersHisSubjectsWithinReach)
+{
+    struct Cas {
+        float ecart;  // from the reach of the two
+        float yawGarde;
+        bool sujets;
+    } const cas[] = {
+        {-1.0f, 90.0f, true}, {1.0f, 90.0f, false}, {-1.0f, -90.0f, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "ecart " << c.ecart << " yaw " << c.yawGarde);
+        {
+            const auto monde = [&](float d) {
+                return "perso p_hex hex CMI " + std::to_string(d) + " 0 0 yaw -90\nperso p_gpc gpc CMI 0 0 0 yaw " +
+                       std::to_string(c.yawGarde) + "\nperso p_gne gne CMI 0 0 5000\n";
+            };
+            iWorld = std::make_unique<mission1_test::World>(monde(1000.0f), "CMI");
+            const float portee = Taille(razadori) + Taille(garde_pc) + 100.0f;
+            iWorld.reset();
+            iWorld = std::make_unique<mission1_test::World>(monde(portee + c.ecart), "CMI");
+            const Repliques repliques;
+            InterfaceMoteur.sequence = 1;
+            // Let through: the challenge and the on-guard rules stay out.
+            InterfaceMoteur.etat_garde_pc = 2;
+            StopIa(razadori);
+            ASSERT_LT(portee, 180.0f);
+            FrameAction(Scenario());
+            EXPECT_EQ(SujetsOuverts(), c.sujets);
+            EXPECT_FALSE(EnFile(razadori, "Meurt fleche"));
+        }
+        iWorld.reset();
+    }
+}
+
+// garde_ne challenges a hero within 450 units while his next line is the
+// first, and not from 450 on.
+TEST_F(GateGuards, GuardNeChallengesWithin450)
+{
+    for (const auto& [d, interpelle] : {std::pair{449.0f, true}, {450.0f, false}}) {
+        SCOPED_TRACE(d);
+        {
+            iWorld = std::make_unique<mission1_test::World>(
+                "perso p_hex hex CMI 0 0 " + std::to_string(d) + "\nperso p_gpc gpc CMI 5000 0 0\n"
+                "perso p_gne gne CMI 0 0 0\n", "CMI");
+            const Repliques repliques;
+            InterfaceMoteur.sequence = 1;
+            StopIa(razadori);
+            ASSERT_EQ(GetNumNextDialogue(1, 1, 1, 18), 1);
+            Frame();
+            EXPECT_EQ(EnFile(garde_ne, "Garde"), interpelle);
+            EXPECT_EQ(EnFile(razadori, "Defaut"), interpelle);
+            EXPECT_EQ(GetNumNextDialogue(1, 1, 1, 18) != 1, interpelle);
+            // The challenge is no shot.
+            EXPECT_FALSE(GetIa(razadori));
+        }
+        iWorld.reset();
+    }
+}
+
+// Once garde_ne has spoken, in "CM3" Action from 170 up to 450 units opens
+// his subject; nearer he shoots, further or in "CMI" there is no list.
+TEST_F(GateGuards, GuardNeOffersTheMarketFrom170To450InCM3Only)
+{
+    struct Cas {
+        const char* decor;
+        float distance;
+        bool sujets;
+        bool tue;
+    } const cas[] = {
+        {"CM3", 169.0f, false, true}, {"CM3", 170.0f, true, false}, {"CM3", 449.0f, true, false},
+        {"CM3", 450.0f, false, false}, {"CMI", 300.0f, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.decor << " distance " << c.distance);
+        {
+            const std::string decor = c.decor;
+            iWorld = std::make_unique<mission1_test::World>(
+                "perso p_hex hex " + decor + " 0 0 " + std::to_string(c.distance) + "\nperso p_gpc gpc " + decor +
+                " 5000 0 0\nperso p_gne gne " + decor + " 0 0 0\n", decor + (decor == "CMI" ? "" : " CMI"));
+            const Repliques repliques;
+            InterfaceMoteur.sequence = 1;
+            StopIa(razadori);
+            SetNumDialogue(1, 1, 1, 18, 2);
+            FrameAction(Scenario());
+            EXPECT_EQ(SujetsOuverts(), c.sujets);
+            EXPECT_EQ(GetIa(razadori), c.tue);
+            EXPECT_EQ(Scenario().Messages().HasLine("game over trop pres du garde ne "), c.tue);
+        }
         iWorld.reset();
     }
 }

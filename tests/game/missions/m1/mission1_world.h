@@ -3,14 +3,21 @@
 // folder holding an effect script for every effect the set-up makes.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/scenario/interface_moteur.h"
+#include "game/scenario/story_variable_lists.h"
 #include "game/scenario/script_inventory.h"
 #include "game/world/archives.h"
 #include "media/bigfile/bigfile_base.h"
@@ -97,6 +104,69 @@ inline int NombreObjets()
     for (CObjet* o = liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; o != nullptr; o = o->GetNext())
         ++n;
     return n;
+}
+
+struct FermeFichier {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
+
+// The game-state block as a saved game holds it.
+inline std::string Bloc()
+{
+    const Fichier f(std::tmpfile());
+    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
+    const long size = std::ftell(f.get());
+    std::rewind(f.get());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
+    return bytes;
+}
+
+// The game-state block loaded from those bytes.
+inline bool Charge(const std::string& bytes)
+{
+    const Fichier f(std::tmpfile());
+    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
+    std::rewind(f.get());
+    return InterfaceMoteur.load(f.get());
+}
+
+namespace detail {
+template <class T>
+void Valeur(std::ostream& s, const char* nom, const T& v)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        s << nom << " = \"" << v << "\"\n";
+    else if constexpr (std::is_arithmetic_v<T>)
+        s << nom << " = " << +v << "\n";
+}
+} // namespace detail
+
+// The story position and every variable of episode 1 but the game clock,
+// one "name = value" line each: a variable the block forgets shows here
+// after a load, where the block's bytes alone would not.
+inline std::string HistoireEpisode1()
+{
+    const CInterfaceMoteur& I = InterfaceMoteur;
+    std::ostringstream s;
+    s << "position " << +I.mission << "." << +I.episode << "." << +I.sequence << "." << +I.evenement << " decor "
+      << I.decors << "\n";
+#define MISSION1_TEST_VARIABLE(genre, type, nom, initiale) detail::Valeur(s, #nom, I.nom);
+    SCENARIO_VARIABLES_M1E1(MISSION1_TEST_VARIABLE)
+#undef MISSION1_TEST_VARIABLE
+    return s.str();
+}
+
+// Saved and loaded into a new game-state block: the story is back with the
+// same variables and the same block.
+inline void SauveEtCharge()
+{
+    const std::string histoire = HistoireEpisode1(), bloc = Bloc();
+    InterfaceMoteur.Init();
+    ASSERT_TRUE(Charge(bloc));
+    EXPECT_EQ(HistoireEpisode1(), histoire);
+    EXPECT_EQ(Bloc(), bloc);
 }
 
 } // namespace mission1_test

@@ -1,38 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <string>
+#include <cstdint>
 
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/interface_moteur.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string Bloc()
-{
-    File f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-void Charge(const std::string& bytes)
-{
-    File f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    ASSERT_TRUE(InterfaceMoteur.load(f.get()));
-}
 
 // A game saved in a play sequence and loaded into a new game is back in that
 // sequence with the same story variables.
@@ -50,11 +24,7 @@ TEST(Mission1Resume, ALoadResumesEachPlaySequenceWithItsStoryVariables)
         InterfaceMoteur.victoire_des = 2;
         InterfaceMoteur.marchandise_courante_porteur = "x_mar_port03";
         InterfaceMoteur.time_razadori = 12.5f;
-        const std::string avant = Bloc();
-
-        InterfaceMoteur.Init();
-        Charge(avant);
-        EXPECT_EQ(Bloc(), avant);
+        mission1_test::SauveEtCharge();
         EXPECT_EQ(InterfaceMoteur.sequence, sequence);
         EXPECT_EQ(InterfaceMoteur.marchandise_courante_porteur, "x_mar_port03");
     }

@@ -7,6 +7,9 @@
 
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/script_dialogue.h"
+#include "game/scenario/script_control.h"
+#include "game/scenario/script_existence.h"
+#include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
@@ -21,30 +24,7 @@ namespace {
 
 using namespace walkthrough;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FileCloser>;
-
-// The game-state block as a saved game holds it.
-std::string Bloc()
-{
-    Fichier f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-void Charge(const std::string& bytes)
-{
-    Fichier f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    ASSERT_TRUE(InterfaceMoteur.load(f.get()));
-}
+using mission1_test::SauveEtCharge;
 
 class Mission1Walkthrough : public ::testing::Test {
 protected:
@@ -68,11 +48,34 @@ TEST_F(Mission1Walkthrough, TheDemoLinesHoldEveryDialogueTheEpisodePlays)
     }
 }
 
-#define ETAPE(condition) ASSERT_TRUE(iMonde.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
+#define ETAPE(condition) ASSERT_TRUE(m.Jusqua([&] { return (condition); })) << #condition << "\n" << Etat()
 
-TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
+// The disguise is put on in the headquarters only, and the market's door
+// to them must take a hero who stands against its leaf: otherwise the way
+// out waits for a disguise that never comes.
+TEST_F(Mission1Walkthrough, TheDisguiseAndItsDoorAreWithinTheHerosReach)
 {
     Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ETAPE(I.sequence == 1 && I.episode == 1);
+    ASSERT_TRUE(LoadDecor("QGN", &I));
+    m.Frame();
+    for (const char* objet : {"x_cas2", "x_paq"})
+        EXPECT_EQ(m.Scenario().Objet(objet).GetNameDecor(), "QGN") << objet;
+    Active("x_cas2");
+    EXPECT_TRUE(m.DevantObjet("x_cas2"));
+
+    ASSERT_TRUE(LoadDecor("CM2", &I));
+    m.Frame();
+    // Pushed back by the porch to where he can stand.
+    m.Mets(-815.0f, -2500.0f);
+    ETAPE(I.decors == "QGN");
+}
+
+// Episode 1 from the beach to sequence 6 in the market yard, the prison's
+// guard knocked out and Koppeas let out, saving and loading on the way.
+void HorsDeLaPrison(Monde& m)
+{
     CIM& I = InterfaceMoteur;
     ETAPE(I.sequence == 1 && I.episode == 1);
     EXPECT_EQ(I.decors, "CMI");
@@ -101,6 +104,8 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     ETAPE(I.decors == "CMI");
     m.Mets(0.0f, 1700.0f);
     ETAPE(I.etat_nathos == 10 && I.etat_aide_nathos == 8);
+    SauveEtCharge();
+    EXPECT_EQ(I.sequence, 1);
     m.Mets(-1240.0f, -600.0f);
     ETAPE(I.decors == "QGN");
     ETAPE(I.etat_aide_nathos == 10);
@@ -151,6 +156,9 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     ASSERT_TRUE(m.Choisit(3, 10, 2)) << Etat();
     m.Quitte();
     ETAPE(I.etat_mikis == 5);
+    SauveEtCharge();
+    EXPECT_EQ(I.sequence, 3);
+    EXPECT_EQ(I.etat_garde_ne, 14);
     EXPECT_EQ(GetPersoAnim(mikis), "mort2");
 
     // Knocked out in the ruins, the hero wakes with the trident.
@@ -167,6 +175,8 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     ETAPE(I.decors == "CM3");
     m.Mets(1160.0f, -2000.0f);
     ETAPE(I.decors == "QGN");
+    SauveEtCharge();
+    EXPECT_EQ(I.sequence, 5);
     m.Mets(-5050.0f, 250.0f);
     ETAPE(I.etat_soldat_plage == 5);
     ASSERT_TRUE(m.Choisit(5, 1, 7)) << Etat();
@@ -201,13 +211,121 @@ TEST_F(Mission1Walkthrough, FromTheBeachToTheFreedPrisoners)
     EXPECT_EQ(I.porte_sac, 0);
 
     // Saved and loaded here, the story goes on from the same variables.
-    const std::string avant = Bloc();
-    InterfaceMoteur.Init();
-    Charge(avant);
-    EXPECT_EQ(Bloc(), avant);
+    SauveEtCharge();
     EXPECT_EQ(I.sequence, 6);
     EXPECT_EQ(I.etat_mikis, 12);
     EXPECT_EQ(I.etat_hero, 20);
+
+    // Koppeas's five talks, then out by the hole in the roof.
+    for (uint8_t d = 1; d <= 5; ++d) {
+        ASSERT_TRUE(m.SansDialogue()) << Etat();
+        ASSERT_TRUE(m.Devant(koppeas)) << Etat();
+        m.Appuie(CIM::action);
+        EXPECT_TRUE(IsDialoguePlay(1, 1, 6, 1, d)) << int(d) << "\n" << Etat();
+    }
+    ASSERT_TRUE(m.SansDialogue()) << Etat();
+    m.Mets(-5600.0f, -2870.0f);
+    m.Appuie(CIM::action);
+    ETAPE(I.etat_hero == 21);
+    EXPECT_EQ(I.etat_kopeas, 10);
+    ETAPE(I.etat_hero == 22);
+    EXPECT_EQ(I.decors, "CM2");
+
+    // On the prison's roof: the stone, thrown from the edge at the guard.
+    ASSERT_TRUE(DansCamera(11)) << Etat();
+    ASSERT_TRUE(m.DevantObjet(pierre_toit)) << Etat();
+    m.Appuie(CIM::action);
+    ETAPE(AObjetMain(razadori) == pierre_toit);
+    m.Mets(780.0f, -2700.0f, "", -276.0f);
+    m.Appuie(CIM::utiliser);
+    ETAPE(I.etat_hero == 31);
+    // By hand where the AI would walk him to the throwing place, in the
+    // pose of the stone held.
+    StopPerso(razadori);
+    m.Mets(760.0f, -2860.0f, garde_pc, -276.0f);
+    GoPersoObjetEtat(razadori, "pause pot", true);
+    ETAPE(I.etat_hero == 33);
+    m.FinDesFondus();
+    ETAPE(I.etat_hero == 34);
+    EXPECT_FALSE(PossedePersoObjetCommande(garde_pc));
+    // The harness's pose of the stone held has no way back to his own.
+    GoPersoObjetEtat(razadori, "pause", true);
+
+    // Down by the prison's door, Koppeas let out.
+    ASSERT_TRUE(m.DevantObjet("x_popcm2")) << Etat();
+    m.Appuie(CIM::action);
+    ETAPE(I.etat_kopeas == 11);
+    ETAPE(IsPerso(koppeas)->GetNameDecor() == "CM2");
+    SauveEtCharge();
+    EXPECT_EQ(I.etat_hero, 34);
+}
+
+TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ASSERT_NO_FATAL_FAILURE(HorsDeLaPrison(m));
+
+    // The disguise is in the headquarters.
+    m.Mets(-700.0f, -2500.0f, "x_pqgcm2");
+    m.Appuie(CIM::action);
+    m.Frame(30);
+    m.Mets(-770.0f, -2500.0f);
+    ETAPE(I.decors == "QGN");
+    ASSERT_TRUE(m.DevantObjet("x_cas2")) << Etat();
+    m.Appuie(CIM::action);
+    ETAPE(I.razadori_deguise == 1);
+    m.FinDesFondus();
+    ETAPE(I.razadori_deguise == 2);
+    EXPECT_FALSE(IsActive("x_paq"));
+    m.Mets(-4400.0f, 0.0f);
+    ETAPE(I.decors == "CM2");
+
+    // Disguised, to the gate with Koppeas: the guard lets them out.
+    m.Mets(-100.0f, -2600.0f, garde_ne);
+    ETAPE(I.etat_kopeas == 12);
+    // The AI walks the two before the gate; Koppeas's precise last step
+    // there never ends, and the harness ends it.
+    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && !IsEnDeplacement(razadori));
+    StopPerso(koppeas);
+    Place("t_cm2_sortie_kop", koppeas);
+    ASSERT_TRUE(m.Choisit(7, 2, 2)) << Etat();
+    // The list closes after the choice (the harness has no list of its own
+    // to do it).
+    m.Quitte();
+    ETAPE(I.etat_kopeas == 14);
+    EXPECT_TRUE(PossedePersoObjetCommande("x_pnecm2", "Action") || GetObjetAnim("x_pnecm2") != "closed");
+    ETAPE(I.episode == 2);
+    EXPECT_EQ(I.etat_kopeas, 15);
+    EXPECT_EQ(I.mission, 1);
+    EXPECT_EQ(I.sequence, 0);
+    EXPECT_EQ(I.evenement, 0);
+    EXPECT_EQ(I.missionComplete, 11);
+}
+
+// Near the gate's guard without the disguise, the hero is caught: the beach
+// soldier runs at Koppeas, the hero wakes in the cell and the game ends.
+TEST_F(Mission1Walkthrough, UndisguisedAtTheGateTheFugitivesAreCaught)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ASSERT_NO_FATAL_FAILURE(HorsDeLaPrison(m));
+    m.Mets(-100.0f, -2600.0f, garde_ne);
+    ETAPE(I.etat_garde_ne == 20);
+    EXPECT_TRUE(IsActive(soldat_plage));
+    ETAPE(I.etat_garde_ne == 21);
+    EXPECT_TRUE(IsDialoguePlay(1, 1, 7, 4, 1));
+    ETAPE(I.etat_garde_ne == 22);
+    ETAPE(I.etat_garde_ne == 23);
+    m.FinDesFondus();
+    ETAPE(I.etat_garde_ne == 24);
+    EXPECT_EQ(I.decors, "PDC");
+    EXPECT_EQ(AObjetMain(razadori), "x_men");
+    EXPECT_FALSE(IsActive(koppeas));
+    m.FinDesFondus();
+    ETAPE(I.etat_garde_ne == 25);
+    EXPECT_EQ(I.GameOver, 1);
+    EXPECT_EQ(I.nomCinematiqueGameOver, "noCine");
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_orientation.h"
+#include "game/scenario/script_positions.h"
 #include "game/scenario/script_turning.h"
 #include "game/scenario/story_startup.h"
 #include "game/shell/frame_loop.h"
@@ -125,7 +126,7 @@ inline const char* const kCommandes[] = {
     "Fin combattre at4", "Fin combattre at5", "Fin combattre at6", "Fouille", "Garde",         "Garde fin",
     "Jette pierre", "Lance",            "Lancer",       "Meurt fleche",      "Montre",         "Mourir",
     "Noyer",        "Objet main",       "Poser",        "Prend",             "Prend Seau",     "Prend bouteille",
-    "Prendre",      "Prendre debout",   "Prendre pierre sol", "Prendre sac", "Prendre trousse", "Ranger trousse",
+    "Prendre",      "Prendre debout",   "Prendre pierre sol", "Prendre sac", "Prendre sol", "Prendre trousse", "Ranger trousse",
     "Reculer",      "Rend",             "Se Releve",    "Se lever",          "Tombe",          "Tombe pierre",
     "Tombe voleur", "Riposte",          "Sortir epee",  "Rentrer epee",      "Action",
 };
@@ -337,19 +338,22 @@ public:
         return condition();
     }
 
-    // The key of a command held for one frame.
+    // The key of a command held for one frame, after a frame with it up:
+    // a key held through a blocking dialogue's end counts as read still.
     void Appuie(int commande)
     {
+        Frame();
         iScenario->HoldCommande(commande, iScenario->Frame());
         Frame();
     }
 
-    // The hero stands at (x, z) on the ground, facing the entity.
-    void Mets(float x, float z, const std::string& face = "")
+    // The hero stands at (x, z) on the ground (or at height y), facing the
+    // entity.
+    void Mets(float x, float z, const std::string& face = "", float y = 0.0f)
     {
         CPerso& h = iScenario->Perso(razadori);
         Vezaziz::C3DFrame at;
-        at.Translation(Vezaziz::C3DFrame::World(), V3(x, 0.0f, z));
+        at.Translation(Vezaziz::C3DFrame::World(), V3(x, y, z));
         at.Rotation(Vezaziz::C3DFrame::World(), h.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World()));
         h.Place(at);
         // The player walks in the decor on show.
@@ -366,7 +370,7 @@ public:
         for (float r : {d, d * 0.75f, d * 0.5f})
             for (int degres = 0; degres < 360; degres += 15) {
                 const float a = static_cast<float>(degres) * 3.14159265f / 180.0f;
-                Mets(at[0] + std::sin(a) * r, at[2] + std::cos(a) * r, perso);
+                Mets(at[0] + std::sin(a) * r, at[2] + std::cos(a) * r, perso, at[1]);
                 const bool lui = IsDevant(perso, razadori, 60, 0), moi = IsDevant(razadori, perso, 60, 0);
                 if (lui && moi)
                     return true;
@@ -381,6 +385,37 @@ public:
         lui.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World(), face);
         OrientePersoEntite(perso, razadori, 1, true);
         return IsDevant(perso, razadori, 60, 0) && IsDevant(razadori, perso, 60, 0);
+    }
+
+    // The running screen fades end: the harness's fade plates loop.
+    static void FinDesFondus()
+    {
+        for (const char* fondu : {"fondu_in_blanc", "fondu_in_noir"})
+            if (CEffets* e = CEffets::GetEffectName(fondu); e != nullptr && e->IsActif(Idfadein))
+                e->Stop(Idfadein);
+        for (const char* fondu : {"fondu_out_blanc", "fondu_out_noir"})
+            if (CEffets* e = CEffets::GetEffectName(fondu); e != nullptr && e->IsActif(Idfadeout))
+                e->Stop(Idfadeout);
+    }
+
+    // The hero stands `d` from the object (at its height), facing it. An
+    // object of the demo data's types bound here measures no extent, and
+    // reach adds its radius: it gets a plain one.
+    bool DevantObjet(const std::string& objet, float d = 60.0f)
+    {
+        const auto [at, existe] = Position(objet);
+        if (!existe)
+            return false;
+        CObjet& o = iScenario->Objet(objet);
+        if (!(o.GetRadius() > 0.0f))
+            o.SetRadius(20.0f);
+        for (int degres = 0; degres < 360; degres += 15) {
+            const float a = static_cast<float>(degres) * 3.14159265f / 180.0f;
+            Mets(at[0] + std::sin(a) * d, at[2] + std::cos(a) * d, objet, at[1]);
+            if (IsDevant(razadori, objet, 60, 0))
+                return true;
+        }
+        return false;
     }
 
     // The player picks the subject from the list on show, as the subject
