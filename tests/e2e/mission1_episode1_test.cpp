@@ -3,8 +3,8 @@
 // beside them): New Game, the opening movie, the merchant's load taken up,
 // off the jetty and a save; then a second start of the program, the save
 // loaded from the menu, through the camp's gate with the load, the load set
-// down in the yard, and into the headquarters where the aide leads the hero
-// to Merops. Each run's log holds its milestones and
+// down in the yard, into the headquarters where the aide leads the hero to
+// Merops, and the seal shown to Nathos. Each run's log holds its milestones and
 // no error, and the pictures of the marked frames are the goldens.
 #include <gtest/gtest.h>
 
@@ -120,15 +120,17 @@ TEST_F(Mission1Episode1Run, FromNewGameWithTheLoadToASaveThenLoadedAgainIntoTheC
     const std::string second = Replay("mission1_episode1_load.keys", marks);
     // Loaded from the menu into the camp's decor, past the soldier with the
     // load, sent to set it down, then into the headquarters, where the aide
-    // takes the hero to Merops.
+    // takes the hero to Merops; asked about the commander, Merops has Nathos
+    // rise and come, and the hero shows him the seal.
     for (const char* line :
          {" Chargement Interface moteur : ok ", " Chargement d\xe9" "cor : ok ", " Chargement des dialogues: ok ",
           "le perso: p_hex va pret de: pp_30cmi", "p_hex memorise action (liste vide) : Poser avec calback: Dettache",
-          " accueil dans QGN", "p_hex s'oriente vers p_mer"})
+          " accueil dans QGN", "p_hex s'oriente vers p_mer", "sujets mer 1 et 2",
+          "le perso: p_nat va pret de: p_hex", "montre le sceau"})
         EXPECT_NE(second.find(line), std::string::npos) << line;
     for (const char* line : {"KVF_Play(Cinemat\\introduc.kvf)", "on vient de passer la zone critique sans le sac"})
         EXPECT_EQ(second.find(line), std::string::npos) << line;
-    for (const char* mark : {"landing", "gate", "camp", "headquarters", "merops"})
+    for (const char* mark : {"landing", "gate", "camp", "headquarters", "merops", "nathos", "seal"})
         Golden(mark);
 }
 
