@@ -159,5 +159,9 @@ void CObjet::UpdateRadius()
     } else {
         box = OrientedBoundingBox(C3DFrame::World(), anim);
     }
-    radius = box.Scale(0) > box.Scale(2) ? box.Scale(0) : box.Scale(2);
+    // Collisions and reach add the radius: a model without extent (frames
+    // only) keeps the radius it had, as a character's does.
+    const float r = box.Scale(0) > box.Scale(2) ? box.Scale(0) : box.Scale(2);
+    if (r > 0.0f)
+        radius = r;
 }

@@ -2,6 +2,7 @@
 // the full state record of each, the four segment markers of the list, and
 // the records that bind their types again and re-attach carried ones.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/console.h"
@@ -235,7 +236,15 @@ void CPerso::Rebind()
     // Unbound, the reference frame is the pivot, which holds the saved pose.
     const CQuaternion repereRotation = pFrameRepere->Rotation(C3DFrame::World());
     const CT3DVector<float> repereTranslation = pFrameRepere->Translation(C3DFrame::World());
+    // Binding binds the bag too, which measures each object anew in the
+    // pose it is carried in.
+    std::vector<std::pair<CObjet*, float>> rayons;
+    for (CObjet* objet : Sac)
+        if (objet != nullptr)
+            rayons.emplace_back(objet, objet->GetRadius());
     Load_Automate();
+    for (const auto& [objet, rayon] : rayons)
+        objet->SetRadius(rayon);
     timeInterval = rate;
     radius = r;
     tim = t;

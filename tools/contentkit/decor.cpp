@@ -406,6 +406,9 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
                 // On the door's floor unless given (a door in a roof lets down onto the ground).
                 t.arrivalAt = V3(float(a.x), float(s.Number("arrival_y", t.hi.iC[1])), float(a.y));
                 t.arrivalFacing = float(s.Number("facing", 0));
+            } else if (k == "trigger" && s.Has("facing")) {
+                t.facing = true;
+                t.facingDegrees = float(s.Number("facing", 0));
             }
             d.triggers.push_back(t);
             s.Done(1);
@@ -541,8 +544,21 @@ CDBDatabase DecorDatabase(const Decor& decor)
     for (const DecorVolume& t : decor.triggers) {
         const V3 centre = (t.lo + t.hi) * 0.5f;
         const std::string mesh = "volume_" + t.name;
-        db.meshes[mesh] = MeshRecord(mesh, BoxFaces(t.lo, t.hi, centre));
-        db.instances[t.name] = Instance(t.name, mesh, centre);
+        if (t.facing) {
+            // Placing on a trigger turns its frame by -90 degrees about its
+            // own x axis, as the loader does an entity's: the frame holds
+            // that turn undone, and the volume stays where it is drawn.
+            const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
+            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
+            for (std::array<V3, 3>& f : faces)
+                for (V3& p : f)
+                    p = InverseTransform(turn, p);
+            db.meshes[mesh] = MeshRecord(mesh, faces);
+            db.instances[t.name] = Instance(t.name, mesh, centre, turn);
+        } else {
+            db.meshes[mesh] = MeshRecord(mesh, BoxFaces(t.lo, t.hi, centre));
+            db.instances[t.name] = Instance(t.name, mesh, centre);
+        }
         if (t.arrival) {
             // The arrival point, placed in the door's own coordinates.
             const std::string child = "A_" + t.name.substr(2);

@@ -33,6 +33,10 @@ struct DecorVolume {
     bool arrival = false;  // a teleport door's arrival point
     V3 arrivalAt;
     float arrivalFacing = 0;  // degrees round the vertical, 0 facing +z
+    // A trigger that turns what is placed on it: its facing, as a
+    // placement's.
+    bool facing = false;
+    float facingDegrees = 0;
 };
 
 // Where a character or an object of the story starts when this decor is

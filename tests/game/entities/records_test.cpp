@@ -16,6 +16,7 @@
 #include "platform/host/random.h"
 #include "game/world/recherche_chemin.h"
 #include "tests/game/entities/motion_support.h"
+#include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
 
@@ -61,8 +62,10 @@ objet x_coffre coffre PAG 50 0 -100 yaw 90
 objet x_lampe lampe PAG 0 0 0 absent
 )";
 
-// Every section of the characters and objects, in the saved game's order.
-bool SaveWorld(std::FILE* f)
+// Every section of the characters and objects, in the saved game's order;
+// the types are bound again objects first, or, as the saved game does,
+// characters first.
+bool SaveWorldIn(std::FILE* f, bool persosFirst)
 {
     std::uint16_t persos = 0, objets = 0;
     for (CPerso* p = liste_perso->GetFirst(); p != nullptr; p = p->GetNext())
@@ -81,9 +84,15 @@ bool SaveWorld(std::FILE* f)
     ok = ok && SaveShort(objets, f);
     for (CObjet* o = liste_objet->GetFirst(); o != nullptr; o = o->GetNext())
         ok = ok && o->save(f);
-    return ok && saveobjetpointeurtri(f) && savepersopointeurtri(f) && updatesaveobjet(f) && updatesaveperso(f) &&
-           savelinkobjet(f) && savelinkperso(f);
+    if (!(ok && saveobjetpointeurtri(f) && savepersopointeurtri(f)))
+        return false;
+    const bool bindings = persosFirst ? updatesaveperso(f) && updatesaveobjet(f)
+                                      : updatesaveobjet(f) && updatesaveperso(f);
+    return bindings && savelinkobjet(f) && savelinkperso(f);
 }
+
+bool SaveWorld(std::FILE* f) { return SaveWorldIn(f, false); }
+bool SaveWorldPersosFirst(std::FILE* f) { return SaveWorldIn(f, true); }
 
 void DeleteWorld()
 {
@@ -93,7 +102,7 @@ void DeleteWorld()
         liste_objet->Supprime(&liste_objet);
 }
 
-bool LoadWorld(std::FILE* f)
+bool LoadWorld(std::FILE* f, bool persosFirst = false)
 {
     std::uint16_t n = 0;
     bool ok = LoadShort(n, f);
@@ -108,8 +117,11 @@ bool LoadWorld(std::FILE* f)
     ok = ok && LoadShort(n, f);
     for (CObjet* o = liste_objet->GetFirst(); ok && o != nullptr; o = o->GetNext())
         ok = o->load(f);
-    return ok && loadobjetpointeurtri(f) && loadpersopointeurtri(f) && updateloadobjet(f) && updateloadperso(f) &&
-           loadlinkobjet(f) && loadlinkperso(f);
+    if (!(ok && loadobjetpointeurtri(f) && loadpersopointeurtri(f)))
+        return false;
+    const bool bindings = persosFirst ? updateloadperso(f) && updateloadobjet(f)
+                                      : updateloadobjet(f) && updateloadperso(f);
+    return bindings && loadlinkobjet(f) && loadlinkperso(f);
 }
 
 class Records : public ::testing::Test {
@@ -161,6 +173,57 @@ TEST_F(Records, SaveLoadSaveGivesTheSameBytes)
     EXPECT_TRUE(world.Perso("p_bob").IsEnDeplacement());
     EXPECT_EQ(world.Perso("p_bob").nom_map.at("hex_corps.tga"), "hex_sang.tga");
     EXPECT_EQ(world.Objet("x_lampe").GetType(), nullptr);
+    world.Messages().Take();
+}
+
+// Object types named "epee" get a mesh, a box 24 wide along x and 8 deep:
+// their radius comes from the meshes as a game model's does.
+class SwordMeshes final : public CTypeSource {
+public:
+    SwordMeshes() : iPrevious(SetTypeSource(this))
+    {
+        CDBMesh lame = worldtest::Box("lame", V3(-12, -2, -4), V3(12, 2, 4));
+        lame.box = COBBox(V3(), V3(1, 0, 0), V3(0, 1, 0), V3(0, 0, 1), 12, 2, 4);
+        BuildMesh(lame, iMesh, 2);
+    }
+    ~SwordMeshes() override { SetTypeSource(iPrevious); }
+    SwordMeshes(const SwordMeshes&) = delete;
+    SwordMeshes& operator=(const SwordMeshes&) = delete;
+    bool Build(CType& type) override
+    {
+        if (iPrevious == nullptr || !iPrevious->Build(type))
+            return false;
+        if (std::string(type.GetName()) == "epee") {
+            CMeshElementSet& set = type.GetElementSet();
+            set.PushBack(CTElement<CTypeMesh>(&iMesh, set.Frame(), "lame", C3DRotation(), V3(), C3DScale(1.0f), 0));
+        }
+        return true;
+    }
+
+private:
+    CTypeSource* iPrevious;
+    CTypeMesh iMesh;
+};
+
+// A load binds a character again, and its bag with it; the radius a carried
+// object was saved with is the one it has after the load, not one measured
+// anew in the pose the load happens to bind it in.
+TEST(CarriedRecords, ACarriedObjectKeepsItsSavedRadius)
+{
+    test::Scenario world{kWorld};
+    SwordMeshes meshes;
+    CObjet& epee = world.Objet("x_epee");
+    epee.DeLoad_Automate();
+    epee.Load_Automate();
+    ASSERT_NEAR(epee.GetRadius(), 12.0f, 0.01f) << "measured from the mesh";
+    AddObjetInventaire("p_hex", "x_epee", "");
+    MetEnMain("p_hex", "x_epee", "");
+    epee.SetRadius(7.5f);
+    const std::string saved = BytesOf(SaveWorldPersosFirst);
+    DeleteWorld();
+    File in = FileOf(saved);
+    ASSERT_TRUE(LoadWorld(in.get(), true));
+    EXPECT_FLOAT_EQ(world.Objet("x_epee").GetRadius(), 7.5f);
     world.Messages().Take();
 }
 

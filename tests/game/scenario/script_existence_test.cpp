@@ -133,4 +133,21 @@ TEST(Switches, ActivatingACarrierBringsItsInventory)
     garde.GetInventaire().clear();
 }
 
+// The harness's models have no meshes to measure, nor have some of the
+// game's (a frame of markers only): switching such an object on keeps the
+// radius it has, as a character's binding does, instead of the box of
+// nothing, an infinite negative.
+TEST(Switches, AnObjectWithoutExtentKeepsItsRadiusWhenSwitchedOn)
+{
+    test::Scenario world(kWorld);
+    CObjet& cle = world.Objet("x_cle");
+    cle.SetRadius(20.0f);
+    Active("x_cle");
+    ASSERT_NE(cle.GetType(), nullptr);
+    EXPECT_FLOAT_EQ(cle.GetRadius(), 20.0f);
+    Desactive("x_cle");
+    Active("x_cle");
+    EXPECT_FLOAT_EQ(cle.GetRadius(), 20.0f);
+}
+
 } // namespace

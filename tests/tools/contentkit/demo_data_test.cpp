@@ -111,20 +111,23 @@ std::map<std::string, std::map<std::string, std::string>> Sections(const std::st
 struct Decor {
     std::string code;
     std::vector<std::string> cameras;  // C01 ...
+    std::string place;                 // the section of lieux.txt
 };
 
 std::vector<Decor> Decors()
 {
     std::vector<Decor> decors;
     std::istringstream in(Data().Get("Divers", "Lieux\\lieux.txt"));
-    std::string line;
+    std::string line, place;
     while (std::getline(in, line)) {
         const std::size_t a = line.find(','), b = line.find(',', a + 1);
+        if (line.find('[') != std::string::npos)
+            place = line;
         if (line.find('[') != std::string::npos || a == std::string::npos || b == std::string::npos)
             continue;
         std::string code = line.substr(a + 1, b - a - 1);
         code.erase(0, code.find_first_not_of(' '));
-        Decor d{code, {}};
+        Decor d{code, {}, place};
         CDBDatabase db;
         const std::string bytes = Data().Get("Objets3D", "Mesh_col\\col_" + code + ".db");
         Load(bytes.data(), bytes.size(), db);
@@ -334,6 +337,35 @@ TEST(DemoData, DecorDatabasesHoldWhatTheWorldBuildsFrom)
         }
         EXPECT_GT(zones, 0) << code;
     }
+}
+
+// A door with an arrival puts the hero on the door he comes out of, which
+// only the triggers of the place loaded can give: the two decors share a
+// place, and the other decor has the door back.
+TEST(DemoData, EachDoorLeadsToADecorOfItsPlaceThatHasTheDoorBack)
+{
+    std::map<std::string, std::string> places;
+    std::map<std::string, CDBDatabase> dbs;
+    for (const Decor& d : Decors()) {
+        places[d.code] = d.place;
+        const std::string bytes = Data().Get("Objets3D", "Mesh_col\\col_" + d.code + ".db");
+        ASSERT_NO_THROW(Load(bytes.data(), bytes.size(), dbs[d.code])) << d.code;
+    }
+    int portes = 0;
+    for (const auto& [code, db] : dbs)
+        for (const auto& [key, i] : db.instances) {
+            bool arrivee = false;
+            for (const auto& [k, child] : db.instances)
+                arrivee = arrivee || child.parent == key;
+            if (key.rfind("S_", 0) != 0 || !arrivee)
+                continue;
+            ++portes;
+            const std::string vers = key.substr(5, 3), retour = "S_" + vers + code + key.substr(8);
+            EXPECT_EQ(places[vers], places[code]) << key;
+            ASSERT_TRUE(dbs.count(vers)) << key;
+            EXPECT_TRUE(dbs.at(vers).instances.count(retour)) << key << " -> " << retour;
+        }
+    EXPECT_GT(portes, 0);
 }
 
 TEST(DemoData, PanoramaDepthIsTheDecorsShapesAlongEveryRay)
