@@ -1,8 +1,10 @@
 // Mission 1, episode 1 played by the real game program from recorded keys
 // (tests/fixtures/e2e/*.keys, recorded by tests/tools/route from the plans
-// beside them): New Game, the opening movie, off the jetty and a save; then
-// a second start of the program, the save loaded from the menu, over the
-// landing stage to the camp's gate. Each run's log holds its milestones and
+// beside them): New Game, the opening movie, the merchant's load taken up,
+// off the jetty and a save; then a second start of the program, the save
+// loaded from the menu, through the camp's gate with the load, the load set
+// down in the yard, into the headquarters where the aide leads the hero to
+// Merops, and the seal shown to Nathos. Each run's log holds its milestones and
 // no error, and the pictures of the marked frames are the goldens.
 #include <gtest/gtest.h>
 
@@ -102,26 +104,34 @@ protected:
     test::TempDir iDir;
 };
 
-TEST_F(Mission1Episode1Run, FromNewGameOffTheJettyToASaveThenLoadedAgainToTheCampsGate)
+TEST_F(Mission1Episode1Run, FromNewGameWithTheLoadToASaveThenLoadedAgainIntoTheCampAndTheHeadquarters)
 {
     std::map<std::string, long> marks;
     const std::string first = Replay("mission1_episode1.keys", marks);
-    // The episode began with its opening movie, and the game was saved.
+    // The episode began with its opening movie, the hero took up the load,
+    // and the game was saved.
     for (const char* line : {"KVF_Play(Cinemat\\introduc.kvf)", "le porteur part prendre le sac",
+                             "p_hex memorise action (liste vide) : Prendre sac avec calback: Attache",
                              " Sauvegarde des dialogues: ok "})
         EXPECT_NE(first.find(line), std::string::npos) << line;
     EXPECT_TRUE(fs::exists(iDir / "Save" / "SaveGame00.sav"));
     Golden("jetty");
 
     const std::string second = Replay("mission1_episode1_load.keys", marks);
-    // Loaded from the menu into the camp's decor, and walked on to where the
-    // beach soldier stops a hero without the merchant's load.
-    for (const char* line : {" Chargement Interface moteur : ok ", " Chargement d\xe9" "cor : ok ",
-                             " Chargement des dialogues: ok ", "on vient de passer la zone critique sans le sac"})
+    // Loaded from the menu into the camp's decor, past the soldier with the
+    // load, sent to set it down, then into the headquarters, where the aide
+    // takes the hero to Merops; asked about the commander, Merops has Nathos
+    // rise and come, and the hero shows him the seal.
+    for (const char* line :
+         {" Chargement Interface moteur : ok ", " Chargement d\xe9" "cor : ok ", " Chargement des dialogues: ok ",
+          "le perso: p_hex va pret de: pp_30cmi", "p_hex memorise action (liste vide) : Poser avec calback: Dettache",
+          " accueil dans QGN", "p_hex s'oriente vers p_mer", "sujets mer 1 et 2",
+          "le perso: p_nat va pret de: p_hex", "montre le sceau"})
         EXPECT_NE(second.find(line), std::string::npos) << line;
-    EXPECT_EQ(second.find("KVF_Play(Cinemat\\introduc.kvf)"), std::string::npos) << "a new game, not a load";
-    Golden("landing");
-    Golden("gate");
+    for (const char* line : {"KVF_Play(Cinemat\\introduc.kvf)", "on vient de passer la zone critique sans le sac"})
+        EXPECT_EQ(second.find(line), std::string::npos) << line;
+    for (const char* mark : {"landing", "gate", "camp", "headquarters", "merops", "nathos", "seal"})
+        Golden(mark);
 }
 
 // The recorder plays the plans again in a fresh game folder: it presses

@@ -53,7 +53,7 @@ const std::vector<Names>& Episode1()
           "t_pass\xE9_a_cot\xE9", "t_senfuit", "t_oriente_jeu_des", "t_jeu_des", "t_cmiqgn01", "t_cmicm201"},
          {"pp_01cmi", "pp_04cmi", "pp_06cmi", "pp_07cmi", "pp_08cmi", "pp_11cmi", "pp_12cmi", "pp_16cmi", "pp_30cmi"},
          {3, 4, 6, 7, 10, 11},
-         {"p_hex", "x_pqgcmi", "x_pnecmi"}},
+         {"p_hex", "x_pqgcmi", "x_pnecmi", "x_mar"}},
         {"CM2",
          {"t_cm2_bou", "t_cm2_gne", "t_cm2_gpc", "t_spt_charge", "t_cm2pdc01", "t_cm2pdc02", "t_toit_prison",
           "t_bord_toit_prison", "t_lance_pierre", "t_cm2_sortie_her", "t_cm2_sortie_kop", "t_fin_de_lepisode",

@@ -171,6 +171,11 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
         iBestAge = age;
         return want;
     }
+    // Through a door into another decor: as far as this walk goes.
+    if (InterfaceMoteur.decors != iStepDecor) {
+        want.done = true;
+        return want;
+    }
     const float x = step.values[0], z = step.values[1];
     const float reach = step.values.size() > 2 ? step.values[2] : 40.0f;
     const float distance = std::hypot(x - at[0], z - at[2]);
@@ -345,6 +350,7 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         }
         ++iNext;
         iStart = frame;
+        iStepDecor = InterfaceMoteur.decors;
         iPressedAt = -1000;
         iSelected = 0;
         // A step that only waited or pressed gives the frame to the next;

@@ -47,6 +47,7 @@ private:
     std::ostream& iReport;
     std::size_t iNext = 0;
     long iStart = 0;  // the frame the step began
+    std::string iStepDecor;  // the decor it began in
     std::set<std::string> iHeld;
     // A walk's progress, to tell a hero held up by a wall.
     float iBest = 0.0f;
