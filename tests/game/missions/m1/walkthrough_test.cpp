@@ -207,6 +207,9 @@ void HorsDeLaPrison(Monde& m)
     ETAPE(Distance("t_her_seau", koppeas) < 150.0f);
     StopPerso(koppeas);
     GoPersoObjetEtat(koppeas, "pause menottes", true);
+    // The unended precise step keeps pushing him (towards the cell's door)
+    // on the harness's plates: his AI is stopped with it.
+    StopIa(koppeas);
     ETAPE(I.etat_hero == 20);
     EXPECT_EQ(I.porte_sac, 0);
 
