@@ -207,9 +207,13 @@ void HorsDeLaPrison(Monde& m)
     ETAPE(Distance("t_her_seau", koppeas) < 150.0f);
     StopPerso(koppeas);
     GoPersoObjetEtat(koppeas, "pause menottes", true);
-    // The unended precise step keeps pushing him (towards the cell's door)
-    // on the harness's plates: his AI is stopped with it.
-    StopIa(koppeas);
+    // Standing, he stays put once the pose has taken (he would slide on
+    // through the cell's door with a reference plate left mid-stride).
+    m.Frame(3);
+    const V3 arret = IsPerso(koppeas)->GetPivotRepere()->Translation(Vezaziz::C3DFrame::World());
+    m.Frame(10);
+    EXPECT_LT((IsPerso(koppeas)->GetPivotRepere()->Translation(Vezaziz::C3DFrame::World()) - arret).Length(), 1.0f)
+        << Etat();
     ETAPE(I.etat_hero == 20);
     EXPECT_EQ(I.porte_sac, 0);
 

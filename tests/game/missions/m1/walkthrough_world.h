@@ -281,6 +281,12 @@ public:
             for (const char* repos : {"assis", "mort", "mort2", "pause menottes", "pause assis menottes", "pause pot",
                                       "pause sac", "pause alonge at4", "pause alonge at5", "pause alonge at6"})
             {
+                // Each holds the reference plate still, as a real model's
+                // state does: without a track, the plate stays where the
+                // last walk left it and every cycle moves him on by that.
+                const auto etat = type->GetCStateAutomata().Find(repos);
+                motiontest::Still(*type, repos,
+                                  etat != type->GetCStateAutomata().End() ? etat->second.data.length : 1);
                 motiontest::Edge(*type, repos, "Defaut", repos);
                 motiontest::Edge(*type, repos, "Marcher", "Marcher");
                 motiontest::Edge(*type, repos, "Courir", "Courir");
