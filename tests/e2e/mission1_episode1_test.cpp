@@ -6,102 +6,15 @@
 // down in the yard, into the headquarters where the aide leads the hero to
 // Merops, and the seal shown to Nathos. Each run's log holds its milestones and
 // no error, and the pictures of the marked frames are the goldens.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "tests/support/fixtures.h"
-#include "tests/support/game_folder.h"
+#include "tests/e2e/recorded_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace e2e;
 
-// The frames the recorder noted: "# mark NAME F", and "# end F" as "end".
-std::map<std::string, long> Marks(const fs::path& keys)
-{
-    std::map<std::string, long> marks;
-    std::ifstream in(keys);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string hash, word, name;
-        long frame = 0;
-        if (!(words >> hash >> word) || hash != "#")
-            continue;
-        if (word == "mark" && words >> name >> frame)
-            marks[name] = frame;
-        else if (word == "end" && words >> frame)
-            marks["end"] = frame;
-    }
-    return marks;
-}
-
-std::string ReadText(const fs::path& path)
-{
-    const std::vector<std::uint8_t> bytes = test::ReadFile(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Lines that fail a headless run: an error box, a file the game lacks.
-std::vector<std::string> Problems(const std::string& log)
-{
-    std::vector<std::string> problems;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        for (const char* mark : {"MessageError", "introuvable", "Erreur Ouverture", "not found", "File not found"})
-            if (line.find(mark) != std::string::npos) {
-                problems.push_back(line);
-                break;
-            }
-    return problems;
-}
-
-class Mission1Episode1Run : public ::testing::Test {
+class Mission1Episode1Run : public RecordedRun {
 protected:
-    void SetUp() override
-    {
-        if (!fs::exists(test::ProgramPath("meridane").parent_path() / "BigFile"))
-            GTEST_SKIP() << "the demo data is not built";
-        test::LinkGameFolder(iDir.path(), test::Settings::with);
-    }
-
-    // Replays the keys to their last frame with a picture of each mark;
-    // the run's log.
-    std::string Replay(const std::string& keys, std::map<std::string, long>& marks)
-    {
-        const fs::path file = test::FixturePath("e2e/" + keys);
-        marks = Marks(file);
-        EXPECT_GT(marks.count("end"), 0u) << keys;
-        std::string switches = "--frames " + std::to_string(marks["end"]) + " --keys '" + file.string() + "'";
-        for (const auto& [name, frame] : marks)
-            if (name != "end")
-                switches += " --shot " + std::to_string(frame) + ":" + name + ".tga";
-        EXPECT_EQ(test::RunGame(iDir.path(), switches), 0) << ReadText(iDir / "stderr.txt");
-        const std::string log = ReadText(iDir / "Meridane.log");
-        for (const std::string& problem : Problems(log))
-            ADD_FAILURE() << keys << ": " << problem;
-        return log;
-    }
-
-    // The picture of a mark, bit for bit the golden (MERIDANE_GOLDEN_OUT
-    // collects the run's pictures to record them again).
-    void Golden(const std::string& mark)
-    {
-        const fs::path shot = iDir / (mark + ".tga");
-        ASSERT_TRUE(fs::exists(shot)) << mark;
-        const std::string name = "mission1_episode1_" + mark + ".tga";
-        if (const char* out = std::getenv("MERIDANE_GOLDEN_OUT"))
-            fs::copy_file(shot, fs::path(out) / name, fs::copy_options::overwrite_existing);
-        EXPECT_TRUE(test::ReadFile(shot) == test::ReadFile(test::FixturePath("e2e/" + name)))
-            << mark << " differs from tests/fixtures/e2e/" << name;
-    }
-
-    test::TempDir iDir;
+    void Golden(const std::string& mark) { RecordedRun::Golden("mission1_episode1", mark); }
 };
 
 TEST_F(Mission1Episode1Run, FromNewGameWithTheLoadToASaveThenLoadedAgainIntoTheCampAndTheHeadquarters)
