@@ -542,7 +542,10 @@ CDBDatabase DecorDatabase(const Decor& decor)
         db.instances[z.name] = Instance(z.name, mesh, centre);
     }
     for (const DecorVolume& t : decor.triggers) {
-        const V3 centre = (t.lo + t.hi) * 0.5f;
+        // A trigger's frame stands on its floor, where a character placed
+        // on it stands.
+        V3 centre = (t.lo + t.hi) * 0.5f;
+        centre.iC[1] = t.hi.iC[1];
         const std::string mesh = "volume_" + t.name;
         if (t.facing) {
             // Placing on a trigger turns its frame by -90 degrees about its
