@@ -547,11 +547,13 @@ CDBDatabase DecorDatabase(const Decor& decor)
         V3 centre = (t.lo + t.hi) * 0.5f;
         centre.iC[1] = t.hi.iC[1];
         const std::string mesh = "volume_" + t.name;
-        if (t.facing) {
+        if (t.name[0] == 'T') {
             // Placing on a trigger turns its frame by -90 degrees about its
             // own x axis, as the loader does an entity's: the frame holds
-            // that turn undone, and the volume stays where it is drawn.
-            const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
+            // that turn undone (a character placed on it stands), and the
+            // volume stays where it is drawn.
+            const CQuaternion turn =
+                Facing(t.facing ? t.facingDegrees : 0.0f) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
             std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
             for (std::array<V3, 3>& f : faces)
                 for (V3& p : f)
@@ -563,9 +565,11 @@ CDBDatabase DecorDatabase(const Decor& decor)
             db.instances[t.name] = Instance(t.name, mesh, centre);
         }
         if (t.arrival) {
-            // The arrival point, placed in the door's own coordinates.
+            // The arrival point, placed in the door's own coordinates, with
+            // the turn a placing undoes, so the one who comes through stands.
             const std::string child = "A_" + t.name.substr(2);
-            db.instances[child] = Instance(child, "", t.arrivalAt - centre, Facing(t.arrivalFacing), t.name);
+            db.instances[child] = Instance(child, "", t.arrivalAt - centre,
+                                           Facing(t.arrivalFacing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f), t.name);
         }
     }
     // The loader turns an entity's instance by -90 degrees about its own x
