@@ -47,6 +47,7 @@ void PumpHeadlessSound()
     const unsigned long long target = ++frames * kMixFrequency / kFramesPerSecond;
     host::PumpAudio(static_cast<std::size_t>(target - pumped));
     pumped = target;
+    Sdmgr.WaitForNotifications();
 }
 
 // The frame failed: no stop handler. The sound library's streaming threads

@@ -193,6 +193,12 @@ public:
     IDirectSound* DirectSound() const { return lpds; }
     IDirectSound3DListener* Listener3D() const { return listener.lstnr3d; }
 
+    // Returns once every streaming thread has handled the notifications
+    // that the sound played so far reached: a run that plays its sound by
+    // hand (a headless one) refills its streams at the same point of the
+    // sound however fast those threads run.
+    void WaitForNotifications();
+
 private:
     friend struct CSoundManagerAccess;
 

@@ -100,7 +100,10 @@ int CSoundManager::SetNotifications(tagCSMBuffer* buffer, int count, const tagCS
                 offset = n.percent;
             }
         }
-        HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+        // Manual reset: the notification thread resets it under the lock
+        // with its handling, so that WaitForNotifications can tell a
+        // notification handled from one taken but not yet handled.
+        HANDLE event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
         if (event == nullptr) {
             closeEvents();
             SetError(CSM_ERR_FATAL, 0);
@@ -162,6 +165,7 @@ DWORD CSoundManager::NotificationThread(void* raw)
         }
         WaitForSingleObject(event, INFINITE);
         host::CriticalSectionLock lock(manager->streamingcritical);
+        ResetEvent(event);
         if (buffer->flags & CSM_BUF_STOP)
             continue;
         const tagCSMNotify& n = buffer->notifyinfos[static_cast<std::size_t>(buffer->nnotifyget)];
@@ -194,6 +198,28 @@ void CSoundManager::EndNotifications(tagCSMBuffer* buffer)
     }
     CloseHandle(self);
     buffer->thread.store(nullptr);
+}
+
+void CSoundManager::WaitForNotifications()
+{
+    for (;;) {
+        bool pending = false;
+        {
+            host::CriticalSectionLock lock(streamingcritical);
+            for (const auto& b : buffers) {
+                if (!b || b->thread.load() == nullptr || (b->flags & CSM_BUF_STOP) || b->nnotifyget < 0 ||
+                    static_cast<std::size_t>(b->nnotifyget) >= b->events.size())
+                    continue;
+                if (WaitForSingleObject(b->events[static_cast<std::size_t>(b->nnotifyget)], 0) == WAIT_OBJECT_0) {
+                    pending = true;
+                    break;
+                }
+            }
+        }
+        if (!pending)
+            return;
+        Sleep(0);
+    }
 }
 
 void CSoundManager::StopNotificationThread(tagCSMBuffer* buffer)
