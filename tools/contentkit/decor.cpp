@@ -544,10 +544,13 @@ CDBDatabase DecorDatabase(const Decor& decor)
     for (const DecorVolume& t : decor.triggers) {
         const V3 centre = (t.lo + t.hi) * 0.5f;
         const std::string mesh = "volume_" + t.name;
-        if (t.facing) {
+        // A door's arrival lies in the door's own coordinates: doors keep
+        // the plain frame.
+        if (t.facing || t.name.rfind("S_", 0) != 0) {
             // Placing on a trigger turns its frame by -90 degrees about its
             // own x axis, as the loader does an entity's: the frame holds
-            // that turn undone, and the volume stays where it is drawn.
+            // that turn undone (facing south unless given), and the volume
+            // stays where it is drawn.
             const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
             std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
             for (std::array<V3, 3>& f : faces)

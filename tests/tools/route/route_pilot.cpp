@@ -13,6 +13,7 @@
 #include "game/scenario/entity_names.h"
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_inventory.h"
 #include "game/scenario/script_names.h"
 #include "game/scenario/story_variable_lists.h"
 #include "game/ui/dialogue.h"
@@ -41,13 +42,14 @@ void Add(Table& table, const char* name, const T* value)
         table[name] = [value] { return static_cast<double>(*value); };
 }
 
-// The story variables of episode 1 that are numbers, by name.
+// The story variables of mission 1 that are numbers, by name.
 const Table& Variables()
 {
     static const Table table = [] {
         Table t;
 #define ROUTE_VARIABLE(kind, type, name, initial) Add(t, #name, &InterfaceMoteur.name);
         SCENARIO_VARIABLES_M1E1(ROUTE_VARIABLE)
+        SCENARIO_VARIABLES_M1E2(ROUTE_VARIABLE)
 #undef ROUTE_VARIABLE
         return t;
     }();
@@ -150,6 +152,12 @@ bool Pilot::Holds(const Step& step) const
         return InterfaceMoteur.decors == what.substr(6);
     if (what == "sequence")
         return InterfaceMoteur.sequence == step.values[0];
+    if (what == "episode")
+        return InterfaceMoteur.episode == step.values[0];
+    if (what == "mission")
+        return InterfaceMoteur.mission == step.values[0];
+    if (what.rfind("has ", 0) == 0)
+        return IsPerso(razadori) != nullptr && PossedeObjet(razadori, what.substr(4));
     if (what.rfind("var ", 0) == 0) {
         const auto v = Variables().find(what.substr(4));
         return v != Variables().end() && v->second() == step.values[0];

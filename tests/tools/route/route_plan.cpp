@@ -47,18 +47,18 @@ bool ReadStep(const std::string& line, Step& step)
         if (words.size() < 2)
             return false;
         const std::string& what = words[1];
-        if (what == "decor" || what == "var") {
+        if (what == "decor" || what == "var" || what == "has") {
             if (words.size() < 3)
                 return false;
             step.name = what + " " + words[2];
             next = 3;
-        } else if (what == "sequence" || what == "free" || what == "subjects" || what == "play") {
+        } else if (what == "sequence" || what == "episode" || what == "mission" || what == "free" || what == "subjects" || what == "play") {
             step.name = what;
             next = 2;
         } else {
             return false;
         }
-        least = most = what == "sequence" || what == "var" ? 1 : 0;
+        least = most = what == "sequence" || what == "episode" || what == "mission" || what == "var" ? 1 : 0;
     } else {
         const Form* form = nullptr;
         for (const Form& f : kForms)

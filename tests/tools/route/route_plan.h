@@ -6,7 +6,9 @@
 //                           or through a door into another decor
 //   face NAME               the hero turns to the character or object NAME
 //   until WHAT              frames until it holds: "decor NAME", "sequence N",
-//                           "var NAME N" (a story variable of episode 1),
+//                           "episode N", "mission N", "var NAME N" (a story
+//                           variable of mission 1), "has OBJECT" (the hero
+//                           carries it),
 //                           "play" (the game runs, no movie, the hero free),
 //                           "free" (no dialogue, no subjects), "subjects"
 //                           (the subject list waits for a choice)
