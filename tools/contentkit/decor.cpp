@@ -547,17 +547,19 @@ CDBDatabase DecorDatabase(const Decor& decor)
         // A door's arrival lies in the door's own coordinates: doors keep
         // the plain frame.
         if (t.facing || t.name.rfind("S_", 0) != 0) {
-            // Placing on a trigger turns its frame by -90 degrees about its
-            // own x axis, as the loader does an entity's: the frame holds
-            // that turn undone (facing south unless given), and the volume
-            // stays where it is drawn.
+            // Placing on a trigger puts one on its frame turned by -90
+            // degrees about the frame's own x axis, as the loader does an
+            // entity's: the frame holds that turn undone (facing south unless
+            // given) and stands on the volume's floor, so that who is placed
+            // there stands on the ground; the volume stays where it is drawn.
+            const V3 floor(centre.iC[0], t.hi.iC[1], centre.iC[2]);
             const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
-            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
+            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, floor);
             for (std::array<V3, 3>& f : faces)
                 for (V3& p : f)
                     p = InverseTransform(turn, p);
             db.meshes[mesh] = MeshRecord(mesh, faces);
-            db.instances[t.name] = Instance(t.name, mesh, centre, turn);
+            db.instances[t.name] = Instance(t.name, mesh, floor, turn);
         } else {
             db.meshes[mesh] = MeshRecord(mesh, BoxFaces(t.lo, t.hi, centre));
             db.instances[t.name] = Instance(t.name, mesh, centre);
@@ -565,7 +567,10 @@ CDBDatabase DecorDatabase(const Decor& decor)
         if (t.arrival) {
             // The arrival point, placed in the door's own coordinates.
             const std::string child = "A_" + t.name.substr(2);
-            db.instances[child] = Instance(child, "", t.arrivalAt - centre, Facing(t.arrivalFacing), t.name);
+            // As on a trigger, the loader's turn is undone: the hero comes
+            // out on his feet.
+            db.instances[child] = Instance(child, "", t.arrivalAt - centre,
+                                           Facing(t.arrivalFacing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f), t.name);
         }
     }
     // The loader turns an entity's instance by -90 degrees about its own x

@@ -339,9 +339,10 @@ TEST(DemoData, DecorDatabasesHoldWhatTheWorldBuildsFrom)
     }
 }
 
-// What is placed on a trigger takes its frame turned by -90 degrees about
-// the frame's own x axis: on every trigger of every decor it stands upright,
-// or a character sent there lies on his back and walks nowhere.
+// What is placed on a trigger, or comes out of a door at its arrival point,
+// takes that frame turned by -90 degrees about the frame's own x axis: it
+// must stand upright, or a character sent there lies on his back and walks
+// nowhere.
 TEST(DemoData, WhatIsPlacedOnATriggerStandsUpright)
 {
     std::set<std::string> codes;
@@ -353,7 +354,8 @@ TEST(DemoData, WhatIsPlacedOnATriggerStandsUpright)
         const std::string bytes = Data().Get("Objets3D", "Mesh_col\\col_" + code + ".db");
         ASSERT_NO_THROW(Load(bytes.data(), bytes.size(), db)) << code;
         for (const auto& [key, i] : db.instances) {
-            if (key.rfind("T_", 0) != 0)
+            // A door's arrival point lies in the door's unturned frame.
+            if (key.rfind("T_", 0) != 0 && key.rfind("A_", 0) != 0)
                 continue;
             ++triggers;
             const V3 up = Transform(i.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 1.0f, 0.0f));
