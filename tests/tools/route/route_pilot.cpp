@@ -1,5 +1,6 @@
 #include "tests/tools/route/route_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,8 @@
 #include "game/scenario/script_names.h"
 #include "game/scenario/story_variable_lists.h"
 #include "game/ui/dialogue.h"
+#include "game/ui/inventaire3d.h"
+#include "game/ui/inventory_screen.h"
 #include "game/ui/interface_dispatcher.h"
 #include "platform/task.h"
 
@@ -158,6 +161,8 @@ bool Pilot::Holds(const Step& step) const
         return InterfaceMoteur.mission == step.values[0];
     if (what.rfind("has ", 0) == 0)
         return IsPerso(razadori) != nullptr && PossedeObjet(razadori, what.substr(4));
+    if (what.rfind("lacks ", 0) == 0)
+        return IsPerso(razadori) != nullptr && !PossedeObjet(razadori, what.substr(6));
     if (what.rfind("var ", 0) == 0) {
         const auto v = Variables().find(what.substr(4));
         return v != Variables().end() && v->second() == step.values[0];
@@ -243,6 +248,40 @@ Pilot::Want Pilot::Choose(const Step& step, long age)
     return want;
 }
 
+// The inventory opened, the selection moved along the bag to the object,
+// the object taken out and the inventory left: in the hero's hand.
+Pilot::Want Pilot::Take(const Step& step, long age)
+{
+    Want want;
+    if (age - iPressedAt < 2) {
+        want.held = iHeld;
+        return want;
+    }
+    if (age - iPressedAt < kTapGap)
+        return want;
+    const CInterfaceInventaire* screen = CInterfaceInventaire::pInterface;
+    if (screen == nullptr) {
+        if (AObjetMain(razadori) == step.name) {
+            want.done = true;
+        } else if (iRunning && InPlay() && IsPerso(razadori) != nullptr) {
+            iPressedAt = age;
+            want.held.insert("f1");
+        }
+        return want;
+    }
+    const CInventaire3D* bag = screen->Inventaire3D();
+    if (bag == nullptr || bag->EnMouvement())
+        return want;
+    iPressedAt = age;
+    // Along a row of the bag, then down to the next.
+    if (bag->Selected() == nullptr || bag->Selected()->GetName() != step.name)
+        want.held.insert(++iSelected % static_cast<unsigned>(std::max(bag->Largeur(), 1)) == 0 ? "key:down"
+                                                                                               : "key:right");
+    else
+        want.held.insert(bag->HasObjetMain() ? "f1" : "space");
+    return want;
+}
+
 Pilot::Want Pilot::Play(const Step& step, long age)
 {
     Want want;
@@ -280,6 +319,9 @@ Pilot::Want Pilot::Play(const Step& step, long age)
         break;
     case Step::choose:
         want = Choose(step, age);
+        break;
+    case Step::take:
+        want = Take(step, age);
         break;
     case Step::leave:
         if (age - iPressedAt < 2) {

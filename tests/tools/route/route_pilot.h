@@ -38,6 +38,7 @@ private:
     Want Walk(const Step& step, long age);
     Want Face(const Step& step);
     Want Choose(const Step& step, long age);
+    Want Take(const Step& step, long age);
     bool Holds(const Step& step) const;
     std::string State() const;
     void Emit(long frame, const std::string& line, std::vector<ScriptEvent>& events);

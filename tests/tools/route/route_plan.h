@@ -7,14 +7,17 @@
 //   face NAME               the hero turns to the character or object NAME
 //   until WHAT              frames until it holds: "decor NAME", "sequence N",
 //                           "episode N", "mission N", "var NAME N" (a story
-//                           variable of mission 1), "has OBJECT" (the hero
-//                           carries it),
+//                           variable of mission 1), "has OBJECT" and
+//                           "lacks OBJECT" (the hero carries it or not),
 //                           "play" (the game runs, no movie, the hero free),
 //                           "free" (no dialogue, no subjects), "subjects"
 //                           (the subject list waits for a choice)
 //   choose S EV D           the subject (sequence, event, dialogue) picked
 //                           from the list with the arrow keys and the space bar
 //   leave                   the subject list left with escape
+//   take OBJECT             the object taken from the inventory into the
+//                           hero's hand (the inventory opened, the selection
+//                           moved to it, taken out, the inventory left)
 //   mark NAME               noted in the keys file as "# mark NAME F", F the
 //                           frame just run (the one a --shot F pictures)
 //   end                     the recording ends, noted as "# end F", F the
@@ -30,7 +33,7 @@
 namespace route {
 
 struct Step {
-    enum Kind { wait, tap, click, walk, face, until, choose, leave, mark, end };
+    enum Kind { wait, tap, click, walk, face, until, choose, leave, take, mark, end };
     Kind kind = wait;
     std::string name;          // key, entity, condition, decor, variable or mark
     std::vector<float> values;  // the numbers, in the order of the line
