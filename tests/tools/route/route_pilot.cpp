@@ -184,8 +184,9 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
         iBestAge = age;
         return want;
     }
-    // Through a door into another decor: as far as this walk goes.
-    if (InterfaceMoteur.decors != iStepDecor) {
+    // Through a door into another decor, or the story took the hero on
+    // (into its next sequence): as far as this walk goes.
+    if (InterfaceMoteur.decors != iStepDecor || InterfaceMoteur.sequence != iStepSequence) {
         want.done = true;
         return want;
     }
@@ -401,6 +402,7 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         ++iNext;
         iStart = frame;
         iStepDecor = InterfaceMoteur.decors;
+        iStepSequence = InterfaceMoteur.sequence;
         iPressedAt = -1000;
         iSelected = 0;
         // A step that only waited or pressed gives the frame to the next;

@@ -49,6 +49,7 @@ private:
     std::size_t iNext = 0;
     long iStart = 0;  // the frame the step began
     std::string iStepDecor;  // the decor it began in
+    int iStepSequence = -1;  // and the story's sequence
     std::set<std::string> iHeld;
     // A walk's progress, to tell a hero held up by a wall.
     float iBest = 0.0f;

@@ -3,7 +3,8 @@
 //   tap KEY [N]             a key held N frames (2), "key:" names as in a keys file
 //   click X Y               the pointer to (X, Y), then a click ten frames later
 //   walk X Z [R]            the hero walks to within R (40) of (X, Z) on the ground,
-//                           or through a door into another decor
+//                           or through a door into another decor, or until
+//                           the story's sequence changes
 //   face NAME               the hero turns to the character or object NAME
 //   until WHAT              frames until it holds: "decor NAME", "sequence N",
 //                           "episode N", "mission N", "var NAME N" (a story
