@@ -542,33 +542,32 @@ CDBDatabase DecorDatabase(const Decor& decor)
         db.instances[z.name] = Instance(z.name, mesh, centre);
     }
     for (const DecorVolume& t : decor.triggers) {
-        const V3 centre = (t.lo + t.hi) * 0.5f;
+        // A trigger's frame stands on its floor, where a character placed
+        // on it stands.
+        V3 centre = (t.lo + t.hi) * 0.5f;
+        centre.iC[1] = t.hi.iC[1];
         const std::string mesh = "volume_" + t.name;
-        // A door's arrival lies in the door's own coordinates: doors keep
-        // the plain frame.
-        if (t.facing || t.name.rfind("S_", 0) != 0) {
-            // Placing on a trigger puts one on its frame turned by -90
-            // degrees about the frame's own x axis, as the loader does an
-            // entity's: the frame holds that turn undone (facing south unless
-            // given) and stands on the volume's floor, so that who is placed
-            // there stands on the ground; the volume stays where it is drawn.
-            const V3 floor(centre.iC[0], t.hi.iC[1], centre.iC[2]);
-            const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
-            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, floor);
+        if (t.name[0] == 'T') {
+            // Placing on a trigger turns its frame by -90 degrees about its
+            // own x axis, as the loader does an entity's: the frame holds
+            // that turn undone (a character placed on it stands), and the
+            // volume stays where it is drawn.
+            const CQuaternion turn =
+                Facing(t.facing ? t.facingDegrees : 0.0f) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
+            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
             for (std::array<V3, 3>& f : faces)
                 for (V3& p : f)
                     p = InverseTransform(turn, p);
             db.meshes[mesh] = MeshRecord(mesh, faces);
-            db.instances[t.name] = Instance(t.name, mesh, floor, turn);
+            db.instances[t.name] = Instance(t.name, mesh, centre, turn);
         } else {
             db.meshes[mesh] = MeshRecord(mesh, BoxFaces(t.lo, t.hi, centre));
             db.instances[t.name] = Instance(t.name, mesh, centre);
         }
         if (t.arrival) {
-            // The arrival point, placed in the door's own coordinates.
+            // The arrival point, placed in the door's own coordinates, with
+            // the turn a placing undoes, so the one who comes through stands.
             const std::string child = "A_" + t.name.substr(2);
-            // As on a trigger, the loader's turn is undone: the hero comes
-            // out on his feet.
             db.instances[child] = Instance(child, "", t.arrivalAt - centre,
                                            Facing(t.arrivalFacing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f), t.name);
         }

@@ -72,6 +72,40 @@ TEST_F(Mission1Walkthrough, TheDisguiseAndItsDoorAreWithinTheHerosReach)
     ETAPE(I.decors == "QGN");
 }
 
+// Who is put on a trigger, or comes through a door, stands on the ground:
+// one left mid-volume hangs in his fall (Nathos, searched at his post, would
+// never search the hero; Koppeas's and the hero's precise walks to such a
+// place would never end), and one left lying cannot walk on.
+TEST_F(Mission1Walkthrough, WhoIsPlacedOnATriggerOrComesThroughADoorStandsOnTheGround)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ETAPE(I.sequence == 1 && I.episode == 1);
+    struct Cas {
+        const char* decor;
+        const char* lieu;
+        const std::string& perso;
+    };
+    for (const Cas& c : {Cas{"QGN", "t_nat_lpa", nathos}, Cas{"PDC", "t_her_seau", razadori},
+                         Cas{"PDC", "t_lance_pierre", razadori}, Cas{"CM2", "t_cm2pdc02", razadori},
+                         Cas{"QGN", "t_qgncm201", razadori}}) {
+        ASSERT_TRUE(LoadDecor(c.decor, &I)) << c.decor;
+        m.Frame();
+        if (c.perso != razadori)
+            GoPersoObjetEtat(c.perso, "pause", true);
+        ASSERT_TRUE(Place(c.lieu, c.perso)) << c.lieu;
+        m.Frame(60);
+        CPerso* p = IsPerso(c.perso);
+        ASSERT_NE(p, nullptr);
+        const std::string anim = GetPersoAnim(c.perso);
+        EXPECT_TRUE(anim.find("tomber") == std::string::npos && anim != "reception") << c.lieu << ": " << anim;
+        // He walks along his body's +z, which lies level when he stands.
+        const V3 avant =
+            Vezaziz::Transform(p->GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 0.0f, 1.0f));
+        EXPECT_LT(std::fabs(avant[1]), 0.1f) << c.lieu;
+    }
+}
+
 // Episode 1 from the beach to sequence 6 in the market yard, the prison's
 // guard knocked out and Koppeas let out, saving and loading on the way.
 void HorsDeLaPrison(Monde& m)
