@@ -1,7 +1,7 @@
 // Mission 1, episode 2 played by the real game program from recorded keys
 // (tests/fixtures/e2e/mission1_episode2.keys, recorded by tests/tools/route
-// from the plan beside it), from the save made as the hero and Koppeas came
-// out on the mountain: the petal taken up, Hakeus's potion, the vision and
+// from the plan beside it), from the save made as the episode began (after
+// the gate with Koppeas): the petal taken up, Hakeus's potion, the vision and
 // the diamond he leaves, the temple of the winds with the fresco's pieces
 // and the six right ones fitted to the door of the winds, the petal let go
 // and the island of Eole risen, the diamond shown, the statuettes on the
@@ -24,7 +24,7 @@ TEST_F(Mission1Episode2Run, FromTheMountainThroughTheTempleOfTheWindsToTheHandOv
     std::map<std::string, long> marks;
     const std::string log = Replay("mission1_episode2.keys", marks);
     for (const char* line :
-         {" Chargement d\xe9" "cor : ok ", "p_hex memorise action (liste vide) : Prendre sol avec calback: MetEnMain",
+         {" Chargement d\xe9" "cor : ok ", "p_hex memorise action  : Prendre sol avec calback: MetEnMain",
           "x_poh2 memorise action (liste vide) : Action", "p_hak memorise action  : Se lever",
           "p_hex memorise action  : Prendre potion Hakeus", "KVF_Play(Cinemat\\vision_h.kvf)",
           "p_hex memorise action  : Prendre diamant Hakeus", "on prend la mosaique no: 1",
