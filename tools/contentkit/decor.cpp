@@ -560,9 +560,15 @@ CDBDatabase DecorDatabase(const Decor& decor)
             db.instances[t.name] = Instance(t.name, mesh, centre);
         }
         if (t.arrival) {
-            // The arrival point, placed in the door's own coordinates.
+            // The arrival point, placed in the door's own coordinates. The
+            // character sent there is turned by -90 degrees about its x
+            // axis, as on any trigger: the point holds that turn undone, or
+            // he would arrive lying on the ground. He walks along his
+            // body's +z, which the turn to his feet takes to -z: an
+            // arrival's facing is the way he walks off.
             const std::string child = "A_" + t.name.substr(2);
-            db.instances[child] = Instance(child, "", t.arrivalAt - centre, Facing(t.arrivalFacing), t.name);
+            db.instances[child] = Instance(child, "", t.arrivalAt - centre,
+                                           Facing(-t.arrivalFacing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f), t.name);
         }
     }
     // The loader turns an entity's instance by -90 degrees about its own x

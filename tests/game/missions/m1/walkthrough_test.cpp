@@ -72,6 +72,35 @@ TEST_F(Mission1Walkthrough, TheDisguiseAndItsDoorAreWithinTheHerosReach)
     ETAPE(I.decors == "QGN");
 }
 
+// Out of a door into another decor the hero stands on his feet, facing
+// away from the door: lying there, he could not walk on.
+TEST_F(Mission1Walkthrough, OutOfADoorIntoAnotherDecorTheHeroStandsFacingAwayFromIt)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ETAPE(I.sequence == 1 && I.episode == 1);
+    struct Porte {
+        const char* depuis;
+        float x, z;
+        const char* vers;
+        float versX;  // which way the hall or the yard lies from the door
+    };
+    for (const Porte& p : {Porte{"CMI", -1240.0f, -600.0f, "QGN", -1.0f}, Porte{"QGN", -4400.0f, 0.0f, "CMI", 1.0f}}) {
+        SCOPED_TRACE(p.depuis);
+        if (I.decors != p.depuis)
+            ASSERT_TRUE(LoadDecor(p.depuis, &I));
+        m.Frame();
+        m.Mets(p.x, p.z);
+        ETAPE(I.decors == p.vers);
+        const Vezaziz::C3DFrame& corps = *m.Scenario().Perso(razadori).GetPivotPrincipal();
+        const V3 devant = Vezaziz::Transform(corps.Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 0.0f, 1.0f));
+        const V3 haut = Vezaziz::Transform(corps.Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 1.0f, 0.0f));
+        EXPECT_NEAR(devant[1], 0.0f, 0.05f);
+        EXPECT_NEAR(std::fabs(haut[1]), 1.0f, 0.05f);
+        EXPECT_GT(devant[0] * p.versX, 0.9f);
+    }
+}
+
 // Episode 1 from the beach to sequence 6 in the market yard, the prison's
 // guard knocked out and Koppeas let out, saving and loading on the way.
 void HorsDeLaPrison(Monde& m)
@@ -291,11 +320,16 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     // Disguised, to the gate with Koppeas: the guard lets them out.
     m.Mets(-100.0f, -2600.0f, garde_ne);
     ETAPE(I.etat_kopeas == 12);
-    // The AI walks the two before the gate; Koppeas's precise last step
-    // there never ends, and the harness ends it.
-    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && !IsEnDeplacement(razadori));
+    // The AI walks the two before the gate; their precise last steps there
+    // circle round the spot and never end (the hero's ended only while he
+    // came out of the headquarters' door lying down), and the harness ends
+    // them.
+    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && DansTrigger("t_cm2_sortie_her", razadori));
     StopPerso(koppeas);
     Place("t_cm2_sortie_kop", koppeas);
+    StopPerso(razadori);
+    Place("t_cm2_sortie_her", razadori);
+    OrientePersoEntite(razadori, garde_ne, 1, true);
     ASSERT_TRUE(m.Choisit(7, 2, 2)) << Etat();
     // The list closes after the choice (the harness has no list of its own
     // to do it).
