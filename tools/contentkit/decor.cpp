@@ -406,7 +406,10 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
                 // On the door's floor unless given (a door in a roof lets down onto the ground).
                 t.arrivalAt = V3(float(a.x), float(s.Number("arrival_y", t.hi.iC[1])), float(a.y));
                 t.arrivalFacing = float(s.Number("facing", 0));
-            } else if (k == "trigger" && s.Has("facing")) {
+            } else if (k == "trigger") {
+                // Whoever is put on a trigger is turned as on a placement,
+                // facing +z unless it says otherwise: without the turn
+                // undone he would lie on the ground.
                 t.facing = true;
                 t.facingDegrees = float(s.Number("facing", 0));
             }
@@ -547,14 +550,16 @@ CDBDatabase DecorDatabase(const Decor& decor)
         if (t.facing) {
             // Placing on a trigger turns its frame by -90 degrees about its
             // own x axis, as the loader does an entity's: the frame holds
-            // that turn undone, and the volume stays where it is drawn.
+            // that turn undone, and the volume stays where it is drawn. Its
+            // origin is on its floor, where whoever is put there stands.
             const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
-            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
+            const V3 floor(centre.iC[0], t.hi.iC[1], centre.iC[2]);
+            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, floor);
             for (std::array<V3, 3>& f : faces)
                 for (V3& p : f)
                     p = InverseTransform(turn, p);
             db.meshes[mesh] = MeshRecord(mesh, faces);
-            db.instances[t.name] = Instance(t.name, mesh, centre, turn);
+            db.instances[t.name] = Instance(t.name, mesh, floor, turn);
         } else {
             db.meshes[mesh] = MeshRecord(mesh, BoxFaces(t.lo, t.hi, centre));
             db.instances[t.name] = Instance(t.name, mesh, centre);

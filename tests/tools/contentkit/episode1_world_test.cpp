@@ -188,11 +188,14 @@ bool Standable(const std::string& code, const V3& at)
 void Box(const CDBDatabase& db, const CDBInstance& i, V3& lo, V3& hi)
 {
     lo = V3(1e30f, 1e30f, 1e30f), hi = V3(-1e30f, -1e30f, -1e30f);
-    for (const V3& v : db.meshes.at(i.mesh).vertices)
+    // A trigger's volume is held in its turned frame.
+    for (const V3& vertex : db.meshes.at(i.mesh).vertices) {
+        const V3 v = Transform(i.rotation, vertex);
         for (int k = 0; k < 3; ++k) {
             lo.iC[k] = std::min(lo.iC[k], v.iC[k] + i.translation.iC[k]);
             hi.iC[k] = std::max(hi.iC[k], v.iC[k] + i.translation.iC[k]);
         }
+    }
 }
 
 bool Inside(const V3& p, const V3& lo, const V3& hi)

@@ -91,6 +91,31 @@ TEST_F(Mission1Walkthrough, SentBackByTheBeachSoldierTheHeroIsInTheCamp)
     EXPECT_LT(std::fabs(at[0]), 1200.0f);
 }
 
+// Whoever the level code puts on a trigger stands on his feet on its
+// floor, as where he started (on the ground, but for the ruins' raised
+// slab).
+TEST_F(Mission1Walkthrough, PeoplePutOnATriggerStandOnTheirFeetOnItsFloor)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ETAPE(I.sequence == 1 && I.episode == 1);
+    struct Mise {
+        const char* trigger;
+        std::string perso;
+        float sol;  // the trigger's floor
+    };
+    for (const Mise& mise : {Mise{"t_nat_lpa", nathos, 0.0f}, Mise{"t_meurtre_mikis", mikis, -30.0f},
+                             Mise{"t_cm2_sortie_kop", koppeas, 0.0f}}) {
+        SCOPED_TRACE(mise.trigger);
+        const Vezaziz::C3DFrame& corps = *m.Scenario().Perso(mise.perso).GetPivotPrincipal();
+        const float debout = corps.Translation(Vezaziz::C3DFrame::World())[1];
+        ASSERT_TRUE(Place(mise.trigger, mise.perso));
+        const V3 haut = Vezaziz::Transform(corps.Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 1.0f, 0.0f));
+        EXPECT_NEAR(std::fabs(haut[1]), 1.0f, 0.05f);
+        EXPECT_NEAR(corps.Translation(Vezaziz::C3DFrame::World())[1], debout + mise.sol, 2.0f);
+    }
+}
+
 // Out of a door into another decor the hero stands on his feet, facing
 // away from the door: lying there, he could not walk on.
 TEST_F(Mission1Walkthrough, OutOfADoorIntoAnotherDecorTheHeroStandsFacingAwayFromIt)
