@@ -406,10 +406,7 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
                 // On the door's floor unless given (a door in a roof lets down onto the ground).
                 t.arrivalAt = V3(float(a.x), float(s.Number("arrival_y", t.hi.iC[1])), float(a.y));
                 t.arrivalFacing = float(s.Number("facing", 0));
-            } else if (k == "trigger") {
-                // Whoever is put on a trigger is turned as on a placement,
-                // facing +z unless it says otherwise: without the turn
-                // undone he would lie on the ground.
+            } else if (k == "trigger" && s.Has("facing")) {
                 t.facing = true;
                 t.facingDegrees = float(s.Number("facing", 0));
             }
@@ -545,35 +542,34 @@ CDBDatabase DecorDatabase(const Decor& decor)
         db.instances[z.name] = Instance(z.name, mesh, centre);
     }
     for (const DecorVolume& t : decor.triggers) {
-        const V3 centre = (t.lo + t.hi) * 0.5f;
+        // A trigger's frame stands on its floor, where a character placed
+        // on it stands.
+        V3 centre = (t.lo + t.hi) * 0.5f;
+        centre.iC[1] = t.hi.iC[1];
         const std::string mesh = "volume_" + t.name;
-        if (t.facing) {
+        if (t.name[0] == 'T') {
             // Placing on a trigger turns its frame by -90 degrees about its
             // own x axis, as the loader does an entity's: the frame holds
-            // that turn undone, and the volume stays where it is drawn. Its
-            // origin is on its floor, where whoever is put there stands.
-            const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
-            const V3 floor(centre.iC[0], t.hi.iC[1], centre.iC[2]);
-            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, floor);
+            // that turn undone (a character placed on it stands), and the
+            // volume stays where it is drawn.
+            const CQuaternion turn =
+                Facing(t.facing ? t.facingDegrees : 0.0f) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
+            std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
             for (std::array<V3, 3>& f : faces)
                 for (V3& p : f)
                     p = InverseTransform(turn, p);
             db.meshes[mesh] = MeshRecord(mesh, faces);
-            db.instances[t.name] = Instance(t.name, mesh, floor, turn);
+            db.instances[t.name] = Instance(t.name, mesh, centre, turn);
         } else {
             db.meshes[mesh] = MeshRecord(mesh, BoxFaces(t.lo, t.hi, centre));
             db.instances[t.name] = Instance(t.name, mesh, centre);
         }
         if (t.arrival) {
-            // The arrival point, placed in the door's own coordinates. The
-            // character sent there is turned by -90 degrees about its x
-            // axis, as on any trigger: the point holds that turn undone, or
-            // he would arrive lying on the ground. He walks along his
-            // body's +z, which the turn to his feet takes to -z: an
-            // arrival's facing is the way he walks off.
+            // The arrival point, placed in the door's own coordinates, with
+            // the turn a placing undoes, so the one who comes through stands.
             const std::string child = "A_" + t.name.substr(2);
             db.instances[child] = Instance(child, "", t.arrivalAt - centre,
-                                           Facing(-t.arrivalFacing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f), t.name);
+                                           Facing(t.arrivalFacing) * CQuaternion(V3(1, 0, 0), kPi * 0.5f), t.name);
         }
     }
     // The loader turns an entity's instance by -90 degrees about its own x

@@ -33,8 +33,8 @@ struct DecorVolume {
     bool arrival = false;  // a teleport door's arrival point
     V3 arrivalAt;
     float arrivalFacing = 0;  // degrees round the vertical, 0 facing +z
-    // A trigger turns what is placed on it: its facing, as a
-    // placement's (a trigger's always is).
+    // A trigger that turns what is placed on it: its facing, as a
+    // placement's.
     bool facing = false;
     float facingDegrees = 0;
 };

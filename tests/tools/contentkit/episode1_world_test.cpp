@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/core/db_file.h"
+#include "engine/core/quaternion.h"
 #include "game/world/decor_builders.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
@@ -188,12 +189,12 @@ bool Standable(const std::string& code, const V3& at)
 void Box(const CDBDatabase& db, const CDBInstance& i, V3& lo, V3& hi)
 {
     lo = V3(1e30f, 1e30f, 1e30f), hi = V3(-1e30f, -1e30f, -1e30f);
-    // A trigger's volume is held in its turned frame.
-    for (const V3& vertex : db.meshes.at(i.mesh).vertices) {
-        const V3 v = Transform(i.rotation, vertex);
+    // The mesh lies in the instance's own axes, turned as its frame is.
+    for (const V3& v : db.meshes.at(i.mesh).vertices) {
+        const V3 w = Vezaziz::Transform(i.rotation, v) + i.translation;
         for (int k = 0; k < 3; ++k) {
-            lo.iC[k] = std::min(lo.iC[k], v.iC[k] + i.translation.iC[k]);
-            hi.iC[k] = std::max(hi.iC[k], v.iC[k] + i.translation.iC[k]);
+            lo.iC[k] = std::min(lo.iC[k], w.iC[k]);
+            hi.iC[k] = std::max(hi.iC[k], w.iC[k]);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "game/entities/perso.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_names.h"
 #include "game/scenario/story_variable_lists.h"
@@ -318,7 +319,8 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         iReport << "trace " << frame << " " << State();
         V3 at;
         if (*name != '\0' && Where(name, at))
-            iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2];
+            iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2]
+                    << (IsPerso(name) != nullptr ? " in " + GetPersoAnim(name) + (IsPerso(name)->IsIa() ? " (ai)" : "") : std::string());
         iReport << "\n";
     }
     Want want;

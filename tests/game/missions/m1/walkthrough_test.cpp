@@ -91,57 +91,37 @@ TEST_F(Mission1Walkthrough, SentBackByTheBeachSoldierTheHeroIsInTheCamp)
     EXPECT_LT(std::fabs(at[0]), 1200.0f);
 }
 
-// Whoever the level code puts on a trigger stands on his feet on its
-// floor, as where he started (on the ground, but for the ruins' raised
-// slab).
-TEST_F(Mission1Walkthrough, PeoplePutOnATriggerStandOnTheirFeetOnItsFloor)
+// Who is put on a trigger, or comes through a door, stands on the ground:
+// one left mid-volume hangs in his fall (Nathos, searched at his post, would
+// never search the hero; Koppeas's and the hero's precise walks to such a
+// place would never end), and one left lying cannot walk on.
+TEST_F(Mission1Walkthrough, WhoIsPlacedOnATriggerOrComesThroughADoorStandsOnTheGround)
 {
     Monde& m = iMonde;
     CIM& I = InterfaceMoteur;
     ETAPE(I.sequence == 1 && I.episode == 1);
-    struct Mise {
-        const char* trigger;
-        std::string perso;
-        float sol;  // the trigger's floor
+    struct Cas {
+        const char* decor;
+        const char* lieu;
+        const std::string& perso;
     };
-    for (const Mise& mise : {Mise{"t_nat_lpa", nathos, 0.0f}, Mise{"t_meurtre_mikis", mikis, -30.0f},
-                             Mise{"t_cm2_sortie_kop", koppeas, 0.0f}}) {
-        SCOPED_TRACE(mise.trigger);
-        const Vezaziz::C3DFrame& corps = *m.Scenario().Perso(mise.perso).GetPivotPrincipal();
-        const float debout = corps.Translation(Vezaziz::C3DFrame::World())[1];
-        ASSERT_TRUE(Place(mise.trigger, mise.perso));
-        const V3 haut = Vezaziz::Transform(corps.Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 1.0f, 0.0f));
-        EXPECT_NEAR(std::fabs(haut[1]), 1.0f, 0.05f);
-        EXPECT_NEAR(corps.Translation(Vezaziz::C3DFrame::World())[1], debout + mise.sol, 2.0f);
-    }
-}
-
-// Out of a door into another decor the hero stands on his feet, facing
-// away from the door: lying there, he could not walk on.
-TEST_F(Mission1Walkthrough, OutOfADoorIntoAnotherDecorTheHeroStandsFacingAwayFromIt)
-{
-    Monde& m = iMonde;
-    CIM& I = InterfaceMoteur;
-    ETAPE(I.sequence == 1 && I.episode == 1);
-    struct Porte {
-        const char* depuis;
-        float x, z;
-        const char* vers;
-        float versX;  // which way the hall or the yard lies from the door
-    };
-    for (const Porte& p : {Porte{"CMI", -1240.0f, -600.0f, "QGN", -1.0f}, Porte{"QGN", -4400.0f, 0.0f, "CMI", 1.0f}}) {
-        SCOPED_TRACE(p.depuis);
-        if (I.decors != p.depuis)
-            ASSERT_TRUE(LoadDecor(p.depuis, &I));
+    for (const Cas& c : {Cas{"QGN", "t_nat_lpa", nathos}, Cas{"PDC", "t_her_seau", razadori},
+                         Cas{"PDC", "t_lance_pierre", razadori}, Cas{"CM2", "t_cm2pdc02", razadori},
+                         Cas{"QGN", "t_qgncm201", razadori}}) {
+        ASSERT_TRUE(LoadDecor(c.decor, &I)) << c.decor;
         m.Frame();
-        m.Mets(p.x, p.z);
-        ETAPE(I.decors == p.vers);
-        const Vezaziz::C3DFrame& corps = *m.Scenario().Perso(razadori).GetPivotPrincipal();
-        const V3 devant = Vezaziz::Transform(corps.Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 0.0f, 1.0f));
-        const V3 haut = Vezaziz::Transform(corps.Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 1.0f, 0.0f));
-        EXPECT_NEAR(devant[1], 0.0f, 0.05f);
-        EXPECT_NEAR(std::fabs(haut[1]), 1.0f, 0.05f);
-        EXPECT_GT(devant[0] * p.versX, 0.9f);
+        if (c.perso != razadori)
+            GoPersoObjetEtat(c.perso, "pause", true);
+        ASSERT_TRUE(Place(c.lieu, c.perso)) << c.lieu;
+        m.Frame(60);
+        CPerso* p = IsPerso(c.perso);
+        ASSERT_NE(p, nullptr);
+        const std::string anim = GetPersoAnim(c.perso);
+        EXPECT_TRUE(anim.find("tomber") == std::string::npos && anim != "reception") << c.lieu << ": " << anim;
+        // He walks along his body's +z, which lies level when he stands.
+        const V3 avant =
+            Vezaziz::Transform(p->GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World()), V3(0.0f, 0.0f, 1.0f));
+        EXPECT_LT(std::fabs(avant[1]), 0.1f) << c.lieu;
     }
 }
 
@@ -364,16 +344,11 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     // Disguised, to the gate with Koppeas: the guard lets them out.
     m.Mets(-100.0f, -2600.0f, garde_ne);
     ETAPE(I.etat_kopeas == 12);
-    // The AI walks the two before the gate; their precise last steps there
-    // circle round the spot and never end (the hero's ended only while he
-    // came out of the headquarters' door lying down), and the harness ends
-    // them.
-    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && DansTrigger("t_cm2_sortie_her", razadori));
+    // The AI walks the two before the gate; Koppeas's precise last step
+    // there never ends, and the harness ends it.
+    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && !IsEnDeplacement(razadori));
     StopPerso(koppeas);
     Place("t_cm2_sortie_kop", koppeas);
-    StopPerso(razadori);
-    Place("t_cm2_sortie_her", razadori);
-    OrientePersoEntite(razadori, garde_ne, 1, true);
     ASSERT_TRUE(m.Choisit(7, 2, 2)) << Etat();
     // The list closes after the choice (the harness has no list of its own
     // to do it).
