@@ -4,8 +4,9 @@
 // off the jetty and a save; then a second start of the program, the save
 // loaded from the menu, through the camp's gate with the load, the load set
 // down in the yard, into the headquarters where the aide leads the hero to
-// Merops, and the seal shown to Nathos. Each run's log holds its milestones and
-// no error, and the pictures of the marked frames are the goldens.
+// Merops, the seal shown to Nathos, and a save. Each run's log holds its
+// milestones and no error, and the pictures of the marked frames are the
+// goldens.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -39,12 +40,14 @@ TEST_F(Mission1Episode1Run, FromNewGameWithTheLoadToASaveThenLoadedAgainIntoTheC
          {" Chargement Interface moteur : ok ", " Chargement d\xe9" "cor : ok ", " Chargement des dialogues: ok ",
           "le perso: p_hex va pret de: pp_30cmi", "p_hex memorise action (liste vide) : Poser avec calback: Dettache",
           " accueil dans QGN", "p_hex s'oriente vers p_mer", "sujets mer 1 et 2",
-          "le perso: p_nat va pret de: p_hex", "montre le sceau"})
+          "le perso: p_nat va pret de: p_hex", "montre le sceau", " Sauvegarde des dialogues: ok "})
         EXPECT_NE(second.find(line), std::string::npos) << line;
     for (const char* line : {"KVF_Play(Cinemat\\introduc.kvf)", "on vient de passer la zone critique sans le sac"})
         EXPECT_EQ(second.find(line), std::string::npos) << line;
-    for (const char* mark : {"landing", "gate", "camp", "headquarters", "merops", "nathos", "seal"})
+    for (const char* mark : {"landing", "gate", "camp", "headquarters", "merops", "nathos", "seal_shown"})
         Golden(mark);
+    // Saved over the loaded game: the next stretch of the story starts there.
+    ExpectSaved("mission1_episode1_seal");
 }
 
 // The recorder plays the plans again in a fresh game folder: it presses

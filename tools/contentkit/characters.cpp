@@ -406,19 +406,26 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                           p.angles["tete"].iC[1] = 0.15f * Wave(t);
                       })}},
         {"donner", {20, still([arc](Pose& p, float t) { p.angles["brasD"].iC[0] = -1.3f * arc(t); })}},
+        // The fall's states carry the reference plate down, for nothing
+        // else moves a falling character: gathering speed off the edge,
+        // then dropping a steady 15 an animation frame until the ground stops it
+        // (y grows downward).
         {"debut_chute", {10, still([](Pose& p, float t) {
                              p.angles["brasG"].iC[2] = -1.2f * t;
                              p.angles["brasD"].iC[2] = 1.2f * t;
+                             p.root = V3(0, 75 * t * t, 0);
                          })}},
         {"debut_chute_arriere", {10, still([](Pose& p, float t) {
                                      p.angles["colonne"].iC[0] = 0.4f * t;
                                      p.angles["brasG"].iC[0] = p.angles["brasD"].iC[0] = -1.5f * t;
+                                     p.root = V3(0, 75 * t * t, 0);
                                  })}},
         {"chute", {20, still([](Pose& p, float t) {
                        p.angles["brasG"].iC[2] = -1.2f - 0.2f * Wave(t);
                        p.angles["brasD"].iC[2] = 1.2f + 0.2f * Wave(t);
                        p.angles["cuisseG"].iC[0] = -0.4f * Wave(t);
                        p.angles["cuisseD"].iC[0] = 0.4f * Wave(t);
+                       p.root = V3(0, 300 * t, 0);
                    })}},
         {"reception", {15, still(crouch(-1))}},
         {"mourir", {40, still([](Pose& p, float t) {

@@ -339,6 +339,32 @@ TEST(DemoData, DecorDatabasesHoldWhatTheWorldBuildsFrom)
     }
 }
 
+// What is placed on a trigger, or comes out of a door at its arrival point,
+// takes that frame turned by -90 degrees about the frame's own x axis: it
+// must stand upright, or a character sent there lies on his back and walks
+// nowhere.
+TEST(DemoData, WhatIsPlacedOnATriggerStandsUpright)
+{
+    std::set<std::string> codes;
+    for (const Decor& d : Decors())
+        codes.insert(d.code);
+    int triggers = 0;
+    for (const std::string& code : codes) {
+        CDBDatabase db;
+        const std::string bytes = Data().Get("Objets3D", "Mesh_col\\col_" + code + ".db");
+        ASSERT_NO_THROW(Load(bytes.data(), bytes.size(), db)) << code;
+        for (const auto& [key, i] : db.instances) {
+            // A door's arrival point lies in the door's unturned frame.
+            if (key.rfind("T_", 0) != 0 && key.rfind("A_", 0) != 0)
+                continue;
+            ++triggers;
+            const V3 up = Transform(i.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 1.0f, 0.0f));
+            EXPECT_NEAR(up[1], 1.0f, 1e-4f) << code << " " << key;
+        }
+    }
+    EXPECT_GT(triggers, 100);
+}
+
 // A door with an arrival puts the hero on the door he comes out of, which
 // only the triggers of the place loaded can give: the two decors share a
 // place, and the other decor has the door back.

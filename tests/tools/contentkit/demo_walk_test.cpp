@@ -209,6 +209,42 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
 
+// Off an edge nothing but the fall's own animations carries a character
+// down: dropped high above the yard, the hero falls all the way, lands on
+// the sand and stands again, his keys his own.
+TEST_F(DemoWalk, TheHeroDroppedAboveTheYardFallsAndLands)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor("CMI");
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ASSERT_NE(hex.GetType(), nullptr);
+    ControlPerso("p_hex");
+    C3DFrame start;
+    // Four hundred above the sand (y grows downward).
+    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi") + V3(0.0f, -400.0f, 0.0f));
+    hex.Place(start);
+    ASSERT_LT(At(hex)[1], -350.0f);
+
+    std::set<std::string> states;
+    float lowest = At(hex)[1];
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        states.insert(hex.GetCurrentState()->first);
+        // Never back up on the way down.
+        EXPECT_GE(At(hex)[1], lowest - 1.0f) << "frame " << frame;
+        lowest = std::max(lowest, At(hex)[1]);
+    }
+    EXPECT_TRUE(states.count("tomber")) << "never fell";
+    EXPECT_TRUE(states.count("reception")) << "never landed";
+    EXPECT_NEAR(At(hex)[1], 0.0f, 2.0f);
+    EXPECT_EQ(hex.GetCurrentState()->first, "pause");
+    for (const std::string& line : world->Messages().Lines())
+        EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
 TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "hex"); }
 
 // The camp's porter and the beach soldier have automata of their own over

@@ -1,5 +1,6 @@
 #include "tests/tools/route/route_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,9 +15,12 @@
 #include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_existence.h"
+#include "game/scenario/script_inventory.h"
 #include "game/scenario/script_names.h"
 #include "game/scenario/story_variable_lists.h"
 #include "game/ui/dialogue.h"
+#include "game/ui/inventaire3d.h"
+#include "game/ui/inventory_screen.h"
 #include "game/ui/interface_dispatcher.h"
 #include "platform/task.h"
 
@@ -42,13 +46,14 @@ void Add(Table& table, const char* name, const T* value)
         table[name] = [value] { return static_cast<double>(*value); };
 }
 
-// The story variables of episode 1 that are numbers, by name.
+// The story variables of mission 1 that are numbers, by name.
 const Table& Variables()
 {
     static const Table table = [] {
         Table t;
 #define ROUTE_VARIABLE(kind, type, name, initial) Add(t, #name, &InterfaceMoteur.name);
         SCENARIO_VARIABLES_M1E1(ROUTE_VARIABLE)
+        SCENARIO_VARIABLES_M1E2(ROUTE_VARIABLE)
 #undef ROUTE_VARIABLE
         return t;
     }();
@@ -151,6 +156,14 @@ bool Pilot::Holds(const Step& step) const
         return InterfaceMoteur.decors == what.substr(6);
     if (what == "sequence")
         return InterfaceMoteur.sequence == step.values[0];
+    if (what == "episode")
+        return InterfaceMoteur.episode == step.values[0];
+    if (what == "mission")
+        return InterfaceMoteur.mission == step.values[0];
+    if (what.rfind("has ", 0) == 0)
+        return IsPerso(razadori) != nullptr && PossedeObjet(razadori, what.substr(4));
+    if (what.rfind("lacks ", 0) == 0)
+        return IsPerso(razadori) != nullptr && !PossedeObjet(razadori, what.substr(6));
     if (what.rfind("var ", 0) == 0) {
         const auto v = Variables().find(what.substr(4));
         return v != Variables().end() && v->second() == step.values[0];
@@ -172,8 +185,9 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
         iBestAge = age;
         return want;
     }
-    // Through a door into another decor: as far as this walk goes.
-    if (InterfaceMoteur.decors != iStepDecor) {
+    // Through a door into another decor, or the story took the hero on
+    // (into its next sequence): as far as this walk goes.
+    if (InterfaceMoteur.decors != iStepDecor || InterfaceMoteur.sequence != iStepSequence) {
         want.done = true;
         return want;
     }
@@ -236,6 +250,40 @@ Pilot::Want Pilot::Choose(const Step& step, long age)
     return want;
 }
 
+// The inventory opened, the selection moved along the bag to the object,
+// the object taken out and the inventory left: in the hero's hand.
+Pilot::Want Pilot::Take(const Step& step, long age)
+{
+    Want want;
+    if (age - iPressedAt < 2) {
+        want.held = iHeld;
+        return want;
+    }
+    if (age - iPressedAt < kTapGap)
+        return want;
+    const CInterfaceInventaire* screen = CInterfaceInventaire::pInterface;
+    if (screen == nullptr) {
+        if (AObjetMain(razadori) == step.name) {
+            want.done = true;
+        } else if (iRunning && InPlay() && IsPerso(razadori) != nullptr) {
+            iPressedAt = age;
+            want.held.insert("f1");
+        }
+        return want;
+    }
+    const CInventaire3D* bag = screen->Inventaire3D();
+    if (bag == nullptr || bag->EnMouvement())
+        return want;
+    iPressedAt = age;
+    // Along a row of the bag, then down to the next.
+    if (bag->Selected() == nullptr || bag->Selected()->GetName() != step.name)
+        want.held.insert(++iSelected % static_cast<unsigned>(std::max(bag->Largeur(), 1)) == 0 ? "key:down"
+                                                                                               : "key:right");
+    else
+        want.held.insert(bag->HasObjetMain() ? "f1" : "space");
+    return want;
+}
+
 Pilot::Want Pilot::Play(const Step& step, long age)
 {
     Want want;
@@ -273,6 +321,9 @@ Pilot::Want Pilot::Play(const Step& step, long age)
         break;
     case Step::choose:
         want = Choose(step, age);
+        break;
+    case Step::take:
+        want = Take(step, age);
         break;
     case Step::leave:
         if (age - iPressedAt < 2) {
@@ -353,6 +404,7 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         ++iNext;
         iStart = frame;
         iStepDecor = InterfaceMoteur.decors;
+        iStepSequence = InterfaceMoteur.sequence;
         iPressedAt = -1000;
         iSelected = 0;
         // A step that only waited or pressed gives the frame to the next;

@@ -38,6 +38,7 @@ private:
     Want Walk(const Step& step, long age);
     Want Face(const Step& step);
     Want Choose(const Step& step, long age);
+    Want Take(const Step& step, long age);
     bool Holds(const Step& step) const;
     std::string State() const;
     void Emit(long frame, const std::string& line, std::vector<ScriptEvent>& events);
@@ -48,6 +49,7 @@ private:
     std::size_t iNext = 0;
     long iStart = 0;  // the frame the step began
     std::string iStepDecor;  // the decor it began in
+    int iStepSequence = -1;  // and the story's sequence
     std::set<std::string> iHeld;
     // A walk's progress, to tell a hero held up by a wall.
     float iBest = 0.0f;

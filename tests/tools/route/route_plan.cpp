@@ -16,7 +16,8 @@ struct Form {
 constexpr Form kForms[] = {
     {"wait", Step::wait, 0, 1, 1},   {"tap", Step::tap, 1, 0, 1},     {"click", Step::click, 0, 2, 2},
     {"walk", Step::walk, 0, 2, 3},   {"face", Step::face, 1, 0, 0},   {"choose", Step::choose, 0, 3, 3},
-    {"leave", Step::leave, 0, 0, 0}, {"mark", Step::mark, 1, 0, 0},   {"end", Step::end, 0, 0, 0},
+    {"leave", Step::leave, 0, 0, 0}, {"take", Step::take, 1, 0, 0},   {"mark", Step::mark, 1, 0, 0},
+    {"end", Step::end, 0, 0, 0},
 };
 
 bool ReadNumber(const std::string& word, float& value)
@@ -47,18 +48,18 @@ bool ReadStep(const std::string& line, Step& step)
         if (words.size() < 2)
             return false;
         const std::string& what = words[1];
-        if (what == "decor" || what == "var") {
+        if (what == "decor" || what == "var" || what == "has" || what == "lacks") {
             if (words.size() < 3)
                 return false;
             step.name = what + " " + words[2];
             next = 3;
-        } else if (what == "sequence" || what == "free" || what == "subjects" || what == "play") {
+        } else if (what == "sequence" || what == "episode" || what == "mission" || what == "free" || what == "subjects" || what == "play") {
             step.name = what;
             next = 2;
         } else {
             return false;
         }
-        least = most = what == "sequence" || what == "var" ? 1 : 0;
+        least = most = what == "sequence" || what == "episode" || what == "mission" || what == "var" ? 1 : 0;
     } else {
         const Form* form = nullptr;
         for (const Form& f : kForms)

@@ -3,16 +3,22 @@
 //   tap KEY [N]             a key held N frames (2), "key:" names as in a keys file
 //   click X Y               the pointer to (X, Y), then a click ten frames later
 //   walk X Z [R]            the hero walks to within R (40) of (X, Z) on the ground,
-//                           or through a door into another decor
+//                           or through a door into another decor, or until
+//                           the story's sequence changes
 //   face NAME               the hero turns to the character or object NAME
 //   until WHAT              frames until it holds: "decor NAME", "sequence N",
-//                           "var NAME N" (a story variable of episode 1),
+//                           "episode N", "mission N", "var NAME N" (a story
+//                           variable of mission 1), "has OBJECT" and
+//                           "lacks OBJECT" (the hero carries it or not),
 //                           "play" (the game runs, no movie, the hero free),
 //                           "free" (no dialogue, no subjects), "subjects"
 //                           (the subject list waits for a choice)
 //   choose S EV D           the subject (sequence, event, dialogue) picked
 //                           from the list with the arrow keys and the space bar
 //   leave                   the subject list left with escape
+//   take OBJECT             the object taken from the inventory into the
+//                           hero's hand (the inventory opened, the selection
+//                           moved to it, taken out, the inventory left)
 //   mark NAME               noted in the keys file as "# mark NAME F", F the
 //                           frame just run (the one a --shot F pictures)
 //   end                     the recording ends, noted as "# end F", F the
@@ -28,7 +34,7 @@
 namespace route {
 
 struct Step {
-    enum Kind { wait, tap, click, walk, face, until, choose, leave, mark, end };
+    enum Kind { wait, tap, click, walk, face, until, choose, leave, take, mark, end };
     Kind kind = wait;
     std::string name;          // key, entity, condition, decor, variable or mark
     std::vector<float> values;  // the numbers, in the order of the line

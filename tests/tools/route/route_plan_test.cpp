@@ -30,11 +30,16 @@ TEST(RoutePlan, ReadsEveryStepWithItsNamesNumbersAndLimit)
                           "choose 2 4 1\n"
                           "leave\n"
                           "mark gate\n"
-                          "end\n");
+                          "end\n"
+                          "until episode 2\n"
+                          "until mission 2 within 900\n"
+                          "until has x_dia\n"
+                          "take x_mo4\n"
+                          "until lacks x_mo4\n");
     std::vector<Step> steps;
     std::string error;
     ASSERT_TRUE(route::ReadPlan(in, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 17u);
+    ASSERT_EQ(steps.size(), 22u);
     EXPECT_EQ(steps[0].kind, Step::wait);
     EXPECT_EQ(steps[0].values, std::vector<float>{4.0f});
     EXPECT_EQ(steps[0].line, 3);
@@ -57,14 +62,23 @@ TEST(RoutePlan, ReadsEveryStepWithItsNamesNumbersAndLimit)
     EXPECT_EQ(steps[13].kind, Step::choose);
     EXPECT_EQ(steps[13].values, (std::vector<float>{2.0f, 4.0f, 1.0f}));
     EXPECT_EQ(steps[16].kind, Step::end);
+    EXPECT_EQ(steps[17].name, "episode");
+    EXPECT_EQ(steps[17].values, std::vector<float>{2.0f});
+    EXPECT_EQ(steps[18].name, "mission");
+    EXPECT_EQ(steps[18].within, 900);
+    EXPECT_EQ(steps[19].name, "has x_dia");
+    EXPECT_TRUE(steps[19].values.empty());
+    EXPECT_EQ(steps[20].kind, Step::take);
+    EXPECT_EQ(steps[20].name, "x_mo4");
+    EXPECT_EQ(steps[21].name, "lacks x_mo4");
 }
 
 TEST(RoutePlan, RefusesLinesItCannotRead)
 {
     for (const char* line : {"fly 1 2", "wait", "wait 4 5", "wait x", "tap", "click 1", "click 1 2 3", "walk 1",
-                             "walk 1 2 3 4", "face", "until", "until decor", "until sequence", "until var x",
+                             "walk 1 2 3 4", "face", "until", "until decor", "until sequence", "until var x", "until has", "until has x 1", "until episode", "until mission x",
                              "until weather", "choose 1 2", "end 3", "walk 1 2 within", "walk 1 2 within 0",
-                             "walk 1 2 within x", "leave now"}) {
+                             "walk 1 2 within x", "leave now", "take", "take x 1"}) {
         std::istringstream in(std::string("wait 1\n") + line + "\n");
         std::vector<Step> steps;
         std::string error;

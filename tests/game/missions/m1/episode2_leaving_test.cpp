@@ -296,15 +296,31 @@ TEST(DoorOfEoleInTheDemoData, TheDoorsTriggerIsReachedThroughTheShutDoor)
     const auto centre = [&](const char* nom) {
         const Vezaziz::CDBInstance& i = db.instances.at(nom);
         V3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
-        for (const V3& v : db.meshes.at(i.mesh).vertices)
+        // The mesh lies in the instance's own frame, turned as it is.
+        for (const V3& local : db.meshes.at(i.mesh).vertices) {
+            const V3 v = Vezaziz::Transform(i.rotation, local);
             for (int k = 0; k < 3; ++k) {
                 lo.iC[k] = std::min(lo.iC[k], v.iC[k] + i.translation.iC[k]);
                 hi.iC[k] = std::max(hi.iC[k], v.iC[k] + i.translation.iC[k]);
             }
+        }
         return V3((lo[0] + hi[0]) / 2, hi[1], (lo[2] + hi[2]) / 2);
     };
     const V3 place = centre("T_place_her_eole");
     const V3 passe = centre("T_passe_porte_eole");
+    // The shut leaf holds the hero's action point 25 units before it, which
+    // must then be in the trigger; put back, his action point, 140 units
+    // before his feet, must be out of it, or he is put back again and again.
+    const float feuille = db.instances.at("X_PEO").translation[2];
+    const auto proche = [&](const char* nom) {
+        const Vezaziz::CDBInstance& i = db.instances.at(nom);
+        float z = 1e30f;
+        for (const V3& local : db.meshes.at(i.mesh).vertices)
+            z = std::min(z, Vezaziz::Transform(i.rotation, local)[2] + i.translation[2]);
+        return z;
+    };
+    EXPECT_LT(proche("T_passe_porte_eole"), feuille - 25.0f);
+    EXPECT_LT(place[2] + 140.0f, proche("T_passe_porte_eole"));
 
     ConstruitMeshCollision("TME", db);
     const CCollisionElementSet& decor = theCollDecorDatabase.at("TME").elementSetMeshCollision;

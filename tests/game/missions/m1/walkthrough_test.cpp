@@ -72,6 +72,25 @@ TEST_F(Mission1Walkthrough, TheDisguiseAndItsDoorAreWithinTheHerosReach)
     ETAPE(I.decors == "QGN");
 }
 
+// Walking out past the beach soldier after the load is set down, the hero
+// is sent back where he came from: into the camp, not onto the beach,
+// whence every way back in passes the soldier again.
+TEST_F(Mission1Walkthrough, SentBackByTheBeachSoldierTheHeroIsInTheCamp)
+{
+    Monde& m = iMonde;
+    CIM& I = InterfaceMoteur;
+    ETAPE(I.sequence == 1 && I.episode == 1);
+    I.dans_camp = 3;
+    I.porte_sac = 0;
+    m.Mets(0.0f, 1100.0f);
+    ETAPE(I.etat_hero == 20);
+    m.SansDialogue();
+    ETAPE(I.etat_hero == 0);
+    const V3 at = m.Scenario().Perso(razadori).GetPivotPrincipal()->Translation(Vezaziz::C3DFrame::World());
+    EXPECT_LT(at[2], 1000.0f) << "the hero stands outside the north rampart";
+    EXPECT_LT(std::fabs(at[0]), 1200.0f);
+}
+
 // Who is put on a trigger, or comes through a door, stands on the ground:
 // one left mid-volume hangs in his fall (Nathos, searched at his post, would
 // never search the hero; Koppeas's and the hero's precise walks to such a
