@@ -1,5 +1,5 @@
-// Mission 1, episode 1 from the save the market stretch leaves (sequence 5,
-// the hero back in the headquarters with the trident), played by the real
+// Mission 1, episode 1 from sequence 5 (the hero in the headquarters, back
+// from the ruins), played by the real
 // game program from recorded keys: Nathos searches him and finds the
 // trident, the fight, the hero wakes handcuffed in the prison; the hook and
 // the bucket, the handcuffs cut, Koppeas comes and talks five times, the
@@ -18,10 +18,19 @@ protected:
     void Golden(const std::string& mark) { RecordedRun::Golden("mission1_episode1_prison", mark); }
 };
 
+// The stretch's start: sequence 5 taken from the developers' chapter menu
+// ("-menu") on a new game and saved, as the market's stretch does not yet
+// play on to the ruins.
+TEST_F(Mission1PrisonRun, TheChapterMenusArrestChapterSavedIsTheStretchsStart)
+{
+    std::map<std::string, long> marks;
+    const std::string log = Replay("mission1_episode1_arrest.keys", marks, "-menu");
+    EXPECT_NE(log.find(" Sauvegarde des dialogues: ok "), std::string::npos);
+    ExpectSaved("mission1_episode1_arrest");
+}
+
 TEST_F(Mission1PrisonRun, FromTheArrestOutOfThePrisonAndThroughTheGateWithKoppeasToEpisode2)
 {
-    if (!fs::exists(test::FixturePath("e2e/mission1_episode1_arrest.sav")))
-        GTEST_SKIP() << "the save of the market stretch is not recorded yet";
     StartFromSave("mission1_episode1_arrest");
     std::map<std::string, long> marks;
     const std::string log = Replay("mission1_episode1_prison.keys", marks);

@@ -69,9 +69,9 @@ protected:
         test::LinkGameFolder(iDir.path(), test::Settings::with);
     }
 
-    // Replays the keys to their last frame with a picture of each mark;
-    // the run's log.
-    std::string Replay(const std::string& keys, std::map<std::string, long>& marks)
+    // Replays the keys to their last frame with a picture of each mark
+    // (the game's other switches after them); the run's log.
+    std::string Replay(const std::string& keys, std::map<std::string, long>& marks, const std::string& more = "")
     {
         const fs::path file = test::FixturePath("e2e/" + keys);
         marks = Marks(file);
@@ -80,6 +80,8 @@ protected:
         for (const auto& [name, frame] : marks)
             if (name != "end")
                 switches += " --shot " + std::to_string(frame) + ":" + name + ".tga";
+        if (!more.empty())
+            switches += " " + more;
         EXPECT_EQ(test::RunGame(iDir.path(), switches), 0) << ReadText(iDir / "stderr.txt");
         const std::string log = ReadText(iDir / "Meridane.log");
         for (const std::string& problem : Problems(log))
