@@ -368,9 +368,10 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
     iTaskTime = Vezaziz::CTask::Time();
     if (const char* name = std::getenv("ROUTE_TRACE")) {
         iReport << "trace " << frame << " " << State();
-        V3 at;
-        if (*name != '\0' && Where(name, at))
-            iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2]
+        V3 at, facing;
+        if (*name != '\0' && Where(name, at, &facing))
+            iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2] << " facing " << facing[0]
+                    << " " << facing[2]
                     << (IsPerso(name) != nullptr ? " in " + GetPersoAnim(name) + (IsPerso(name)->IsIa() ? " (ai)" : "") : std::string());
         iReport << "\n";
     }
