@@ -180,6 +180,11 @@ bool Pilot::Holds(const Step& step) const
 Pilot::Want Pilot::Walk(const Step& step, long age)
 {
     Want want;
+    // Spoken to on the way, with the subjects up: as far as this walk goes.
+    if (Choosing()) {
+        want.done = true;
+        return want;
+    }
     V3 at, facing;
     if (!iRunning || !InPlay() || !Where(razadori, at, &facing)) {
         iBestAge = age;
