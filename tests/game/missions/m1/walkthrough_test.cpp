@@ -255,10 +255,8 @@ void HorsDeLaPrison(Monde& m)
     ETAPE(I.etat_hero == 10);
     AuCrochet();
     ETAPE(I.etat_hero == 14);
-    // He comes to the bucket's place; his precise last step is the
-    // harness's to end.
-    ETAPE(Distance("t_her_seau", koppeas) < 150.0f);
-    StopPerso(koppeas);
+    // He comes to the bucket's place and stops there by himself.
+    ETAPE(Distance("t_her_seau", koppeas) < 150.0f && !IsEnDeplacement(koppeas));
     GoPersoObjetEtat(koppeas, "pause menottes", true);
     // Standing, he stays put once the pose has taken (he would slide on
     // through the cell's door with a reference plate left mid-stride).
@@ -344,11 +342,8 @@ TEST_F(Mission1Walkthrough, FromTheBeachToEpisode2)
     // Disguised, to the gate with Koppeas: the guard lets them out.
     m.Mets(-100.0f, -2600.0f, garde_ne);
     ETAPE(I.etat_kopeas == 12);
-    // The AI walks the two before the gate; Koppeas's precise last step
-    // there never ends, and the harness ends it.
-    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && !IsEnDeplacement(razadori));
-    StopPerso(koppeas);
-    Place("t_cm2_sortie_kop", koppeas);
+    // The AI walks the two before the gate, where they stop by themselves.
+    ETAPE(DansTrigger("t_cm2_sortie_kop", koppeas) && !IsEnDeplacement(koppeas) && !IsEnDeplacement(razadori));
     ASSERT_TRUE(m.Choisit(7, 2, 2)) << Etat();
     // The list closes after the choice (the harness has no list of its own
     // to do it).
