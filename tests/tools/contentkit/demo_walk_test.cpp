@@ -159,6 +159,19 @@ protected:
             liste_type->Supprime(&liste_type);
     }
 
+    // The hero, bound, in the camp and under the keys' control.
+    void HeroInTheYard()
+    {
+        ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+        CPerso& hex = world->Perso("p_hex");
+        hex.SetNameDecor("CMI");
+        hex.SetActif(true);
+        hex.SetPresent(true);
+        ASSERT_NE(hex.GetType(), nullptr);
+        ASSERT_TRUE(hex.GetType()->IsSquelette());
+        ControlPerso("p_hex");
+    }
+
     std::unique_ptr<test::Scenario> world;
 };
 
@@ -166,14 +179,8 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
 {
     // Binding happens when the character becomes present and active.
     const ArchiveTypes archives;
-    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
     CPerso& hex = world->Perso("p_hex");
-    hex.SetNameDecor("CMI");
-    hex.SetActif(true);
-    hex.SetPresent(true);
-    ASSERT_NE(hex.GetType(), nullptr);
-    ASSERT_TRUE(hex.GetType()->IsSquelette());
-    ControlPerso("p_hex");
     // In the middle of the yard, facing the gate (+z).
     ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_12cmi"));
     C3DFrame start;
@@ -215,13 +222,8 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
 TEST_F(DemoWalk, TheHeroDroppedAboveTheYardFallsAndLands)
 {
     const ArchiveTypes archives;
-    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
     CPerso& hex = world->Perso("p_hex");
-    hex.SetNameDecor("CMI");
-    hex.SetActif(true);
-    hex.SetPresent(true);
-    ASSERT_NE(hex.GetType(), nullptr);
-    ControlPerso("p_hex");
     C3DFrame start;
     // Four hundred above the sand (y grows downward).
     start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi") + V3(0.0f, -400.0f, 0.0f));

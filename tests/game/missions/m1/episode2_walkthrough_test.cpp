@@ -27,10 +27,8 @@ namespace {
 
 using namespace walkthrough;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FileCloser>;
+using mission1_test::Bloc;
+using mission1_test::Charge;
 
 // The commands the episode queues.
 const char* const kCommandes2[] = {
@@ -42,26 +40,6 @@ const char* const kCommandes2[] = {
     "Flotte -y",        "Flotte +z",       "Flotte -z",          "Ouvre",                 "Ferme",
     "Ferme doucement",  "Gogogo",          "Action",
 };
-
-// The game-state block as a saved game holds it.
-std::string Bloc()
-{
-    Fichier f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-void Charge(const std::string& bytes)
-{
-    Fichier f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    ASSERT_TRUE(InterfaceMoteur.load(f.get()));
-}
 
 // The episode's own state in one line.
 std::string Etat2()
@@ -349,7 +327,7 @@ TEST_F(Episode2Walkthrough, FromTheMountainToTheHandOverToMission2)
     // Saved and loaded here, the story goes on from the same variables.
     const std::string avant = Bloc();
     InterfaceMoteur.Init();
-    Charge(avant);
+    ASSERT_TRUE(Charge(avant));
     EXPECT_EQ(Bloc(), avant);
     EXPECT_EQ(I.ouverture_porte_vents, 1);
     EXPECT_EQ(I.porte_vents[0], "x_mo4");
