@@ -269,6 +269,29 @@ TEST(Episode1World, PeopleAreSentOntoGround)
     }
 }
 
+// Who is spoken to only from a zone, face to face, stands facing into it
+// (a figure faces its frame's +z once the loader's quarter turn is off):
+// facing away, the talk is never offered.
+TEST(Episode1World, TalkersFaceTheZoneTheyAreSpokenToIn)
+{
+    struct Talker {
+        const char *decor, *placed, *zone;
+    };
+    for (const Talker& t : {Talker{"ALE", "P_FOR", "T_ZONE_FOR"}}) {
+        SCOPED_TRACE(t.placed);
+        const Built& b = Decor(t.decor);
+        ASSERT_TRUE(b.db.instances.count(t.placed) && b.db.instances.count(t.zone));
+        const CDBInstance& who = b.db.instances.at(t.placed);
+        V3 lo, hi;
+        Box(b.db, b.db.instances.at(t.zone), lo, hi);
+        const V3 front =
+            Vezaziz::Transform(who.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 0.0f, 1.0f));
+        V3 ahead = who.translation + front * 150.0f;
+        ahead.iC[1] = (lo.iC[1] + hi.iC[1]) * 0.5f;
+        EXPECT_TRUE(Inside(ahead, lo, hi)) << ahead.iC[0] << "," << ahead.iC[2];
+    }
+}
+
 // A name the level code gains must join the table above: every trigger
 // and waypoint literal of the episode's files is listed in some decor.
 TEST(Episode1World, TheTableHoldsEveryNameOfTheLevelCode)

@@ -369,14 +369,19 @@ public:
     }
 
     // The hero stands `d` in front of the character, the two facing each
-    // other.
-    bool Devant(const std::string& perso, float d = 120.0f)
+    // other; inside the trigger `zone` when one is named, where the level
+    // code speaks to him. The harness's figures face their body's -z, the
+    // kit's its +z: a character the decor turns to face his zone faces
+    // away from it here, and is turned to the hero.
+    bool Devant(const std::string& perso, float d = 120.0f, const std::string& zone = "")
     {
         const V3 at = iScenario->Perso(perso).GetPivotRepere()->Translation(Vezaziz::C3DFrame::World());
         for (float r : {d, d * 0.75f, d * 0.5f})
             for (int degres = 0; degres < 360; degres += 15) {
                 const float a = static_cast<float>(degres) * 3.14159265f / 180.0f;
                 Mets(at[0] + std::sin(a) * r, at[2] + std::cos(a) * r, perso, at[1]);
+                if (!zone.empty() && !DansTrigger(zone, razadori))
+                    continue;
                 const bool lui = IsDevant(perso, razadori, 60, 0), moi = IsDevant(razadori, perso, 60, 0);
                 if (lui && moi)
                     return true;
