@@ -1,6 +1,6 @@
-// Mission 1, episode 1 from sequence 5 (the hero in the headquarters, back
-// from the ruins), played by the real
-// game program from recorded keys: Nathos searches him and finds the
+// Mission 1, episode 1 from the save the market's stretch left (sequence
+// 5, the hero in the headquarters, back from the ruins), played by the
+// real game program from recorded keys: Nathos searches him and finds the
 // trident, the fight, the hero wakes handcuffed in the prison; the hook and
 // the bucket, the handcuffs cut, Koppeas comes and talks five times, the
 // two climb out by the hole in the roof, the stone thrown from the roof's
@@ -17,17 +17,6 @@ class Mission1PrisonRun : public RecordedRun {
 protected:
     void Golden(const std::string& mark) { RecordedRun::Golden("mission1_episode1_prison", mark); }
 };
-
-// The stretch's start: sequence 5 taken from the developers' chapter menu
-// ("-menu") on a new game and saved, as the market's stretch does not yet
-// play on to the ruins.
-TEST_F(Mission1PrisonRun, TheChapterMenusArrestChapterSavedIsTheStretchsStart)
-{
-    std::map<std::string, long> marks;
-    const std::string log = Replay("mission1_episode1_arrest.keys", marks, "-menu");
-    EXPECT_NE(log.find(" Sauvegarde des dialogues: ok "), std::string::npos);
-    ExpectSaved("mission1_episode1_arrest");
-}
 
 TEST_F(Mission1PrisonRun, FromTheArrestOutOfThePrisonAndThroughTheGateWithKoppeasToEpisode2)
 {

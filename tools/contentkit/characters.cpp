@@ -294,6 +294,11 @@ struct Pose {
     float lift = 0;                    // pelvis height change (negative up)
 };
 
+// A figure lies down by its pelvis, lowered to lie on the ground: the
+// reference plate stays on the ground, upright, since the game folds the
+// plate's pose into the body at the end of every cycle.
+constexpr float kLyingLift = 83;
+
 using Motion = std::function<Pose(float phase)>;  // phase 0..1 over the cycle
 
 float Wave(float phase, float shift = 0) { return std::sin(2 * kPi * (phase + shift)); }
@@ -429,11 +434,15 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                    })}},
         {"reception", {15, still(crouch(-1))}},
         {"mourir", {40, still([](Pose& p, float t) {
-                        p.angles["_repere_"].iC[0] = -kPi / 2 * t * t;
+                        p.angles["bassin"].iC[0] = -kPi / 2 * t * t;
+                        p.lift = kLyingLift * t * t;
                         p.angles["brasG"].iC[2] = -0.5f * t;
                         p.angles["brasD"].iC[2] = 0.5f * t;
                     })}},
-        {"mort", {30, still([](Pose& p, float) { p.angles["_repere_"].iC[0] = -kPi / 2; })}},
+        {"mort", {30, still([](Pose& p, float) {
+                      p.angles["bassin"].iC[0] = -kPi / 2;
+                      p.lift = kLyingLift;
+                  })}},
         // Seated on a bench, thighs level and shins hanging.
         {"assis", {40, still([seat](Pose& p, float t) {
                        seat(p);

@@ -21,6 +21,7 @@
 #include "game/entities/perso.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_movement.h"
+#include "game/scenario/script_actions.h"
 #include "game/scenario/script_control.h"
 #include "game/shell/frame_loop.h"
 #include "game/world/archives.h"
@@ -245,6 +246,34 @@ TEST_F(DemoWalk, TheHeroDroppedAboveTheYardFallsAndLands)
     EXPECT_EQ(hex.GetCurrentState()->first, "pause");
     for (const std::string& line : world->Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
+// A figure laid dead lies on the ground where he was laid, cycle after
+// cycle of the pose: the game folds the reference plate's pose into the
+// body at each cycle's end, so a plate turned to lay him down would roll
+// him over and over.
+TEST_F(DemoWalk, TheHeroLaidDeadLiesStill)
+{
+    const ArchiveTypes archives;
+    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+    CPerso& hex = world->Perso("p_hex");
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
+    hex.Place(start);
+    ASSERT_TRUE(GoPersoObjetEtat("p_hex", "mort", true));
+    world->Step([](CInterfaceMoteur*) { GerePerso(); });
+    const V3 laid = At(hex);
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        ASSERT_EQ(hex.GetCurrentState()->first, "mort") << "frame " << frame;
+        ASSERT_LT((At(hex) - laid).Length(), 2.0f) << "frame " << frame;
+        // The body stays upright; the figure lies low (y grows downward).
+        const V3 up = Transform(hex.GetPivotPrincipal()->Rotation(C3DFrame::World()), V3(0.0f, -1.0f, 0.0f));
+        ASSERT_GT(-up[1], 0.99f) << "frame " << frame;
+        for (auto e = hex.GetSquelette().Begin(); e != hex.GetSquelette().End(); ++e)
+            if (e->Name() == "tete")
+                ASSERT_GT(e->Frame().Translation(C3DFrame::World())[1], -40.0f) << "frame " << frame;
+    }
 }
 
 TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "hex"); }

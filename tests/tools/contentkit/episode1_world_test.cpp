@@ -185,6 +185,26 @@ bool Standable(const std::string& code, const V3& at)
     return !solid.Blocked(feet, feet + V3(0, -170.0f, 0));
 }
 
+// Whether a figure put at `at` stands on level ground there, its feet on
+// it all round within `radius`: one put across the edge of a step finds no
+// ground under him and falls.
+bool StandsLevel(const std::string& code, const V3& at, float radius = 30.0f)
+{
+    const contentkit::RayCaster& solid = Solid(code);
+    float lo = 1e30f, hi = -1e30f;
+    for (const V3& d : {V3(0, 0, 0), V3(radius, 0, 0), V3(-radius, 0, 0), V3(0, 0, radius), V3(0, 0, -radius)}) {
+        const V3 p = at + d;
+        float t = 0;
+        int triangle = 0;
+        const V3 knee(p.iC[0], p.iC[1] - 40.0f, p.iC[2]);
+        if (!solid.Cast(knee, V3(0, 1, 0), 0.0f, 80.0f, t, triangle))
+            return false;
+        lo = std::min(lo, knee.iC[1] + t);
+        hi = std::max(hi, knee.iC[1] + t);
+    }
+    return Standable(code, at) && hi - lo < 5.0f;
+}
+
 // A volume's world box from its instance and mesh.
 void Box(const CDBDatabase& db, const CDBInstance& i, V3& lo, V3& hi)
 {
@@ -243,8 +263,9 @@ TEST(Episode1World, DoorsLeadBothWaysOntoGround)
 }
 
 // The waypoints, the triggers people are put in or walk to and where people
-// start are ground one can stand on (not the torches, the rampart faces a
-// stone strikes, the door in the prison's roof, what lies on a table).
+// start are ground one can stand on, a trigger's middle level ground (not
+// the torches, the rampart faces a stone strikes, the door in the prison's
+// roof, what lies on a table).
 TEST(Episode1World, PeopleAreSentOntoGround)
 {
     const std::set<std::string> aloft = {"t_pdccm202",   "t_cm2pdc02", "t_remparts01",     "t_remparts02",
@@ -261,7 +282,11 @@ TEST(Episode1World, PeopleAreSentOntoGround)
                 V3 lo, hi;
                 Box(b.db, i, lo, hi);
                 const V3 centre((lo.iC[0] + hi.iC[0]) * 0.5f, hi.iC[1], (lo.iC[2] + hi.iC[2]) * 0.5f);
-                EXPECT_TRUE(Standable(n.code, centre)) << "trigger " << key;
+                // A door's middle lies on its threshold.
+                if (key.rfind("T_", 0) == 0)
+                    EXPECT_TRUE(StandsLevel(n.code, centre)) << "trigger " << key;
+                else
+                    EXPECT_TRUE(Standable(n.code, centre)) << "door " << key;
             } else if (key.rfind("P_", 0) == 0 || key.rfind("p_", 0) == 0) {
                 EXPECT_TRUE(Standable(n.code, i.translation)) << key << " starts";
             }
