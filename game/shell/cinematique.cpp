@@ -24,6 +24,7 @@
 #include "platform/host/backend.h"
 #include "platform/host/debug_output.h"
 #include "platform/host/dinput.h"
+#include "platform/keyboard.h"
 
 VM_OPTIONS cmo;
 VM_PARAMS cp;
@@ -193,7 +194,9 @@ bool ShowHeadlessFrame(long loopFrame)
 }
 
 // The keys pressed since the last look, as the game's keyboard reads them.
-// True when the movie is to stop.
+// True when the movie is to stop. A key the game holds and the player lets
+// go of during the movie is let go of in the game too, or the hero would
+// walk on by himself after it; keys pressed during the movie only stop it.
 bool StopKeyPressed(bool anyKey)
 {
     Vezaziz::CDirectInputDevice& keyboard = Vezaziz::CDirectDrawWindow::cKeyboard;
@@ -208,9 +211,13 @@ bool StopKeyPressed(bool anyKey)
             keyboard->Acquire();
             return false;
         }
-        for (DWORD i = 0; i < count; ++i)
-            if ((records[i].dwData & 0x80) != 0 && (anyKey || records[i].dwOfs == kEscapeScanCode))
+        for (DWORD i = 0; i < count; ++i) {
+            const bool down = (records[i].dwData & 0x80) != 0;
+            if (down && (anyKey || records[i].dwOfs == kEscapeScanCode))
                 stop = true;
+            else if (!down && Vezaziz::CKeyboard::cKeyboard[records[i].dwOfs & 0xFF] != 0)
+                Vezaziz::CKeyboard::Update(records[i]);
+        }
     } while (count == 64);
     return stop;
 }

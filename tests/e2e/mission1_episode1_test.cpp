@@ -21,24 +21,24 @@ protected:
 TEST_F(Mission1Episode1Run, FromNewGameWithTheLoadToASaveThenLoadedAgainIntoTheCampAndTheHeadquarters)
 {
     std::map<std::string, long> marks;
-    const std::string first = Replay("mission1_episode1.keys", marks);
+    const std::string first = QueuedAsOne(Replay("mission1_episode1.keys", marks));
     // The episode began with its opening movie, the hero took up the load,
     // and the game was saved.
     for (const char* line : {"KVF_Play(Cinemat\\introduc.kvf)", "le porteur part prendre le sac",
-                             "p_hex memorise action (liste vide) : Prendre sac avec calback: Attache",
+                             "p_hex memorise action  : Prendre sac avec calback: Attache",
                              " Sauvegarde des dialogues: ok "})
         EXPECT_NE(first.find(line), std::string::npos) << line;
     EXPECT_TRUE(fs::exists(iDir / "Save" / "SaveGame00.sav"));
     Golden("jetty");
 
-    const std::string second = Replay("mission1_episode1_load.keys", marks);
+    const std::string second = QueuedAsOne(Replay("mission1_episode1_load.keys", marks));
     // Loaded from the menu into the camp's decor, past the soldier with the
     // load, sent to set it down, then into the headquarters, where the aide
     // takes the hero to Merops; asked about the commander, Merops has Nathos
     // rise and come, and the hero shows him the seal.
     for (const char* line :
          {" Chargement Interface moteur : ok ", " Chargement d\xe9" "cor : ok ", " Chargement des dialogues: ok ",
-          "le perso: p_hex va pret de: pp_30cmi", "p_hex memorise action (liste vide) : Poser avec calback: Dettache",
+          "le perso: p_hex va pret de: pp_30cmi", "p_hex memorise action  : Poser avec calback: Dettache",
           " accueil dans QGN", "p_hex s'oriente vers p_mer", "sujets mer 1 et 2",
           "le perso: p_nat va pret de: p_hex", "montre le sceau", " Sauvegarde des dialogues: ok "})
         EXPECT_NE(second.find(line), std::string::npos) << line;

@@ -22,15 +22,15 @@ TEST_F(Mission1Episode2Run, FromTheMountainThroughTheTempleOfTheWindsToTheHandOv
 {
     StartFromSave("mission1_episode2_start");
     std::map<std::string, long> marks;
-    const std::string log = Replay("mission1_episode2.keys", marks);
+    const std::string log = QueuedAsOne(Replay("mission1_episode2.keys", marks));
     for (const char* line :
          {" Chargement d\xe9" "cor : ok ", "p_hex memorise action  : Prendre sol avec calback: MetEnMain",
-          "x_poh2 memorise action (liste vide) : Action", "p_hak memorise action  : Se lever",
+          "x_poh2 memorise action  : Action", "p_hak memorise action  : Se lever",
           "p_hex memorise action  : Prendre potion Hakeus", "KVF_Play(Cinemat\\vision_h.kvf)",
           "p_hex memorise action  : Prendre diamant Hakeus", "on prend la mosaique no: 1",
-          "on prend la mosaique no: 11", "x_pet memorise action (liste vide) : S'envoler avec calback: Desactive",
-          "p_hex memorise action  : Montre avec calback: StopIa", "x_peo memorise action (liste vide) : Ouvre",
-          "x_peo memorise action (liste vide) : Ferme doucement", "La mission 2 n'est pas disponible : fin de la partie",
+          "on prend la mosaique no: 11", "x_pet memorise action  : S'envoler avec calback: Desactive",
+          "p_hex memorise action  : Montre avec calback: StopIa", "x_peo memorise action  : Ouvre",
+          "x_peo memorise action  : Ferme doucement", "La mission 2 n'est pas disponible : fin de la partie",
           "* Interface3D_Start(): DONE"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     // The hand-over comes after the menu of the game's start.

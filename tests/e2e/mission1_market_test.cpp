@@ -16,7 +16,7 @@ TEST_F(Mission1MarketRun, FromTheSealThroughThePassAndTheMarketPlaceToTheRuinsAn
 {
     StartFromSave("mission1_episode1_seal");
     std::map<std::string, long> marks;
-    const std::string log = Replay("mission1_episode1_market.keys", marks);
+    const std::string log = QueuedAsOne(Replay("mission1_episode1_market.keys", marks));
     // Far enough out Nathos went back to his shelf; the beach soldier sent
     // the hero back into the camp; Nathos handed over the pass and the
     // east yard's guard, shown it, opened the gate; the knock-out in the
@@ -24,10 +24,10 @@ TEST_F(Mission1MarketRun, FromTheSealThroughThePassAndTheMarketPlaceToTheRuinsAn
     // and the save.
     for (const char* line : {" Chargement des dialogues: ok ", "on est assez loin du QG",
                              "on vient de passer la zone critique sans le sac", "sujets nathos 2 3 4 5",
-                             "p_nat memorise action (liste vide) : Donner avec calback: MetEnMain",
-                             "x_pnecm3 memorise action (liste vide) : Action avec calback: StopIa",
+                             "p_nat memorise action  : Donner avec calback: MetEnMain",
+                             "x_pnecm3 memorise action  : Action avec calback: StopIa",
                              "KVF_Play(Cinemat\\assom_0.kvf)", "chien",
-                             "x_pneale memorise action (liste vide) : Action avec calback: StopIa",
+                             "x_pneale memorise action  : Action avec calback: StopIa",
                              " Sauvegarde des dialogues: ok "})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const char* line : {"game over", "KVF_Play(Cinemat\\introduc.kvf)"})

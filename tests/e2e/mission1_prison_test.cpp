@@ -22,13 +22,13 @@ TEST_F(Mission1PrisonRun, FromTheArrestOutOfThePrisonAndThroughTheGateWithKoppea
 {
     StartFromSave("mission1_episode1_arrest");
     std::map<std::string, long> marks;
-    const std::string log = Replay("mission1_episode1_prison.keys", marks);
+    const std::string log = QueuedAsOne(Replay("mission1_episode1_prison.keys", marks));
     // Each precise walk the level code waits for ends: Koppeas's to the
     // bucket, the hero's to the throwing place, the two before the gate.
     for (const char* line :
-         {"p_nat memorise action (liste vide) : Fouille avec calback: MetEnMain", "KVF_Play(Cinemat\\prison__.kvf)",
+         {"p_nat memorise action  : Fouille avec calback: MetEnMain", "KVF_Play(Cinemat\\prison__.kvf)",
           "dans t_crochet -----------------", "koppeas arrive", "KVF_Play(Cinemat\\esc_pris.kvf)",
-          " t_bord_toit_prison ___________", "x_popcm2 memorise action (liste vide) : Action avec calback: Place",
+          " t_bord_toit_prison ___________", "x_popcm2 memorise action  : Action avec calback: Place",
           "h\xe9ritias se d\xe9guise", "le perso: p_kop va pret de: t_cm2_sortie_kop",
           " Sauvegarde des dialogues: ok "})
         EXPECT_NE(log.find(line), std::string::npos) << line;

@@ -60,6 +60,17 @@ inline std::vector<std::string> Problems(const std::string& log)
     return problems;
 }
 
+// The log with a character's queued actions written one way: whether his
+// queue was empty when one was queued ("(liste vide)") depends on what he
+// was doing at that frame, not on what the story did.
+inline std::string QueuedAsOne(std::string log)
+{
+    const std::string empty = "memorise action (liste vide) :", plain = "memorise action  :";
+    for (std::size_t at = log.find(empty); at != std::string::npos; at = log.find(empty, at + plain.size()))
+        log.replace(at, empty.size(), plain);
+    return log;
+}
+
 class RecordedRun : public ::testing::Test {
 protected:
     void SetUp() override

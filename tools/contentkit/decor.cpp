@@ -21,8 +21,8 @@ constexpr float kDefaultCell = 100.0f;
 
 V3 ToV3(const Vec3& v) { return V3(float(v.x), float(v.y), float(v.z)); }
 
-// A turn round the vertical by `degrees`, 0 facing +z.
-CQuaternion Facing(float degrees) { return CQuaternion(V3(0, 1, 0), -degrees * kPi / 180.0f); }
+// A turn round the vertical by `degrees`, 0 facing +z and 90 facing +x.
+CQuaternion Facing(float degrees) { return CQuaternion(V3(0, 1, 0), degrees * kPi / 180.0f); }
 
 bool Digits(const std::string& s, std::size_t from, std::size_t count)
 {

@@ -9,6 +9,7 @@
 #include "media/movie/movie_scalers.h"
 #include "platform/application.h"
 #include "platform/host/audio_device.h"
+#include "platform/keyboard.h"
 #include "tests/game/shell/audio_test_support.h"
 #include "tests/game/shell/movie_test_support.h"
 #include "tests/game/shell/screen_test_support.h"
@@ -153,6 +154,23 @@ TEST_F(Cinematique, EscapeStopsAMovieOtherKeysOnlyStopTheTeaser)
     host::InjectKey(kSpace, false);
     Play("teaser.kvf");
     EXPECT_LT(iPresented, 4) << "any key stops the teaser";
+}
+
+// The walk key held as a movie starts and let go of while it plays is let
+// go of in the game as well; a key pressed during the movie is not held.
+TEST_F(Cinematique, KeysLetGoOfDuringAMovieAreLetGoOfInTheGame)
+{
+    OpenWindow();
+    std::filesystem::create_directories(iDir / "Cinemat");
+    Write("Cinemat/intro.kvf", MakeMovie(8));
+    const BYTE kUp = 0xC8, kSpace = 0x39;
+    Vezaziz::CKeyboard::cKeyboard[kUp] = 1;
+    host::InjectKey(kUp, false);
+    host::InjectKey(kSpace, true);
+    Play("intro.kvf");
+    EXPECT_EQ(Vezaziz::CKeyboard::cKeyboard[kUp], 0);
+    EXPECT_EQ(Vezaziz::CKeyboard::cKeyboard[kSpace], 0);
+    host::InjectKey(kSpace, false);
 }
 
 TEST_F(Cinematique, ClosingTheWindowEndsTheMovieAndPassesTheCloseOn)

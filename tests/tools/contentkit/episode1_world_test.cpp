@@ -229,7 +229,8 @@ bool Inside(const V3& p, const V3& lo, const V3& hi)
 
 // Each door of these decors has its way back in the decor it leads to; a
 // teleport door's arrival point stands on the ground of its own decor and
-// outside the doors there, so that nobody is sent straight back.
+// outside the doors there, facing away from its door, so that nobody is
+// sent straight back nor walks back in at his first step.
 TEST(Episode1World, DoorsLeadBothWaysOntoGround)
 {
     int doors = 0;
@@ -250,6 +251,12 @@ TEST(Episode1World, DoorsLeadBothWaysOntoGround)
             const CDBInstance& arrival = b.db.instances.at("A_" + key.substr(2));
             const V3 at = door.translation + arrival.translation;
             EXPECT_TRUE(Standable(n.code, at)) << key << "'s arrival point";
+            const V3 ahead =
+                at + Vezaziz::Transform(arrival.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f),
+                                        V3(0.0f, 0.0f, 100.0f));
+            const auto flat = [](V3 v) { v.iC[1] = 0.0f; return v; };
+            EXPECT_GT((flat(ahead) - flat(door.translation)).Length(), (flat(at) - flat(door.translation)).Length() + 50.0f)
+                << key << "'s arrival faces its door";
             for (const auto& [k, i] : b.db.instances) {
                 if (k.rfind("S_", 0) != 0)
                     continue;
@@ -314,6 +321,22 @@ TEST(Episode1World, TalkersFaceTheZoneTheyAreSpokenToIn)
         V3 ahead = who.translation + front * 150.0f;
         ahead.iC[1] = (lo.iC[1] + hi.iC[1]) * 0.5f;
         EXPECT_TRUE(Inside(ahead, lo, hi)) << ahead.iC[0] << "," << ahead.iC[2];
+    }
+}
+
+// The dice players sit facing each other over their game.
+TEST(Episode1World, TheDicePlayersFaceEachOther)
+{
+    const Built& b = Decor("CMI");
+    for (const auto& [who, other] : {std::pair{"P_DEA", "P_DET"}, std::pair{"P_DET", "P_DEA"}}) {
+        SCOPED_TRACE(who);
+        ASSERT_TRUE(b.db.instances.count(who) && b.db.instances.count(other));
+        const CDBInstance& i = b.db.instances.at(who);
+        const V3 front =
+            Vezaziz::Transform(i.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 0.0f, 1.0f));
+        V3 toward = b.db.instances.at(other).translation - i.translation;
+        toward.iC[1] = 0.0f;
+        EXPECT_GT(Vezaziz::DotProduct(front, toward.Unit()), 0.95f);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/entities/perso.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/interface_moteur.h"
+#include "game/scenario/script_cameras.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
@@ -141,7 +142,7 @@ std::string Pilot::State() const
 {
     std::ostringstream s;
     s << "decor " << InterfaceMoteur.decors << ", sequence " << int(InterfaceMoteur.sequence) << ", mode "
-      << int(InterfaceMoteur.Mode());
+      << int(InterfaceMoteur.Mode()) << ", camera " << int(GetNumCamera());
     V3 at, facing;
     if (Where(razadori, at, &facing))
         s << ", hero at " << at[0] << " " << at[1] << " " << at[2] << " facing " << facing[0] << " " << facing[1]
@@ -209,6 +210,19 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
     }
     Steer(Bearing(at, facing, x, z), true, iHeld, want.held);
     return want;
+}
+
+// A walk to the point before someone, along the way he faces: where he
+// stopped need not be known when the plan is written.
+Pilot::Want Pilot::Meet(const Step& step, long age)
+{
+    V3 them, facing;
+    if (!Where(step.name, them, &facing))
+        return Want{};
+    const float d = step.values.empty() ? 90.0f : step.values[0];
+    Step walk = step;
+    walk.values = {them[0] + facing[0] * d, them[2] + facing[2] * d, 25.0f};
+    return Walk(walk, age);
 }
 
 Pilot::Want Pilot::Face(const Step& step)
@@ -318,6 +332,9 @@ Pilot::Want Pilot::Play(const Step& step, long age)
     case Step::walk:
         want = Walk(step, age);
         break;
+    case Step::meet:
+        want = Meet(step, age);
+        break;
     case Step::face:
         want = Face(step);
         break;
@@ -385,7 +402,7 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         const Step& step = iSteps[iNext];
         const long age = frame - iStart;
         want = Play(step, age);
-        if (!want.done && step.kind == Step::walk && age - iBestAge > kStuck) {
+        if (!want.done && (step.kind == Step::walk || step.kind == Step::meet) && age - iBestAge > kStuck) {
             iReport << "route: line " << step.line << " (" << step.text << ") gets no nearer at frame " << frame
                     << ": " << State() << "\n";
             iFailed = iOver = true;

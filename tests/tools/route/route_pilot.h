@@ -36,6 +36,7 @@ private:
     };
     Want Play(const Step& step, long age);
     Want Walk(const Step& step, long age);
+    Want Meet(const Step& step, long age);
     Want Face(const Step& step);
     Want Choose(const Step& step, long age);
     Want Take(const Step& step, long age);
