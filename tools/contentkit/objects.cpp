@@ -8,6 +8,8 @@
 //   object NAME shape=prism radius=10 height=80 sides=8 texture=wood
 //   object NAME shape=door size=120,240 texture=wood automaton=porte
 //   object NAME shape=prism radius=160 height=60 frame=socle frame-at=0,-60,0
+//   (an animated one's frame moves with it: a door's "_pivot" by its
+//   handle is where one stands before it)
 // With automaton=TEMPLATE the type is animated: "Auto_obj\NAME.aut" is
 // TEMPLATE.aut of this folder, its databases "TEMPLATE_MOTION" becoming
 // "Anim_obj\NAME_MOTION.db", the model with the motion of that name.
@@ -247,8 +249,9 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
         const std::string frame = s.Text("frame", "");
         const Vec3 frameAt = s.Triple("frame-at", Vec3{});
         s.Done(1);
-        if (automaton.empty() && !frame.empty()) {
-            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
+        const auto addFrame = [&](CDBDatabase& records) {
+            if (frame.empty())
+                return;
             CDBDatabase speck = ModelRecords(frame, {{V3(0, 0, 0), V3(0.1f, 0, 0), V3(0, 0, 0.1f)}},
                                              {V2(0, 0), V2(1, 0), V2(0, 1)}, name + ".TGA");
             speck.instances[frame].parent = name;
@@ -256,6 +259,10 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             records.meshes.merge(speck.meshes);
             records.materials.merge(speck.materials);
             records.instances.merge(speck.instances);
+        };
+        if (automaton.empty() && !frame.empty()) {
+            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
+            addFrame(records);
             std::ostringstream bytes;
             records.Save(bytes);
             out.Archive("Objets3D", "Objets3D/" + name + ".db", bytes.str());
@@ -283,6 +290,7 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             if (db.rfind(from, 0) != 0)
                 throw std::runtime_error(source.string() + ": database " + db + " is not named " + from + "MOTION");
             CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
+            addFrame(records);
             AddMotion(records, name, db.substr(from.size()), source);
             std::ostringstream bytes;
             records.Save(bytes);

@@ -324,6 +324,25 @@ TEST(Episode1World, TalkersFaceTheZoneTheyAreSpokenToIn)
     }
 }
 
+// The doors the hero opens with the action key before them carry a pivot
+// by the handle, at the height of a standing figure's hands, on the leaf:
+// one stands before that, not at the hinge by the floor.
+TEST(Episode1World, DoorsCarryTheirPivotByTheHandle)
+{
+    for (const char* door : {"o_pne", "o_pne2", "o_pqg", "o_pqg2", "o_pop", "o_pop2"}) {
+        SCOPED_TRACE(door);
+        const std::string bytes = ArchiveEntry("Objets3D", std::string("Anim_obj\\") + door + "_ferme.db");
+        ASSERT_FALSE(bytes.empty());
+        CDBDatabase db;
+        Load(bytes.data(), bytes.size(), db);
+        ASSERT_TRUE(db.instances.count("_pivot"));
+        const CDBInstance& pivot = db.instances.at("_pivot");
+        EXPECT_EQ(pivot.parent, door);
+        EXPECT_GT(pivot.translation.iC[0], 30.0f) << "off the hinge";
+        EXPECT_NEAR(pivot.translation.iC[1], -110.0f, 20.0f);
+    }
+}
+
 // The dice players sit facing each other over their game.
 TEST(Episode1World, TheDicePlayersFaceEachOther)
 {

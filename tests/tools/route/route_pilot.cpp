@@ -212,16 +212,20 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
     return want;
 }
 
-// A walk to the point before someone, along the way he faces: where he
-// stopped need not be known when the plan is written.
+// A walk to the point before someone, along the way he faces as the step
+// starts: where he stopped need not be known when the plan is written.
 Pilot::Want Pilot::Meet(const Step& step, long age)
 {
     V3 them, facing;
-    if (!Where(step.name, them, &facing))
-        return Want{};
-    const float d = step.values.empty() ? 90.0f : step.values[0];
+    if (age == 0) {
+        if (!Where(step.name, them, &facing))
+            return Want{};
+        const float d = step.values.empty() ? 90.0f : step.values[0];
+        iMeetX = them[0] + facing[0] * d;
+        iMeetZ = them[2] + facing[2] * d;
+    }
     Step walk = step;
-    walk.values = {them[0] + facing[0] * d, them[2] + facing[2] * d, 25.0f};
+    walk.values = {iMeetX, iMeetZ, 60.0f};
     return Walk(walk, age);
 }
 

@@ -54,6 +54,7 @@ private:
     std::set<std::string> iHeld;
     // A walk's progress, to tell a hero held up by a wall.
     float iBest = 0.0f;
+    float iMeetX = 0.0f, iMeetZ = 0.0f;  // where a meet walks to, fixed as it starts
     long iBestAge = 0;
     long iPressedAt = -1000;  // the last tap of a choice or a leave
     unsigned iSelected = 0;
