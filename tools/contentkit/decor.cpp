@@ -406,8 +406,7 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
                 // On the door's floor unless given (a door in a roof lets down onto the ground).
                 t.arrivalAt = V3(float(a.x), float(s.Number("arrival_y", t.hi.iC[1])), float(a.y));
                 t.arrivalFacing = float(s.Number("facing", 0));
-            } else if (k == "trigger" && s.Has("facing")) {
-                t.facing = true;
+            } else if (k == "trigger") {
                 t.facingDegrees = float(s.Number("facing", 0));
             }
             d.triggers.push_back(t);
@@ -552,8 +551,7 @@ CDBDatabase DecorDatabase(const Decor& decor)
             // own x axis, as the loader does an entity's: the frame holds
             // that turn undone (a character placed on it stands), and the
             // volume stays where it is drawn.
-            const CQuaternion turn =
-                Facing(t.facing ? t.facingDegrees : 0.0f) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
+            const CQuaternion turn = Facing(t.facingDegrees) * CQuaternion(V3(1, 0, 0), kPi * 0.5f);
             std::vector<std::array<V3, 3>> faces = BoxFaces(t.lo, t.hi, centre);
             for (std::array<V3, 3>& f : faces)
                 for (V3& p : f)

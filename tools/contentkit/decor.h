@@ -33,9 +33,7 @@ struct DecorVolume {
     bool arrival = false;  // a teleport door's arrival point
     V3 arrivalAt;
     float arrivalFacing = 0;  // degrees round the vertical, 0 facing +z
-    // A trigger that turns what is placed on it: its facing, as a
-    // placement's.
-    bool facing = false;
+    // How a trigger turns what is placed on it, as a placement's facing.
     float facingDegrees = 0;
 };
 

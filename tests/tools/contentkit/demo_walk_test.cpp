@@ -173,6 +173,17 @@ protected:
         ControlPerso("p_hex");
     }
 
+    // The hero in the yard, put in its middle (pp_12cmi) facing the gate
+    // (+z), `above` it.
+    void HeroInTheMiddleOfTheYard(const V3& above = V3())
+    {
+        ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+        ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_12cmi"));
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi") + above);
+        world->Perso("p_hex").Place(start);
+    }
+
     std::unique_ptr<test::Scenario> world;
 };
 
@@ -180,13 +191,8 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
 {
     // Binding happens when the character becomes present and active.
     const ArchiveTypes archives;
-    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+    ASSERT_NO_FATAL_FAILURE(HeroInTheMiddleOfTheYard());
     CPerso& hex = world->Perso("p_hex");
-    // In the middle of the yard, facing the gate (+z).
-    ASSERT_TRUE(RechercheChemin.IsNodeExist("pp_12cmi"));
-    C3DFrame start;
-    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
-    hex.Place(start);
 
     // The walk key (up) held for twelve seconds.
     constexpr int kFrames = 60 * 12;
@@ -223,12 +229,9 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
 TEST_F(DemoWalk, TheHeroDroppedAboveTheYardFallsAndLands)
 {
     const ArchiveTypes archives;
-    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
-    CPerso& hex = world->Perso("p_hex");
-    C3DFrame start;
     // Four hundred above the sand (y grows downward).
-    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi") + V3(0.0f, -400.0f, 0.0f));
-    hex.Place(start);
+    ASSERT_NO_FATAL_FAILURE(HeroInTheMiddleOfTheYard(V3(0.0f, -400.0f, 0.0f)));
+    CPerso& hex = world->Perso("p_hex");
     ASSERT_LT(At(hex)[1], -350.0f);
 
     std::set<std::string> states;
@@ -255,11 +258,8 @@ TEST_F(DemoWalk, TheHeroDroppedAboveTheYardFallsAndLands)
 TEST_F(DemoWalk, TheHeroLaidDeadLiesStill)
 {
     const ArchiveTypes archives;
-    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+    ASSERT_NO_FATAL_FAILURE(HeroInTheMiddleOfTheYard());
     CPerso& hex = world->Perso("p_hex");
-    C3DFrame start;
-    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
-    hex.Place(start);
     ASSERT_TRUE(GoPersoObjetEtat("p_hex", "mort", true));
     world->Step([](CInterfaceMoteur*) { GerePerso(); });
     const V3 laid = At(hex);
@@ -270,9 +270,11 @@ TEST_F(DemoWalk, TheHeroLaidDeadLiesStill)
         // The body stays upright; the figure lies low (y grows downward).
         const V3 up = Transform(hex.GetPivotPrincipal()->Rotation(C3DFrame::World()), V3(0.0f, -1.0f, 0.0f));
         ASSERT_GT(-up[1], 0.99f) << "frame " << frame;
-        for (auto e = hex.GetSquelette().Begin(); e != hex.GetSquelette().End(); ++e)
-            if (e->Name() == "tete")
+        for (auto e = hex.GetSquelette().Begin(); e != hex.GetSquelette().End(); ++e) {
+            if (e->Name() == "tete") {
                 ASSERT_GT(e->Frame().Translation(C3DFrame::World())[1], -40.0f) << "frame " << frame;
+            }
+        }
     }
 }
 

@@ -219,6 +219,13 @@ void Box(const CDBDatabase& db, const CDBInstance& i, V3& lo, V3& hi)
     }
 }
 
+// The way a character put at the instance faces, on the ground: his
+// frame's +z once the loader's quarter turn is off.
+V3 Front(const CDBInstance& i)
+{
+    return Vezaziz::Transform(i.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 0.0f, 1.0f));
+}
+
 bool Inside(const V3& p, const V3& lo, const V3& hi)
 {
     for (int k = 0; k < 3; ++k)
@@ -251,9 +258,7 @@ TEST(Episode1World, DoorsLeadBothWaysOntoGround)
             const CDBInstance& arrival = b.db.instances.at("A_" + key.substr(2));
             const V3 at = door.translation + arrival.translation;
             EXPECT_TRUE(Standable(n.code, at)) << key << "'s arrival point";
-            const V3 ahead =
-                at + Vezaziz::Transform(arrival.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f),
-                                        V3(0.0f, 0.0f, 100.0f));
+            const V3 ahead = at + Front(arrival) * 100.0f;
             const auto flat = [](V3 v) { v.iC[1] = 0.0f; return v; };
             EXPECT_GT((flat(ahead) - flat(door.translation)).Length(), (flat(at) - flat(door.translation)).Length() + 50.0f)
                 << key << "'s arrival faces its door";
@@ -301,8 +306,7 @@ TEST(Episode1World, PeopleAreSentOntoGround)
     }
 }
 
-// Who is spoken to only from a zone, face to face, stands facing into it
-// (a figure faces its frame's +z once the loader's quarter turn is off):
+// Who is spoken to only from a zone, face to face, stands facing into it:
 // facing away, the talk is never offered.
 TEST(Episode1World, TalkersFaceTheZoneTheyAreSpokenToIn)
 {
@@ -316,9 +320,7 @@ TEST(Episode1World, TalkersFaceTheZoneTheyAreSpokenToIn)
         const CDBInstance& who = b.db.instances.at(t.placed);
         V3 lo, hi;
         Box(b.db, b.db.instances.at(t.zone), lo, hi);
-        const V3 front =
-            Vezaziz::Transform(who.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 0.0f, 1.0f));
-        V3 ahead = who.translation + front * 150.0f;
+        V3 ahead = who.translation + Front(who) * 150.0f;
         ahead.iC[1] = (lo.iC[1] + hi.iC[1]) * 0.5f;
         EXPECT_TRUE(Inside(ahead, lo, hi)) << ahead.iC[0] << "," << ahead.iC[2];
     }
@@ -351,11 +353,9 @@ TEST(Episode1World, TheDicePlayersFaceEachOther)
         SCOPED_TRACE(who);
         ASSERT_TRUE(b.db.instances.count(who) && b.db.instances.count(other));
         const CDBInstance& i = b.db.instances.at(who);
-        const V3 front =
-            Vezaziz::Transform(i.rotation * CQuaternion(V3(1.0f, 0.0f, 0.0f), -1.57079633f), V3(0.0f, 0.0f, 1.0f));
         V3 toward = b.db.instances.at(other).translation - i.translation;
         toward.iC[1] = 0.0f;
-        EXPECT_GT(Vezaziz::DotProduct(front, toward.Unit()), 0.95f);
+        EXPECT_GT(Vezaziz::DotProduct(Front(i), toward.Unit()), 0.95f);
     }
 }
 

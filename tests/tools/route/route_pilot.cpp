@@ -395,10 +395,12 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
     if (const char* name = std::getenv("ROUTE_TRACE")) {
         iReport << "trace " << frame << " " << State();
         V3 at, facing;
-        if (*name != '\0' && Where(name, at, &facing))
+        if (*name != '\0' && Where(name, at, &facing)) {
             iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2] << " facing " << facing[0]
-                    << " " << facing[2]
-                    << (IsPerso(name) != nullptr ? " in " + GetPersoAnim(name) + (IsPerso(name)->IsIa() ? " (ai)" : "") : std::string());
+                    << " " << facing[2];
+            if (const CPerso* p = IsPerso(name))
+                iReport << " in " << GetPersoAnim(name) << (p->IsIa() ? " (ai)" : "");
+        }
         iReport << "\n";
     }
     Want want;

@@ -14,11 +14,10 @@ struct Form {
 };
 
 constexpr Form kForms[] = {
-    {"wait", Step::wait, 0, 1, 1},   {"tap", Step::tap, 1, 0, 1},     {"click", Step::click, 0, 2, 2},
-    {"walk", Step::walk, 0, 2, 3},   {"meet", Step::meet, 1, 0, 1},   {"face", Step::face, 1, 0, 0},
-    {"choose", Step::choose, 0, 3, 3},
-    {"leave", Step::leave, 0, 0, 0}, {"take", Step::take, 1, 0, 0},   {"mark", Step::mark, 1, 0, 0},
-    {"end", Step::end, 0, 0, 0},
+    {"wait", Step::wait, 0, 1, 1},     {"tap", Step::tap, 1, 0, 1},     {"click", Step::click, 0, 2, 2},
+    {"walk", Step::walk, 0, 2, 3},     {"meet", Step::meet, 1, 0, 1},   {"face", Step::face, 1, 0, 0},
+    {"choose", Step::choose, 0, 3, 3}, {"leave", Step::leave, 0, 0, 0}, {"take", Step::take, 1, 0, 0},
+    {"mark", Step::mark, 1, 0, 0},     {"end", Step::end, 0, 0, 0},
 };
 
 bool ReadNumber(const std::string& word, float& value)
@@ -49,18 +48,19 @@ bool ReadStep(const std::string& line, Step& step)
         if (words.size() < 2)
             return false;
         const std::string& what = words[1];
+        const bool counted = what == "sequence" || what == "episode" || what == "mission";
         if (what == "decor" || what == "var" || what == "has" || what == "lacks") {
             if (words.size() < 3)
                 return false;
             step.name = what + " " + words[2];
             next = 3;
-        } else if (what == "sequence" || what == "episode" || what == "mission" || what == "free" || what == "subjects" || what == "play") {
+        } else if (counted || what == "free" || what == "subjects" || what == "play") {
             step.name = what;
             next = 2;
         } else {
             return false;
         }
-        least = most = what == "sequence" || what == "episode" || what == "mission" || what == "var" ? 1 : 0;
+        least = most = counted || what == "var" ? 1 : 0;
     } else {
         const Form* form = nullptr;
         for (const Form& f : kForms)
