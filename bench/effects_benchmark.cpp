@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/common/archives.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/type.h"
-#include "game/world/archives.h"
 #include "media/bigfile/bigfile_base.h"
 #include "platform/host/backend.h"
 #include "platform/host/data_path.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/musique.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/sound/musique.h"
 #include "media/adpcm/adpcm.h"
 #include "media/bigfile/bigfile_writer.h"
 #include "platform/host/data_path.h"

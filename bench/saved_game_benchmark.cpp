@@ -13,10 +13,10 @@
 
 #include "engine/core/console.h"
 #include "engine/core/frame.h"
+#include "game/common/dialogue.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game.h"
 #include "game/world/trigger.h"
 #include "platform/host/data_path.h"

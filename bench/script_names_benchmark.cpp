@@ -9,9 +9,9 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
 #include "game/entities/type.h"
 #include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
 
 namespace {
 

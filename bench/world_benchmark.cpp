@@ -19,20 +19,21 @@
 #include <fstream>
 
 #include "engine/core/db_file.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/archives.h"
+#include "engine/render/hzbuffer.h"
+#include "engine/render/system_memory_surface.h"
+#include "game/common/archives.h"
+#include "game/common/shell_globals.h"
+#include "game/state/interface_moteur.h"
+#include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/lieux.h"
-#include "game/world/panorama_load.h"
-#include "platform/host/data_path.h"
-#include "engine/render/hzbuffer.h"
-#include "engine/render/system_memory_surface.h"
 #include "game/world/panorama_container.h"
+#include "game/world/panorama_load.h"
 #include "game/world/recherche_chemin.h"
 #include "game/world/zb2_stream.h"
 #include "media/kvf6/kvf6.h"
+#include "platform/host/data_path.h"
 
 using namespace Vezaziz;
 

@@ -36,3 +36,7 @@ function(meridane_plugin name)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()
 endfunction()
+
+# The objects that bind the game's floors as a program starts: linked into
+# each program that runs any part of the game.
+set(MERIDANE_GAME_BINDING $<TARGET_OBJECTS:game_floor_binding>)

@@ -14,7 +14,7 @@
 #include "engine/core/console.h"
 #include "game/entities/automaton.h"
 #include "game/entities/automaton_reader.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

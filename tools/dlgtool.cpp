@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "game/ui/dialogue.h"
-#include "game/ui/dialogue_walk.h"
+#include "game/common/dialogue.h"
+#include "game/common/dialogue_walk.h"
 
 namespace {
 

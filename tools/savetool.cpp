@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/console.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game_check.h"
 
 namespace {

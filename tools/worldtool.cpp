@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "engine/core/console.h"
-#include "game/world/archives.h"
-#include "game/world/ascii_case.h"
+#include "game/common/archives.h"
+#include "game/common/ascii_case.h"
 #include "game/world/camera_zone.h"
 #include "game/world/collision.h"
+#include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/game_light.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

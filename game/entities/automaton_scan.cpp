@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/common/log.h"
 #include "game/entities/automaton_reader.h"
-#include "game/shell/log.h"
 
 namespace {
 

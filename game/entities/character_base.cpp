@@ -1,6 +1,6 @@
 #include "game/entities/character_base.h"
 
-#include "game/ui/saved_game_io.h"
+#include "game/common/saved_game_io.h"
 
 bool CDonneeSpecifique::save(std::FILE* file) const
 {

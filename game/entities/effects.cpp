@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
+#include "game/common/plain_name.h"
 #include "game/entities/effects_lexer.h"
 #include "game/entities/effects_parser.h"
 #include "game/entities/effects_schedule_walk.h"
@@ -12,14 +15,9 @@
 #include "game/entities/objet_effets.h"
 #include "game/entities/perso.h"
 #include "game/entities/perso_effets.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
 #include "game/entities/type_binding.h"
-#include "game/scenario/script_attach.h"
-#include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_place.h"
-#include "game/shell/log.h"
-#include "game/shell/plain_name.h"
-#include "game/world/archives.h"
 #include "media/bigfile/jfile.h"
 #include "platform/host/data_path.h"
 
@@ -188,9 +186,9 @@ int CEffets::Start(const std::string& cibleEntite, const std::string& frame, boo
             const std::string nom = objet.GetName();
             const std::string f = info.nom_frame == "NOFRAME" ? frame : info.nom_frame;
             if (attache)
-                Attache(nom, cibleEntite, f, true);
+                ScriptServices().Attache(nom, cibleEntite, f, true);
             else
-                Place(cibleEntite, nom, f, CT3DVector<float>(0.0f, 0.0f, 0.0f));
+                ScriptServices().Place(cibleEntite, nom, f, CT3DVector<float>(0.0f, 0.0f, 0.0f));
             if (CPerso* const pere = IsPerso(objet.entite_pere);
                 pere != nullptr && pere->GetFrameName(f) != pere->GetPivotPrincipal())
                 objet.GetPivotPrincipal()->Rotation(C3DFrame::World(),
@@ -266,7 +264,7 @@ void CEffets::Stop(std::list<Instance>::iterator it)
         if (objet == nullptr)
             continue;
         objet->proprietaire = nullptr;
-        SupprimeObjet(objet->GetName());
+        ScriptServices().SupprimeObjet(objet->GetName());
     }
     Objets.erase(it);
     if (Objets.empty())

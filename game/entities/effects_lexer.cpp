@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "game/shell/log.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
 #include "media/bigfile/jfile.h"
 #include "platform/host/data_path.h"
 

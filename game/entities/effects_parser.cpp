@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/common/log.h"
 #include "game/entities/effects_mapping.h"
 #include "game/entities/effects_transparency.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/log.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
 #include "platform/host/data_path.h"
 
 using Lex = CEffetsScriptLexico;
@@ -111,7 +111,7 @@ bool LitEnteteEffet(Lex& lex, SEnteteEffet& entete, const RapportScript& rapport
 CEffetsScriptAnalyse::CEffetsScriptAnalyse(const std::string& modele)
     : iModeObjet(true), iModele(modele), iRapport(RapportMessageError())
 {
-    iObjetTest = NouvelObjet(kObjetTest, modele, false, false, true, false, false, false);
+    iObjetTest = ScriptServices().NouvelObjet(kObjetTest, modele, false, false, true, false, false, false);
     pObjetCible = IsObjet(kObjetTest);
     if (pObjetCible == nullptr)
         return;
@@ -147,7 +147,7 @@ CEffetsScriptAnalyse::~CEffetsScriptAnalyse()
     for (const Effet& e : liste_effets)
         if (e.effet->GetObjet() == pObjetCible)
             e.effet->SetObjet(nullptr);
-    SupprimeObjet(kObjetTest);
+    ScriptServices().SupprimeObjet(kObjetTest);
 }
 
 void CEffetsScriptAnalyse::Rapport(const std::string& texte)

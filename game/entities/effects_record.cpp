@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/common/saved_game_io.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet_effets.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/ui/saved_game_io.h"
+#include "game/state/interface_moteur.h"
 
 using namespace Vezaziz;
 

@@ -4,7 +4,6 @@
 
 #include "game/entities/effects.h"
 #include "game/entities/objet_effets.h"
-#include "game/scenario/script_entities.h"
 
 bool NouvelObjetEffets(const std::string& objet, const std::string& typeObjet, const CListeInfos* arb)
 {

@@ -1,6 +1,5 @@
 // The script library's functions over effect objects and effect
-// definitions (NouvelEffet itself is declared with the library's creation
-// functions).
+// definitions.
 #pragma once
 
 #include <string>
@@ -12,6 +11,8 @@
 bool NouvelObjetEffets(const std::string& objet, const std::string& typeObjet, const CListeInfos* arb);
 // The same without a schedule: the script is opened and not read.
 bool NouvelObjetEffets(const std::string& objet, const std::string& typeObjet, const std::string& script);
+// A named effect definition; effet_ecran makes it a full-screen effect.
+bool NouvelEffet(const std::string& effet, bool effet_ecran);
 // Deletes the effect definition of that name; false, silently, when there
 // is none.
 bool SupprimeEffet(const std::string& effet);

@@ -1,9 +1,9 @@
 // The sound a character's or an object's current state plays at the start
 // or the end of its animation.
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/state_sound.h"
-#include "game/shell/shell_globals.h"
 #include "platform/host/random.h"
 
 void CPerso::JoueBruitageSynchroAnimation()

@@ -1,8 +1,8 @@
 #include "game/entities/entity_step.h"
 
+#include "game/entities/script_positions.h"
+#include "game/entities/script_services.h"
 #include "game/entities/type_binding.h"
-#include "game/scenario/callbacks.h"
-#include "game/scenario/script_positions.h"
 
 using namespace Vezaziz;
 
@@ -47,7 +47,7 @@ SBufAction EndQueuedAction(SBufAction& current, std::vector<SBufAction>& queue)
     // works on a copy, and no place in the queue is held across it.
     const SBufAction done = current;
     if (!done.calback.empty()) {
-        ExecutCalback(done.calback, done.param1, done.param2, done.param3, done.param4, done.param5);
+        ScriptServices().ExecutCalback(done.calback, done.param1, done.param2, done.param3, done.param4, done.param5);
         current.calback.clear();
     }
     if (done.bascule != nullptr) {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "game/shell/log.h"
-#include "game/ui/saved_game_io.h"
+#include "game/common/log.h"
+#include "game/common/saved_game_io.h"
 #include "media/bigfile/jfile.h"
 
 CFichePerso& CFichePerso::operator=(const CFichePerso& other)

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet_effets.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/script_attach.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/log.h"
-#include "game/shell/shell_globals.h"
 
 using namespace Vezaziz;
 
@@ -207,18 +207,18 @@ void CObjet::SetFlagFixe(bool b)
 void CObjet::GereFils()
 {
     if (!entite_pere.empty())
-        Attache(NomObjet, entite_pere, frame_attache, replace);
+        ScriptServices().Attache(NomObjet, entite_pere, frame_attache, replace);
     for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
         if (CPerso* const perso = IsPerso(name)) {
             perso->SetPresent(present);
             perso->SetActif(actif);
             if (present)
-                Attache(name, NomObjet, perso->frame_attache, perso->replace);
+                ScriptServices().Attache(name, NomObjet, perso->frame_attache, perso->replace);
         } else if (CObjet* const objet = IsObjet(name)) {
             objet->SetPresent(present);
             objet->SetActif(actif);
             if (present)
-                Attache(name, NomObjet, objet->frame_attache, objet->replace);
+                ScriptServices().Attache(name, NomObjet, objet->frame_attache, objet->replace);
         }
     }
 }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/geometry_bounding_box.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
+#include "game/entities/script_texture_maps.h"
 #include "game/entities/type_binding.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/script_attach.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_texture_maps.h"
-#include "game/shell/shell_globals.h"
 
 using namespace Vezaziz;
 
@@ -37,7 +37,7 @@ void CObjet::Load_Automate()
         const CObjet* const objet = perso == nullptr ? IsObjet(name) : nullptr;
         if ((perso != nullptr && !perso->replace) || (objet != nullptr && !objet->replace)) {
             detached.emplace_back(name, perso != nullptr ? perso->frame_attache : objet->frame_attache);
-            Dettache(name);
+            ScriptServices().Dettache(name);
         }
     }
 
@@ -113,7 +113,7 @@ void CObjet::Load_Automate()
     UpdateRadius();
     for (const auto& [name, frame] : detached)
         if (IsPerso(name) != nullptr || IsObjet(name) != nullptr)
-            Attache(name, NomObjet, frame, false);
+            ScriptServices().Attache(name, NomObjet, frame, false);
     for (const auto& [oldMap, newMap] : std::map<std::string, std::string>(nom_map))
         ChangeMap(NomObjet, oldMap, newMap);
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/common/log.h"
 #include "game/entities/effects.h"
 #include "game/entities/effects_lexer.h"
 #include "game/entities/effects_mapping.h"
 #include "game/entities/effects_schedule_walk.h"
 #include "game/entities/effects_transparency.h"
-#include "game/shell/log.h"
 
 namespace {
 

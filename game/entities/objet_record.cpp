@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/common/saved_game_io.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/record_io.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
-#include "game/ui/saved_game_io.h"
 
 using namespace Vezaziz;
 
@@ -118,7 +118,7 @@ bool CObjet::load(std::FILE* file)
 bool CObjet_loadcreate(std::FILE* file)
 {
     std::string name, type;
-    return ReadCreation(file, name, type) && NouvelObjet(name, type, true, false, true, false, false, false);
+    return ReadCreation(file, name, type) && ScriptServices().NouvelObjet(name, type, true, false, true, false, false, false);
 }
 
 bool saveobjetpointeurtri(std::FILE* file) { return SaveMarkers(kMarkers, file); }

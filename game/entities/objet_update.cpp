@@ -10,12 +10,12 @@
 #include "engine/core/geometry_bounding_box.h"
 #include "engine/core/geometry_intersection.h"
 #include "engine/core/geometry_sphere_contact.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/collision_step.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/type_binding.h"
-#include "game/shell/shell_globals.h"
 #include "game/world/collision.h"
 
 using namespace Vezaziz;

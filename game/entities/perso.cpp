@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/common/log.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso_effets.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/script_attach.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/log.h"
 
 using namespace Vezaziz;
 
@@ -146,16 +146,16 @@ void CPerso::SetPresentNoAutomatic(bool etat)
 void CPerso::GereFils()
 {
     if (!entite_pere.empty())
-        Attache(NomPerso, entite_pere, frame_attache, replace);
+        ScriptServices().Attache(NomPerso, entite_pere, frame_attache, replace);
     for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
         if (CPerso* const perso = IsPerso(name)) {
             perso->SetPresent(present);
             if (present)
-                Attache(name, NomPerso, perso->frame_attache, replace);
+                ScriptServices().Attache(name, NomPerso, perso->frame_attache, replace);
         } else if (CObjet* const objet = IsObjet(name)) {
             objet->SetPresent(present);
             if (present)
-                Attache(name, NomPerso, objet->frame_attache, replace);
+                ScriptServices().Attache(name, NomPerso, objet->frame_attache, replace);
         }
     }
 }

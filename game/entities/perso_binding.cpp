@@ -6,13 +6,13 @@
 
 #include "engine/core/console.h"
 #include "engine/core/geometry_bounding_box.h"
+#include "game/common/log.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_services.h"
+#include "game/entities/script_texture_maps.h"
 #include "game/entities/type_binding.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/script_inventory.h"
-#include "game/scenario/script_texture_maps.h"
-#include "game/shell/log.h"
 
 using namespace Vezaziz;
 
@@ -135,7 +135,7 @@ void CPerso::Load_Automate()
         objet->Load_Automate();
     }
     if (obj_en_main != nullptr)
-        MetEnMain(NomPerso, obj_en_main->GetName(), "");
+        ScriptServices().MetEnMain(NomPerso, obj_en_main->GetName(), "");
     UpdateRadius();
     for (const auto& [oldMap, newMap] : std::map<std::string, std::string>(nom_map))
         ChangeMap(NomPerso, oldMap, newMap);

@@ -12,13 +12,13 @@
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
+#include "game/entities/script_turning.h"
 #include "game/entities/type_binding.h"
-#include "game/shell/camera_update.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_movement.h"
-#include "game/scenario/script_turning.h"
+#include "game/state/interface_moteur.h"
+#include "game/world/camera_update.h"
 #include "game/world/recherche_chemin.h"
 #include "game/world/trigger.h"
 
@@ -174,7 +174,7 @@ void CPerso::ArretPoursuite(bool arret)
 // The path again towards the pursued character.
 void CPerso::Replan()
 {
-    VaPretEntite(NomPerso, entitePoursuivi, poursuiteFlag, commandeDeplacement,
+    ScriptServices().VaPretEntite(NomPerso, entitePoursuivi, poursuiteFlag, commandeDeplacement,
                  pointPassage.empty() ? goalRadius : pointPassage.back().radius, toleranceReprisePoursuite,
                  orientApresDeplacement, optim, deplacement_precis, test_pp_visible);
 }

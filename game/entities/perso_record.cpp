@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/common/saved_game_io.h"
 #include "game/entities/entity_step.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/record_io.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_services.h"
 #include "game/entities/type_binding.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
-#include "game/ui/saved_game_io.h"
 
 using namespace Vezaziz;
 
@@ -184,7 +184,7 @@ bool CPerso::load(std::FILE* file)
 bool CPerso_loadcreate(std::FILE* file)
 {
     std::string name, type;
-    return ReadCreation(file, name, type) && NouveauPerso(name, type, true);
+    return ReadCreation(file, name, type) && ScriptServices().NouveauPerso(name, type, true);
 }
 
 bool savepersopointeurtri(std::FILE* file) { return SaveMarkers(kMarkers, file); }

@@ -12,7 +12,7 @@
 #include "game/entities/perso.h"
 #include "game/entities/type_binding.h"
 #include "game/entities/world_placement.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 
 using namespace Vezaziz;
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/console.h"
+#include "game/common/saved_game_io.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
-#include "game/ui/saved_game_io.h"
+#include "game/entities/script_existence.h"
+#include "game/state/interface_moteur.h"
 
 using namespace Vezaziz;
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_music.h"
+#include "game/entities/script_services.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/lieux.h"
 
 namespace {
@@ -96,5 +96,5 @@ std::string StateSoundFor(const std::string& name_bruitage, const std::map<std::
 
 void PlayStateSound(const std::string& name, const std::string& entity, float maxdist)
 {
-    JouerBruitage(name, entity, 100, 300.0f, maxdist, false);
+    ScriptServices().JouerBruitage(name, entity, 100, 300.0f, maxdist, false);
 }

@@ -9,9 +9,9 @@
 #include "engine/render/draw2d.h"
 #include "engine/render/system_memory_surface.h"
 #include "engine/render/tga.h"
+#include "game/common/archives.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/texture_palette.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
 using namespace Vezaziz;

@@ -6,13 +6,13 @@
 #include <new>
 
 #include "engine/core/console.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/automaton_reader.h"
 #include "game/entities/skeleton_filter.h"
 #include "game/entities/state_sound.h"
 #include "game/entities/type_database.h"
-#include "game/shell/log.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 
 using namespace Vezaziz;

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/console.h"
-#include "game/shell/sound_game.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/sound/sound_game.h"
 #include "game/world/decor.h"
 #include "media/bigfile/bf_stream.h"
 

@@ -5,14 +5,14 @@
 
 #include "engine/core/geometry_bounding_box.h"
 #include "engine/core/hierarchy.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/automaton_reader.h"
 #include "game/entities/skeleton_filter.h"
 #include "game/entities/texture_map.h"
 #include "game/entities/type.h"
 #include "game/entities/type_binding.h"
 #include "game/entities/type_database.h"
-#include "game/shell/log.h"
-#include "game/shell/shell_globals.h"
 
 using namespace Vezaziz;
 

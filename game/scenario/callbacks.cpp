@@ -1,18 +1,18 @@
 #include "game/scenario/callbacks.h"
 
 #include "engine/core/console.h"
-#include "game/scenario/script_actions.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_orientation.h"
+#include "game/entities/script_texture_maps.h"
+#include "game/entities/script_turning.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
-#include "game/scenario/script_orientation.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_texture_maps.h"
-#include "game/scenario/script_turning.h"
 
 namespace {
 

@@ -3,15 +3,13 @@
 #include "engine/core/console.h"
 #include "game/entities/perso.h"
 #include "game/scenario/decor_events.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/scenario/interface_services.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_game.h"
 #include "game/scenario/story_startup.h"
 #include "game/scenario/test_mission.h"
-#include "game/ui/interface3d.h"
-#include "game/ui/interface_dispatcher.h"
-#include "game/ui/inventory_screen.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/decor.h"
 
 std::array<FonctionPlages, 6> tableFonctionPlages = {{
@@ -107,8 +105,8 @@ bool DispatchDecors(CInterfaceMoteur* Interf)
 
 bool DispatchMission(CInterfaceMoteur* Interf)
 {
-    if (Interface3D_IsStartRequested()) {
-        Interface3D_Start();
+    if (InterfaceServices().Interface3D_IsStartRequested()) {
+        InterfaceServices().Interface3D_Start();
         return true;
     }
     const uint8_t mission = Interf->mission;
@@ -140,14 +138,14 @@ void CInterfaceMoteur::ExecuteScenario()
     if (mode & kModeJeu) {
         if (!(mode & kModeInventaire) && LitCommande(configKey[inventaire]) && HerosAuxCommandes()) {
             mode = kModeInventaire;
-            StartModeInventaire();
+            InterfaceServices().StartModeInventaire();
         }
         if (DispatchPlages(this) && DispatchDecors(this))
             DispatchMission(this);
     }
     if (mode & kModeInventaire) {
-        if (LitCommande(configKey[inventaire]) || CInterfaceInventaire::Ending()) {
-            EndModeInventaire();
+        if (LitCommande(configKey[inventaire]) || InterfaceServices().InventaireEnding()) {
+            InterfaceServices().EndModeInventaire();
             mode = kModeJeu;
         }
     }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/script_existence.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_report.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_report.h"
-#include "game/shell/shell_globals.h"
 
 namespace {
 

@@ -4,21 +4,22 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/quaternion.h"
+#include "game/common/archives.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_file_names.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/script_report.h"
-#include "game/shell/cinematique.h"
-#include "game/shell/shell_globals.h"
-#include "game/ui/interface3d.h"
-#include "game/world/archives.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_file_names.h"
+#include "game/entities/script_names.h"
+#include "game/entities/script_report.h"
+#include "game/scenario/interface_services.h"
+#include "game/scenario/tracking.h"
+#include "game/sound/cinematique.h"
 #include "game/world/camera_zone.h"
+#include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/panorama_load.h"
-#include "game/world/tracking.h"
 #include "game/world/trigger.h"
 #include "media/bigfile/bf_stream.h"
 
@@ -179,8 +180,8 @@ void PlayCinematique(const std::string& nom_cinematique)
 
 void EndOfPartie(float tempo)
 {
-    Interface3D_DisableCurrentGame();
-    Interface3D_StartRequest(tempo);
+    InterfaceServices().Interface3D_DisableCurrentGame();
+    InterfaceServices().Interface3D_StartRequest(tempo);
 }
 
 bool Track(const std::string& ent)

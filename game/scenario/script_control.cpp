@@ -3,12 +3,13 @@
 #include "engine/core/console.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/script_report.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
+#include "game/entities/script_report.h"
+#include "game/scenario/tracking.h"
+#include "game/state/interface_moteur.h"
+#include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
-#include "game/world/tracking.h"
 
 void StopIa(const std::string& perso)
 {

@@ -6,13 +6,12 @@
 
 #include "engine/core/console.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
+#include "game/entities/script_turning.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_movement.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/script_turning.h"
-#include "game/ui/interface_dispatcher.h"
+#include "game/state/interface_moteur.h"
 #include "platform/host/random.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
 
 // The dialogue player every function without a player argument uses.
 void SetDialogueClass(CDialogue* pDial);

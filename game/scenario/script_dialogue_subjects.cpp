@@ -1,9 +1,8 @@
 #include "game/scenario/script_dialogue_subjects.h"
 
 #include "engine/core/console.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_dialogue.h"
-#include "game/ui/interface_dispatcher.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

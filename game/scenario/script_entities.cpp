@@ -3,16 +3,16 @@
 #include <new>
 #include <vector>
 
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_report.h"
 #include "game/entities/type.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_control.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
-#include "game/scenario/script_report.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/tracking.h"
+#include "game/scenario/tracking.h"
 
 namespace {
 

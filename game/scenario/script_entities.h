@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/entities/effects_script_library.h"
+
 // A new character, absent and inactive; false only when memory runs out.
 bool NouveauPerso(const std::string& perso, const std::string& typePerso, bool affichable);
 // Detaches everything from the character, empties its inventory and
@@ -16,5 +18,3 @@ bool NouvelObjet(const std::string& objet, const std::string& typeObjet, bool co
                  bool collisionAdjacent, bool affichable, bool ecran, bool no_fixe_tmp, bool recalage);
 // False, silently, for a name of no object.
 bool SupprimeObjet(const std::string& objet);
-// A named effect definition; effet_ecran makes it a full-screen effect.
-bool NouvelEffet(const std::string& effet, bool effet_ecran);

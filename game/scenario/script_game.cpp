@@ -6,16 +6,16 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
+#include "game/entities/script_orientation.h"
+#include "game/entities/script_positions.h"
+#include "game/entities/script_turning.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/script_orientation.h"
-#include "game/scenario/script_positions.h"
-#include "game/scenario/script_turning.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

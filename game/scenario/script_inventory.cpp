@@ -5,16 +5,16 @@
 #include "engine/core/frame.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_report.h"
+#include "game/entities/script_turning.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/script_actions.h"
+#include "game/scenario/interface_services.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_report.h"
-#include "game/scenario/script_turning.h"
 #include "game/scenario/shared_episode_functions.h"
-#include "game/ui/interface_dispatcher.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ bool AddObjetInventaire(const std::string& perso, const std::string& obj, const 
         EnleveEnMain(perso);
         if (tenu != nullptr)
             MetEnMain(perso, tenu->GetName(), "");
-        InitRamasseObjet(objet);
+        InterfaceServices().InitRamasseObjet(objet);
     }
     MetAJourEtui(perso);
     return true;

@@ -1,18 +1,17 @@
 #include "game/scenario/script_music.h"
 
 #include "engine/core/console.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/script_positions.h"
-#include "game/scenario/script_report.h"
-#include "game/shell/log.h"
-#include "game/shell/musique.h"
-#include "game/shell/shell_globals.h"
-#include "game/shell/sound_game.h"
-#include "game/ui/menu_options.h"
-#include "game/ui/interface3d.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
+#include "game/entities/script_positions.h"
+#include "game/entities/script_report.h"
+#include "game/scenario/interface_services.h"
+#include "game/sound/musique.h"
+#include "game/sound/sound_game.h"
 #include "game/world/game_camera.h"
 
 namespace {
@@ -54,7 +53,7 @@ void InitialiseMusiques(const char* const* ListeMusique)
         delete pCMusique;
         pCMusique = new CMusique(const_cast<const char**>(ListeMusique));
     }
-    interface3D_MiseAJourVolumes();
+    InterfaceServices().interface3D_MiseAJourVolumes();
 }
 
 void FreeMusique()
@@ -72,7 +71,7 @@ void JouerMusique(short indexMus, short nbLoop, short channel, short volume, boo
         return;
     if (channel == kChannelMusicGame) {
         Log("JouerMusique(%d, CHANNEL_MUSIC_GAME)= %d", indexMus, ok);
-        Interface3D_SetLastPlayedMusic(indexMus);
+        InterfaceServices().Interface3D_SetLastPlayedMusic(indexMus);
     } else if (channel == kChannelAmbianceGame) {
         Log("JouerMusique...(%d, CHANNEL_AMBIANCE_GAME)= %d", indexMus, ok);
     }
@@ -93,7 +92,7 @@ void JouerAmbianceBruitage(short indexMus, short nbLoop, short channel, short vo
         pCMusique->StartMusique(indexMus, nbLoop, channel, Fade(fadeIn, fadeOut), static_cast<short>(v));
     Log("JouerAmbianceBruitage(%d)= %d", indexMus, ok);
     if (ok && channel == kChannelAmbianceGame)
-        Interface3D_SetLastPlayedAmbiance(indexMus);
+        InterfaceServices().Interface3D_SetLastPlayedAmbiance(indexMus);
 }
 
 bool IsMusiquePlaying(short index) { return Music() && pCMusique->IsMusiquePlaying(index); }

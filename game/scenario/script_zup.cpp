@@ -1,14 +1,14 @@
 #include "game/scenario/script_zup.h"
 
 #include "engine/core/console.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/scenario/entity_names.h"
+#include "game/scenario/interface_services.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/shared_episode_functions.h"
-#include "game/shell/log.h"
-#include "game/shell/render_surfaces.h"
-#include "game/shell/shell_globals.h"
 
 bool ActionRequested = false;
 bool UseRequested = false;
@@ -58,10 +58,10 @@ void set_render3D_HARD()
         return;
     frameSurface.Release();
     showType = 1;
-    ReloadD3DTextures();
+    InterfaceServices().ReloadD3DTextures();
     if (hardPanoramaEnabled) {
-        ReloadD3DPanorama();
-        FreeSMPanorama();
+        InterfaceServices().ReloadD3DPanorama();
+        InterfaceServices().FreeSMPanorama();
     }
 }
 

@@ -1,11 +1,11 @@
 // The shared episode functions that reach the entities' frames.
+#include "game/common/log.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/shared_episode_functions.h"
-#include "game/shell/log.h"
 #include "game/world/trigger.h"
 
 void PoseAuSolPJ(const std::string& objet)

@@ -1,6 +1,6 @@
 #include "game/scenario/shared_episode_functions.h"
 
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

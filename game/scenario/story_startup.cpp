@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/common/dialogue.h"
+#include "game/entities/script_actions.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue.h"
@@ -14,7 +14,7 @@
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_music.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 
 const char* const ListeMusiques[54] = {
     "teaser",   "lac_ext",  "lac_int",  "cmi_zic",  "mah",      "cel",      "ale",      "asp",      "cm2",
@@ -45,6 +45,8 @@ void InitDialogues()
 
 void InitScript(CInterfaceMoteur*)
 {
+    // What is made here goes when the game state does, at the latest.
+    CInterfaceMoteur::onExitGame = ExitGame;
     InitMusiques();
     InitDialogues();
     InitNameLieuxDecors("lieux.txt");

@@ -3,18 +3,17 @@
 #include <string>
 
 #include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_place.h"
-#include "game/ui/interface_dispatcher.h"
+#include "game/state/interface_moteur.h"
 
 std::uint8_t test_mission = 0;
 std::uint8_t test_episode = 0;

@@ -5,9 +5,9 @@
 
 #include "engine/core/color.h"
 #include "engine/draw/scene_pipelines.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/shell/shell_globals.h"
 #include "game/world/game_light.h"
 
 using namespace Vezaziz;

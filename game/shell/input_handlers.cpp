@@ -1,7 +1,7 @@
 #include "game/shell/input_handlers.h"
 
-#include "game/scenario/interface_moteur.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface_dispatcher.h"
 

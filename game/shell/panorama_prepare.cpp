@@ -6,8 +6,8 @@
 #include "engine/core/geometry_bounding_box.h"
 #include "engine/render/geometry_screen.h"
 #include "engine/render/surface_lock.h"
+#include "game/common/log.h"
 #include "game/shell/entity_draw.h"
-#include "game/shell/log.h"
 #include "game/shell/shadow_map_test.h"
 #include "game/world/decor.h"
 

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "engine/render/blit.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
+#include "game/entities/script_existence.h"
 #include "game/entities/type.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/shell_globals.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/decor.h"
 #include "game/world/panorama_load.h"
 

@@ -4,7 +4,8 @@
 // zones and the menu's one light.
 #include <string>
 
-#include "game/shell/log.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 #include "game/ui/interface_dispatcher.h"
@@ -14,7 +15,6 @@
 #include "game/ui/menu_saves.h"
 #include "game/ui/menu_text.h"
 #include "game/ui/menu_zones.h"
-#include "game/world/archives.h"
 #include "game/world/game_light.h"
 
 namespace {

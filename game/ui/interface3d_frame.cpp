@@ -6,15 +6,14 @@
 
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
-#include "game/scenario/script_existence.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/script_music.h"
-#include "game/shell/credits.h"
-#include "game/shell/frame_loop.h"
-#include "game/shell/log.h"
-#include "game/shell/panorama_prepare.h"
-#include "game/shell/render_frame.h"
-#include "game/shell/shell_globals.h"
+#include "game/scenario/tracking.h"
+#include "game/ui/credits.h"
+#include "game/ui/frame_services.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 #include "game/ui/menu_dialog_box.h"
@@ -22,7 +21,6 @@
 #include "game/ui/menu_saves.h"
 #include "game/ui/menu_zones.h"
 #include "game/world/game_camera.h"
-#include "game/world/tracking.h"
 
 using Vezaziz::C3DFrame;
 using Vezaziz::CQuaternion;
@@ -223,14 +221,14 @@ void Interface3D_Render()
     }
     if (mode_PRE_INTERFACE)
         return;
-    GereTouche();
-    RenderWarp();
-    Render3D();
-    GereObjet();
+    FrameServices().GereTouche();
+    FrameServices().RenderWarp();
+    FrameServices().Render3D();
+    FrameServices().GereObjet();
     if (!slerp_finished)
         CameraStep();
     Interface3D_Continue();
-    PreRender3D();
+    FrameServices().PreRender3D();
     if (LastRenderBeforeLoad > 3)
         Interface3D_Stop();
 }

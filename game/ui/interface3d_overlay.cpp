@@ -7,9 +7,9 @@
 #include <set>
 
 #include "engine/render/geometry_screen.h"
-#include "game/shell/credits.h"
-#include "game/shell/log.h"
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
+#include "game/common/log.h"
+#include "game/ui/credits.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 #include "game/ui/interface_dispatcher.h"

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "game/scenario/interface_moteur.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/dialog_box.h"
 #include "game/ui/interface3d.h"
-#include "game/ui/menu_text.h"
 #include "game/ui/interface_jeu.h"
 #include "game/ui/interface_report.h"
 #include "game/ui/inventory_screen.h"
+#include "game/ui/menu_text.h"
 #include "media/sprites/spr_wrappers.h"
 
-CDialogue* pClassDialogue = nullptr;
 CBanqueSprite bufferSprGameOver;
 SPR_ECR pSpr_Ecr{};
 int etat_medaillon = 0;

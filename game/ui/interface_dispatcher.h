@@ -8,17 +8,14 @@
 #include <cstdint>
 
 #include "engine/core/clock.h"
-#include "game/ui/sprite_bank.h"
 #include "engine/render/surface.h"
+#include "game/ui/sprite_bank.h"
 #include "media/sprites/spr_types.h"
 #include "platform/keyboard.h"
 
 class CDialogue;
 class CObjet;
 
-// The dialogue object the scripts and the interface work on (the story's),
-// null before the story starts.
-extern CDialogue* pClassDialogue;
 // The pause and game-over banner's sprite bank, loaded once at start-up.
 extern CBanqueSprite bufferSprGameOver;
 // The sprite library's description of the surface being drawn on.

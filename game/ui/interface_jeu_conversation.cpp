@@ -2,11 +2,11 @@
 // of the current line is what moves a dialogue on, and the subject list on
 // its medallion, which slides in from above in 0.6 s when the list opens
 // and back out when it closes, with the keys that pick a subject.
-#include "game/scenario/interface_moteur.h"
+#include "game/common/dialogue.h"
+#include "game/common/shell_globals.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_music.h"
-#include "game/shell/shell_globals.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/interface_jeu.h"
 #include "media/text/surface_dc.h"

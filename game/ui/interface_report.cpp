@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "game/shell/log.h"
+#include "game/common/log.h"
 
 void InterfaceError(const char* format, ...)
 {

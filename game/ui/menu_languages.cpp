@@ -5,17 +5,17 @@
 #include <cstring>
 #include <filesystem>
 
+#include "game/common/archives.h"
+#include "game/common/dialogue.h"
+#include "game/common/fonts.h"
+#include "game/common/log.h"
+#include "game/common/parser.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/fonts.h"
-#include "game/shell/log.h"
-#include "game/shell/parser.h"
-#include "game/shell/shell_globals.h"
-#include "game/ui/dialogue.h"
+#include "game/entities/script_existence.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/menu_pages.h"
 #include "game/ui/menu_settings.h"
-#include "game/world/archives.h"
 #include "platform/host/data_path.h"
 
 std::vector<std::string> AvailableTextLanguages;

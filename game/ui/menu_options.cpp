@@ -4,24 +4,24 @@
 
 #include "engine/core/console.h"
 #include "engine/core/pixel_format.h"
+#include "game/common/device_choice.h"
+#include "game/common/dialogue.h"
+#include "game/common/fonts.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/camera_update.h"
-#include "game/shell/credits.h"
-#include "game/shell/device_choice.h"
-#include "game/shell/fonts.h"
-#include "game/shell/log.h"
-#include "game/shell/musique.h"
-#include "game/shell/render_surfaces.h"
-#include "game/shell/shell_globals.h"
-#include "game/shell/sound_game.h"
-#include "game/ui/dialogue.h"
+#include "game/entities/script_existence.h"
+#include "game/scenario/interface_services.h"
+#include "game/sound/musique.h"
+#include "game/sound/sound_game.h"
+#include "game/ui/credits.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/menu_dialog_box.h"
 #include "game/ui/menu_pages.h"
 #include "game/ui/menu_settings.h"
+#include "game/world/camera_update.h"
 #include "game/world/game_camera.h"
 #include "media/kvf6/kvf6.h"
 #include "platform/host/win32_window.h"
@@ -327,11 +327,11 @@ int Interface3D_SetModeRendu3D(int mode)
     Log("Interface3D_SetModeRendu3D(%d)", mode);
     if (mode == 0 && showType == 1) {
         EndInterfaceJeu();
-        FreeD3DTextures();
+        InterfaceServices().FreeD3DTextures();
         InitializeFrameSurface();
         if (hardPanoramaEnabled) {
-            ReloadSMPanorama();
-            FreeD3DPanorama();
+            InterfaceServices().ReloadSMPanorama();
+            InterfaceServices().FreeD3DPanorama();
         }
         showType = 0;
         StartInterfaceJeu();
@@ -341,10 +341,10 @@ int Interface3D_SetModeRendu3D(int mode)
             frameSurface.Release();
             showType = 1;
             if (hardPanoramaEnabled) {
-                ReloadD3DPanorama();
-                FreeSMPanorama();
+                InterfaceServices().ReloadD3DPanorama();
+                InterfaceServices().FreeSMPanorama();
             }
-            ReloadD3DTextures();
+            InterfaceServices().ReloadD3DTextures();
             StartInterfaceJeu();
         } else {
             Log("Interface3D_SetModeRendu3D() :D3D not allowed");

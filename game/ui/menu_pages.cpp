@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/frame.h"
+#include "game/common/log.h"
 #include "game/entities/objet.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_texture_maps.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_texture_maps.h"
-#include "game/shell/log.h"
 
 PageMenu* PageMenu::MenuList = nullptr;
 PageMenu* PageMenu::CurrentPage = nullptr;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/log.h"
-#include "game/shell/parser.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/log.h"
+#include "game/common/parser.h"
+#include "game/common/shell_globals.h"
 #include "platform/host/data_path.h"
 
 long ITFVolumeMusic = 10;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/shell/log.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
 #include "media/bigfile/bf_stream.h"
 #include "media/sprites/spr_library.h"
 

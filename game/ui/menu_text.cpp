@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/shell/fonts.h"
-#include "game/shell/log.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/fonts.h"
+#include "game/common/log.h"
+#include "game/common/shell_globals.h"
 #include "media/sprites/spr_wrappers.h"
 #include "media/text/textdraw.h"
 #include "platform/directdraw_window.h"

@@ -7,8 +7,8 @@
 #include "engine/core/quaternion.h"
 #include "engine/core/rotation.h"
 #include "engine/render/camera.h"
-#include "game/shell/edit_log.h"
-#include "game/shell/log.h"
+#include "game/common/edit_log.h"
+#include "game/common/log.h"
 #include "game/world/game_camera.h"
 #include "platform/host/data_path.h"
 

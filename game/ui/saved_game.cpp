@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
+#include "game/common/saved_game_io.h"
 #include "game/entities/effects.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/story_startup.h"
-#include "game/shell/log.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game_blocks.h"
 #include "game/ui/saved_game_check.h"
-#include "game/ui/saved_game_io.h"
-#include "game/world/archives.h"
 #include "platform/host/data_path.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <ostream>
 
 #include "engine/core/console.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/shell/log.h"
-#include "game/shell/musique.h"
-#include "game/shell/plain_name.h"
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
+#include "game/common/log.h"
+#include "game/common/plain_name.h"
+#include "game/common/saved_game_io.h"
+#include "game/sound/musique.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game_blocks.h"
-#include "game/ui/saved_game_io.h"
 
 namespace {
 

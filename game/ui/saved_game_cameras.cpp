@@ -2,14 +2,14 @@
 // flags and placement of every camera of the decor, the current zone and
 // the camera tracking's state.
 #include "engine/core/frame.h"
+#include "game/common/saved_game_io.h"
+#include "game/common/shell_globals.h"
 #include "game/scenario/script_cameras.h"
-#include "game/shell/shell_globals.h"
+#include "game/scenario/tracking.h"
 #include "game/ui/saved_game_blocks.h"
-#include "game/ui/saved_game_io.h"
 #include "game/world/camera_zone.h"
 #include "game/world/game_camera.h"
 #include "game/world/panorama_load.h"
-#include "game/world/tracking.h"
 
 bool EcritCameras(std::FILE* file)
 {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/frame.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/ui/dialogue.h"
-#include "game/ui/saved_game_io.h"
+#include "game/common/dialogue.h"
+#include "game/common/saved_game_io.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/trigger.h"
 
 namespace {

@@ -4,21 +4,22 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/common/dialogue.h"
+#include "game/common/saved_game_io.h"
 #include "game/entities/effects.h"
 #include "game/entities/fiche_perso.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_music.h"
-#include "game/shell/musique.h"
-#include "game/ui/dialogue.h"
+#include "game/scenario/tracking.h"
+#include "game/sound/musique.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/saved_game_blocks.h"
-#include "game/ui/saved_game_io.h"
+#include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
 #include "game/world/lieux.h"
-#include "game/world/tracking.h"
 #include "game/world/trigger.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/archives.h"
+#include "game/common/shell_globals.h"
 #include "game/ui/interface_report.h"
-#include "game/world/archives.h"
 #include "media/bigfile/bf_stream.h"
 #include "media/sprites/spr_library.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/viewport.h"
 #include "engine/render/debug3d.h"
 #include "engine/render/draw2d.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/world/game_camera.h"
 
 using Vezaziz::C3DFrame;

@@ -9,7 +9,7 @@
 #include "engine/core/geometry_intersection.h"
 #include "engine/core/hierarchy.h"
 #include "engine/render/debug3d.h"
-#include "game/world/ascii_case.h"
+#include "game/common/ascii_case.h"
 
 using namespace Vezaziz;
 using V3 = CT3DVector<float>;

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/core/console.h"
-#include "game/shell/log.h"
-#include "game/world/ascii_case.h"
+#include "game/common/ascii_case.h"
+#include "game/common/log.h"
 #include "game/world/recherche_chemin.h"
 #include "game/world/trigger.h"
 

@@ -1,6 +1,6 @@
 // The current decor's state, and the naming rules decor loading shares.
 #include "engine/core/console.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
 #include "game/world/decor.h"
 #include "game/world/decor_scene.h"
 

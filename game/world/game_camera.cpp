@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/world/intrusive_list.h"
 
 CGCamera* cam_select = nullptr;

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "engine/core/console.h"
-#include "game/world/ascii_case.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/ascii_case.h"
 #include "media/bigfile/bf_stream.h"
 
 using Vezaziz::console;

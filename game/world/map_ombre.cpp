@@ -5,7 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/render/blit.h"
 #include "engine/render/tga.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
 #include "game/world/decor.h"
 #include "media/bigfile/bf_stream.h"
 

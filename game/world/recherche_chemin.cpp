@@ -7,7 +7,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/frame.h"
-#include "game/world/ascii_case.h"
+#include "game/common/ascii_case.h"
 #include "game/world/collision.h"
 #include "platform/host/random.h"
 

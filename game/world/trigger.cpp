@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/core/console.h"
-#include "game/shell/log.h"
+#include "game/common/log.h"
 #include "game/world/intrusive_list.h"
 #include "game/world/record_file.h"
 

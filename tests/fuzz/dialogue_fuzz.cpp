@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
 
 namespace {
 void Quiet(const char*) {}

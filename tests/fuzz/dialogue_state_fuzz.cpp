@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

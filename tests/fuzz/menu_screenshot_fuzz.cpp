@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/ui/menu_saves.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

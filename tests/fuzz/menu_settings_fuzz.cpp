@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/ui/menu_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "game/shell/parser.h"
+#include "game/common/parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

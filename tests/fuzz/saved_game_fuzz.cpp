@@ -16,7 +16,7 @@
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game.h"
 #include "game/world/trigger.h"
 #include "platform/host/data_path.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/exception.h"
-#include "game/shell/log.h"
+#include "game/common/log.h"
 #include "platform/application.h"
 #include "platform/task.h"
 

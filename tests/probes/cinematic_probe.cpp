@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/shell/cinematique.h"
-#include "game/shell/fonts.h"
-#include "game/shell/run_control.h"
-#include "game/shell/shell_globals.h"
-#include "game/ui/dialogue.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/dialogue.h"
+#include "game/common/fonts.h"
+#include "game/common/run_control.h"
+#include "game/common/shell_globals.h"
+#include "game/sound/cinematique.h"
 #include "platform/application.h"
 #include "platform/directdraw.h"
 #include "platform/directdraw_window.h"

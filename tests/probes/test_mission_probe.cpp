@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/run_control.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/dispatch.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/test_mission.h"
-#include "game/shell/run_control.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/decor.h"
 #include "platform/application.h"
 #include "platform/task.h"

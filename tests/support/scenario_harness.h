@@ -38,7 +38,7 @@
 
 #include "engine/core/vector.h"
 #include "game/scenario/dispatch.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "platform/host/time_source.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/type_factory.h"

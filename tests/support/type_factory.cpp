@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 
 namespace test {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/fixtures.h"
 
 namespace {

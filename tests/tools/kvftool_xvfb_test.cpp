@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/game/shell/audio_test_support.h"
-#include "tests/game/shell/movie_test_support.h"
+#include "tests/game/sound/audio_test_support.h"
+#include "tests/game/sound/movie_test_support.h"
 #include "tests/support/fixtures.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game.h"
 #include "game/ui/saved_game_check.h"
 #include "platform/host/data_path.h"

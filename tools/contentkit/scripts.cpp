@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/shell/parser.h"
+#include "game/common/parser.h"
 #include "tools/contentkit/source.h"
 #include "tools/contentkit/text_files.h"
 #include "tools/contentkit/units.h"

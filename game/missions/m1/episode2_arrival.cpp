@@ -5,11 +5,10 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/entities/script_actions.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue.h"
@@ -18,6 +17,7 @@
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_music.h"
 #include "game/scenario/script_place.h"
+#include "game/state/interface_moteur.h"
 
 using Vezaziz::console;
 

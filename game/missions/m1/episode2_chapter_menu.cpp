@@ -7,16 +7,16 @@
 
 #include "engine/core/console.h"
 #include "engine/core/vector.h"
+#include "game/entities/script_existence.h"
 #include "game/missions/m1/episode2.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue_subjects.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
+#include "game/state/interface_moteur.h"
 
 using Vezaziz::console;
 

@@ -6,18 +6,18 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_texture_maps.h"
 #include "game/missions/m1/episode2.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
-#include "game/scenario/script_texture_maps.h"
+#include "game/state/interface_moteur.h"
 
 using Vezaziz::console;
 

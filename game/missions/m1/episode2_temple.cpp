@@ -6,20 +6,20 @@
 #include <string>
 
 #include "engine/core/console.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_orientation.h"
+#include "game/entities/script_positions.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_music.h"
-#include "game/scenario/script_orientation.h"
 #include "game/scenario/script_pickup.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_positions.h"
+#include "game/state/interface_moteur.h"
 
 using Vezaziz::console;
 

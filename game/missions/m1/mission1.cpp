@@ -1,11 +1,11 @@
 #include "game/missions/m1/mission1.h"
 
 #include "game/entities/perso.h"
+#include "game/entities/script_orientation.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/script_movement.h"
-#include "game/scenario/script_orientation.h"
 
 namespace mission1 {
 

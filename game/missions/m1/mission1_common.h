@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
+#include "game/entities/script_actions.h"
+#include "game/state/interface_moteur.h"
 
 namespace mission1 {
 

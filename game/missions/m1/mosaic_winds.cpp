@@ -5,13 +5,13 @@
 #include <string>
 
 #include "game/entities/effects.h"
+#include "game/entities/script_actions.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1_common.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_music.h"
+#include "game/state/interface_moteur.h"
 
 namespace {
 

@@ -3,22 +3,22 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_orientation.h"
+#include "game/missions/m1/mission1.h"
+#include "game/missions/m1/mission1_common.h"
+#include "game/scenario/entity_names.h"
 #include "game/scenario/script_cameras.h"
+#include "game/scenario/script_control.h"
+#include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_game.h"
+#include "game/scenario/script_inventory.h"
 #include "game/scenario/script_music.h"
 #include "game/scenario/script_pickup.h"
-#include "game/missions/m1/mission1.h"
-#include "game/missions/m1/mission1_common.h"
-#include "game/scenario/entity_names.h"
-#include "game/scenario/script_actions.h"
-#include "game/scenario/script_control.h"
-#include "game/scenario/script_dialogue.h"
-#include "game/scenario/script_inventory.h"
-#include "game/scenario/script_orientation.h"
 
 using namespace mission1;
 

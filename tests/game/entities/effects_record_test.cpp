@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/common/saved_game_io.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet_effets.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/ui/saved_game_io.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/entities/effects_support.h"
 
 using namespace Vezaziz;

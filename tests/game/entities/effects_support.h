@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/core/frame.h"
+#include "game/common/archives.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/type.h"
-#include "game/world/archives.h"
 #include "media/bigfile/bigfile_base.h"
 #include "platform/host/data_path.h"
 #include "platform/host/time_source.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/pixel_format.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/shell_globals.h"
 #include "media/bigfile/bigfile_base.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"

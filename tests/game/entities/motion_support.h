@@ -9,7 +9,7 @@
 #include "engine/core/db_records.h"
 #include "engine/core/hierarchy.h"
 #include "game/entities/type.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/collision.h"
 #include "tests/game/world/world_test_support.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
-#include "game/shell/shell_globals.h"
 #include "platform/host/random.h"
 #include "tests/game/entities/console_capture.h"
 #include "tests/support/type_factory.h"

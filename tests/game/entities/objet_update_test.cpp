@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/mesh.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/script_actions.h"
+#include "game/entities/script_actions.h"
 #include "game/scenario/script_entities.h"
 #include "game/shell/frame_loop.h"
-#include "game/shell/shell_globals.h"
 #include "game/world/collision.h"
 #include "tests/game/entities/motion_support.h"
 #include "tests/support/scenario_harness.h"

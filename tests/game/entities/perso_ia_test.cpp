@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/shell/frame_loop.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/collision.h"
 #include "game/world/recherche_chemin.h"
 #include "tests/game/entities/motion_support.h"

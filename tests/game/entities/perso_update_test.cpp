@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
+#include "game/entities/script_actions.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/entities/motion_support.h"
 #include "tests/support/scenario_harness.h"
 

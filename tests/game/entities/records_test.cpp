@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "game/common/saved_game_io.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/record_io.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
+#include "game/entities/script_actions.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_inventory.h"
-#include "game/ui/saved_game_io.h"
-#include "platform/host/random.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/recherche_chemin.h"
+#include "platform/host/random.h"
 #include "tests/game/entities/motion_support.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"

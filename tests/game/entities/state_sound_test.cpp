@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/entities/state_sound.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/lieux.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/entities/type.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/entities/console_capture.h"
 #include "tests/game/entities/loose_data.h"
 #include "tests/game/entities/model_files.h"

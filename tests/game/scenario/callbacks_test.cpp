@@ -7,8 +7,8 @@
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/scenario/callbacks.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_inventory.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

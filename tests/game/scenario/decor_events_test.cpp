@@ -4,11 +4,11 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_positions.h"
 #include "game/scenario/decor_events.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_positions.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

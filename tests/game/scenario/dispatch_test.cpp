@@ -8,8 +8,8 @@
 #include "game/entities/effects.h"
 #include "game/scenario/decor_events.h"
 #include "game/scenario/dispatch.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_music.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 

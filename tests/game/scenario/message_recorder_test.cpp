@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/console.h"
-#include "game/scenario/script_report.h"
-#include "game/shell/log.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/log.h"
+#include "game/entities/script_report.h"
 #include "tests/support/message_recorder.h"
 
 namespace {

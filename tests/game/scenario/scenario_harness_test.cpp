@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/decor.h"
 #include "platform/host/random.h"
 #include "tests/support/scenario_harness.h"

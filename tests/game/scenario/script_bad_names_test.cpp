@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "game/scenario/script_actions.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_orientation.h"
+#include "game/entities/script_positions.h"
+#include "game/entities/script_texture_maps.h"
+#include "game/entities/script_turning.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
-#include "game/scenario/script_orientation.h"
 #include "game/scenario/script_pickup.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_positions.h"
-#include "game/scenario/script_texture_maps.h"
-#include "game/scenario/script_turning.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_control.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

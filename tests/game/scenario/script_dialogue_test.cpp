@@ -3,9 +3,9 @@
 // when there was nothing to play.
 #include <gtest/gtest.h>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/common/dialogue.h"
 #include "game/scenario/script_dialogue.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface_dispatcher.h"
 #include "tests/support/scenario_harness.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/frame.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/script_entities.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/tracking.h"
+#include "game/scenario/tracking.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

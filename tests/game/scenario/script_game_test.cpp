@@ -6,9 +6,9 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_game.h"
 #include "game/scenario/script_inventory.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface3d.h"
 #include "tests/support/scenario_harness.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/common/archives.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_inventory.h"
-#include "game/world/archives.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "game/entities/perso.h"
 #include "game/entities/state_sound.h"
 #include "game/scenario/decor_events.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_music.h"
-#include "game/shell/musique.h"
-#include "game/shell/sound_game.h"
+#include "game/sound/musique.h"
+#include "game/sound/sound_game.h"
+#include "game/state/interface_moteur.h"
 #include "game/world/game_camera.h"
-#include "tests/game/shell/audio_test_support.h"
+#include "tests/game/sound/audio_test_support.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/story_startup.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/dialogue.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/script_inventory.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/story_startup.h"
 #include "game/scenario/test_mission.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface_dispatcher.h"
 #include "platform/keyboard.h"
 #include "tests/support/scenario_harness.h"

@@ -2,9 +2,9 @@
 // pauses where it is and goes on, the streams staying in place.
 #include "game/shell/frame_loop.h"
 
-#include "game/shell/musique.h"
-#include "tests/game/shell/audio_test_support.h"
+#include "game/sound/musique.h"
 #include "tests/game/shell/screen_test_support.h"
+#include "tests/game/sound/audio_test_support.h"
 #include "tests/support/message_recorder.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/draw/scene_pipelines.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
-#include "game/shell/shell_globals.h"
 #include "game/world/game_light.h"
 #include "tests/support/type_factory.h"
 

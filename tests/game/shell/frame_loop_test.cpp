@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/common/shell_globals.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
 #include "game/entities/type_binding.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
-#include "game/shell/musique.h"
-#include "game/shell/shell_globals.h"
+#include "game/sound/musique.h"
+#include "game/state/interface_moteur.h"
 #include "platform/host/backend.h"
-#include "tests/game/shell/audio_test_support.h"
+#include "tests/game/sound/audio_test_support.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

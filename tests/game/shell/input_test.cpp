@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/scenario/interface_moteur.h"
+#include "game/common/input_script.h"
+#include "game/common/run_control.h"
+#include "game/common/shell_globals.h"
 #include "game/shell/input_handlers.h"
-#include "game/shell/input_script.h"
-#include "game/shell/run_control.h"
-#include "game/shell/shell_globals.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface3d.h"
 #include "game/ui/interface3d_state.h"
 #include "game/ui/interface_dispatcher.h"

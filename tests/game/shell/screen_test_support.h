@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/fonts.h"
-#include "game/shell/shell_globals.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
+#include "game/common/fonts.h"
+#include "game/common/shell_globals.h"
 #include "media/bigfile/bigfile_writer.h"
 #include "platform/directdraw.h"
 #include "platform/directdraw_window.h"

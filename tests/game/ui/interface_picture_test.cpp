@@ -3,7 +3,7 @@
 // its plate, and the open inventory with the 3-D bag.
 #include <cstdlib>
 
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/interface_jeu.h"
 #include "game/ui/inventaire3d.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/fonts.h"
-#include "game/shell/parser.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/fonts.h"
+#include "game/common/parser.h"
+#include "game/common/shell_globals.h"
 #include "game/ui/menu_languages.h"
 #include "game/ui/menu_settings.h"
 #include "platform/host/data_path.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/ui/menu_settings.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/ui/menu_text.h"
 #include "tests/game/shell/screen_test_support.h"
 

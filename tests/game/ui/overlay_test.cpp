@@ -2,8 +2,8 @@
 // clock, the subject medallion's slide and keys, the dialogue plate's
 // measure, the layouts per resolution, and the dialog box.
 #include "engine/render/surface_lock.h"
+#include "game/common/dialogue.h"
 #include "game/ui/dialog_box.h"
-#include "game/ui/dialogue.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/interface_jeu.h"
 #include "tests/game/ui/interface_test_support.h"

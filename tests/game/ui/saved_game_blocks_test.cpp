@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "engine/core/frame.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/shell/musique.h"
-#include "game/shell/shell_globals.h"
-#include "game/ui/dialogue.h"
+#include "game/common/dialogue.h"
+#include "game/common/shell_globals.h"
+#include "game/scenario/tracking.h"
+#include "game/sound/musique.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game_blocks.h"
 #include "game/world/camera_zone.h"
 #include "game/world/game_camera.h"
-#include "game/world/tracking.h"
 #include "game/world/trigger.h"
-#include "tests/game/shell/audio_test_support.h"
+#include "tests/game/sound/audio_test_support.h"
 #include "tests/support/scenario_harness.h"
 
 namespace {

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "game/common/archives.h"
+#include "game/common/dialogue.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
+#include "game/entities/script_existence.h"
 #include "game/scenario/script_inventory.h"
-#include "game/shell/shell_globals.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/saved_game.h"
 #include "game/ui/saved_game_blocks.h"
-#include "game/world/archives.h"
 #include "game/world/game_camera.h"
 #include "game/world/lieux.h"
 #include "game/world/trigger.h"

@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/clear.h"
 #include "engine/render/system_memory_surface.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/world/game_camera.h"
 
 namespace {

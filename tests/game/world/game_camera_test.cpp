@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/world/camera_zone.h"
 #include "game/world/game_camera.h"
 

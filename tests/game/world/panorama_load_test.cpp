@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/tga.h"
-#include "game/shell/shell_globals.h"
+#include "game/common/shell_globals.h"
 #include "game/world/game_camera.h"
 #include "game/world/panorama_container.h"
 #include "game/world/panorama_load.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/db_records.h"
-#include "game/world/archives.h"
+#include "game/common/archives.h"
 #include "game/world/trigger.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"

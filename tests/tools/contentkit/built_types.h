@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "game/common/archives.h"
 #include "game/entities/type.h"
-#include "game/world/archives.h"
 #include "tests/support/message_recorder.h"
 
 namespace test {

@@ -9,7 +9,8 @@
 #include <fstream>
 
 #include "game/entities/objet.h"
-#include "game/scenario/script_existence.h"
+#include "game/entities/script_existence.h"
+#include "game/scenario/decor_change.h"
 #include "game/scenario/script_inventory.h"
 #include "platform/host/data_path.h"
 #include "tests/game/shell/render_scene.h"

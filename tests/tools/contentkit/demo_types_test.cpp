@@ -10,7 +10,7 @@
 
 #include "game/entities/automaton.h"
 #include "game/entities/type.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "tests/support/fixtures.h"
 #include "tests/tools/contentkit/built_types.h"
 

@@ -16,8 +16,8 @@
 #include <set>
 #include <sstream>
 
+#include "game/common/dialogue.h"
 #include "game/scenario/story_startup.h"
-#include "game/ui/dialogue.h"
 #include "media/adpcm/adpcm.h"
 #include "tests/support/fixtures.h"
 #include "tests/tools/contentkit/built_names.h"

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <vector>
 
-#include "game/shell/run_control.h"
+#include "game/common/run_control.h"
 #include "platform/application.h"
 #include "tests/tools/route/route_pilot.h"
 

@@ -9,20 +9,20 @@
 #include <type_traits>
 
 #include "engine/core/quaternion.h"
+#include "game/common/dialogue.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/story_variable_lists.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
+#include "game/state/story_variable_lists.h"
+#include "game/ui/interface_dispatcher.h"
 #include "game/ui/inventaire3d.h"
 #include "game/ui/inventory_screen.h"
-#include "game/ui/interface_dispatcher.h"
 #include "platform/task.h"
 
 namespace route {

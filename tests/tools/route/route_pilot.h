@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/input_script.h"
+#include "game/common/input_script.h"
 #include "tests/tools/route/route_plan.h"
 
 namespace route {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/missions/m1/mission1.h"
-#include "game/scenario/interface_moteur.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {

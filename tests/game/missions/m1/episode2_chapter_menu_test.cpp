@@ -5,13 +5,13 @@
 
 #include "engine/core/frame.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue_subjects.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_movement.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/episode2_world.h"
 #include "tests/game/missions/m1/mission1_world.h"
 

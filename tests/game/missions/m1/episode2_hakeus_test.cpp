@@ -6,15 +6,15 @@
 #include "engine/core/frame.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_positions.h"
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_positions.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/episode2_world.h"
 
 namespace {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "game/entities/perso.h"
-#include "game/missions/m1/episode2.h"
-#include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
-#include "game/scenario/script_existence.h"
-#include "game/scenario/script_inventory.h"
-#include "game/scenario/script_names.h"
-#include "game/scenario/script_positions.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
+#include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
+#include "game/entities/script_positions.h"
+#include "game/missions/m1/episode2.h"
+#include "game/scenario/entity_names.h"
+#include "game/scenario/script_inventory.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_attach.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_inventory.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/episode2_world.h"
 #include "tests/game/missions/m1/mission1_world.h"
 

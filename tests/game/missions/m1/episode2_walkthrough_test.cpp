@@ -9,17 +9,17 @@
 #include <string>
 
 #include "game/entities/effects.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_orientation.h"
+#include "game/entities/script_positions.h"
 #include "game/missions/m1/mission1.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_inventory.h"
-#include "game/scenario/script_orientation.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_positions.h"
 #include "game/world/trigger.h"
 #include "tests/game/missions/m1/walkthrough_world.h"
 

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "game/common/archives.h"
+#include "game/common/dialogue.h"
 #include "game/entities/effects.h"
-#include "game/scenario/interface_moteur.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_fades.h"
-#include "game/ui/dialogue.h"
+#include "game/state/interface_moteur.h"
 #include "game/ui/interface_dispatcher.h"
-#include "game/world/archives.h"
 #include "media/bigfile/bigfile_base.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"

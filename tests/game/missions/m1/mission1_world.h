@@ -13,13 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/archives.h"
 #include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/story_variable_lists.h"
 #include "game/scenario/script_inventory.h"
-#include "game/world/archives.h"
+#include "game/state/interface_moteur.h"
+#include "game/state/story_variable_lists.h"
 #include "media/bigfile/bigfile_base.h"
 #include "platform/host/data_path.h"
 #include "tests/support/fixtures.h"

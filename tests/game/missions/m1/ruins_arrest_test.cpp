@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
 #include "game/missions/m1/mission1.h"
 #include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {

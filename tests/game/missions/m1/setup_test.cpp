@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/common/shell_globals.h"
 #include "game/entities/perso.h"
+#include "game/entities/script_existence.h"
+#include "game/missions/m1/mission1.h"
+#include "game/scenario/entity_names.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
@@ -13,11 +17,7 @@
 #include "game/scenario/script_game.h"
 #include "game/scenario/script_music.h"
 #include "game/scenario/script_pickup.h"
-#include "game/missions/m1/mission1.h"
-#include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_existence.h"
-#include "game/shell/shell_globals.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {

@@ -3,20 +3,20 @@
 #include <string>
 
 #include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
+#include "game/missions/m1/mission1.h"
+#include "game/scenario/entity_names.h"
 #include "game/scenario/script_cameras.h"
+#include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_game.h"
+#include "game/scenario/script_inventory.h"
 #include "game/scenario/script_music.h"
 #include "game/scenario/script_pickup.h"
-#include "game/missions/m1/mission1.h"
-#include "game/scenario/entity_names.h"
-#include "game/scenario/interface_moteur.h"
-#include "game/scenario/script_actions.h"
-#include "game/scenario/script_control.h"
-#include "game/scenario/script_inventory.h"
+#include "game/state/interface_moteur.h"
 #include "tests/game/missions/m1/mission1_world.h"
 
 namespace {

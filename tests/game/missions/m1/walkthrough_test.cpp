@@ -2,22 +2,22 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include "game/scenario/script_orientation.h"
-#include "game/scenario/script_turning.h"
+#include "game/entities/script_orientation.h"
+#include "game/entities/script_turning.h"
 
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_positions.h"
 #include "game/missions/m1/mission1.h"
-#include "game/scenario/script_dialogue.h"
-#include "game/scenario/script_control.h"
-#include "game/scenario/script_existence.h"
 #include "game/scenario/script_cameras.h"
+#include "game/scenario/script_control.h"
+#include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_inventory.h"
-#include "game/scenario/script_actions.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
-#include "game/scenario/script_positions.h"
 #include "tests/game/missions/m1/walkthrough_world.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/entities/effects.h"
 #include "game/scenario/story_startup.h"
 #include "game/ui/saved_game_check.h"
+#include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/trigger.h"

@@ -1,0 +1,87 @@
+#include "game/common/archives.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/common/log.h"
+#include "media/bigfile/jfile.h"
+
+CBigFileManager bfDivers(256);
+CBigFileManager bfMusiques(256);
+CBigFileManager bfDialogues(256);
+CBigFileManager bfWarpZbuf(256);
+CBigFileManager bfBruitages(256);
+CBigFileManager bfVoix(256);
+CBigFileManager bfObjets3D(256);
+CBigFileManager bfAutomate(256);
+
+namespace {
+
+// The in-memory files and the sprite banks read through the general
+// archive.
+[[maybe_unused]] const bool gGeneralArchiveSet = (jfile::SetGeneralArchive(&bfDivers), true);
+
+constexpr int kArchiveVersion = 2052;
+// A failed start is not a success.
+constexpr int kMissingArchiveExit = 1;
+
+} // namespace
+
+char Path_BigFile[kPathSize] = "BigFile\\";
+char Path_Anim_perso[kPathSize] = "Anim_per\\";
+char Path_Anim_objet[kPathSize] = "Anim_obj\\";
+char Path_Automate_perso[kPathSize] = "Auto_per\\";
+char Path_Automate_objet[kPathSize] = "Auto_obj\\";
+char Path_Bruitages[kPathSize] = "Bruitage\\";
+char Path_Cinematique[kPathSize] = "Cinemat\\";
+char Path_Mesh[kPathSize] = "Mesh_col\\";
+char Path_Musiques[kPathSize] = "Musiques\\";
+char Path_Objets[kPathSize] = "Objets3D\\";
+char Path_Scripts[kPathSize] = "Scripts\\";
+char Path_Warps[kPathSize] = "WarpZbuf\\";
+char Path_Sauve[kPathSize] = "Save\\";
+char Path_Dialogues[kPathSize] = "Dialogue\\";
+char Path_Voix[kPathSize] = "Voix\\";
+char Path_BanquesSpr[kPathSize] = "BankSpr\\";
+char Path_Fonts[kPathSize] = "Fonts\\";
+char Path_MapOmbre[kPathSize] = "MapOmbre\\";
+char Path_Lieux[kPathSize] = "Lieux\\";
+char Path_DiversHD[kPathSize] = "DivHD\\";
+
+char tmpbuf[kPathSize];
+
+void OpenBigFile(CBigFileManager& manager, const char* name)
+{
+    manager.Initialize(kArchiveVersion);
+    std::snprintf(tmpbuf, sizeof tmpbuf, "%s%s", Path_BigFile, name != nullptr ? name : "");
+    if (!manager.Open(tmpbuf)) {
+        Log("can't OpenBigFile(%s) : exit", tmpbuf);
+        std::exit(kMissingArchiveExit);
+    }
+    Log("OpenBigFile(%s): ok", tmpbuf);
+    manager.LookDiskFirst(1);
+}
+
+void OpenBigFiles()
+{
+    OpenBigFile(bfDialogues, "Dialogue.bf");
+    OpenBigFile(bfObjets3D, "Objets3D.bf");
+    OpenBigFile(bfAutomate, "Automate.bf");
+    OpenBigFile(bfMusiques, "Musiques.bf");
+    OpenBigFile(bfWarpZbuf, "WarpZbuf.bf");
+    OpenBigFile(bfBruitages, "Bruitage.bf");
+    OpenBigFile(bfVoix, "Voix.bf");
+}
+
+void genere_les_paths(const char* base)
+{
+    char* const paths[] = {Path_BigFile,   Path_Anim_perso, Path_Anim_objet, Path_Automate_perso,
+                           Path_Automate_objet, Path_Bruitages, Path_Cinematique, Path_Mesh,
+                           Path_Musiques,  Path_Objets,     Path_Scripts,    Path_Warps,
+                           Path_Sauve,     Path_Dialogues,  Path_Voix,       Path_BanquesSpr,
+                           Path_Fonts,     Path_MapOmbre,   Path_Lieux};
+    for (char* path : paths) {
+        std::snprintf(tmpbuf, sizeof tmpbuf, "%s%s\\", base != nullptr ? base : "", path);
+        std::snprintf(path, kPathSize, "%s", tmpbuf);
+    }
+}
