@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include <freetype/ftoutln.h>
 #include <freetype/ftsynth.h>
 #include <freetype/tttables.h>
 
@@ -29,6 +30,20 @@ HGDIOBJ Keep(std::unique_ptr<CGdiFont> font)
 }
 
 int Round26(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
+
+// Whether the glyph's outline fits a box eight cells wide: a damaged font
+// can draw a glyph of thousands of pixels a side at any size, and each
+// character it stands for would keep such a bitmap.
+bool SaneOutline(FT_GlyphSlot slot, const FT_Size_Metrics& size)
+{
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return true;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const FT_Pos cell = std::max<FT_Pos>(size.x_ppem, size.y_ppem);
+    const FT_Pos limit = (8 * cell + 16) * 64;
+    return box.xMax - box.xMin <= limit && box.yMax - box.yMin <= limit;
+}
 
 } // namespace
 
@@ -113,7 +128,8 @@ Glyph CGdiFont::Render(char32_t character)
     if (iSynthItalic)
         FT_GlyphSlot_Oblique(slot);
     g.advance = Round26(slot->advance.x);
-    if (FT_Render_Glyph(slot, iMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
+    if (SaneOutline(slot, face->size->metrics) &&
+        FT_Render_Glyph(slot, iMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
         const FT_Bitmap& b = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
