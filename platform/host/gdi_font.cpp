@@ -80,8 +80,11 @@ std::unique_ptr<CGdiFont> CGdiFont::Create(const Description& d)
     if (ascent + descent <= 0)
         ascent = upem, descent = 0;
     const int cell = std::clamp(d.height == 0 ? 16 : std::abs(d.height), 1, 2048);
-    const double ppem = d.height < 0 ? cell : cell * upem / (ascent + descent);
-    const double xppem = d.width > 0 ? std::clamp(d.width, 1, 2048) * upem / average : ppem;
+    // A damaged font's tiny ascent or average width would make an em of
+    // thousands of pixels out of a small cell: the em stays within four cells.
+    const int across = d.width > 0 ? std::clamp(d.width, 1, 2048) : cell;
+    const double ppem = std::min(d.height < 0 ? cell : cell * upem / (ascent + descent), 4.0 * cell);
+    const double xppem = std::min(d.width > 0 ? across * upem / average : ppem, 4.0 * std::max(cell, across));
     FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(xppem * 64)), static_cast<FT_F26Dot6>(std::lround(ppem * 64)),
                      72, 72);
 

@@ -146,6 +146,25 @@ TEST_F(FontFiles, DamagedFieldsAreRefusedOrDraw)
     }
 }
 
+TEST_F(FontFiles, AnEmOfThousandsOfPixelsIsNotTakenFromTinyMetrics)
+{
+    // An ascent of one unit and no descent on a 1000-unit em: a 30-pixel
+    // cell would make an em of 30000 pixels.
+    std::vector<std::uint8_t> font = TinyFont();
+    const std::size_t hhea = TableOffset(font, "hhea");
+    PutBig(font, hhea + 4, 2, 1);
+    PutBig(font, hhea + 6, 2, 0);
+    test::WriteFile(dir / "Fonts/f.ttf", font);
+    ASSERT_EQ(AddFontResourceA("Fonts\\f.ttf"), 1);
+    HFONT handle = CreateFontA(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0, "Tiny");
+    ASSERT_NE(handle, nullptr);
+    const host::Glyph& a = host::FontOf(handle)->GlyphOf('A');
+    EXPECT_LE(a.width, 4 * 30);
+    EXPECT_LE(a.height, 4 * 30);
+    DeleteObject(handle);
+    EXPECT_TRUE(RemoveFontResourceA("Fonts\\f.ttf"));
+}
+
 TEST_F(FontFiles, GlyphsFarLargerThanTheirCellAreNotRendered)
 {
     // 'A' spans 18000 units square on a 16-unit em: at 30 pixels a bitmap of
