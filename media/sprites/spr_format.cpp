@@ -1,6 +1,8 @@
 #include "media/sprites/spr_format.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "media/sprites/spr_types.h"
 
@@ -162,6 +164,42 @@ bool RowReader::Next(Run& run)
     return true;
 }
 
+Extent SpriteExtent(const Bank& bank, int n)
+{
+    Sprite s;
+    if (!GetSprite(bank, n, s))
+        return {nullptr, nullptr};
+    const std::uint8_t* begin = s.header - ((bank.flags & kCoordinates) ? 4 : 0);
+    const auto w = static_cast<std::size_t>(s.width);
+    const auto h = static_cast<std::size_t>(s.height);
+    if (!s.compressed)
+        return {begin, s.pixels + w * h * (s.alpha ? 3 : 2)};
+    const std::uint8_t* end = s.colourArea + ReadU32(s.colourArea);
+    for (int r = 0; r < s.height; ++r) {
+        RowReader reader(s, r, nullptr);
+        Run run;
+        while (reader.Next(run)) {
+        }
+        end = std::max(end, reader.Codes());
+    }
+    return {begin, end};
+}
+
+bool SpritesDisjoint(const Bank& bank)
+{
+    std::vector<Extent> extents(bank.count);
+    for (std::uint32_t n = 0; n < bank.count; ++n)
+        extents[n] = SpriteExtent(bank, static_cast<int>(n));
+    std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) { return a.begin < b.begin; });
+    const std::uint8_t* free = bank.table + 4 * static_cast<std::size_t>(bank.count);
+    for (const Extent& e : extents) {
+        if (e.begin < free)
+            return false;
+        free = e.end;
+    }
+    return true;
+}
+
 namespace {
 
 // Offsets from base must stay inside [base, end) with room for size bytes.
@@ -233,7 +271,7 @@ int Validate(const void* data, std::size_t length)
     for (std::uint32_t n = 0; n < bank.count; ++n)
         if (int error = ValidateSprite(bank, static_cast<int>(n), end))
             return error;
-    return SPR_OK;
+    return SpritesDisjoint(bank) ? SPR_OK : SPR_ERR_NOTSPR;
 }
 
 } // namespace spr

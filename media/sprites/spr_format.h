@@ -136,6 +136,8 @@ public:
     // False at the row end or on a code that does not decode (Failed()).
     bool Next(Run& run);
     bool Failed() const { return iFailed; }
+    // Past the codes (and alphas) read so far.
+    const std::uint8_t* Codes() const { return iCodes; }
 
 private:
     const std::uint8_t* iCodes;
@@ -152,8 +154,24 @@ private:
 std::uint8_t* RowColoursEnd(const Sprite& sprite, int row);
 std::uint8_t* RowColoursBegin(const Sprite& sprite, int row);
 
-// Checks every offset, count, size and run of a body of that length; 0 when
-// our routines can draw from it safely, else SPR_ERR_NOTSPR.
+// The bytes sprite n of a checked bank takes: from its header (with its
+// coordinates) to the end of its pixels, or of its colour area and of its
+// rows' codes.
+struct Extent {
+    const std::uint8_t* begin;
+    const std::uint8_t* end;
+};
+Extent SpriteExtent(const Bank& bank, int n);
+
+// Whether every sprite of a checked bank lies after the offset table and no
+// two share a byte. The 5-5-5 conversion rewrites each sprite in place, one
+// after the other: a sprite inside another's colours would have its sizes
+// or row offsets changed before its own turn.
+bool SpritesDisjoint(const Bank& bank);
+
+// Checks every offset, count, size and run of a body of that length, and
+// that its sprites are disjoint; 0 when our routines can draw and convert
+// it safely, else SPR_ERR_NOTSPR.
 int Validate(const void* body, std::size_t length);
 
 } // namespace spr

@@ -82,8 +82,9 @@ int LoadBank(const char* name, void* buffer, std::size_t capacity, bool spw)
 
     auto* body = static_cast<std::uint8_t*>(buffer);
     const std::uint32_t flags = ReadU32(body);
-    if ((flags & kColour555) && video.colmode == 0 && routines.Extern_Conv_Spr32_64)
-        routines.Extern_Conv_Spr32_64(body);
+    if ((flags & kColour555) && video.colmode == 0 && routines.Extern_Conv_Spr32_64 &&
+        !routines.Extern_Conv_Spr32_64(body))
+        return SPR_ERR_NOTSPR;
     std::uint8_t* p = body;
     if (flags & kPalette512) {
         if (routines.Extern_Spr_Convpal32)

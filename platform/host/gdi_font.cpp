@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include <freetype/ftoutln.h>
 #include <freetype/ftsynth.h>
 #include <freetype/tttables.h>
 
@@ -29,6 +30,20 @@ HGDIOBJ Keep(std::unique_ptr<CGdiFont> font)
 }
 
 int Round26(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
+
+// Whether the glyph's outline fits a box eight cells wide: a damaged font
+// can draw a glyph of thousands of pixels a side at any size, and each
+// character it stands for would keep such a bitmap.
+bool SaneOutline(FT_GlyphSlot slot, const FT_Size_Metrics& size)
+{
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return true;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const FT_Pos cell = std::max<FT_Pos>(size.x_ppem, size.y_ppem);
+    const FT_Pos limit = (8 * cell + 16) * 64;
+    return box.xMax - box.xMin <= limit && box.yMax - box.yMin <= limit;
+}
 
 } // namespace
 
@@ -65,8 +80,11 @@ std::unique_ptr<CGdiFont> CGdiFont::Create(const Description& d)
     if (ascent + descent <= 0)
         ascent = upem, descent = 0;
     const int cell = std::clamp(d.height == 0 ? 16 : std::abs(d.height), 1, 2048);
-    const double ppem = d.height < 0 ? cell : cell * upem / (ascent + descent);
-    const double xppem = d.width > 0 ? std::clamp(d.width, 1, 2048) * upem / average : ppem;
+    // A damaged font's tiny ascent or average width would make an em of
+    // thousands of pixels out of a small cell: the em stays within four cells.
+    const int across = d.width > 0 ? std::clamp(d.width, 1, 2048) : cell;
+    const double ppem = std::min(d.height < 0 ? cell : cell * upem / (ascent + descent), 4.0 * cell);
+    const double xppem = std::min(d.width > 0 ? across * upem / average : ppem, 4.0 * std::max(cell, across));
     FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(xppem * 64)), static_cast<FT_F26Dot6>(std::lround(ppem * 64)),
                      72, 72);
 
@@ -113,7 +131,8 @@ Glyph CGdiFont::Render(char32_t character)
     if (iSynthItalic)
         FT_GlyphSlot_Oblique(slot);
     g.advance = Round26(slot->advance.x);
-    if (FT_Render_Glyph(slot, iMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
+    if (SaneOutline(slot, face->size->metrics) &&
+        FT_Render_Glyph(slot, iMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
         const FT_Bitmap& b = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;

@@ -1,6 +1,7 @@
 #include "platform/host/message_box.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 #include "platform/host/backend.h"
@@ -14,9 +15,9 @@ std::mutex& Mutex()
     return mutex;
 }
 
-std::vector<MessageBoxRecord>& History()
+std::deque<MessageBoxRecord>& History()
 {
-    static std::vector<MessageBoxRecord> history;
+    static std::deque<MessageBoxRecord> history;
     return history;
 }
 
@@ -48,7 +49,7 @@ int DefaultMessageBoxAnswer(UINT type)
 std::vector<MessageBoxRecord> MessageBoxHistory()
 {
     std::lock_guard lock(Mutex());
-    return History();
+    return {History().begin(), History().end()};
 }
 
 void ClearMessageBoxHistory()
@@ -81,5 +82,7 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type)
 
     std::lock_guard lock(host::Mutex());
     host::History().push_back({safeCaption, safeText, type, answer});
+    if (host::History().size() > host::kMessageBoxHistoryLimit)
+        host::History().pop_front();
     return answer;
 }

@@ -3,6 +3,7 @@
 // the installed presenter (the SDL backend) shows it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,7 +47,10 @@ void SetMessageBoxPresenter(MessageBoxPresenter presenter);
 // The answer a box gets when nobody can press a button: its first button.
 int DefaultMessageBoxAnswer(UINT type);
 
-// Every box shown or answered in this process, oldest first (for tests).
+// The boxes shown or answered in this process, oldest first (for tests):
+// the most recent kMessageBoxHistoryLimit of them, so that a game that
+// keeps reporting the same fault for hours does not keep every report.
+inline constexpr std::size_t kMessageBoxHistoryLimit = 256;
 std::vector<MessageBoxRecord> MessageBoxHistory();
 void ClearMessageBoxHistory();
 

@@ -18,6 +18,10 @@ namespace {
 
 KVF6Decoder gDecoder;
 bool gReady = false;
+// The movie's largest picture, as the header the module was started with
+// says (0 when it did not say): the player's picture buffers hold that much,
+// so no picture may claim more.
+std::size_t gLargest = 0;
 
 // A picture whose header does not say where it ends cannot be bounded; its
 // end offset is the only length the three-argument entry has.
@@ -34,6 +38,7 @@ std::size_t ClaimedSize(const void* data)
 KVFPI_EXPORT int KVFPI_Init(int depth, int height, int width, const KVF_HEADER* header)
 {
     gReady = false;
+    gLargest = header && header->ImgLenMax > 0 ? static_cast<std::size_t>(header->ImgLenMax) : 0;
     if (width != KVFPI_WIDTH || (header && header->largeur != width))
         return 0;
     int result = -1;
@@ -54,13 +59,14 @@ KVFPI_EXPORT int KVFPI_DecodeFrameBounded(const void* data, int size, const void
                                   static_cast<const std::uint16_t*>(previous), static_cast<std::uint16_t*>(output));
 }
 
-// The classic entry: the picture's extent is taken from its own header.
+// The classic entry: the picture's extent is taken from its own header,
+// within the movie's largest picture when the movie header gave it.
 KVFPI_EXPORT int KVFPI_DecodeFrame(const void* data, void* previous, void* output)
 {
-    if (!data)
+    if (!data || (gLargest != 0 && gLargest < kKvf6HeaderSize))
         return KVF6_ERR_HEADER;
     const std::size_t size = ClaimedSize(data);
-    if (size < kKvf6HeaderSize)
+    if (size < kKvf6HeaderSize || (gLargest != 0 && size > gLargest))
         return KVF6_ERR_HEADER;
     return KVFPI_DecodeFrameBounded(data, static_cast<int>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size), previous, output);
 }

@@ -180,12 +180,16 @@ SPR_EXPORT int GET_NBSPR(const void* bank)
     return bank ? static_cast<int>(spr::OpenBank(const_cast<void*>(bank)).count) : 0;
 }
 
-// Every colour of every sprite from 5-5-5 to the display's format.
+// Every colour of every sprite from 5-5-5 to the display's format. Each
+// sprite is rewritten in place, so a bank whose sprites share bytes is left
+// alone: an earlier sprite's colours would be a later one's sizes.
 SPR_EXPORT int CONV_SPR32_64(void* body)
 {
     if (!body)
         return 0;
     const spr::Bank bank = spr::OpenBank(body);
+    if (!spr::SpritesDisjoint(bank))
+        return 0;
     for (std::uint32_t n = 0; n < bank.count; ++n) {
         spr::Sprite s;
         spr::GetSprite(bank, static_cast<int>(n), s);

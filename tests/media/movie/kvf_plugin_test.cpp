@@ -109,4 +109,54 @@ TEST_F(KvfPlugin, DecodesMoviePicturesWithoutDisturbingPanoramaDecodes)
     EXPECT_EQ(KVF6_ProcessDecoder().Width(), 512);
 }
 
+TEST_F(KvfPlugin, ClassicEntryTrustsNoPictureLargerThanTheMoviesLargest)
+{
+    // The three-argument entry has only the picture's own end offset for its
+    // length; the movie header it was started with bounds that claim.
+    kvf6::KVF6Encoder encoder(8, 512, true);
+    const std::vector<std::uint8_t> key = encoder.EncodeKey(Card(8, 512, 3), 70);
+    host::Module module(KvfDllNames(512)[0].c_str());
+    ASSERT_TRUE(module);
+    const auto init = module.Symbol<KVFPI_InitProc>("KVFPI_Init");
+    const auto decode = module.Symbol<KVFPI_DecodeFrameProc>("KVFPI_DecodeFrame");
+    ASSERT_TRUE(init && decode);
+    std::vector<std::uint16_t> output(512 * 8);
+    KVF_HEADER h = MovieHeader(512, 8);
+
+    h.ImgLenMax = static_cast<std::int32_t>(key.size());
+    ASSERT_EQ(init(16, 8, 512, &h), 1);
+    EXPECT_EQ(decode(key.data(), nullptr, output.data()), KVF6_OK);
+    EXPECT_EQ(output, encoder.Reconstruction());
+
+    // The whole picture lies in memory, so a decoder that reads past the
+    // buffer the player sized from the header is seen by its result.
+    for (std::size_t largest : {std::size_t(1), std::size_t(23), std::size_t(24), key.size() / 2, key.size() - 1}) {
+        h.ImgLenMax = static_cast<std::int32_t>(largest);
+        ASSERT_EQ(init(16, 8, 512, &h), 1);
+        EXPECT_EQ(decode(key.data(), nullptr, output.data()), KVF6_ERR_HEADER) << largest;
+    }
+
+    // Damaged header fields inside a buffer of the claimed size.
+    struct Corruption {
+        std::size_t offset;
+        std::uint32_t value;
+    } corruptions[] = {
+        {4, 0x7FFFFFF0},  // bits past the end
+        {8, 0x10000000},  // words
+        {12, 0xFFFFFFFF}, // pairs
+        {16, 0x7FFFFFF0}, // coefficients after the end
+        {20, 0x7FFFFFF0}, // the picture's end past the movie's largest
+        {20, 5},          // an end inside the header
+    };
+    h.ImgLenMax = static_cast<std::int32_t>(key.size());
+    ASSERT_EQ(init(16, 8, 512, &h), 1);
+    for (const Corruption& c : corruptions) {
+        std::vector<std::uint8_t> bad = key;
+        for (int b = 0; b < 4; ++b)
+            bad[c.offset + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(c.value >> (8 * b));
+        EXPECT_NE(decode(bad.data(), nullptr, output.data()), KVF6_OK) << c.offset;
+    }
+    EXPECT_EQ(decode(nullptr, nullptr, output.data()), KVF6_ERR_HEADER);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 #include "platform/host/message_box.h"
@@ -41,6 +42,22 @@ TEST(MessageBox, HeadlessBoxesAnswerAtOnceAndAreLogged)
     EXPECT_EQ(history[0].caption, "Erreur !!!");
     EXPECT_EQ(history[0].text, "text");
     EXPECT_EQ(history[1].answer, IDYES);
+}
+
+TEST(MessageBox, HistoryKeepsOnlyTheMostRecentBoxes)
+{
+    host::ClearMessageBoxHistory();
+    const std::size_t shown = host::kMessageBoxHistoryLimit + 40;
+    for (std::size_t i = 0; i < shown; ++i)
+        MessageBoxA(nullptr, std::to_string(i).c_str(), "Erreur", MB_OK);
+    const auto history = host::MessageBoxHistory();
+    ASSERT_EQ(history.size(), host::kMessageBoxHistoryLimit);
+    EXPECT_EQ(history.front().text, std::to_string(shown - host::kMessageBoxHistoryLimit));
+    EXPECT_EQ(history.back().text, std::to_string(shown - 1));
+    host::ClearMessageBoxHistory();
+    MessageBoxA(nullptr, "after", "Erreur", MB_OK);
+    ASSERT_EQ(host::MessageBoxHistory().size(), 1u);
+    EXPECT_EQ(host::MessageBoxHistory()[0].text, "after");
 }
 
 TEST(MessageBox, WorkerThreadsNeverReachThePresenter)
