@@ -1,5 +1,6 @@
 #include "game/common/dialogue.h"
 
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 
@@ -441,4 +442,11 @@ const char* GetNextReplique(unsigned char mission, unsigned char episode, unsign
 {
     SReplique* line = texts ? texts->GetNextReplique(mission, episode, sequence, evenement, dialogue) : nullptr;
     return line ? line->pReplique.get() : nullptr;
+}
+
+std::string NomFichierVoix(int m, int e, int s, int v, int d, int r, const std::string& suffixe)
+{
+    char numbers[6 * 11 + 1];
+    std::snprintf(numbers, sizeof numbers, "%02d%02d%02d%02d%02d%02d", m, e, s, v, d, r);
+    return std::string(Path_Voix) + voicesLanguage + "\\Adpcm\\" + numbers + suffixe + ".apc";
 }

@@ -70,13 +70,6 @@ void StopVoix()
 
 } // namespace
 
-std::string NomFichierVoix(int m, int e, int s, int v, int d, int r, const std::string& suffixe)
-{
-    char numbers[6 * 11 + 1];
-    std::snprintf(numbers, sizeof numbers, "%02d%02d%02d%02d%02d%02d", m, e, s, v, d, r);
-    return std::string(Path_Voix) + voicesLanguage + "\\Adpcm\\" + numbers + suffixe + ".apc";
-}
-
 int CDialogue::VolumeVoixDistance(float distance)
 {
     int vol = volumeVoix;
@@ -241,8 +234,11 @@ std::pair<const char*, const char*> CDialogue::EndOfDialogue(bool finished, bool
             pCMusique->FadeInAllMusique();
         clock.Stop();
     }
-    if (Mode() & CInterfaceMoteur::kModeSujet)
+    if (Mode() & CInterfaceMoteur::kModeSujet) {
+        // A subject key still held counts as read until it is released.
+        InterfaceMoteur.UpdateToucheSujet();
         FinSujet(finished);
+    }
     std::uint8_t mode = Mode();
     if (!(mode & (CInterfaceMoteur::kModeDialogueNB | CInterfaceMoteur::kModeSujet)))
         InterfaceMoteur.RestoreAllCommandeState();

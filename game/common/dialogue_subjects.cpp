@@ -5,7 +5,6 @@
 
 #include "game/common/dialogue.h"
 #include "game/common/dialogue_walk.h"
-#include "game/state/interface_moteur.h"
 
 namespace {
 
@@ -151,27 +150,6 @@ bool CDialogue::UpdateSujetType(u8 m, u8 e, u8 s, u8 v, u8 d)
     return true;
 }
 
-void CDialogue::FinSujet(bool finished)
-{
-    InterfaceMoteur.UpdateToucheSujet();
-    // The highlighted entry is the subject just played; an index outside
-    // the list names none.
-    if (lance_sujet == 0 && finished) {
-        Clic_sujet = 1;
-        if (Num_sujet_select < liste_sujet.size()) {
-            const SNumDialogue n = liste_sujet[Num_sujet_select];
-            if (etat) {
-                UpdateSujetType(n.mission, n.episode, n.sequence, n.evenement, n.dialogue);
-                if (GetSujetType(n.mission, n.episode, n.sequence, n.evenement, n.dialogue) == kSujetOff)
-                    RemoveSujet(n.mission, n.episode, n.sequence, n.evenement, n.dialogue);
-            } else {
-                RemoveSujet(n.mission, n.episode, n.sequence, n.evenement, n.dialogue);
-            }
-        }
-    }
-    lance_sujet = 0;
-}
-
 namespace {
 
 // The candidate changes only for a strictly longer text.
@@ -215,4 +193,24 @@ int CDialogue::GetMaxNbSujet()
         most = std::max(most, count);
     });
     return most;
+}
+
+void CDialogue::FinSujet(bool finished)
+{
+    // The highlighted entry is the subject just played; an index outside
+    // the list names none.
+    if (lance_sujet == 0 && finished) {
+        Clic_sujet = 1;
+        if (Num_sujet_select < liste_sujet.size()) {
+            const SNumDialogue n = liste_sujet[Num_sujet_select];
+            if (etat) {
+                UpdateSujetType(n.mission, n.episode, n.sequence, n.evenement, n.dialogue);
+                if (GetSujetType(n.mission, n.episode, n.sequence, n.evenement, n.dialogue) == kSujetOff)
+                    RemoveSujet(n.mission, n.episode, n.sequence, n.evenement, n.dialogue);
+            } else {
+                RemoveSujet(n.mission, n.episode, n.sequence, n.evenement, n.dialogue);
+            }
+        }
+    }
+    lance_sujet = 0;
 }
