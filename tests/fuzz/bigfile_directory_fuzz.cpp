@@ -2,39 +2,18 @@
 // every file in binary and in text, seek around.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "media/bigfile/bigfile_manager.h"
-#include "platform/host/data_path.h"
+#include "tests/fuzz/scratch_folder.h"
 
 namespace {
 
-// A scratch data folder for the whole run, removed at exit.
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/bigfile-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        path = made;
-        host::SetDataRoot(path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
 const std::string& Folder()
 {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const fuzz::ScratchFolder folder("bigfile");
+    return folder.path();
 }
 
 void Walk(CBigFileManager& manager, const std::string& path, int depth)

@@ -3,10 +3,8 @@
 // the file holds, it is refused or it measures and draws inside the target.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/host/data_path.h"
@@ -15,33 +13,14 @@
 #include "platform/host/gdi_dc.h"
 #include "platform/host/gdi_font.h"
 #include "platform/host/gdi_text.h"
+#include "tests/fuzz/scratch_folder.h"
 
 namespace {
 
-// A scratch data folder for the whole run, removed at exit.
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/font-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        path = made;
-        std::filesystem::create_directories(path + "/Fonts");
-        host::SetDataRoot(path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
 const std::string& Folder()
 {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const fuzz::ScratchFolder folder("font");
+    return folder.path();
 }
 
 void Exercise(HDC dc, const std::string& family, int height, int width, int weight, DWORD italic, DWORD quality)

@@ -3,41 +3,20 @@
 // must read back as many bytes as it claims, from the start or after a seek.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "media/sound/wav_reader.h"
-#include "platform/host/data_path.h"
 #include "platform/host/mmio.h"
+#include "tests/fuzz/scratch_folder.h"
 
 namespace {
 
-// A scratch data folder for the whole run, removed at exit.
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/wav-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        path = made;
-        host::SetDataRoot(path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
 const std::string& Folder()
 {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const fuzz::ScratchFolder folder("wav");
+    return folder.path();
 }
 
 // Every chunk of the file, nested forms too, as a generic walker sees them.

@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 fs::path FixturePath(const std::string& relative) { return fs::path(MERIDANE_FIXTURE_DIR) / relative; }
 
+fs::path SourcePath(const std::string& relative)
+{
+    return fs::path(MERIDANE_FIXTURE_DIR).parent_path().parent_path() / relative;
+}
+
 fs::path ProgramPath(const std::string& name) { return fs::path(MERIDANE_BINARY_DIR) / name; }
 
 TempDir::TempDir()

@@ -11,6 +11,9 @@ namespace test {
 // tests/fixtures/<relative>.
 std::filesystem::path FixturePath(const std::string& relative);
 
+// The checkout's <relative> (content/, the sources).
+std::filesystem::path SourcePath(const std::string& relative);
+
 // build/bin/<name>: a program of the tree.
 std::filesystem::path ProgramPath(const std::string& name);
 

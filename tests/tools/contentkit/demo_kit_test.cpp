@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 const fs::path& ContentFolder()
 {
-    static const fs::path content = fs::path(MERIDANE_FIXTURE_DIR).parent_path().parent_path() / "content";
+    static const fs::path content = test::SourcePath("content");
     return content;
 }
 

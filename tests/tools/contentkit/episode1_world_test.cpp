@@ -31,7 +31,7 @@ using V3 = CT3DVector<float>;
 
 const fs::path& SourceRoot()
 {
-    static const fs::path root = fs::path(MERIDANE_FIXTURE_DIR).parent_path().parent_path();
+    static const fs::path root = test::SourcePath("");
     return root;
 }
 
