@@ -1,7 +1,9 @@
 #include "game/common/archives.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "game/common/log.h"
 #include "media/bigfile/jfile.h"
@@ -56,6 +58,13 @@ void OpenBigFile(CBigFileManager& manager, const char* name)
     std::snprintf(tmpbuf, sizeof tmpbuf, "%s%s", Path_BigFile, name != nullptr ? name : "");
     if (!manager.Open(tmpbuf)) {
         Log("can't OpenBigFile(%s) : exit", tmpbuf);
+        // The log is a file beside the program: the person who started the
+        // game reads why it ended where they started it.
+        std::string shown = tmpbuf;
+        std::replace(shown.begin(), shown.end(), '\\', '/');
+        std::fprintf(stderr, "meridane: cannot open the archive %s: %s\n", shown.c_str(),
+                     manager.GetLastError() == CBF_ERR_CANNOT_OPEN ? "it is missing or cannot be read"
+                                                                   : "it is not a whole archive");
         std::exit(kMissingArchiveExit);
     }
     Log("OpenBigFile(%s): ok", tmpbuf);

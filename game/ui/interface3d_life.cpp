@@ -64,6 +64,9 @@ constexpr short kMenuMusicVolume = 60;
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kMenuFieldOfView = 0.4222222f;
 constexpr float kFarPlane = 64000.0f;
+// The box after a load that failed, for a running game kept or lost.
+constexpr const char* kLoadFailedGameGoesOn = "Le chargement a \xe9" "chou\xe9 : la partie en cours continue.";
+constexpr const char* kLoadFailedGameLost = "Le chargement a \xe9" "chou\xe9 et la partie en cours est perdue !";
 constexpr float kNearPlane = 20.0f;
 constexpr long kBackToGame = 109;
 constexpr long kMainPage = 101;
@@ -407,12 +410,14 @@ void Interface3D_Stop()
         } else {
             // The loader refuses a bad file before it tears the world down,
             // or rebuilds the running game: only a game it lost is no
-            // longer one to go on with. A kept game keeps its music.
+            // longer one to go on with. A kept game keeps its music. The box
+            // says which of the two happened: the player decides on it
+            // whether to go back to the game.
             if (!gameKept)
                 DISABLE_game_in_progress = true;
             else if (game_in_progress && !IsChannelPlaying(kChannelMusicGame))
                 RestartGameMusic();
-            MessageError("Fichier de sauvegarde Incompatible avec cette version !");
+            MessageError(gameKept ? kLoadFailedGameGoesOn : kLoadFailedGameLost);
             loadFailed = true;
         }
         break;

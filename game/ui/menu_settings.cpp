@@ -34,6 +34,25 @@ long ReadNumber(CParser& parser, const char* key, const char* def)
     return std::strtol(text != nullptr ? text : def, nullptr, 10);
 }
 
+// Only 1 shows the subtitles; a value that is no number is a damaged file,
+// not the player's choice, and keeps them shown.
+std::uint8_t ReadSubtitles(CParser& parser)
+{
+    char value[CParser::kTokenSize];
+    const char* text = parser.ReadValue("SubTitles", kSection, value, "1");
+    if (text == nullptr)
+        return 1;
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    while (end != text && (*end == ' ' || *end == '\t' || *end == '\r'))
+        ++end;
+    if (end == text || *end != '\0') {
+        Log("Interface3D_LoadConfig() : SubTitles = %s is not a number, the subtitles stay shown", text);
+        return 1;
+    }
+    return number == 1 ? 1 : 0;
+}
+
 } // namespace
 
 SDisplaySettings StandardDisplay(long width, int hardware)
@@ -72,7 +91,7 @@ void Interface3D_ReadConfigText(const char* text, std::size_t length)
     ITFVolumeDialogue = ClampVolume(ReadNumber(parser, "VolumeDialogue", "10"));
     // Their lists bound them once they are read (languages).
     LanguageIndex = std::max(0L, ReadNumber(parser, "LanguageIndex", "0"));
-    bSousTitres = ReadNumber(parser, "SubTitles", "1") == 1 ? 1 : 0;
+    bSousTitres = ReadSubtitles(parser);
     InstallLanguageIndex = std::max(0L, ReadNumber(parser, "InstallLanguageIndex", "0"));
 }
 

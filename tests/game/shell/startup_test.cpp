@@ -215,6 +215,36 @@ TEST_F(MinimalData, AnArchiveThatIsNotOneIsMissingToo)
     EXPECT_FALSE(LogHolds("OpenBigFile(BigFile\\Objets3D.bf)"));
 }
 
+// The person who started the game learns why it ended at once: the archive
+// and what is wrong with it reach standard error, as well as the log.
+TEST_F(MinimalData, AnArchiveThatCannotBeOpenedIsNamedOnStandardError)
+{
+    struct Case {
+        const char* archive;
+        void (*spoil)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        {"Voix.bf", [](const fs::path& file) { fs::remove(file); }, "it is missing or cannot be read"},
+        {"Dialogue.bf", [](const fs::path& file) { test::WriteFile(file, std::string("not an archive")); },
+         "it is not a whole archive"},
+        {"Divers.bf",
+         [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "it is not a whole archive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const fs::path file = data / "BigFile" / c.archive;
+        const std::vector<std::uint8_t> whole = test::ReadFile(file);
+        c.spoil(file);
+        const test::RunResult run = Run("--frames 5");
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(std::string("meridane: cannot open the archive BigFile/") + c.archive + ": " + c.reason),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(Count(std::string("* can't OpenBigFile(BigFile\\") + c.archive + ") : exit"), 1);
+        test::WriteFile(file, whole);
+    }
+}
+
 TEST_F(MinimalData, DisplaySwitches)
 {
     ASSERT_EQ(Run("--frames 1 -d 0 -x 800 -y 600 -w --shot 1:shot.tga").exitCode, 0);

@@ -100,6 +100,32 @@ TEST_F(Settings, ValuesAreReadAndBroughtIntoRange)
     }
 }
 
+// A value that is no number is a damaged file, not a choice: the subtitles
+// keep their built-in setting and the log names what was read.
+TEST_F(Settings, ASubtitlesValueThatIsNoNumberKeepsTheDefaultAndIsLogged)
+{
+    struct Case {
+        const char* value;
+        int subtitles;
+        bool logged;
+    } cases[] = {
+        {"oui", 1, true}, {"1abc", 1, true}, {"0", 0, false}, {"1", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        fs::remove(iDir / "Meridane.log");
+        bSousTitres = c.subtitles == 1 ? 0 : 1;
+        Read(std::string("[CONFIG]\nSubTitles = ") + c.value + "\n");
+        EXPECT_EQ(bSousTitres, c.subtitles);
+        std::string log;
+        if (fs::exists(iDir / "Meridane.log")) {
+            const std::vector<std::uint8_t> bytes = test::ReadFile(iDir / "Meridane.log");
+            log.assign(bytes.begin(), bytes.end());
+        }
+        EXPECT_EQ(log.find(std::string("SubTitles = ") + c.value) != std::string::npos, c.logged) << log;
+    }
+}
+
 TEST_F(Settings, TheFileKeepsItsSizeWhateverTheRunUses)
 {
     test::WriteFile(iDir / kConfigFileName, std::string("[CONFIG]\nxSize = 1024\nySize = 768\nHardwareDisplay = 1\n"));

@@ -129,8 +129,9 @@ TEST_F(SavedGameFromTheMenu, ASaveFromTheSavePageLoadsBackFromTheLoadPage)
     EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
-// A file the loader refuses: the menu says so and opens again over the
-// game that was running, which the player may go on with.
+// A file the loader refuses: the menu says the load failed and the game
+// goes on, and opens again over the game that was running, which the
+// player may go on with.
 TEST_F(SavedGameFromTheMenu, AFileThatCannotBeLoadedLeavesTheRunningGameToGoOnWith)
 {
     StartGame();
@@ -152,6 +153,7 @@ TEST_F(SavedGameFromTheMenu, AFileThatCannotBeLoadedLeavesTheRunningGameToGoOnWi
         {"a later version", {'\x9A', '\x99', '\x99', '\x3E'}, "Bad version in saved game !!"},
         {"cut short", std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)), nullptr},
     };
+    const char* const kGoesOn = "Le chargement a \xe9" "chou\xe9 : la partie en cours continue.";
     const std::string decor = InterfaceMoteur.Decors();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,7 +177,7 @@ TEST_F(SavedGameFromTheMenu, AFileThatCannotBeLoadedLeavesTheRunningGameToGoOnWi
         std::vector<std::string> expected;
         if (c.box)
             expected.push_back(c.box);
-        expected.push_back("Fichier de sauvegarde Incompatible avec cette version !");
+        expected.push_back(kGoesOn);
         EXPECT_EQ(messages.Take(), expected);
         EXPECT_NE(LogText().find(failed, before), std::string::npos);
         ASSERT_TRUE(Interface3D_IsStarted()) << "the menu opens again";
@@ -187,8 +189,7 @@ TEST_F(SavedGameFromTheMenu, AFileThatCannotBeLoadedLeavesTheRunningGameToGoOnWi
         Interface3D_Stop();
     }
     const std::vector<std::string> boxes = ErrorBoxes();
-    for (const char* box : {"Can't load saved game because it's too old !!", "Bad version in saved game !!",
-                            "Fichier de sauvegarde Incompatible avec cette version !"})
+    for (const char* box : {"Can't load saved game because it's too old !!", "Bad version in saved game !!", kGoesOn})
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), box), boxes.end()) << box;
 }
 
