@@ -464,6 +464,7 @@ void DXDispatch(CTask&)
     if (window != nullptr && !window->iBuilding && window->Active()) {
         CDirectInputDevice& keyboard = CDirectDrawWindow::cKeyboard;
         if (keyboard.IsValid()) {
+            CKeyboard::BeginRead();
             DIDEVICEOBJECTDATA records[256];
             DWORD count = 0;
             do {

@@ -27,6 +27,7 @@ void BuildInverse(const unsigned (&forward)[256], unsigned (&inverse)[256])
 
 unsigned char CKeyboard::cKeyboard[256];
 unsigned char CKeyboard::cPreviousKeyboard[256];
+unsigned char CKeyboard::cReadPress[256];
 unsigned* CKeyboard::cScancode = gWindowsScancode;
 unsigned* CKeyboard::cKey = gWindowsKey;
 unsigned CKeyboard::cLastKey = 0;
@@ -46,6 +47,7 @@ CKeyboardInitializer::CKeyboardInitializer()
 {
     std::memset(CKeyboard::cKeyboard, 0, sizeof CKeyboard::cKeyboard);
     std::memset(CKeyboard::cPreviousKeyboard, 0, sizeof CKeyboard::cPreviousKeyboard);
+    std::memset(CKeyboard::cReadPress, 0, sizeof CKeyboard::cReadPress);
     std::memset(gWindowsScancode, 0, sizeof gWindowsScancode);
     std::memset(gDirectInputScancode, 0, sizeof gDirectInputScancode);
     for (const CKeyDefinition& key : KeyDefinitions()) {
@@ -119,13 +121,29 @@ std::string CKeyboard::KeyName(unsigned key)
 void CKeyboard::Update(const DIDEVICEOBJECTDATA& record)
 {
     const unsigned offset = record.dwOfs & 0xFF;
-    cKeyboard[offset] = record.dwData != 0 ? 1 : 0;
+    if (record.dwData != 0) {
+        cKeyboard[offset] = 1;
+        cReadPress[offset] = pressedInRead;
+    } else if (cReadPress[offset] != 0) {
+        cReadPress[offset] = releaseAtNextRead;
+    } else {
+        cKeyboard[offset] = 0;
+    }
     cLastKey = offset;
     const CKeyboard keyboard;
     if (record.dwData & 0x80)
         cKeyDownEvent(keyboard);
     else
         cKeyUpEvent(keyboard);
+}
+
+void CKeyboard::BeginRead()
+{
+    for (unsigned offset = 0; offset < 256; ++offset) {
+        if (cReadPress[offset] == releaseAtNextRead)
+            cKeyboard[offset] = 0;
+        cReadPress[offset] = 0;
+    }
 }
 
 } // namespace Vezaziz

@@ -43,10 +43,20 @@ public:
     static void KeyUpEvent(const Event& e) { cKeyUpEvent = e; }
 
     // One buffered keyboard record: offset = scan code, data = state byte.
+    // A key let go of in the same read as it went down still reads down
+    // until the next read begins, so that the frame between the two sees a
+    // press shorter than itself, as the mouse's buttons do.
     static void Update(const DIDEVICEOBJECTDATA& record);
+    // A new read of the buffered records begins: the keys let go of during
+    // the last one now read up.
+    static void BeginRead();
 
     static unsigned char cKeyboard[256];
     static unsigned char cPreviousKeyboard[256];
+    // By device code, for the current read: pressedInRead while down,
+    // releaseAtNextRead once let go of.
+    enum { pressedInRead = 1, releaseAtNextRead = 2 };
+    static unsigned char cReadPress[256];
     static unsigned* cScancode;  // engine key -> device code
     static unsigned* cKey;       // device code -> engine key
     static unsigned cLastKey;

@@ -88,6 +88,8 @@ public:
     bool IsAnimPause() const;
     bool IsEnPause() const;
     bool IsEnDeplacement() const { return deplacement; }
+    // The walk ends with the slide onto its goal (VaLaBas's precis).
+    bool IsDeplacementPrecis() const { return deplacement_precis; }
     bool IsPoursuite() const { return poursuiteFlag; }
     std::string GetEntitePoursuivie() const { return entitePoursuivi; }
 

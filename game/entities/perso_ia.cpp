@@ -165,9 +165,12 @@ CT3DVector<float> CPerso::GetPosition(int a, int b, float t) const
 void CPerso::ArretPoursuite(bool arret)
 {
     poursuiteFlag = false;
+    // A stopped walk is over as one that reached its goal is: its slide
+    // onto the goal goes with it.
     if (arret) {
         arrive = true;
         deplacement = false;
+        deplacement_precis = false;
     }
 }
 

@@ -13,9 +13,14 @@ constexpr double kEscapeDelay = 0.1;
 
 } // namespace
 
+// A pause stops the menu's frames with the game's (the frame loop runs
+// nothing else while it lasts), so F4 starts one only outside the menu;
+// it always lifts one.
 void KeyUp(const Vezaziz::CKeyboard&)
 {
-    if (Vezaziz::CKeyboard::LastKey() == kKeyF4)
+    if (Vezaziz::CKeyboard::LastKey() != kKeyF4)
+        return;
+    if (pauseJeu || (InterfaceMoteur.Mode() & CInterfaceMoteur::kModeMenu) == 0)
         pauseJeu = !pauseJeu;
 }
 

@@ -202,6 +202,8 @@ bool StopKeyPressed(bool anyKey)
     Vezaziz::CDirectInputDevice& keyboard = Vezaziz::CDirectDrawWindow::cKeyboard;
     if (!keyboard.IsValid())
         return false;
+    // The frame that started the movie has read the keys: a tap it saw is over.
+    Vezaziz::CKeyboard::BeginRead();
     bool stop = false;
     DIDEVICEOBJECTDATA records[64];
     DWORD count = 0;

@@ -431,6 +431,10 @@ void Interface3D_Stop()
         }
         DISABLE_game_in_progress = false;
         InterfaceMoteur.mission = 0;
+        // The game left behind may have taken commands away (a dialogue, a
+        // level script): the new one starts with all of them, as the
+        // program does, on the keys the player chose.
+        InterfaceMoteur.CodingCommande();
         break;
     default:
         if (game_in_progress && !bQuitGame && LanguageIdxEntree != LanguageIdxSortie)

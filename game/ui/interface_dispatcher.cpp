@@ -49,12 +49,20 @@ void DrawBandeau(Vezaziz::CSurface& surface)
     int size[2] = {0, 0};
     Spr_Gett(bufferSprGameOver.Data(), 0, size);
     Spr_Aff(bufferSprGameOver.Data(), &pSpr_Ecr, static_cast<int>(xSize / 2), size[1], 0);
+    // The plate is drawn through the frame's lock; a locked surface gives
+    // no device context for the words, so the lock is let go around them
+    // and taken again for the rest of the frame.
+    const bool wasLocked = (surface.Flag() & Vezaziz::CSurface::locked) != 0;
+    if (wasLocked)
+        surface.Unlock();
     if (I3dText_BeginDraw()) {
         I3dText_SetFont(kFonteBandeau);
         I3dText_Draw(*Interface3D_GetText(pauseJeu ? kTextePause : kTexteGameOver), kXTexteBandeau, YTexteBandeau(),
                      true);
         I3dText_EndDraw();
     }
+    if (wasLocked)
+        surface.Lock(Vezaziz::CSurface::locked, 0);
 }
 
 } // namespace

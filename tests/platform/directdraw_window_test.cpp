@@ -258,6 +258,19 @@ TEST_F(DirectDrawWindowTest, AClickShorterThanAFrameIsSeenOnce)
     EXPECT_FALSE(CMouse::Button(CMouse::left));
 }
 
+// A key tapped within one frame likewise reads down for that frame, then up.
+TEST_F(DirectDrawWindowTest, AKeyShorterThanAFrameIsSeenOnce)
+{
+    Open(CMSWindowBase::none);
+    host::InjectKey(0x39, true);  // space
+    host::InjectKey(0x39, false);
+    CTask task;
+    DXDispatch(task);
+    EXPECT_NE(CKeyboard::Key(57), 0);
+    DXDispatch(task);
+    EXPECT_EQ(CKeyboard::Key(57), 0);
+}
+
 TEST_F(DirectDrawWindowTest, LostInputIsAcquiredAgainAndReadInTheSameStep)
 {
     Open(CMSWindowBase::none);

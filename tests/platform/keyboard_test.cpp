@@ -89,6 +89,40 @@ TEST_F(KeyboardTest, LeftControlReadsAsEitherControl)
     EXPECT_EQ(gEvents, (std::vector<std::pair<bool, unsigned>>{{true, 121}, {false, 121}, {true, 109}}));
 }
 
+// Reads of the buffered records, one a frame: a key let go of in the read
+// that saw it go down reads down until the next read.
+TEST_F(KeyboardTest, APressReleasedWithinOneReadHoldsUntilTheNextRead)
+{
+    CKeyboard::Configuration(CKeyboard::directInput);
+    struct Record {
+        unsigned offset, data;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Record>> reads;
+        std::vector<bool> downAfter;  // space (0x39) after each read
+    };
+    const Case cases[] = {
+        {"tapped within a read", {{{0x39, 0x80}, {0x39, 0}}, {}}, {true, false}},
+        {"held over reads", {{{0x39, 0x80}}, {}, {{0x39, 0}}}, {true, true, false}},
+        {"tapped twice within a read", {{{0x39, 0x80}, {0x39, 0}, {0x39, 0x80}, {0x39, 0}}, {}}, {true, false}},
+        {"tapped, then pressed again", {{{0x39, 0x80}, {0x39, 0}}, {{0x39, 0x80}}, {}}, {true, true, true}},
+        {"tapped and pressed within a read", {{{0x39, 0x80}, {0x39, 0}, {0x39, 0x80}}, {}}, {true, true}},
+        {"another key tapped", {{{0x1E, 0x80}, {0x1E, 0}}, {}}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKeyboard::BeginRead();
+        std::memset(CKeyboard::cKeyboard, 0, sizeof CKeyboard::cKeyboard);
+        for (std::size_t i = 0; i < c.reads.size(); ++i) {
+            CKeyboard::BeginRead();
+            for (const Record& r : c.reads[i])
+                Feed(r.offset, r.data);
+            EXPECT_EQ(CKeyboard::Key(57) != 0, c.downAfter[i]) << "after read " << i;
+        }
+    }
+}
+
 TEST_F(KeyboardTest, InverseTablesLetLaterKeysWin)
 {
     CKeyboard::Configuration(CKeyboard::windows);

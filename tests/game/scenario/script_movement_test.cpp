@@ -148,6 +148,33 @@ TEST(VaPretEntite, StopsAtADistanceByTheKindOfTarget)
     EXPECT_TRUE(world.Messages().Lines().empty());
 }
 
+// A precise walk the level code stops is over, as at the end of the walk
+// itself: nothing of it is left for a later pursuit or a saved game. Only
+// a pursuit given up while the walk goes on keeps it.
+TEST(Deplacement, AStopEndsAPreciseWalk)
+{
+    struct Case {
+        const char* what;
+        void (*stop)();
+        bool precise;
+    };
+    const Case cases[] = {
+        {"StopPerso", [] { StopPerso("p_hex"); }, false},
+        {"StopPoursuite breaking the path", [] { StopPoursuite("p_hex", true); }, false},
+        {"StopPoursuite keeping the path", [] { StopPoursuite("p_hex", false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Scenario world(kWorld);
+        CPerso& hex = world.Perso("p_hex");
+        VaPretEntite("p_hex", "t_sortie", false, "Marcher", -1.0f, -1.0f, "", true, true, false);
+        ASSERT_TRUE(hex.IsEnDeplacement());
+        ASSERT_TRUE(hex.IsDeplacementPrecis());
+        c.stop();
+        EXPECT_EQ(hex.IsDeplacementPrecis(), c.precise);
+    }
+}
+
 TEST(Deplacement, FlagsAndCosts)
 {
     test::Scenario world(kWorld);

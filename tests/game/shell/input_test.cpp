@@ -139,6 +139,34 @@ TEST(KeyHandlers, F4PausesOnReleaseNotOnPress)
     EXPECT_FALSE(pauseJeu);
 }
 
+// The pause holds a game being played. The menu's frames do not run in a
+// pause, so F4 there pauses nothing; a pause the menu finds is still lifted.
+TEST(KeyHandlers, F4PausesAGameButNotTheMenu)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t mode;
+        bool before, after;
+    };
+    const Case cases[] = {
+        {"play", CInterfaceMoteur::kModeJeu, false, true},
+        {"the inventory", CInterfaceMoteur::kModeInventaire, false, true},
+        {"the menu", CInterfaceMoteur::kModeMenu, false, false},
+        {"the menu over a pause", CInterfaceMoteur::kModeMenu, true, false},
+    };
+    const std::uint8_t mode = InterfaceMoteur.Mode();
+    Vezaziz::CKeyboard::LastKey(Vezaziz::CKeyboard::cScancode[62]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InterfaceMoteur.Mode(c.mode);
+        pauseJeu = c.before;
+        KeyUp(Vezaziz::CKeyboard());
+        EXPECT_EQ(pauseJeu, c.after);
+    }
+    pauseJeu = false;
+    InterfaceMoteur.Mode(mode);
+}
+
 } // namespace
 
 namespace {

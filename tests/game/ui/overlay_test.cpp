@@ -1,6 +1,10 @@
 // The overlay over the game picture: the pick-up flight on the virtual
 // clock, the subject medallion's slide and keys, the dialogue plate's
-// measure, the layouts per resolution, and the dialog box.
+// measure, the layouts per resolution, the pause and game-over banners,
+// and the dialog box.
+#include <cstring>
+#include <vector>
+
 #include "engine/render/surface_lock.h"
 #include "game/common/dialogue.h"
 #include "game/ui/dialog_box.h"
@@ -245,6 +249,51 @@ TEST_F(Overlay, ThePlateStepAdvancesTheLineAndMeasuresItsText)
     bSousTitres = 1;
     EXPECT_EQ(InterfaceMoteur.Mode() & CInterfaceMoteur::kModeDialogue, 0);
     EXPECT_EQ(texts->repique_en_cour.first, nullptr);
+}
+
+// The pause and game-over banners over a frame, which hands its screen
+// over locked: the plate, then its words on it.
+TEST_F(Overlay, TheBannersCarryTheirWords)
+{
+    Open();
+    StartInterfaceJeu();
+    InitBankSpr();
+    const HFONT oldFont = hFont[10];
+    hFont[10] = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 4, 0, "Arial");
+    struct Case {
+        const char* what;
+        bool pause;
+        std::uint8_t gameOver;
+    };
+    const Case cases[] = {{"pause", true, 0}, {"game over", false, 1}, {"none", false, 0}};
+    std::vector<std::vector<std::uint16_t>> bands;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pauseJeu = c.pause;
+        InterfaceMoteur.GameOver = c.gameOver;
+        Vezaziz::CSurfaceLockScope lock(Screen(), Vezaziz::CSurface::locked);
+        std::memset(Screen().Pointer(), 0, Screen().BytePitch() * Screen().Height());
+        DrawInterface(Screen());
+        ASSERT_NE(Screen().Pointer(), nullptr) << "the frame gets its screen back locked";
+        // The band across the top where the plate and its words stand.
+        std::vector<std::uint16_t> band;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 640; ++x)
+                band.push_back(static_cast<const std::uint16_t*>(Screen().Pointer())[y * Screen().Pitch() + x]);
+        lock.Unlock();
+        bands.push_back(band);
+    }
+    pauseJeu = false;
+    InterfaceMoteur.GameOver = 0;
+    DeleteObject(hFont[10]);
+    hFont[10] = oldFont;
+    FreeBankSpr();
+    EXPECT_NE(bands[0], bands[2]) << "a plate is drawn";
+    EXPECT_NE(bands[0], bands[1]) << "each plate says what it is for";
+    const std::filesystem::path logFile = iData / "Meridane.log";
+    const std::vector<std::uint8_t> log =
+        std::filesystem::exists(logFile) ? test::ReadFile(logFile) : std::vector<std::uint8_t>{};
+    EXPECT_EQ(std::string(log.begin(), log.end()).find("I3dText_BeginDraw() : GetDC ERR"), std::string::npos);
 }
 
 class DialogBox : public InterfaceTest {

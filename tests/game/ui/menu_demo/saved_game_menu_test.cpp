@@ -129,6 +129,37 @@ TEST_F(SavedGameFromTheMenu, ASaveFromTheSavePageLoadsBackFromTheLoadPage)
     EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
+// A dialogue or a level script had taken commands away when the player
+// went to the menu; a new game gives every one back, as the program
+// starts with them, whether a game was running or not.
+TEST_F(SavedGameFromTheMenu, ANewGameStartsWithEveryCommandValid)
+{
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "over a running game" : "with no game");
+        if (running) {
+            StartGame();
+            OpenMenu();
+        }
+        ASSERT_TRUE(Interface3D_IsStarted());
+        InterfaceMoteur.SetAllCommandeValide(0);
+        if (running)
+            FnAct_NewGame_Confirmed();
+        else
+            FnAct_NewGame();
+        ASSERT_TRUE(Closes());
+        for (int row = 0; row < CInterfaceMoteur::nb_commande_clavier; ++row)
+            EXPECT_EQ(InterfaceMoteur.GetCommandeValide(row), 1) << InterfaceMoteur.GetStringCommande(row);
+        free_decor();
+        CEffets::DeleteAll();
+        while (liste_trigger)
+            liste_trigger->Supprime(liste_trigger);
+        InterfaceMoteur.mission = 0;
+        InterfaceMoteur.Decors("");
+        Interface3D_StartRequest(-1.0f);
+        Interface3D_Start();
+    }
+}
+
 // A file the loader refuses: the menu says the load failed and the game
 // goes on, and opens again over the game that was running, which the
 // player may go on with.
