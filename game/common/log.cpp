@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -129,12 +130,24 @@ void output_debug_string(const char* text)
 void MessageError(const char* text)
 {
     const char* shown = text != nullptr ? text : "";
+    // The texts already shown, the oldest first. Errors that name a new
+    // instance each time would grow this for ever in a long game: only the
+    // most recent ones are kept, so an old text may be shown once more.
     static std::mutex mutex;
     static std::set<std::string> texts;
+    static std::deque<std::set<std::string>::iterator> order;
     bool first;
     {
         std::lock_guard lock(mutex);
-        first = texts.insert(shown).second;
+        const auto [at, inserted] = texts.insert(shown);
+        first = inserted;
+        if (first) {
+            order.push_back(at);
+            if (order.size() > kMessageErrorTextsKept) {
+                texts.erase(order.front());
+                order.pop_front();
+            }
+        }
     }
     // The console belongs to the main thread; a worker's line goes to the
     // log directly.

@@ -29,5 +29,7 @@ void output_debug_string(const char* text);
 // + text, then a modal box titled "Erreur !!!". A text already shown once
 // is not shown again (a fault met every frame would otherwise stop every
 // frame); its console line is still written. Headless, the box is logged
-// and answered at once.
+// and answered at once. The most recent kMessageErrorTextsKept texts count
+// as shown.
+inline constexpr unsigned kMessageErrorTextsKept = 1024;
 void MessageError(const char* text);

@@ -104,6 +104,22 @@ TEST_F(GameLog, MessageErrorLogsAndShowsEachTextOnce)
     EXPECT_EQ(boxes[1].text, "autre");
 }
 
+// A long game that keeps reporting errors naming new instances must not
+// grow without end: past the texts kept, the oldest counts as not shown.
+TEST_F(GameLog, MessageErrorKeepsOnlyTheMostRecentTextsAsShown)
+{
+    const auto text = [](unsigned i) { return "Objet " + std::to_string(i) + " introuvable"; };
+    for (unsigned i = 0; i <= kMessageErrorTextsKept; ++i)
+        MessageError(text(i).c_str());
+    host::ClearMessageBoxHistory();
+    // The first text was pushed out, the last is still shown.
+    MessageError(text(0).c_str());
+    MessageError(text(kMessageErrorTextsKept).c_str());
+    const auto boxes = host::MessageBoxHistory();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text(0));
+}
+
 TEST_F(GameLog, AWorkersMessageErrorGoesToTheLog)
 {
     std::thread worker([] { MessageError("depuis un fil"); });
