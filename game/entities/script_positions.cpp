@@ -30,7 +30,7 @@ CT3DVector<float> PointDePassage(const std::string& nom)
 
 // The collision meshes of the current decor; a decor without any blocks
 // nothing.
-const CCollisionElementSet& CollisionsDecor() { return theCollDecorDatabase[prefixeDecor].elementSetMeshCollision; }
+const CCollisionElementSet& CollisionsDecor() { return DecorCollisions(prefixeDecor); }
 
 bool Visible(C3DFrame& from, C3DFrame& to) { return CheckVisibility(from, to, CollisionsDecor()); }
 

@@ -50,7 +50,7 @@ float AltitudeEntite(std::string nomEntite)
     CPerso* p = IsPerso(nomEntite);
     if (p == nullptr)
         return kSansValeur;
-    const auto sol = HauteurEntite(*p->GetPivotPrincipal(), theCollDecorDatabase[prefixeDecor].elementSetMeshCollision);
+    const auto sol = HauteurEntite(*p->GetPivotPrincipal(), DecorCollisions(prefixeDecor));
     return sol.second != 0 ? sol.first[1] : kSansValeur;
 }
 

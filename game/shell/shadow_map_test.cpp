@@ -14,7 +14,7 @@ CShadowMapTest::CShadowMapTest()
         return;
     iActive = true;
     iLock.emplace(mapOmbreSurface, CSurface::read);
-    const CCollisionElementSet& elements = theCollDecorDatabase[prefixeDecor].elementSetMeshCollision;
+    const CCollisionElementSet& elements = DecorCollisions(prefixeDecor);
     if (!elements.IsEmpty())
         iFrame = &elements.Front().Frame();
     iSx = static_cast<float>(mapOmbreSurface.Width()) / (ColAABBox.Maximum()[0] - ColAABBox.Minimum()[0]);

@@ -137,6 +137,13 @@ void ConstruitMeshCollision(const char* prefixeDecor, const CDBDatabase& db)
                         Predica_meshcollision);
 }
 
+const CCollisionElementSet& DecorCollisions(const std::string& decor)
+{
+    static const CCollisionElementSet none;
+    const auto found = theCollDecorDatabase.find(decor);
+    return found != theCollDecorDatabase.end() ? found->second.elementSetMeshCollision : none;
+}
+
 void ClearMeshCollision()
 {
     for (auto& [code, decor] : theCollDecorDatabase) {

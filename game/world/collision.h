@@ -55,6 +55,10 @@ extern Vezaziz::CAABBTreeTraverser treeTraverser;
 extern Vezaziz::CAABBTreeTraverser visibilityTreeTraverser;
 extern std::vector<SLSTCollisionFacesEdges> listeCollisionFacesEdges;
 
+// The placed collision meshes of a decor; an empty set for a decor whose
+// meshes are not built. It never adds the decor's entry: a build after it
+// would take that entry for one already made and place nothing.
+const CCollisionElementSet& DecorCollisions(const std::string& decor);
 void ConstruitMeshCollision(const char* prefixeDecor, const Vezaziz::CDBDatabase& db);
 void ClearMeshCollision();
 void ConstruitMeshLight(const Vezaziz::CDBDatabase& db);

@@ -71,6 +71,17 @@ TEST_F(Collision, BuildsMeshesAndPlacesOnlyColInstances)
     EXPECT_TRUE(theCollDecorDatabase.empty());
 }
 
+// A query about a decor whose meshes are not built yet (a script asking
+// what is visible) finds nothing in the way, and leaves the decor to be
+// built whole afterwards.
+TEST_F(Collision, AQueryBeforeTheBuildLeavesTheDecorToBeBuilt)
+{
+    EXPECT_EQ(DecorCollisions("ABC").Size(), 0u);
+    EXPECT_TRUE(theCollDecorDatabase.empty());
+    ConstruitMeshCollision("ABC", Decor());
+    EXPECT_EQ(DecorCollisions("ABC").Size(), 2u);
+}
+
 TEST_F(Collision, SegmentQueries)
 {
     ConstruitMeshCollision("ABC", Decor());
