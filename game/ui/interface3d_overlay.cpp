@@ -116,6 +116,9 @@ ST_zone3d* EveryZone() { return &everyZone; }
 
 void Interface3D_ForgetTexts()
 {
+    // The texts are read again when next asked for, from the data as it
+    // is then (another language, a data folder that now has them).
+    textsTried = false;
     texts.clear();
     reportedMissing.clear();
 }

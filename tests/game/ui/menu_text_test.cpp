@@ -25,6 +25,8 @@ protected:
     void TearDown() override
     {
         I3dText_EndDraw();
+        // As the program starts: the next text drawn is drawn, not measured.
+        I3dText_SetDrawingPass(true);
         I3dText_SetFont(3);
         xSize = 640;
         ySize = 480;
