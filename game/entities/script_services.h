@@ -3,7 +3,7 @@
 // rebuilding the entity it names, a character walking up to another or
 // taking an object in hand, a state playing its sound, a finished action
 // running its callback. The library sits above the entities and fills this
-// table when it is bound (BindScriptLibrary, as the program starts); until then every entry
+// table as the program starts (BindScriptLibrary); until then every entry
 // reports that it is missing and answers false.
 #pragma once
 

@@ -13,7 +13,6 @@
 #include "media/sprites/spr_types.h"
 #include "platform/keyboard.h"
 
-class CDialogue;
 class CObjet;
 
 // The pause and game-over banner's sprite bank, loaded once at start-up.
