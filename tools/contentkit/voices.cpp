@@ -99,10 +99,13 @@ struct Job {
 };
 
 // Runs espeak-ng for the jobs whose cache file is missing, a few at a time.
+// A line said twice by one speaker shares one cache file: it is spoken
+// once, as two processes writing one file at once lose it.
 void Speak(const fs::path& espeak, const std::vector<Job>& jobs)
 {
     const int most = 4;
     std::map<pid_t, const Job*> running;
+    std::set<fs::path> started;
     auto wait = [&] {
         int status = 0;
         const pid_t pid = ::wait(&status);
@@ -119,7 +122,7 @@ void Speak(const fs::path& espeak, const std::vector<Job>& jobs)
         fs::remove(part);
     };
     for (const Job& job : jobs) {
-        if (fs::is_regular_file(job.cached))
+        if (fs::is_regular_file(job.cached) || !started.insert(job.cached).second)
             continue;
         while (int(running.size()) >= most)
             wait();

@@ -82,21 +82,25 @@ TEST(Voices, SpokenLinesAreNamedByTheirSixNumbers)
 // The kit's voice cache after a kit run: one file a spoken line of each
 // voiced language, nothing left of a line whose text changed, of a language
 // no longer voiced, or of an older layout. A stand-in for espeak-ng (first
-// on the PATH) writes the same short WAV file for every line.
+// on the PATH) writes the same short WAV file for every line and notes each
+// call: a line said twice by one speaker is spoken once, as two speakers
+// writing one cache file at once lose it.
 TEST(Voices, TheCacheKeepsOnlyTheVoicesOfTheLinesOfTheLastRun)
 {
     namespace fs = std::filesystem;
     test::TempDir dir;
     test::WriteFile(dir / "line.wav", Wav(std::vector<short>(2205, 1000), kSoundRate, 1, false));
     fs::create_directories(dir / "bin");
-    test::WriteFile(dir / "bin" / "espeak-ng", "#!/bin/sh\nwhile [ \"$1\" != -w ]; do shift; done\ncp '" +
+    test::WriteFile(dir / "bin" / "espeak-ng", "#!/bin/sh\necho \"$*\" >>'" + (dir / "calls").string() +
+                                                   "'\nwhile [ \"$1\" != -w ]; do shift; done\ncp '" +
                                                    (dir / "line.wav").string() + "' \"$2\"\n");
     fs::permissions(dir / "bin" / "espeak-ng", fs::perms::owner_all);
     const fs::path texts = dir / "content" / "texts";
     const auto dialogue = [&](const std::string& language, const std::string& second) {
         fs::create_directories(texts / language);
         test::WriteFile(texts / language / "dialogue.txt", "dialogue 1.1.1.1.1\nsubject P_AON \"Un\"\n"
-                                                           "line p_hex \"Un.\"\nline p_mpt \"" + second + "\"\n");
+                                                           "line p_hex \"Un.\"\nline p_mpt \"" + second + "\"\n"
+                                                           "line p_hex \"Un.\"\n");
     };
     const fs::path cache = dir / "out" / ".contentkit" / "voices";
     const auto kit = [&] {
@@ -122,6 +126,14 @@ TEST(Voices, TheCacheKeepsOnlyTheVoicesOfTheLinesOfTheLastRun)
     const std::set<std::string> before = cached(cache / "Francais");
     ASSERT_EQ(before.size(), 2u);
     EXPECT_EQ(cached(cache / "English").size(), 2u);
+    const auto calls = [&] {
+        std::ifstream in(dir / "calls");
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(calls(), 4) << "two languages, two distinct lines each";
 
     // The second French line changes; English is no longer voiced; a file
     // of the flat layout lies in the cache.
@@ -139,7 +151,8 @@ TEST(Voices, TheCacheKeepsOnlyTheVoicesOfTheLinesOfTheLastRun)
     EXPECT_EQ(kept.size(), 1u) << "the unchanged line keeps its voice, the changed one has a new one";
     const test::RunResult list = test::Run(test::ProgramPath("bftool").string() + " list '" +
                                            (dir / "out" / "BigFile" / "Voix.bf").string() + "' 2>&1");
-    for (const char* entry : {"010101010101.apc", "010101010102.apc"})
+    EXPECT_EQ(calls(), 5) << "only the changed line is spoken again";
+    for (const char* entry : {"010101010101.apc", "010101010102.apc", "010101010103.apc"})
         EXPECT_NE(list.out.find(entry), std::string::npos) << list.out;
 }
 
