@@ -18,12 +18,8 @@ CObjet* liste_obj_present_inactif = nullptr;
 CObjet* liste_obj_paspresent_actif = nullptr;
 CObjet* liste_obj_paspresent_inactif = nullptr;
 
-namespace {
-
-CObjet** const kMarkers[4] = {&liste_obj_present_actif, &liste_obj_present_inactif, &liste_obj_paspresent_actif,
-                              &liste_obj_paspresent_inactif};
-
-} // namespace
+const SegmentMarkers<CObjet> kObjetSegments = {&liste_obj_present_actif, &liste_obj_present_inactif,
+                                               &liste_obj_paspresent_actif, &liste_obj_paspresent_inactif};
 
 CObjet::CObjet(CObjet** list, CType** types, const char* name, const char* type_name, bool collisionGlissante,
                bool affichable)
@@ -34,14 +30,7 @@ CObjet::CObjet(CObjet** list, CType** types, const char* name, const char* type_
         const std::string text = "CObjet() : attention l'objet " + NomObjet + " existe deja ";
         MessageError(text.c_str());
     }
-    if (CObjet* const after = *list) {
-        next = after->next;
-        previous = after;
-        if (next != nullptr)
-            next->previous = this;
-        after->next = this;
-    }
-    *list = this;
+    ListLinkAfter(this, list);
     pFramePivot = pFrameRepere = new C3DFrame;
     pFramePrincipal = &old_pos;
     Trie();
@@ -58,32 +47,14 @@ CObjet::~CObjet()
 
 void CObjet::Supprime(CObjet** out)
 {
-    for (CObjet** marker : kMarkers)
-        if (*marker == this)
-            *marker = previous;
-    *out = previous != nullptr ? previous : next;
-    if (previous != nullptr)
-        previous->next = next;
-    if (next != nullptr)
-        next->previous = previous;
+    // A segment loses its last object; before the first, a marker is null.
+    ListUnlink(this, out, kObjetSegments, previous);
     delete this;
 }
 
-CObjet* CObjet::GetFirst()
-{
-    CObjet* objet = this;
-    while (objet->previous != nullptr)
-        objet = objet->previous;
-    return objet;
-}
+CObjet* CObjet::GetFirst() { return ListFirst(this); }
 
-CObjet* CObjet::GetLast()
-{
-    CObjet* objet = this;
-    while (objet->next != nullptr)
-        objet = objet->next;
-    return objet;
-}
+CObjet* CObjet::GetLast() { return ListLast(this); }
 
 CObjet* CObjet::GetObjetName(const char* name)
 {
@@ -97,14 +68,14 @@ void CObjet::Trie()
 {
     const int s = present ? (actif ? 0 : 1) : (actif ? 2 : 3);
     for (int i = 0; i < s; ++i)
-        if (*kMarkers[i] == this)
-            *kMarkers[i] = previous;
-    if (*kMarkers[s] == this)
+        if (*kObjetSegments[i] == this)
+            *kObjetSegments[i] = previous;
+    if (*kObjetSegments[s] == this)
         return;
     for (int i = s + 1; i < 4; ++i)
-        if (*kMarkers[i] == this)
-            *kMarkers[i] = previous;
-    CObjet* const last = *kMarkers[s];
+        if (*kObjetSegments[i] == this)
+            *kObjetSegments[i] = previous;
+    CObjet* const last = *kObjetSegments[s];
     const auto unlink = [this] {
         if (previous != nullptr)
             previous->next = next;
@@ -127,9 +98,9 @@ void CObjet::Trie()
         first->previous = this;
     }
     for (int i = s + 1; i < 4; ++i)
-        if (*kMarkers[i] == last)
-            *kMarkers[i] = this;
-    *kMarkers[s] = this;
+        if (*kObjetSegments[i] == last)
+            *kObjetSegments[i] = this;
+    *kObjetSegments[s] = this;
 }
 
 void CObjet::SetActif(bool b)
@@ -157,12 +128,9 @@ void CObjet::SetPresent(bool b)
 {
     if (present == b)
         return;
-    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
-        if (CPerso* const perso = IsPerso(name))
-            perso->SetPresent(b);
-        else if (CObjet* const objet = IsObjet(name))
-            objet->SetPresent(b);
-    }
+    ForEachLinked(
+        liste_entite_link, [&](const std::string&, CPerso& perso) { perso.SetPresent(b); },
+        [&](const std::string&, CObjet& objet) { objet.SetPresent(b); });
     present = b;
     if (actif) {
         if (b)
@@ -208,19 +176,14 @@ void CObjet::GereFils()
 {
     if (!entite_pere.empty())
         ScriptServices().Attache(NomObjet, entite_pere, frame_attache, replace);
-    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
-        if (CPerso* const perso = IsPerso(name)) {
-            perso->SetPresent(present);
-            perso->SetActif(actif);
-            if (present)
-                ScriptServices().Attache(name, NomObjet, perso->frame_attache, perso->replace);
-        } else if (CObjet* const objet = IsObjet(name)) {
-            objet->SetPresent(present);
-            objet->SetActif(actif);
-            if (present)
-                ScriptServices().Attache(name, NomObjet, objet->frame_attache, objet->replace);
-        }
-    }
+    // A linked entity is attached as it is itself replaced.
+    const auto follow = [this](const std::string& name, auto& linked) {
+        linked.SetPresent(present);
+        linked.SetActif(actif);
+        if (present)
+            ScriptServices().Attache(name, NomObjet, linked.frame_attache, linked.replace);
+    };
+    ForEachLinked(liste_entite_link, follow, follow);
 }
 
 void CObjet::StopTime()
@@ -232,15 +195,11 @@ void CObjet::StopTime()
 
 void CObjet::SetNameDecor(const std::string& s)
 {
-    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
-        if (CPerso* const perso = IsPerso(name)) {
-            if (!name_decor.empty() || perso->replace)
-                perso->SetNameDecor(s);
-        } else if (CObjet* const objet = IsObjet(name)) {
-            if (!name_decor.empty() || objet->replace)
-                objet->SetNameDecor(s);
-        }
-    }
+    const auto follow = [&](const std::string&, auto& linked) {
+        if (!name_decor.empty() || linked.replace)
+            linked.SetNameDecor(s);
+    };
+    ForEachLinked(liste_entite_link, follow, follow);
     name_decor = s;
 }
 

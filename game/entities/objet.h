@@ -17,6 +17,7 @@
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 #include "game/entities/buf_action.h"
+#include "game/entities/entity_list.h"
 #include "game/entities/type.h"
 
 class CPerso;
@@ -245,6 +246,8 @@ extern CObjet* liste_obj_present_actif;
 extern CObjet* liste_obj_present_inactif;
 extern CObjet* liste_obj_paspresent_actif;
 extern CObjet* liste_obj_paspresent_inactif;
+// The four markers, in list order.
+extern const SegmentMarkers<CObjet> kObjetSegments;
 
 // The saved-game sections of the objects.
 bool CObjet_loadcreate(std::FILE* file);

@@ -16,9 +16,6 @@ using namespace Vezaziz;
 
 namespace {
 
-CObjet** const kMarkers[4] = {&liste_obj_present_actif, &liste_obj_present_inactif, &liste_obj_paspresent_actif,
-                              &liste_obj_paspresent_inactif};
-
 CObjet* First() { return liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; }
 
 // The character's name, or none.
@@ -121,11 +118,11 @@ bool CObjet_loadcreate(std::FILE* file)
     return ReadCreation(file, name, type) && ScriptServices().NouvelObjet(name, type, true, false, true, false, false, false);
 }
 
-bool saveobjetpointeurtri(std::FILE* file) { return SaveMarkers(kMarkers, file); }
+bool saveobjetpointeurtri(std::FILE* file) { return SaveMarkers(kObjetSegments, file); }
 
 bool loadobjetpointeurtri(std::FILE* file)
 {
-    return LoadMarkers(kMarkers, file, [](const std::string& name) {
+    return LoadMarkers(kObjetSegments, file, [](const std::string& name) {
         return liste_objet != nullptr ? liste_objet->GetObjetName(name.c_str()) : nullptr;
     });
 }

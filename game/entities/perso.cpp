@@ -18,6 +18,9 @@ CPerso* liste_perso_present_inactif = nullptr;
 CPerso* liste_perso_paspresent_actif = nullptr;
 CPerso* liste_perso_paspresent_inactif = nullptr;
 
+const SegmentMarkers<CPerso> kPersoSegments = {&liste_perso_present_actif, &liste_perso_present_inactif,
+                                               &liste_perso_paspresent_actif, &liste_perso_paspresent_inactif};
+
 CPerso::CPerso(CPerso** current_perso, CType** current_type, const char* nom_perso, const char* type_perso,
                bool affichable)
     : NomPerso(nom_perso), TypePerso(type_perso), liste_type(current_type), persoAffichable(affichable)
@@ -26,14 +29,7 @@ CPerso::CPerso(CPerso** current_perso, CType** current_type, const char* nom_per
         const std::string text = "CPerso() : attention le perso " + NomPerso + " existe deja ";
         MessageError(text.c_str());
     }
-    if (CPerso* const after = *current_perso) {
-        next = after->next;
-        previous = after;
-        if (next != nullptr)
-            next->previous = this;
-        after->next = this;
-    }
-    *current_perso = this;
+    ListLinkAfter(this, current_perso);
     pFramePivot = pFrameRepere = new C3DFrame;
     pFrameMain = new C3DFrame;
     pFramePrincipal = &old_pos;
@@ -54,35 +50,15 @@ void CPerso::Supprime(CPerso** current_perso)
     // Unbound while still in the list, so that the other users of the type
     // are seen.
     DeLoad_Automate();
-    // The head's markers go to the new head.
-    CPerso* const neighbour = previous != nullptr ? previous : next;
-    for (CPerso** marker : {&liste_perso_present_actif, &liste_perso_present_inactif, &liste_perso_paspresent_actif,
-                            &liste_perso_paspresent_inactif})
-        if (*marker == this)
-            *marker = neighbour;
-    *current_perso = neighbour;
-    if (previous != nullptr)
-        previous->next = next;
-    if (next != nullptr)
-        next->previous = previous;
+    // The head stands before every segment, so the markers of the head go
+    // to the new head.
+    ListUnlink(this, current_perso, kPersoSegments, previous != nullptr ? previous : next);
     delete this;
 }
 
-CPerso* CPerso::GetFirst()
-{
-    CPerso* perso = this;
-    while (perso->previous != nullptr)
-        perso = perso->previous;
-    return perso;
-}
+CPerso* CPerso::GetFirst() { return ListFirst(this); }
 
-CPerso* CPerso::GetLast()
-{
-    CPerso* perso = this;
-    while (perso->next != nullptr)
-        perso = perso->next;
-    return perso;
-}
+CPerso* CPerso::GetLast() { return ListLast(this); }
 
 CPerso* CPerso::GetPersoName(const char* perso_name)
 {
@@ -112,12 +88,9 @@ void CPerso::SetPresent(bool etat)
     for (CObjet* objet : Sac)
         if (objet != nullptr)
             objet->SetPresent(etat);
-    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
-        if (CPerso* const perso = IsPerso(name))
-            perso->SetPresent(etat);
-        else if (CObjet* const objet = IsObjet(name))
-            objet->SetPresent(etat);
-    }
+    ForEachLinked(
+        liste_entite_link, [&](const std::string&, CPerso& perso) { perso.SetPresent(etat); },
+        [&](const std::string&, CObjet& objet) { objet.SetPresent(etat); });
     present = etat;
     if (actif) {
         if (present || previous == nullptr)
@@ -147,17 +120,13 @@ void CPerso::GereFils()
 {
     if (!entite_pere.empty())
         ScriptServices().Attache(NomPerso, entite_pere, frame_attache, replace);
-    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
-        if (CPerso* const perso = IsPerso(name)) {
-            perso->SetPresent(present);
-            if (present)
-                ScriptServices().Attache(name, NomPerso, perso->frame_attache, replace);
-        } else if (CObjet* const objet = IsObjet(name)) {
-            objet->SetPresent(present);
-            if (present)
-                ScriptServices().Attache(name, NomPerso, objet->frame_attache, replace);
-        }
-    }
+    // A linked entity is attached as this character is replaced.
+    const auto follow = [this](const std::string& name, auto& linked) {
+        linked.SetPresent(present);
+        if (present)
+            ScriptServices().Attache(name, NomPerso, linked.frame_attache, replace);
+    };
+    ForEachLinked(liste_entite_link, follow, follow);
 }
 
 void CPerso::Place(const C3DFrame& pos)
@@ -184,15 +153,11 @@ void CPerso::SetNameDecor(const std::string& named)
     for (CObjet* objet : Sac)
         if (objet != nullptr)
             objet->SetNameDecor(named);
-    for (const std::string& name : std::vector<std::string>(liste_entite_link)) {
-        if (CPerso* const perso = IsPerso(name)) {
-            if (!name_decor.empty() || perso->replace)
-                perso->SetNameDecor(named);
-        } else if (CObjet* const objet = IsObjet(name)) {
-            if (!name_decor.empty() || objet->replace)
-                objet->SetNameDecor(named);
-        }
-    }
+    const auto follow = [&](const std::string&, auto& linked) {
+        if (!name_decor.empty() || linked.replace)
+            linked.SetNameDecor(named);
+    };
+    ForEachLinked(liste_entite_link, follow, follow);
     name_decor = named;
 }
 

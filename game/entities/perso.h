@@ -18,6 +18,7 @@
 #include "engine/core/vector.h"
 #include "game/entities/buf_action.h"
 #include "game/entities/character_base.h"
+#include "game/entities/entity_list.h"
 #include "game/entities/passage_info.h"
 #include "game/entities/type.h"
 
@@ -293,6 +294,8 @@ extern CPerso* liste_perso_present_actif;
 extern CPerso* liste_perso_present_inactif;
 extern CPerso* liste_perso_paspresent_actif;
 extern CPerso* liste_perso_paspresent_inactif;
+// The four markers, in list order.
+extern const SegmentMarkers<CPerso> kPersoSegments;
 
 // The saved-game sections of the characters.
 bool CPerso_loadcreate(std::FILE* file);

@@ -18,13 +18,6 @@
 
 using namespace Vezaziz;
 
-namespace {
-
-CPerso** const kMarkers[4] = {&liste_perso_present_actif, &liste_perso_present_inactif,
-                              &liste_perso_paspresent_actif, &liste_perso_paspresent_inactif};
-
-} // namespace
-
 template <class IO>
 void CPerso::Record(IO& io)
 {
@@ -187,11 +180,11 @@ bool CPerso_loadcreate(std::FILE* file)
     return ReadCreation(file, name, type) && ScriptServices().NouveauPerso(name, type, true);
 }
 
-bool savepersopointeurtri(std::FILE* file) { return SaveMarkers(kMarkers, file); }
+bool savepersopointeurtri(std::FILE* file) { return SaveMarkers(kPersoSegments, file); }
 
 bool loadpersopointeurtri(std::FILE* file)
 {
-    return LoadMarkers(kMarkers, file, [](const std::string& name) {
+    return LoadMarkers(kPersoSegments, file, [](const std::string& name) {
         return liste_perso != nullptr ? liste_perso->GetPersoName(name.c_str()) : nullptr;
     });
 }

@@ -1,18 +1,11 @@
 #include "game/entities/perso.h"
 
-namespace {
-
-CPerso** const kMarkers[4] = {&liste_perso_present_actif, &liste_perso_present_inactif,
-                              &liste_perso_paspresent_actif, &liste_perso_paspresent_inactif};
-
-} // namespace
-
 void CPerso::Trie()
 {
     if (previous == nullptr) {
         // The head is never moved.
         if (next == nullptr)
-            for (CPerso** marker : kMarkers)
+            for (CPerso** marker : kPersoSegments)
                 *marker = this;
         return;
     }
@@ -20,16 +13,16 @@ void CPerso::Trie()
     // An earlier segment that ended with this character now ends with its
     // predecessor, also when the character already ends its new segment.
     for (int i = 0; i < s; ++i)
-        if (*kMarkers[i] == this)
-            *kMarkers[i] = previous;
-    if (*kMarkers[s] == this)
+        if (*kPersoSegments[i] == this)
+            *kPersoSegments[i] = previous;
+    if (*kPersoSegments[s] == this)
         return;
     for (int i = s + 1; i < 4; ++i)
-        if (*kMarkers[i] == this)
-            *kMarkers[i] = previous;
-    CPerso* const last = *kMarkers[s];
+        if (*kPersoSegments[i] == this)
+            *kPersoSegments[i] = previous;
+    CPerso* const last = *kPersoSegments[s];
     if (last == nullptr) {
-        for (CPerso** marker : kMarkers)
+        for (CPerso** marker : kPersoSegments)
             *marker = this;
         return;
     }
@@ -42,7 +35,7 @@ void CPerso::Trie()
         next->previous = this;
     last->next = this;
     for (int i = s + 1; i < 4; ++i)
-        if (*kMarkers[i] == last)
-            *kMarkers[i] = this;
-    *kMarkers[s] = this;
+        if (*kPersoSegments[i] == last)
+            *kPersoSegments[i] = this;
+    *kPersoSegments[s] = this;
 }

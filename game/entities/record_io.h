@@ -20,6 +20,7 @@
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 #include "game/entities/buf_action.h"
+#include "game/entities/entity_list.h"
 
 // A name an entity, a type, a state, a sound or a map may carry.
 bool IsRecordName(const std::string& name);
@@ -182,7 +183,7 @@ bool ReadCreation(std::FILE* file, std::string& name, std::string& type);
 // designate; read back, find(name) designates them again, an empty name
 // none.
 template <class Entity>
-bool SaveMarkers(Entity** const (&markers)[4], std::FILE* file)
+bool SaveMarkers(const SegmentMarkers<Entity>& markers, std::FILE* file)
 {
     for (Entity** marker : markers)
         if (!SaveNameOrNone(*marker != nullptr ? (*marker)->GetName() : nullptr, file))
@@ -190,7 +191,7 @@ bool SaveMarkers(Entity** const (&markers)[4], std::FILE* file)
     return true;
 }
 template <class Entity, class Find>
-bool LoadMarkers(Entity** const (&markers)[4], std::FILE* file, Find find)
+bool LoadMarkers(const SegmentMarkers<Entity>& markers, std::FILE* file, Find find)
 {
     CRecordReader reader(file);
     std::string names[4];

@@ -179,8 +179,7 @@ bool OptimCollision(const std::string& ent, bool optim, const char* erreur)
 // and lets the list sort itself into its segments again.
 void EnTete(CPerso* perso, CPerso* premier)
 {
-    CPerso** marqueurs[] = {&liste_perso_present_actif, &liste_perso_present_inactif, &liste_perso_paspresent_actif,
-                            &liste_perso_paspresent_inactif};
+    const SegmentMarkers<CPerso>& marqueurs = kPersoSegments;
     for (CPerso** marqueur : marqueurs)
         if (*marqueur == perso)
             *marqueur = perso->GetPrevious();

@@ -88,19 +88,14 @@ struct SceneLists {
     CGLight* lights = nullptr;
 };
 
-CPerso** const persoHeads[4] = {&liste_perso_present_actif, &liste_perso_present_inactif,
-                                &liste_perso_paspresent_actif, &liste_perso_paspresent_inactif};
-CObjet** const objetHeads[4] = {&liste_obj_present_actif, &liste_obj_present_inactif, &liste_obj_paspresent_actif,
-                                &liste_obj_paspresent_inactif};
-
 SceneLists CurrentLists()
 {
     SceneLists s;
     s.perso = liste_perso;
     s.objet = liste_objet;
     for (int i = 0; i < 4; ++i) {
-        s.persoSegments[i] = *persoHeads[i];
-        s.objetSegments[i] = *objetHeads[i];
+        s.persoSegments[i] = *kPersoSegments[i];
+        s.objetSegments[i] = *kObjetSegments[i];
     }
     s.lights = listLight;
     return s;
@@ -129,8 +124,8 @@ void InstallLists(const SceneLists& s)
     liste_perso = s.perso;
     liste_objet = s.objet;
     for (int i = 0; i < 4; ++i) {
-        *persoHeads[i] = s.persoSegments[i];
-        *objetHeads[i] = s.objetSegments[i];
+        *kPersoSegments[i] = s.persoSegments[i];
+        *kObjetSegments[i] = s.objetSegments[i];
     }
     listLight = s.lights;
     LightsInPipelines(listLight, true);

@@ -16,6 +16,9 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // The music follows the window only when the game has sound.
+        iOldGlobalSound = globalSound;
+        globalSound = true;
         host::SetAudioDevices({host::MixerDevice(host::AudioBackend::Null)});
         ASSERT_EQ(Sdmgr.Initialize(VORNSND_VERSION, 0), 1);
         ASSERT_EQ(Sdmgr.Open(soundtest::Window(), Sdmgr.GetDevice(0), CSM_MODE_3D), 1);
@@ -39,10 +42,12 @@ protected:
         Sdmgr.Close();
         host::SetAudioDevices({});
         bfMusiques.Close();
+        globalSound = iOldGlobalSound;
         ScreenTest::TearDown();
     }
 
     Vezaziz::CDirectDrawWindow::Event iOldEvent;
+    bool iOldGlobalSound = false;
 };
 
 TEST_F(Activation, TheMusicPausesInTheBackgroundAndGoesOnWhenBack)

@@ -75,12 +75,18 @@ namespace detail {
 class ScratchFolder {
 public:
     ScratchFolder()
-        : iPath(std::filesystem::temp_directory_path() / ("meridane-frame-" + std::to_string(::getpid())))
+        : iOwner(::getpid()),
+          iPath(std::filesystem::temp_directory_path() / ("meridane-frame-" + std::to_string(iOwner)))
     {
         std::filesystem::create_directories(iPath);
     }
+    // Only the process that made it removes it: a death test's child that
+    // ends through exit() runs this too, and the tests after it still read
+    // the decor.
     ~ScratchFolder()
     {
+        if (::getpid() != iOwner)
+            return;
         std::error_code error;
         std::filesystem::remove_all(iPath, error);
     }
@@ -89,6 +95,7 @@ public:
     const std::filesystem::path& Path() const { return iPath; }
 
 private:
+    pid_t iOwner;
     std::filesystem::path iPath;
 };
 
@@ -288,6 +295,7 @@ public:
         host::SelectDeviceKind(kind);
         iStarted = true;
         fullScreen = false;
+        iOldGlobalSound = globalSound;
         globalSound = false;
         xSize = width;
         ySize = height;
@@ -384,6 +392,7 @@ public:
         ySize = 480;
         UpdateViewport();
         UpdatePanoramaViewport();
+        globalSound = iOldGlobalSound;
         host::SetDataRoot(iOldRoot);
     }
 
@@ -440,6 +449,7 @@ private:
     std::unique_ptr<MeshTypes> iTypes;
     std::optional<test::StoryAt> iStory;
     std::filesystem::path iOldRoot;
+    bool iOldGlobalSound = false;
     bool iStarted = false;
 };
 

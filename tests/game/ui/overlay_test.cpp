@@ -258,8 +258,10 @@ TEST_F(Overlay, TheBannersCarryTheirWords)
     Open();
     StartInterfaceJeu();
     InitBankSpr();
-    const HFONT oldFont = hFont[10];
-    hFont[10] = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 4, 0, "Arial");
+    // The banners ask for font 10, which the game does not have: the menu's
+    // text falls back on the first font.
+    const HFONT oldFont = hFont[0];
+    hFont[0] = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 4, 0, "Arial");
     struct Case {
         const char* what;
         bool pause;
@@ -285,8 +287,8 @@ TEST_F(Overlay, TheBannersCarryTheirWords)
     }
     pauseJeu = false;
     InterfaceMoteur.GameOver = 0;
-    DeleteObject(hFont[10]);
-    hFont[10] = oldFont;
+    DeleteObject(hFont[0]);
+    hFont[0] = oldFont;
     FreeBankSpr();
     EXPECT_NE(bands[0], bands[2]) << "a plate is drawn";
     EXPECT_NE(bands[0], bands[1]) << "each plate says what it is for";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,27 @@ std::string ErrorText(int code)
 
 } // namespace
 
+// The library stays initialised for the rest of the process, so the calls
+// before Txt_Init run in a fresh process of their own.
+TEST(TextDraw, NothingIsDrawnBeforeTheRightVersionIsInitialised)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Canvas canvas;
+            const bool refused = Txt_Draw(canvas.dc, "x", 1, nullptr, 0, nullptr) == TXT_ERR_NOTINIT &&
+                                 Txt_Init(9) == TXT_ERR_VERSION &&
+                                 Txt_Draw(canvas.dc, "x", 1, nullptr, 0, nullptr) == TXT_ERR_NOTINIT &&
+                                 Txt_Init(TXT_VERSION) == TXT_OK && canvas.Lit() == 0;
+            std::exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(TextDraw, InitialisationAndChecks)
 {
     Canvas canvas;
-    EXPECT_EQ(Txt_Draw(canvas.dc, "x", 1, nullptr, 0, nullptr), TXT_ERR_NOTINIT);
     EXPECT_EQ(Txt_Init(9), TXT_ERR_VERSION);
-    EXPECT_EQ(Txt_Draw(canvas.dc, "x", 1, nullptr, 0, nullptr), TXT_ERR_NOTINIT);
     EXPECT_EQ(Txt_Init(TXT_VERSION), TXT_OK);
     EXPECT_EQ(Txt_Draw(nullptr, "x", 1, nullptr, 0, nullptr), TXT_ERR_NULLDC);
     EXPECT_EQ(Txt_Draw(canvas.dc, nullptr, 1, nullptr, 0, nullptr), TXT_ERR_NULLTEXT);
