@@ -57,11 +57,6 @@ void ReadSwitches(std::string& driverName)
             Log("Option -d %d invalide (max=%d)", n, count - 1);
         }
     }
-    // A size of 0 (or no number) would divide by zero later: ignored.
-    if (const int x = application.ArgumentPosition("-x"); x >= 0 && SwitchValue(application, x) > 0)
-        xSize = static_cast<std::uint32_t>(SwitchValue(application, x));
-    if (const int y = application.ArgumentPosition("-y"); y >= 0 && SwitchValue(application, y) > 0)
-        ySize = static_cast<std::uint32_t>(SwitchValue(application, y));
     if (application.ArgumentPosition("-f") >= 0)
         fullScreen = true;
     if (application.ArgumentPosition("-w") >= 0)
@@ -69,8 +64,6 @@ void ReadSwitches(std::string& driverName)
     if (application.ArgumentPosition("-demo") >= 0) {
         Log("PlayCineDemosOnly = true");
         PlayCineDemosOnly = true;
-        xSize = 640;
-        ySize = 480;
     }
     if (application.ArgumentPosition("-menu") >= 0)
         menuMission = 1;
@@ -172,6 +165,19 @@ bool OpenHardware(int displayType, const std::string& driverName)
 }
 
 } // namespace
+
+void ReadScreenSizeSwitches(const Vezaziz::CApplication& application)
+{
+    // A size of 0 (or no number) would divide by zero later: ignored.
+    if (const int x = application.ArgumentPosition("-x"); x >= 0 && SwitchValue(application, x) > 0)
+        xSize = static_cast<std::uint32_t>(SwitchValue(application, x));
+    if (const int y = application.ArgumentPosition("-y"); y >= 0 && SwitchValue(application, y) > 0)
+        ySize = static_cast<std::uint32_t>(SwitchValue(application, y));
+    if (application.ArgumentPosition("-demo") >= 0) {
+        xSize = 640;
+        ySize = 480;
+    }
+}
 
 bool UsableMode(const Vezaziz::CDirectDrawDisplayMode& mode, unsigned lastWidth, unsigned lastHeight)
 {

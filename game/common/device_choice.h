@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/pixel_format.h"
+#include "platform/application.h"
 #include "platform/directdraw.h"
 
 struct res {
@@ -34,11 +35,17 @@ extern std::vector<Device3D> vectorDevice3D;
 // one that has.
 void Enum3DDevices();
 
-// Reads the display switches of the command line ("-d N", "-x N", "-y N",
-// "-f", "-w", "-demo", "-menu"), chooses the display path and opens the
-// window with its primary surface and the three texture formats. displayType
-// is showType, driverName a copy of display_driver ("-d" replaces the copy).
-// Without a usable driver the application ends.
+// The screen size of the command line ("-x N", "-y N"; "-demo" plays at
+// 640 by 480) over the settings' size. Read once, right after the settings:
+// the viewports, cameras, fonts and surfaces are all made from the size it
+// leaves, and a size the player picks later on the options page stays.
+void ReadScreenSizeSwitches(const Vezaziz::CApplication& application);
+
+// Reads the other display switches of the command line ("-d N", "-f", "-w",
+// "-demo", "-menu"), chooses the display path and opens the window at
+// xSize by ySize with its primary surface and the three texture formats.
+// displayType is showType, driverName a copy of display_driver ("-d"
+// replaces the copy). Without a usable driver the application ends.
 void OpenWindow(int displayType, std::string driverName);
 
 // A display mode fit for the game: 4:3, 16 bits, at least 640 wide, and

@@ -243,6 +243,7 @@ void OnInitialize(Vezaziz::CApplication const& application)
     ShowCursor(FALSE);
     MakeSaveFolder();
     Interface3D_LoadConfig();
+    ReadScreenSizeSwitches(application);
 
     OpenBigFile(bfDivers, "Divers.bf");
     const std::string parameters = std::string(Path_Scripts) + "EngParam.txt";

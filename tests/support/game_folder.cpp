@@ -46,10 +46,10 @@ void LinkGameFolder(const fs::path& to, Settings settings, const std::string& pr
         fs::copy_file(bin / "Meridane.INI", to / "Meridane.INI", fs::copy_options::overwrite_existing);
 }
 
-int RunGame(const fs::path& folder, const std::string& switches)
+int RunGame(const fs::path& folder, const std::string& switches, const std::string& environment)
 {
-    return Run("cd '" + folder.string() + "' && MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane " + switches +
-               " >stderr.txt 2>&1")
+    return Run("cd '" + folder.string() + "' && " + environment + " MERIDANE_HEADLESS=1 MERIDANE_FPS=0 ./meridane " +
+               switches + " >stderr.txt 2>&1")
         .exitCode;
 }
 

@@ -17,9 +17,10 @@ enum class Settings { without, with };
 void LinkGameFolder(const std::filesystem::path& to, Settings settings = Settings::without,
                     const std::string& program = "meridane");
 
-// Runs the game headless and unpaced in `folder` with the switches given;
-// its output goes to folder/stderr.txt. The exit status.
-int RunGame(const std::filesystem::path& folder, const std::string& switches);
+// Runs the game headless and unpaced in `folder` with the switches given,
+// the "NAME=VALUE" words of `environment` set for it; its output goes to
+// folder/stderr.txt. The exit status.
+int RunGame(const std::filesystem::path& folder, const std::string& switches, const std::string& environment = "");
 
 // A text file's lines, without their line ends ("\n" or "\r\n").
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
