@@ -142,13 +142,13 @@ void CDialogue::Open(CBigFileManager& archive, const std::string& path, const ch
     const std::streamoff size = file.tellg();
     file.seekg(0, std::ios::beg);
     if (size < 0 || size > kMaxFileSize) {
-        Vezaziz::console << "Erreur allocation memoire buffer fichier dialogue, taille demandée: "
+        Vezaziz::console << "Erreur allocation memoire buffer fichier dialogue, taille demand\xe9" "e: "
                          << static_cast<long long>(size) << std::endl;
         return;
     }
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<std::size_t>(size) + 1]);
     if (!buffer) {
-        Vezaziz::console << "Erreur allocation memoire buffer fichier dialogue, taille demandée: "
+        Vezaziz::console << "Erreur allocation memoire buffer fichier dialogue, taille demand\xe9" "e: "
                          << static_cast<long long>(size) << std::endl;
         return;
     }

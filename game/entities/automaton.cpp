@@ -59,7 +59,7 @@ bool verif_automata(const CStateAutomata& automata)
     bool sound = true;
     for (auto node = automata.Begin(); node != automata.End(); ++node) {
         if (node->second.Find(0) == node->second.End() && node->first != "stop") {
-            console << "----> attention il n'y à pas d'état Defaut dans le noeud : " << node->first << std::endl;
+            console << "----> attention il n'y \xe0 pas d'\xe9tat Defaut dans le noeud : " << node->first << std::endl;
             sound = false;
         }
         for (auto edge = node->second.Begin(); edge != node->second.End(); ++edge)

@@ -154,7 +154,7 @@ CEffets::Instance& CEffets::NouvelleInstance(int numero, const Place& place)
         CObjetEffets* const objet =
             liste_objet != nullptr ? dynamic_cast<CObjetEffets*>(liste_objet->GetObjetName(nom.c_str())) : nullptr;
         if (objet == nullptr) {
-            Erreur("Objet non trouvé");
+            Erreur("Objet non trouv\xe9");
             continue;
         }
         objet->proprietaire = this;
@@ -178,7 +178,7 @@ int CEffets::Start(const std::string& cibleEntite, const std::string& frame, boo
     Actif = true;
     const int numero = handler++;
     if (!bRead) {
-        Erreur("Effet non chargé !!");
+        Erreur("Effet non charg\xe9 !!");
         return numero;
     }
     if (cible == effet_objet) {

@@ -80,7 +80,7 @@ CStateIterator CObjet::ChooseNext(int key)
     N = NextState(automata, currentState, 0, randAnim);
     if (TransitionIsBloquant(automata, currentState, 0)) {
         console << " l'objet " << NomObjet
-                << " ne peut effectuer la commande mémorisée donc cette commande est retirée de la liste"
+                << " ne peut effectuer la commande m\xe9moris\xe9" "e donc cette commande est retir\xe9" "e de la liste"
                 << std::endl;
         liste_action.erase(liste_action.begin());
     }

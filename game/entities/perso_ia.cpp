@@ -347,7 +347,7 @@ void CPerso::Steer(float u)
     const float t = static_cast<float>(std::min(orientation_spline.Time(), 0.2));
     if (std::fabs(a) > 252.0f * t) {
         TurnAbout(*pFramePrincipal, R, (a > 0.0f ? 1.4f : -1.4f) * kPi * t);
-        console << "on bride la réorientation  sur la spline : ça tourne trop !!!" << std::endl;
+        console << "on bride la r\xe9orientation  sur la spline : \xe7" "a tourne trop !!!" << std::endl;
     } else {
         // The character goes with F as F turns to qs.
         const CQuaternion turn = qs * F.Conjugate();

@@ -133,16 +133,16 @@ void CPerso::PreciseMove(CStateIterator& N)
     }
     if (track == nullptr) {
         console << NomPerso
-                << " : Impossible d'éffectuer le déplacement précis de ce perso car on a pas trouver sa plaque "
-                   "repere nommé : _repere_"
+                << " : Impossible d'\xe9" "ffectuer le d\xe9placement pr\xe9" "cis de ce perso car on a pas trouver sa plaque "
+                   "repere nomm\xe9 : _repere_"
                 << std::endl;
         deplacement_precis = false;
         return;
     }
     if (track->TranslationDatabase().empty()) {
         console << NomPerso
-                << " : Impossible d'éffectuer le déplacement précis de ce perso car on a pas trouver la clef "
-                   "d'animation de déplacement sa plaque repere "
+                << " : Impossible d'\xe9" "ffectuer le d\xe9placement pr\xe9" "cis de ce perso car on a pas trouver la clef "
+                   "d'animation de d\xe9placement sa plaque repere "
                 << std::endl;
         deplacement_precis = false;
         return;
@@ -289,7 +289,7 @@ void CPerso::Bouge(int commande)
                     N = NextStateFor(0);
                 if (TransitionIsBloquant(automata, currentState, 0)) {
                     console << " le perso " << NomPerso
-                            << " ne peut effectuer la commande mémorisée donc cette commande est retirée de la liste"
+                            << " ne peut effectuer la commande m\xe9moris\xe9" "e donc cette commande est retir\xe9" "e de la liste"
                             << std::endl;
                     liste_action.erase(liste_action.begin());
                 }

@@ -79,7 +79,7 @@ std::int32_t FlagId(const bool* flag)
     for (std::size_t i = 0; i < flags.size(); ++i)
         if (static_cast<const void*>(flags[i]) == static_cast<const void*>(flag))
             return static_cast<std::int32_t>(i);
-    console << "Sauvegarde : le drapeau d'une action n'est pas une variable du scénario, il n'est pas sauvé"
+    console << "Sauvegarde : le drapeau d'une action n'est pas une variable du sc\xe9nario, il n'est pas sauv\xe9"
             << std::endl;
     return -1;
 }

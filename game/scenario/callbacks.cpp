@@ -77,6 +77,6 @@ bool ExecutCalback(std::string calback, std::string param1, std::string param2, 
             return true;
         }
     }
-    Vezaziz::console << "La fonction de callback : " << calback << " n'est pas enregistrée" << std::endl;
+    Vezaziz::console << "La fonction de callback : " << calback << " n'est pas enregistr\xe9" "e" << std::endl;
     return false;
 }

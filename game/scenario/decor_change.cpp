@@ -37,7 +37,7 @@ bool Load_decor(const std::string& newPrefixeDecor)
     liste_decor.clear();
     liste_decor.push_back(code);
 
-    console << "load mesh décor " << std::endl;
+    console << "load mesh d\xe9" "cor " << std::endl;
     if (!Load_Mesh_Decor()) {
         if (!previous.empty()) {
             liste_decor.clear();
@@ -45,7 +45,7 @@ bool Load_decor(const std::string& newPrefixeDecor)
         }
         return false;
     }
-    console << "load mesh décor ok " << std::endl;
+    console << "load mesh d\xe9" "cor ok " << std::endl;
     LoadMapOmbre();
     console << "load map ombre ok " << std::endl;
     zone_current = -1;
@@ -69,7 +69,7 @@ bool ChangeDecor(const std::string& NamePorte)
         if (player == nullptr || !Place(arrival, player->GetName(), "", CT3DVector<float>(0.0f, 0.0f, 0.0f))) {
             char text[512];
             std::snprintf(text, sizeof text,
-                          "ChangeDecor(%s): il n'existe pas de porte d'arrivée dans le décor d'arrivé donc le perso "
+                          "ChangeDecor(%s): il n'existe pas de porte d'arriv\xe9" "e dans le d\xe9" "cor d'arriv\xe9 donc le perso "
                           "se trouve au world... ",
                           NamePorte.c_str());
             MessageError(text);

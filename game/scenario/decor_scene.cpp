@@ -165,7 +165,7 @@ void BuildLights(const CDBDatabase& db)
     }
     if (ambient)
         return;
-    console << "\tAttention pas de lumiére ambiente dans le mesh , donc lumiére ambiente crée à la main... "
+    console << "\tAttention pas de lumi\xe9re ambiente dans le mesh , donc lumi\xe9re ambiente cr\xe9" "e \xe0 la main... "
             << std::endl;
     CGLight* light = new CGLight(listLight);
     light->SetName("Ambient");

@@ -39,8 +39,8 @@ void EntityInDoor(CTrigger& door, Entity& entity, const char* kind)
     const std::string arrival = n.substr(0, 2) + n.substr(5, 3) + n.substr(2, 3) + n.substr(8, 2);
     if (door.IsPorte() == 2) {
         if (liste_trigger->GetTriggerName(arrival.c_str()) == nullptr)
-            console << "GestionPortes(): " << kind << entity.GetName() << " est entré dans la porte téléport "
-                    << n << " dont la destination n'existe pas : parser le fichier de décor de dest" << std::endl;
+            console << "GestionPortes(): " << kind << entity.GetName() << " est entr\xe9 dans la porte t\xe9l\xe9port "
+                    << n << " dont la destination n'existe pas : parser le fichier de d\xe9" "cor de dest" << std::endl;
         else
             Place(arrival, entity.GetName(), "", CT3DVector<float>(0.0f, 0.0f, 0.0f));
         return;
@@ -64,7 +64,7 @@ void GestionPortes()
         for (CObjet* o : Snapshot(liste_objet))
             if (*o->GetPousseur() != nullptr && o->IsActif() && o->GetNameDecor() == door->name_decor &&
                 Inside(*door, o->GetPivotAction()))
-                EntityInDoor(*door, *o, "l'objet poussé : ");
+                EntityInDoor(*door, *o, "l'objet pouss\xe9 : ");
         const std::vector<CPerso*> characters = Snapshot(liste_perso);
         for (CPerso* p : characters) {
             const bool player = p == characters.front();

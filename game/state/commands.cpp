@@ -44,28 +44,28 @@ struct SDefaultRow {
 const SDefaultRow kDefaultRows[CInterfaceMoteur::nb_commande_clavier] = {
     {"Defaut", {}, {}, {}, 1},
     {"Marcher", {kUp}, {}, {}, 1},
-    {"Tourner à gauche", {kLeft}, {}, {}, 3},
-    {"Tourner à droite", {kRight}, {}, {}, 5},
+    {"Tourner \xe0 gauche", {kLeft}, {}, {}, 3},
+    {"Tourner \xe0 droite", {kRight}, {}, {}, 5},
     {"Reculer", {kDown}, {}, {}, 1},
     {"Marcher", {kUp}, {kLeft}, {}, 3},
     {"Marcher", {kUp}, {kRight}, {}, 5},
     {"Courir", {kUp}, {kLeftShift, kRightShift, kCapsLock}, {}, 1},
     {"Courir", {kUp}, {kLeft}, {kLeftShift, kRightShift, kCapsLock}, 3},
     {"Courir", {kUp}, {kRight}, {kLeftShift, kRightShift, kCapsLock}, 5},
-    {"Pas de côté à gauche", {kLeft}, {kAlt}, {}, 1},
-    {"Pas de côté à droite", {kRight}, {kAlt}, {}, 1},
+    {"Pas de c\xf4t\xe9 \xe0 gauche", {kLeft}, {kAlt}, {}, 1},
+    {"Pas de c\xf4t\xe9 \xe0 droite", {kRight}, {kAlt}, {}, 1},
     {"Se baisser", {kDown}, {kAlt}, {}, 1},
-    {"Tourner à gauche en position baissé", {kDown}, {kLeft}, {kAlt}, 1},
-    {"Tourner à droite en position baissé", {kDown}, {kRight}, {kAlt}, 1},
+    {"Tourner \xe0 gauche en position baiss\xe9", {kDown}, {kLeft}, {kAlt}, 1},
+    {"Tourner \xe0 droite en position baiss\xe9", {kDown}, {kRight}, {kAlt}, 1},
     {"Action", {kSpace}, {}, {}, 16},
-    {"Action baissée", {kAlt}, {kDown}, {kSpace}, 16},
+    {"Action baiss\xe9" "e", {kAlt}, {kDown}, {kSpace}, 16},
     {"Pousser un objet", {kUp}, {kSpace}, {}, 16},
     {"Tirer un objet", {kDown}, {kSpace}, {}, 16},
     {"Tourner un volant sur la gauche", {kLeft}, {kSpace}, {}, 16},
     {"Tourner un volant sur la droite", {kRight}, {kSpace}, {}, 16},
     {"Utiliser", {kEnter}, {}, {}, 16},
     {"Examiner", {kE}, {}, {}, 16},
-    {"Sortir/Rentrer épée", {kF3}, {}, {}, 16},
+    {"Sortir/Rentrer \xe9p\xe9" "e", {kF3}, {}, {}, 16},
     {"Ouvrir/fermer menu principal, fermer menu", {kEscape}, {}, {}, 16},
     {"Activer/desactiver pause", {kF4}, {}, {}, 16},
     {"Ouvrir/fermer menu inventaire", {kF1}, {}, {}, 16},
@@ -247,14 +247,14 @@ void CInterfaceMoteur::SetCommandeInventaireValide(uint8_t v)
 
 void CInterfaceMoteur::SaveAllCommandeState()
 {
-    Vezaziz::console << "commandes sauvées " << std::endl;
+    Vezaziz::console << "commandes sauv\xe9" "es " << std::endl;
     for (SActionKey& row : configKey)
         row.laststate = row.valide;
 }
 
 void CInterfaceMoteur::RestoreAllCommandeState()
 {
-    Vezaziz::console << "restauration des commandes sauvées" << std::endl;
+    Vezaziz::console << "restauration des commandes sauv\xe9" "es" << std::endl;
     for (SActionKey& row : configKey)
         row.valide = row.laststate;
 }

@@ -59,7 +59,7 @@ void BuildEntry(CCollisionMeshDatabase& meshes, const std::string& name, const C
         BuildMesh(record, inserted.first->second.mesh, flags);
         BuildAABBTree(record, inserted.first->second.tree, 1);
     } catch (const CException& e) {
-        console << "Mesh de collision " << name << " refusé: " << e.what() << std::endl;
+        console << "Mesh de collision " << name << " refus\xe9: " << e.what() << std::endl;
         meshes.Erase(inserted.first);
     }
 }

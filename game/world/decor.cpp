@@ -45,7 +45,7 @@ void DBLoader(basic_bfifstream& file, CBigFileManager& /*bfmgr*/, CDBDatabase& d
     }
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<std::size_t>(length)]);
     if (!buffer) {
-        console << "Erreur allocation memoire buffer fichier  " << name << " , taille demandée: " << length
+        console << "Erreur allocation memoire buffer fichier  " << name << " , taille demand\xe9" "e: " << length
                 << std::endl;
         return;
     }
@@ -92,7 +92,7 @@ void ParseLieu()
         const std::string name = SceneDatabaseName(decor.prefixeDecor, "Col_");
         basic_bfifstream file(&bfObjets3D, name.c_str(), std::ios::in | std::ios::binary);
         if (!file.good() || !file.is_open()) {
-            console << "ParseLieu: Le db du décors " << decor.nomDecor << " prefixe decor " << decor.prefixeDecor
+            console << "ParseLieu: Le db du d\xe9" "cors " << decor.nomDecor << " prefixe decor " << decor.prefixeDecor
                     << " n'existe pas" << std::endl;
             continue;
         }

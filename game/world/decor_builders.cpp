@@ -114,7 +114,7 @@ void BuildGraphPointPassage(CDBDatabase& db, CMeshDatabase& meshes, const std::s
             if (transitionName != WaypointName(target->second.name, prefixeDecor, true) &&
                 dangling.insert({nodeName, transitionName}).second)
                 console << "BuildGraphPointPassage(" << prefixeDecor << "): la connexion " << nodeName << " -> "
-                        << transitionName << " ne mène à aucun point de passage" << std::endl;
+                        << transitionName << " ne m\xe8ne \xe0 aucun point de passage" << std::endl;
         }
     }
 }

@@ -12,7 +12,7 @@ bool DecorCodeFits(const std::string& code, const char* caller)
 {
     if (code.size() < kDecorCodeSize)
         return true;
-    Vezaziz::console << caller << "(" << code << "): code de décor trop long (15 caractères au plus)" << std::endl;
+    Vezaziz::console << caller << "(" << code << "): code de d\xe9" "cor trop long (15 caract\xe8res au plus)" << std::endl;
     return false;
 }
 

@@ -80,7 +80,7 @@ CLieux::CLieux(const std::string& fileLieux)
     }
     std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<std::size_t>(length) + 1]);
     if (!text) {
-        console << "Erreur allocation memoire buffer fichier lieux, taille demandée: " << length << std::endl;
+        console << "Erreur allocation memoire buffer fichier lieux, taille demand\xe9" "e: " << length << std::endl;
         return;
     }
     if (!file.read(text.get(), length)) {

@@ -182,20 +182,20 @@ SPanoramaReadResult ReadPanoramaContainer(std::istream& in, const std::string& n
     CPictureDecoder pictures(t.hardware);
     bool loaded[6] = {};
     auto refuse = [&name](const char* what, unsigned face) {
-        console << "LoadPanorama(" << name << "): face " << kFaceSuffixes[face] << " refusée, " << what << std::endl;
+        console << "LoadPanorama(" << name << "): face " << kFaceSuffixes[face] << " refus\xe9" "e, " << what << std::endl;
     };
 
     unsigned record = 0;
     const bool headerRead = reader.Skip(kPanoramaHeaderBytes);
     if (!headerRead)
-        console << "LoadPanorama(" << name << "): fichier tronqué" << std::endl;
+        console << "LoadPanorama(" << name << "): fichier tronqu\xe9" << std::endl;
     for (; headerRead && record < 6; ++record) {
         const unsigned face = kContainerFaces[record];
         std::uint32_t frameSize = 0;
         std::uint32_t depthSize = 0;
         std::uint8_t head[kDepthChunkHeaderBytes - 4];
         if (!reader.U32(frameSize) || !reader.U32(depthSize)) {
-            refuse("fichier tronqué", face);
+            refuse("fichier tronqu\xe9", face);
             break;
         }
         if (depthSize < kDepthChunkHeaderBytes || depthSize - 4 > reader.Left() || !reader.Bytes(head, sizeof head)) {
@@ -220,15 +220,15 @@ SPanoramaReadResult ReadPanoramaContainer(std::istream& in, const std::string& n
             try {
                 std::vector<std::uint8_t> stream(streamSize);
                 if (!reader.Bytes(stream.data(), streamSize)) {
-                    refuse("fichier tronqué", face);
+                    refuse("fichier tronqu\xe9", face);
                     break;
                 }
                 if (!DecodeDepth(stream, h, *depthFace))
-                    console << "LoadPanorama(" << name << "): profondeur " << kFaceSuffixes[face] << " incomplète"
+                    console << "LoadPanorama(" << name << "): profondeur " << kFaceSuffixes[face] << " incompl\xe8te"
                             << std::endl;
                 UpdateHierarchy(*depthFace, t.hzBuffers != nullptr ? &t.hzBuffers[face] : nullptr);
             } catch (const std::bad_alloc&) {
-                refuse("mémoire insuffisante", face);
+                refuse("m\xe9moire insuffisante", face);
                 depthOk = false;
                 if (!reader.Skip(streamSize))
                     break;
@@ -250,17 +250,17 @@ SPanoramaReadResult ReadPanoramaContainer(std::istream& in, const std::string& n
             try {
                 std::vector<std::uint8_t> data(dataSize);
                 if (!reader.Bytes(data.data(), dataSize)) {
-                    refuse("fichier tronqué", face);
+                    refuse("fichier tronqu\xe9", face);
                     break;
                 }
                 const int code = pictures.Decode(data, *t.pictures[face]);
                 if (code != KVF6_OK) {
-                    console << "LoadPanorama(" << name << "): image " << kFaceSuffixes[face] << " refusée (" << code
+                    console << "LoadPanorama(" << name << "): image " << kFaceSuffixes[face] << " refus\xe9" "e (" << code
                             << ")" << std::endl;
                     pictureOk = false;
                 }
             } catch (const std::bad_alloc&) {
-                refuse("mémoire insuffisante", face);
+                refuse("m\xe9moire insuffisante", face);
                 pictureOk = false;
                 if (!reader.Skip(dataSize))
                     break;

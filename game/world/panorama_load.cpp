@@ -125,7 +125,7 @@ void LoadZB2(const char* name, CPanorama depths)
         }
         // A face that does not fit its surface is refused, not read into it.
         if (!sized) {
-            console << "LoadZB2(" << name << "): " << path << " refusé, taille " << header.iImageWidth << "x"
+            console << "LoadZB2(" << name << "): " << path << " refus\xe9, taille " << header.iImageWidth << "x"
                     << header.iImageHeight << std::endl;
             FarDepth(target, hzBuffer[face]);
             continue;
@@ -134,7 +134,7 @@ void LoadZB2(const char* name, CPanorama depths)
             work.Initialize(target.Width(), target.Height(), header.PixelFormat());
         LoadZB2Data(file, header, work);
         if (!file) {
-            console << "LoadZB2(" << name << "): " << path << " tronqué" << std::endl;
+            console << "LoadZB2(" << name << "): " << path << " tronqu\xe9" << std::endl;
             FarDepth(target, hzBuffer[face]);
             continue;
         }
@@ -170,7 +170,7 @@ void LoadTextureWarp(const char* name, CPanorama pictures)
             }
         }
         if (!read || image.Width() != target.Width() || image.Height() != target.Height()) {
-            console << "LoadTextureWarp(" << name << "): " << path << " refusé"
+            console << "LoadTextureWarp(" << name << "): " << path << " refus\xe9"
                     << (read ? ", taille" : ": ") << (read ? "" : error) << std::endl;
             BlackPicture(target);
             continue;

@@ -78,8 +78,8 @@ std::string CRechercheChemin::FindNearNodeVisible(const V3& v, const std::string
 {
     const auto coll = theCollDecorDatabase.find(decor);
     if (coll == theCollDecorDatabase.end()) {
-        console << " Il n'y a aucun mesh de collision de du décors: " << decor
-                << " pour effectuer les tests de visibilité pour la recherche de chemin !!!!!! " << std::endl;
+        console << " Il n'y a aucun mesh de collision de du d\xe9" "cors: " << decor
+                << " pour effectuer les tests de visibilit\xe9 pour la recherche de chemin !!!!!! " << std::endl;
         return FindNearNode(v, decor);
     }
     const std::string d = AsciiLower(decor);

@@ -374,7 +374,7 @@ void Cailloux(CInterfaceMoteur* Interf)
         if (IsActive(caillou) && DansUn({"t_remparts01", "t_remparts02"}, caillou)) {
             touche(" touche le rempart");
             if (Distance(soldat_plage, "t_remparts01") > 1500.0f) {
-                console << "le garde va prés du rempart" << std::endl;
+                console << "le garde va pr\xe9s du rempart" << std::endl;
                 VaVers(soldat_plage, "pp_11cmi", "Courir");
                 Interf->etat_soldat_plage = 1;
             }
@@ -410,13 +410,13 @@ void Patrouille(CInterfaceMoteur* Interf)
 {
     int32_t& etat = Interf->etat_soldat_plage;
     if (etat == 1 && !IsEnDeplacement(soldat_plage)) {
-        console << "le garde est arrivé prés du rempart et il revient" << std::endl;
+        console << "le garde est arriv\xe9 pr\xe9s du rempart et il revient" << std::endl;
         File(soldat_plage, "Garde", 1, true);
         File(soldat_plage, "Garde fin", 1, true);
         VaVers(soldat_plage, "t_retour_soldat", "Courir", 1.0f, "", true);
         etat = 2;
     } else if (etat == 2 && !IsEnDeplacement(soldat_plage)) {
-        console << "le garde est revenu a sa position de départ et il se réoriente vers le marchand"
+        console << "le garde est revenu a sa position de d\xe9part et il se r\xe9oriente vers le marchand"
                 << std::endl;
         OrientePersoEntite(soldat_plage, marchand, 20, false);
         etat = 0;
@@ -433,7 +433,7 @@ void LeSoldatSeRetourne()
 void HerosRenvoye(CInterfaceMoteur* Interf)
 {
     int32_t& etat = Interf->etat_hero;
-    if (etat == 0 && DansTrigger("t_passé_a_coté", razadori) && !Interf->porte_sac && !GetIa(razadori)) {
+    if (etat == 0 && DansTrigger("t_pass\xe9_a_cot\xe9", razadori) && !Interf->porte_sac && !GetIa(razadori)) {
         console << "on vient de passer la zone critique sans le sac" << std::endl;
         if (Interf->dans_camp == 0) {
             RunIa(razadori);
@@ -454,7 +454,7 @@ void HerosRenvoye(CInterfaceMoteur* Interf)
     switch (etat) {
     case 1:
         if (libre) {
-            console << "on a été orienté vers la sortie et on avance" << std::endl;
+            console << "on a \xe9t\xe9 orient\xe9 vers la sortie et on avance" << std::endl;
             VaVers(razadori, "pp_06cmi", "Marcher", 10.0f);
             etat = 2;
         }
@@ -487,7 +487,7 @@ void AlerteDuPorteur(CInterfaceMoteur* Interf)
 {
     if (Interf->etat_hero == 0 && Interf->porte_sac && DansTrigger("t_zone_de_risque", razadori) &&
         IsVisible(porteur, razadori) && Distance(porteur, razadori) < 1000.0f) {
-        console << "le porteur vient de nous voir nous faire passer pour un esclave et il déclenche l'alerte"
+        console << "le porteur vient de nous voir nous faire passer pour un esclave et il d\xe9" "clenche l'alerte"
                 << std::endl;
         RunIa(razadori);
         Track(porteur);
@@ -536,7 +536,7 @@ void CircuitDuPorteur(CInterfaceMoteur* Interf)
     case 2:
         if (!IsEnDeplacement(porteur)) {
             File(porteur, "Prendre", 1, false, "", "", "", Bascule(Interf->bool_porteur));
-            console << "le porteur est arrivé et il prend le sac" << std::endl;
+            console << "le porteur est arriv\xe9 et il prend le sac" << std::endl;
             etat = 3;
         }
         break;
@@ -552,7 +552,7 @@ void CircuitDuPorteur(CInterfaceMoteur* Interf)
     case 4:
         if (GetPersoAnim(porteur) == "pause sac" && Distance(porteur, "pp_01cmi") < 500.0f) {
             File(porteur, "Poser", 1, false, "", "", "", Bascule(Interf->bool_porteur));
-            console << "le porteur est arrivé a la cantine et il pose son sac" << std::endl;
+            console << "le porteur est arriv\xe9 a la cantine et il pose son sac" << std::endl;
             etat = 5;
         }
         break;

@@ -139,7 +139,7 @@ void Mikis(CInterfaceMoteur* Interf)
         break;
     case 10:
         if (Distance(razadori, mikis) < 400.0f) {
-            console << "mikis mort repéré" << std::endl;
+            console << "mikis mort rep\xe9r\xe9" << std::endl;
             Track(mikis);
             OrientePersoEntite(razadori, mikis, 20, false);
             AfficheDialogue(1, 1, 4, 1, 1, true);

@@ -22,12 +22,12 @@ struct Socle {
 };
 
 constexpr std::array<Socle, 6> kSocles = {{
-    {"t_portevents1", "Déposer qc très haut", "Déposer qc très haut"},
-    {"t_portevents02", "Déposer qc haut", "Déposer qc haut"},
-    {"t_portevents03", "Déposer qc bas", "Déposer qc bas"},
+    {"t_portevents1", "D\xe9poser qc tr\xe8s haut", "D\xe9poser qc tr\xe8s haut"},
+    {"t_portevents02", "D\xe9poser qc haut", "D\xe9poser qc haut"},
+    {"t_portevents03", "D\xe9poser qc bas", "D\xe9poser qc bas"},
     {"t_portevents04", "Prendre sol", "Prendre debout"},
-    {"t_portevents05", "Déposer qc bas", "Déposer qc bas"},
-    {"t_portevents06", "Déposer qc haut", "Déposer qc haut"},
+    {"t_portevents05", "D\xe9poser qc bas", "D\xe9poser qc bas"},
+    {"t_portevents06", "D\xe9poser qc haut", "D\xe9poser qc haut"},
 }};
 
 constexpr int kAucun = -1;

@@ -335,7 +335,7 @@ void Deguisement(CInterfaceMoteur* Interf)
     if (ActionPressee(Interf) && IsDevant(razadori, "x_cas2", 60, 0) && deguise == 0)
         PrendreSol(razadori, "x_cas2", "");
     if (deguise == 0 && PossedeObjet(razadori, "x_cas2") && !PossedePersoObjetCommande(razadori)) {
-        console << "héritias se déguise" << std::endl;
+        console << "h\xe9ritias se d\xe9guise" << std::endl;
         deguise = 1;
         FadeIn(0);
     } else if (deguise == 1 && EndFadeIn()) {

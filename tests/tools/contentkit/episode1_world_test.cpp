@@ -359,6 +359,22 @@ TEST(Episode1World, TheDicePlayersFaceEachOther)
     }
 }
 
+// A literal's text as the program holds it: the sources spell a character
+// outside ASCII as its code page 1252 escape.
+std::string Unescaped(const std::string& literal)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        if (literal.compare(i, 2, "\\x") == 0 && i + 4 <= literal.size()) {
+            bytes += static_cast<char>(std::stoi(literal.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            bytes += literal[i];
+        }
+    }
+    return bytes;
+}
+
 // A name the level code gains must join the table above: every trigger
 // and waypoint literal of the episode's files is listed in some decor.
 TEST(Episode1World, TheTableHoldsEveryNameOfTheLevelCode)
@@ -381,7 +397,7 @@ TEST(Episode1World, TheTableHoldsEveryNameOfTheLevelCode)
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
-            EXPECT_TRUE(listed.count(contentkit::ToCp1252((*m)[1].str(), file))) << file << " names " << (*m)[1].str();
+            EXPECT_TRUE(listed.count(Unescaped((*m)[1].str()))) << file << " names " << (*m)[1].str();
     }
     EXPECT_GT(files, 5);
 }
