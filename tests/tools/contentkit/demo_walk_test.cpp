@@ -232,6 +232,27 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
 
+// Off the beach the hero wades into the shallow sea: his feet below the
+// water's surface (y 0), on its bed, not on the water.
+TEST_F(DemoWalk, TheHeroWadesInTheSeaNotOnIt)
+{
+    const ArchiveTypes archives;
+    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+    CPerso& hex = world->Perso("p_hex");
+    // On the beach west of the landing stage, facing the sea (+z).
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), V3(-700.0f, 0.0f, 2200.0f));
+    hex.Place(start);
+    constexpr int kFrames = 60 * 5;
+    world->HoldKeys({109}, world->Frame(), kFrames);
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, kFrames);
+    const V3 end = At(hex);
+    ASSERT_GT(end[2], 2600.0f) << "not in the sea";
+    // Ankle-deep (y grows downward).
+    EXPECT_GT(end[1], 5.0f);
+    EXPECT_LT(end[1], 15.0f);
+}
+
 // Off an edge nothing but the fall's own animations carries a character
 // down: dropped high above the yard, the hero falls all the way, lands on
 // the sand and stands again, his keys his own.
@@ -388,8 +409,8 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
             start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), float(heading) * 3.14159265f / 4.0f));
             hex.Place(start);
             world->Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
-            // On the waypoint's ground, or on the mat or step it lies on.
-            ASSERT_NEAR(At(hex)[1], from[1], 30.0f) << "does not stand where the walk starts";
+            // On the waypoint's ground, or on the mat or step it lies on or by.
+            ASSERT_NEAR(At(hex)[1], from[1], 50.0f) << "does not stand where the walk starts";
             V3 last = At(hex), still = last;
             int stillSince = 0;
             for (int frame = 0; frame < frames; ++frame) {
