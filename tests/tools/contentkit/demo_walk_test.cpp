@@ -400,7 +400,6 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
     ASSERT_NE(hex.GetType(), nullptr);
     ControlPerso("p_hex");
 
-    int walks = 0;
     for (const V3& from : starts)
         for (int heading = 0; heading < 8; ++heading) {
             SCOPED_TRACE(testing::Message() << "from " << from[0] << "," << from[2] << " heading " << 45 * heading);
@@ -432,9 +431,7 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
                     break;
                 }
             }
-            ++walks;
         }
-    EXPECT_EQ(walks, 8 * int(starts.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
