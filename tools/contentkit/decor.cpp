@@ -182,6 +182,14 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
         if (!names.insert(name).second)
             s.Fail(name + " is given twice");
     };
+    // drawn=no: a shape that is walked on or bumped into where nothing
+    // shows, such as the edge of the ground where the picture goes on.
+    auto shown = [](const Statement& s, bool solid) {
+        const bool drawn = s.Text("drawn", "yes") == "yes";
+        if (!drawn && !solid)
+            s.Fail("a shape neither drawn nor solid is nothing");
+        return drawn;
+    };
     bool hasAmbient = false;
 
     for (const Statement& s : ReadStatements(file)) {
@@ -292,18 +300,21 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
         } else if (k == "floor" || k == "water") {
             const Vec2 a = s.Pair("from"), b = s.Pair("to");
             const float y = float(s.Number("y", 0));
-            const int m = material(s);
             const bool solid = s.Text("solid", k == "water" ? "no" : "yes") == "yes";
+            const bool drawn = shown(s, solid);
+            const int m = drawn ? material(s) : 0;
             const float x0 = float(std::min(a.x, b.x)), x1 = float(std::max(a.x, b.x));
             const float z0 = float(std::min(a.y, b.y)), z1 = float(std::max(a.y, b.y));
             d.geometry.Quad(V3(x0, y, z0), V3(x1, y, z0), V3(x1, y, z1), V3(x0, y, z1), V3(0, -1, 0), m,
-                            {V3(1, 0, 0), V3(0, 0, 1), tileOf(m)}, cell, solid);
+                            {V3(1, 0, 0), V3(0, 0, 1), drawn ? tileOf(m) : cell}, cell, solid, drawn);
             s.Done(0);
         } else if (k == "wall") {
             const Vec2 a = s.Pair("from"), b = s.Pair("to");
             const float y = float(s.Number("y", 0)), height = float(s.Number("height", 300));
             const float thickness = float(s.Number("thickness", 30));
-            const int m = material(s);
+            const bool drawn = shown(s, true);
+            const int m = drawn ? material(s) : 0;
+            const float tile = drawn ? tileOf(m) : cell;
             const V3 p(float(a.x), y, float(a.y)), q(float(b.x), y, float(b.y));
             const V3 run = q - p;
             const float length = run.Length();
@@ -312,13 +323,12 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             const V3 u = run * (1.0f / length), side(-u.iC[2], 0, u.iC[0]);
             const V3 h = side * (thickness * 0.5f), up(0, -height, 0);
             const V3 c[8] = {p - h, q - h, q + h, p + h, p - h + up, q - h + up, q + h + up, p + h + up};
-            const Mapping along{u, V3(0, 1, 0), tileOf(m)}, across{side, V3(0, 1, 0), tileOf(m)},
-                top{u, side, tileOf(m)};
-            d.geometry.Quad(c[4], c[5], c[1], c[0], side * -1.0f, m, along, cell);
-            d.geometry.Quad(c[6], c[7], c[3], c[2], side, m, {u * -1.0f, V3(0, 1, 0), tileOf(m)}, cell);
-            d.geometry.Quad(c[7], c[4], c[0], c[3], u * -1.0f, m, across, cell);
-            d.geometry.Quad(c[5], c[6], c[2], c[1], u, m, across, cell);
-            d.geometry.Quad(c[4], c[5], c[6], c[7], V3(0, -1, 0), m, top, cell);
+            const Mapping along{u, V3(0, 1, 0), tile}, across{side, V3(0, 1, 0), tile}, top{u, side, tile};
+            d.geometry.Quad(c[4], c[5], c[1], c[0], side * -1.0f, m, along, cell, true, drawn);
+            d.geometry.Quad(c[6], c[7], c[3], c[2], side, m, {u * -1.0f, V3(0, 1, 0), tile}, cell, true, drawn);
+            d.geometry.Quad(c[7], c[4], c[0], c[3], u * -1.0f, m, across, cell, true, drawn);
+            d.geometry.Quad(c[5], c[6], c[2], c[1], u, m, across, cell, true, drawn);
+            d.geometry.Quad(c[4], c[5], c[6], c[7], V3(0, -1, 0), m, top, cell, true, drawn);
             s.Done(0);
         } else if (k == "box") {
             const V3 at = ToV3(s.Triple("at")), size = ToV3(s.Triple("size"));

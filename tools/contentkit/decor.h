@@ -74,11 +74,13 @@ std::vector<std::filesystem::path> SceneryFiles(const std::filesystem::path& fil
 
 Vezaziz::CDBDatabase DecorDatabase(const Decor& decor);
 
-// The picture's bake scene; `solid` casts the shadows.
+// The picture's bake scene; `solid`, over the solid shapes that are drawn
+// (Geometry::Shadowing), casts the shadows.
 BakeScene DecorBakeScene(const Decor& decor, const RayCaster& solid);
 
 // The shadow map as the frame renderer reads it: lit texels non-zero, laid
-// out over the collision box in the collision element's local x and y.
+// out over the collision box in the collision element's local x and y;
+// `solid`, as for the bake, casts the shadows.
 Picture ShadowMap(const Decor& decor, const RayCaster& solid);
 
 // The collision element's placement: a turn that lays its local x and y

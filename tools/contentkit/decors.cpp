@@ -2,9 +2,11 @@
 // "Mesh_col\col_CODE.db", its shadow map "MapOmbre\lum_CODE.tga" and one
 // panorama "WarpZbuf\wCODEnn.kvf" per camera.
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/db_file.h"
 #include "tools/contentkit/decor.h"
+#include "tools/contentkit/decor_ground.h"
 #include "tools/contentkit/pictures.h"
 #include "tools/contentkit/units.h"
 
@@ -15,16 +17,25 @@ namespace {
 void BuildDecor(const fs::path& file, const fs::path& library, Output& out)
 {
     const Decor decor = ReadDecor(file, ReadTextureLibrary(library));
+    const RayCaster solid(decor.geometry.Solid());
+    // A decor where a character can walk off the world is refused.
+    if (const std::vector<std::string> faults = GroundFaults(decor, solid); !faults.empty()) {
+        std::string message = file.string() + ":";
+        for (const std::string& fault : faults)
+            message += "\n  " + fault;
+        throw std::runtime_error(message);
+    }
     std::ostringstream db;
     DecorDatabase(decor).Save(db);
     out.Archive("Objets3D", "Mesh_col/col_" + decor.code + ".db", db.str());
 
-    const RayCaster solid(decor.geometry.Solid());
-    const Picture map = ShadowMap(decor, solid);
+    // What is not drawn casts no shadow.
+    const RayCaster shadowing(decor.geometry.Shadowing());
+    const Picture map = ShadowMap(decor, shadowing);
     out.Archive("WarpZbuf", "MapOmbre/lum_" + decor.code + ".tga", PictureTga(map));
     Preview("lum_" + decor.code, map);
 
-    const BakeScene scene = DecorBakeScene(decor, solid);
+    const BakeScene scene = DecorBakeScene(decor, shadowing);
     Baker baker(scene);
     for (const DecorCamera& camera : decor.cameras) {
         const auto faces = baker.Panorama(camera.position);

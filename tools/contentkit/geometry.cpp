@@ -48,13 +48,25 @@ Triangle Make(V3 a, V3 b, V3 c, const V3& outward, int material, const Mapping& 
 
 void Geometry::Add(const Triangle& picture) { iPicture.push_back(picture); }
 
+std::vector<Triangle> Geometry::Shadowing() const
+{
+    std::vector<Triangle> drawn;
+    for (const Triangle& t : iSolid)
+        if (t.drawn)
+            drawn.push_back(t);
+    return drawn;
+}
+
 void Geometry::Quad(const V3& a, const V3& b, const V3& c, const V3& d, const V3& outward, int material,
-                    const Mapping& mapping, float cell, bool solid)
+                    const Mapping& mapping, float cell, bool solid, bool drawn)
 {
     if (solid) {
         iSolid.push_back(Make(a, b, c, outward, material, mapping));
         iSolid.push_back(Make(a, c, d, outward, material, mapping));
+        iSolid[iSolid.size() - 2].drawn = iSolid.back().drawn = drawn;
     }
+    if (!drawn)
+        return;
     const float lu = std::max((b - a).Length(), (c - d).Length()), lv = std::max((d - a).Length(), (c - b).Length());
     const int nu = std::max(1, int(std::ceil(lu / cell))), nv = std::max(1, int(std::ceil(lv / cell)));
     for (int i = 0; i < nu; ++i)

@@ -21,6 +21,7 @@ struct Triangle {
     V3 normal;  // the side that is seen: (p1 - p0) x (p2 - p0) points along it
     int material = 0;
     bool solid = true;  // part of a shape that is walked on or bumped into
+    bool drawn = true;  // false: a solid shape nothing shows (the edge of the walkable ground)
 };
 
 // How a face's texture lies on it: u and v along two world directions, one
@@ -34,8 +35,9 @@ class Geometry {
 public:
     // A flat quad a b c d (in order round its edge), seen from the side of
     // `outward`; `cell` bounds the size of the cells of the picture's copy.
+    // A solid quad that is not drawn is only walked on or bumped into.
     void Quad(const V3& a, const V3& b, const V3& c, const V3& d, const V3& outward, int material,
-              const Mapping& mapping, float cell, bool solid = true);
+              const Mapping& mapping, float cell, bool solid = true, bool drawn = true);
     // An axis-aligned box seen from outside; faces listed in `skip` ("-y"
     // for the bottom, "+y" ... ) are left out.
     void Box(const V3& lo, const V3& hi, int material, float tile, float cell, unsigned skipFaces = 0);
@@ -48,6 +50,8 @@ public:
 
     const std::vector<Triangle>& Picture() const { return iPicture; }
     const std::vector<Triangle>& Solid() const { return iSolid; }
+    // The solid triangles that are drawn: what casts shadows.
+    std::vector<Triangle> Shadowing() const;
 
     enum : unsigned { skipBottom = 1, skipTop = 2 };
 

@@ -270,8 +270,8 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
     out.Loose("DivHD/in0001.zon", WriteZoneFile(zones));
 
     const Decor decor = ReadDecor(room, ReadTextureLibrary(library));
-    const RayCaster solid(decor.geometry.Solid());
-    const BakeScene scene = DecorBakeScene(decor, solid);
+    const RayCaster shadowing(decor.geometry.Shadowing());
+    const BakeScene scene = DecorBakeScene(decor, shadowing);
     Baker baker(scene);
     const auto faces = baker.Panorama(decor.cameras.front().position);
     out.Archive("WarpZbuf", "WarpZbuf/" + panorama + ".kvf", PanoramaFile(faces, decor.cameras.front().position));

@@ -102,8 +102,8 @@ void BuildMovie(const fs::path& file, const fs::path& source, Output& out)
 {
     const Script m = ReadScript(file);
     const Decor decor = ReadDecor(source / "decors" / (m.decor + ".txt"), ReadTextureLibrary(source / "textures.txt"));
-    const RayCaster solid(decor.geometry.Solid());
-    const BakeScene scene = DecorBakeScene(decor, solid);
+    const RayCaster shadowing(decor.geometry.Shadowing());
+    const BakeScene scene = DecorBakeScene(decor, shadowing);
     Baker baker(scene);
     const double seconds = m.keys.back().time;
     const int frames = std::max(1, int(std::lround(seconds * m.fps)));

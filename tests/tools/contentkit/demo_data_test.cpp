@@ -22,7 +22,9 @@
 #include "media/kvf6/kvf6.h"
 #include "tests/support/fixtures.h"
 #include "tests/tools/contentkit/depth_check.h"
+#include "tools/contentkit/decor.h"
 #include "tools/contentkit/geometry.h"
+#include "tools/contentkit/textures.h"
 #include "tools/contentkit/zone_file.h"
 
 namespace {
@@ -397,13 +399,18 @@ TEST(DemoData, EachDoorLeadsToADecorOfItsPlaceThatHasTheDoorBack)
 TEST(DemoData, PanoramaDepthIsTheDecorsShapesAlongEveryRay)
 {
     ASSERT_EQ(KVF6_Init_All_16(512, 512), 512);
+    const fs::path content = test::SourcePath("content");
+    const auto library = contentkit::ReadTextureLibrary(content / "textures.txt");
     for (const Decor& d : Decors()) {
         CDBDatabase db;
         const std::string bytes = Data().Get("Objets3D", "Mesh_col\\col_" + d.code + ".db");
         Load(bytes.data(), bytes.size(), db);
+        // The shapes drawn: the unseen walls at the ground's edges are not.
+        const std::vector<contentkit::Triangle> drawn =
+            contentkit::ReadDecor(content / "decors" / (d.code + ".txt"), library).geometry.Shadowing();
         for (const std::string& camera : d.cameras) {
             const std::string name = "w" + d.code + camera.substr(1);
-            const DepthAgreement a = CheckPanoramaDepth(Data().Get("WarpZbuf", "WarpZbuf\\" + name + ".kvf"), db, d.code, camera);
+            const DepthAgreement a = CheckPanoramaDepth(Data().Get("WarpZbuf", "WarpZbuf\\" + name + ".kvf"), db, drawn, camera);
             ASSERT_GT(a.hits, 1000) << name;
             EXPECT_GT(a.close, a.hits * 95 / 100) << name << ": " << a.close << " of " << a.hits;
             EXPECT_LT(a.behind, a.hits / 100 + 1) << name << ": " << a.behind << " of " << a.hits;

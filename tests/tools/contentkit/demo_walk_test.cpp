@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/db_file.h"
 #include "engine/core/mesh_database.h"
@@ -119,9 +120,12 @@ void GoesToAWaypointByAI(test::Scenario& world, const std::string& type, const c
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
 
-class DemoWalk : public ::testing::Test {
+// The scenario harness in one decor of the demo data, loaded as the game
+// loads it: cameras, lights, placements, doors and collision; then the
+// place's waypoints.
+class DecorWalk : public ::testing::Test {
 protected:
-    void SetUp() override
+    void Enter(const std::string& code)
     {
         // Run in one process with the others, a test may leave its world
         // behind, and later tests free the types its entities point to:
@@ -136,20 +140,18 @@ protected:
         while (liste_trigger != nullptr)
             liste_trigger->Supprime(liste_trigger);
         RechercheChemin.ErasePath();
-        world = std::make_unique<test::Scenario>("decor CMI\n");
+        world = std::make_unique<test::Scenario>("decor " + code + "\n");
         for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
             if (m->IsOpen())
                 m->Close();
         OpenBigFile(bfObjets3D, "Objets3D.bf");
         OpenBigFile(bfAutomate, "Automate.bf");
-        // The decor's scene as its loading builds it: cameras, lights,
-        // placements and collision; then the place's waypoints.
         ASSERT_TRUE(Load_Mesh_Decor());
-        CDBDatabase db = SceneDatabase("CMI");
-        ASSERT_FALSE(db.instances.empty());
+        scene = SceneDatabase(code);
+        ASSERT_FALSE(scene.instances.empty());
         CMeshDatabase meshes;
-        BuildMeshDatabase(db, meshes, CMesh::collision);
-        BuildGraphPointPassage(db, meshes, "CMI");
+        BuildMeshDatabase(scene, meshes, CMesh::collision);
+        BuildGraphPointPassage(scene, meshes, code.c_str());
         world->Messages().ClearLines();
     }
     void TearDown() override
@@ -160,6 +162,14 @@ protected:
         while (liste_type != nullptr)
             liste_type->Supprime(&liste_type);
     }
+
+    std::unique_ptr<test::Scenario> world;
+    CDBDatabase scene;
+};
+
+class DemoWalk : public DecorWalk {
+protected:
+    void SetUp() override { Enter("CMI"); }
 
     // The hero, bound, in the camp and under the keys' control.
     void HeroInTheYard()
@@ -184,8 +194,6 @@ protected:
         start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi") + above);
         world->Perso("p_hex").Place(start);
     }
-
-    std::unique_ptr<test::Scenario> world;
 };
 
 TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
@@ -222,6 +230,27 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
     EXPECT_NEAR(end[1], -12.0f, 1.5f);
     for (const std::string& line : world->Messages().Lines())
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
+// Off the beach the hero wades into the shallow sea: his feet below the
+// water's surface (y 0), on its bed, not on the water.
+TEST_F(DemoWalk, TheHeroWadesInTheSeaNotOnIt)
+{
+    const ArchiveTypes archives;
+    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+    CPerso& hex = world->Perso("p_hex");
+    // On the beach west of the landing stage, facing the sea (+z).
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), V3(-700.0f, 0.0f, 2200.0f));
+    hex.Place(start);
+    constexpr int kFrames = 60 * 5;
+    world->HoldKeys({109}, world->Frame(), kFrames);
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, kFrames);
+    const V3 end = At(hex);
+    ASSERT_GT(end[2], 2600.0f) << "not in the sea";
+    // Ankle-deep (y grows downward).
+    EXPECT_GT(end[1], 5.0f);
+    EXPECT_LT(end[1], 15.0f);
 }
 
 // Off an edge nothing but the fall's own animations carries a character
@@ -306,6 +335,107 @@ TEST_F(DemoWalk, TheHeroStartsInCMIAtItsOwnPlace)
     const V3 at = hex.GetPivotPrincipal()->Translation(C3DFrame::World());
     EXPECT_LT((at - origin).Length(), 1.0f) << at[0] << "," << at[2] << " not " << origin[0] << "," << origin[2];
 }
+
+// The hero walks out from every waypoint of every decor of the demo data
+// in eight directions, for as long as it takes to cross the decor: along
+// the walls he meets, up to every edge of the ground he can reach. He never
+// sinks below the decor's lowest ground: what he can walk to is ground, or
+// closed off, or a door that takes him elsewhere.
+class DemoEdges : public DecorWalk, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { Enter(GetParam()); }
+};
+
+// An instance's world box, from its mesh turned and placed as it is.
+void WorldBox(const CDBDatabase& db, const CDBInstance& i, V3& lo, V3& hi)
+{
+    lo = V3(1e30f, 1e30f, 1e30f), hi = V3(-1e30f, -1e30f, -1e30f);
+    for (const V3& v : db.meshes.at(i.mesh).vertices) {
+        const V3 w = Transform(i.rotation, v) + i.translation;
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], w[k]);
+            hi[k] = std::max(hi[k], w[k]);
+        }
+    }
+}
+
+TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
+{
+    const std::string code = GetParam();
+    const ArchiveTypes archives;
+    // The decor's collision mesh in the world: its lowest point is the
+    // lowest ground (y grows downward), its size how long a walk across
+    // it takes.
+    ASSERT_TRUE(scene.instances.count("Col_" + code));
+    V3 lo, hi;
+    WorldBox(scene, scene.instances.at("Col_" + code), lo, hi);
+    const float lowest = hi[1];
+    // The hero walks about 130 units a second.
+    const int frames = 60 * (3 + int(std::max(hi[0] - lo[0], hi[2] - lo[2]) / 130.0f));
+
+    std::vector<V3> starts;
+    // The doors: the game sends the hero through one he stands in.
+    std::vector<std::pair<V3, V3>> doors;
+    for (const auto& [key, i] : scene.instances) {
+        if (key.find("PP_") != std::string::npos)
+            starts.push_back(i.translation);
+        if (key.rfind("S_", 0) == 0) {
+            doors.emplace_back();
+            WorldBox(scene, i, doors.back().first, doors.back().second);
+        }
+    }
+    ASSERT_FALSE(starts.empty());
+    const auto inADoor = [&doors](const V3& feet) {
+        return std::any_of(doors.begin(), doors.end(), [&feet](const std::pair<V3, V3>& d) {
+            return feet[0] >= d.first[0] && feet[0] <= d.second[0] && feet[2] >= d.first[2] &&
+                   feet[2] <= d.second[2] && feet[1] >= d.first[1] && feet[1] - 170.0f <= d.second[1];
+        });
+    };
+
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor(code);
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ASSERT_NE(hex.GetType(), nullptr);
+    ControlPerso("p_hex");
+
+    for (const V3& from : starts)
+        for (int heading = 0; heading < 8; ++heading) {
+            SCOPED_TRACE(testing::Message() << "from " << from[0] << "," << from[2] << " heading " << 45 * heading);
+            C3DFrame start;
+            start.Translation(C3DFrame::World(), from);
+            start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), float(heading) * 3.14159265f / 4.0f));
+            hex.Place(start);
+            world->Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
+            // On the waypoint's ground, or on the mat or step it lies on or by.
+            ASSERT_NEAR(At(hex)[1], from[1], 50.0f) << "does not stand where the walk starts";
+            V3 last = At(hex), still = last;
+            int stillSince = 0;
+            for (int frame = 0; frame < frames; ++frame) {
+                // The walk key, held a frame at a time so that a walk ends
+                // with it let go.
+                world->HoldKeys({109}, world->Frame());
+                world->Step([](CInterfaceMoteur*) { GerePerso(); });
+                const V3 at = At(hex);
+                if (inADoor(at))
+                    break;
+                ASSERT_LT(at[1], lowest + 5.0f) << "fell off the ground at " << last[0] << "," << last[1] << ","
+                                                << last[2] << " after " << frame << " frames";
+                last = at;
+                // Held by walls (three seconds in one place): the walk ends.
+                if ((at - still).Length() > 30.0f) {
+                    still = at;
+                    stillSince = frame;
+                } else if (frame - stillSince > 180) {
+                    break;
+                }
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
+                         ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME"));
 
 // The AI starts a walk by queueing a turn towards its first aim point, and a
 // dialogue turns its speakers the same way. From every state a demo

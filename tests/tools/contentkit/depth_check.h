@@ -1,5 +1,5 @@
 // The depth a panorama of a decor holds, against rays cast from its
-// camera into the decor's collision mesh.
+// camera into the decor's collision mesh or its drawn solid shapes.
 #pragma once
 
 #include <cmath>
@@ -37,14 +37,15 @@ inline std::vector<contentkit::Triangle> Solid(const Vezaziz::CDBDatabase& db, c
 }
 
 
-// Samples every 8th pixel of each face; the KVF6 decoder must be set up
-// for 512 x 512 faces.
-inline DepthAgreement CheckPanoramaDepth(const std::string& file, const Vezaziz::CDBDatabase& db, const std::string& code,
-                                  const std::string& camera)
+// Samples every 8th pixel of each face, against the shapes that are
+// drawn (a decor's collision mesh holds unseen walls too); the KVF6
+// decoder must be set up for 512 x 512 faces.
+inline DepthAgreement CheckPanoramaDepth(const std::string& file, const Vezaziz::CDBDatabase& db,
+                                         const std::vector<contentkit::Triangle>& drawn, const std::string& camera)
 {
     using namespace Vezaziz;
     using V3 = CT3DVector<float>;
-    const contentkit::RayCaster solid(Solid(db, code));
+    const contentkit::RayCaster solid(drawn);
     CSystemMemorySurface pictures[6], depths[6];
     SPanoramaTargets targets;
     for (unsigned f = 0; f < 6; ++f) {

@@ -237,7 +237,9 @@ bool Inside(const V3& p, const V3& lo, const V3& hi)
 // Each door of these decors has its way back in the decor it leads to; a
 // teleport door's arrival point stands on the ground of its own decor and
 // outside the doors there, facing away from its door, so that nobody is
-// sent straight back nor walks back in at his first step.
+// sent straight back nor walks back in at his first step. A plain door
+// leaves one where he stands: on the ground of the decor it leads to,
+// outside the door back, which lies behind him.
 TEST(Episode1World, DoorsLeadBothWaysOntoGround)
 {
     int doors = 0;
@@ -252,8 +254,19 @@ TEST(Episode1World, DoorsLeadBothWaysOntoGround)
             const bool teleport = b.db.instances.count("A_" + key.substr(2)) != 0;
             ASSERT_TRUE(other.db.instances.count(back)) << key << " has no way back " << back;
             EXPECT_EQ(teleport, other.db.instances.count("A_" + back.substr(2)) != 0) << key << " and " << back;
-            if (!teleport)
+            if (!teleport) {
+                V3 lo, hi, backLo, backHi;
+                Box(b.db, door, lo, hi);
+                Box(other.db, other.db.instances.at(back), backLo, backHi);
+                for (const float x : {lo.iC[0] + 30.0f, 0.5f * (lo.iC[0] + hi.iC[0]), hi.iC[0] - 30.0f})
+                    for (const float z : {lo.iC[2], 0.5f * (lo.iC[2] + hi.iC[2]), hi.iC[2]}) {
+                        const V3 at(x, hi.iC[1], z);
+                        EXPECT_TRUE(Standable(key.substr(5, 3), at)) << key << " at " << x << "," << z;
+                        EXPECT_FALSE(x > backLo.iC[0] && x < backHi.iC[0] && z > backLo.iC[2] && z < backHi.iC[2])
+                            << key << " at " << x << "," << z << " lies in " << back;
+                    }
                 continue;
+            }
             // Where one arrives through the door of the other decor.
             const CDBInstance& arrival = b.db.instances.at("A_" + key.substr(2));
             const V3 at = door.translation + arrival.translation;

@@ -94,7 +94,7 @@ TEST(ContentKit, PanoramaDepthIsTheShapesAlongEveryRay)
     Vezaziz::CDBDatabase database;
     Vezaziz::Load(db.data(), db.size(), database);
     ASSERT_EQ(KVF6_Init_All_16(512, 512), 512);
-    const DepthAgreement a = CheckPanoramaDepth(std::string(panorama.begin(), panorama.end()), database, "TST", "C01");
+    const DepthAgreement a = CheckPanoramaDepth(std::string(panorama.begin(), panorama.end()), database, Solid(database, "TST"), "C01");
     EXPECT_GT(a.hits, 2000);
     EXPECT_GT(a.close, a.hits * 95 / 100) << a.close << " of " << a.hits;
     EXPECT_LT(a.behind, a.hits / 100 + 1) << a.behind << " of " << a.hits;
