@@ -1,4 +1,4 @@
-// The demo data's white screen fades as the level code uses them: a fade-in
+// The demo data's four screen fades as the level code uses them: a fade-in
 // covers the picture, the scene is cut behind the plate, and the fade-out
 // of the same colour uncovers it. Played on the plate model and the scripts
 // the kit built, through the game's effect runtime.
@@ -67,7 +67,7 @@ protected:
     host::ScopedTimeSource iInstalled{iClock};
 };
 
-TEST_F(DemoFades, AWhiteFadeInCoversThePictureAndAWhiteFadeOutUncoversIt)
+TEST_F(DemoFades, AFadeInCoversThePictureAndAFadeOutUncoversIt)
 {
     const struct {
         const char* name;
@@ -75,6 +75,8 @@ TEST_F(DemoFades, AWhiteFadeInCoversThePictureAndAWhiteFadeOutUncoversIt)
     } kFades[] = {
         {"fondu_in_blanc", true},
         {"fondu_out_blanc", false},
+        {"fondu_in_noir", true},
+        {"fondu_out_noir", false},
     };
     for (const auto& fade : kFades) {
         const std::vector<float> cover = Play(fade.name);
