@@ -1,9 +1,9 @@
 // The 2-D interface pictures of "BankSpr\" from content/interface/
 // interface.txt: sprite banks drawn by recipe and encoded with the sprite
 // creation routines (the pointer, the text frames, the inventory bag, the
-// subject medallion and its quill, the dialog box, the game-over banner),
-// the plate textures, and the dialog box's hit mask, which the game reads
-// from disk.
+// subject medallion with the plate of the subjects' titles (plate=) and
+// its quill, the dialog box, the game-over banner), the plate textures,
+// and the dialog box's hit mask, which the game reads from disk.
 #include <cmath>
 #include <cstring>
 #include <stdexcept>

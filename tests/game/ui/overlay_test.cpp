@@ -1,5 +1,5 @@
 // The overlay over the game picture: the pick-up flight on the virtual
-// clock, the subject medallion's slide and keys, the dialogue plate's
+// clock, the subject medallion's slide, keys and plate, the dialogue plate's
 // measure, the layouts per resolution, the pause and game-over banners,
 // and the dialog box.
 #include <algorithm>
