@@ -358,7 +358,10 @@ void GameLoadSave_DisplayList()
             I3dText_Draw(*Interface3D_GetText(kPendingText), kPendingTextX, kPendingTextY, true);
         ++LastRenderBeforeLoad;
     }
-    if (const long id = ModeButton(LoadSave_Mode); id != 0) {
+    // The mode's caption goes with the list. While a confirmation box hides
+    // the list, its question already names the mode, and its three texts
+    // need the three dark frames a pass has.
+    if (const long id = ModeButton(LoadSave_Mode); id != 0 && displayLoadSaveList != 0) {
         if (PageMenu_Element* button = PageMenu::FindElementByIdTexte(id)) {
             button->SetClickable(true);
             DrawElementText(button, EveryZone());

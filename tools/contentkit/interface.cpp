@@ -1,9 +1,9 @@
 // The 2-D interface pictures of "BankSpr\" from content/interface/
 // interface.txt: sprite banks drawn by recipe and encoded with the sprite
 // creation routines (the pointer, the text frames, the inventory bag, the
-// subject medallion and its quill, the dialog box, the game-over banner),
-// the plate textures, and the dialog box's hit mask, which the game reads
-// from disk.
+// subject medallion with the plate of the subjects' titles (plate=) and
+// its quill, the dialog box, the game-over banner), the plate textures,
+// and the dialog box's hit mask, which the game reads from disk.
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -162,14 +162,21 @@ std::vector<Sprite> Bag(int width, const Vec3& colour)
     return bank;
 }
 
-// The subject medallion and the thirty pictures of its quill writing.
-std::vector<Sprite> Subjects(int width, const Vec3& colour)
+// The subject medallion, with the plate the subjects' titles are written on,
+// and the thirty pictures of its quill writing. The titles are dark and the
+// chosen one mid grey: the plate is light. It lies under the list's
+// rectangle (25, 118 to 186, 293 at 640 pixels wide, in proportion at the
+// other widths) with a margin round it.
+std::vector<Sprite> Subjects(int width, const Vec3& colour, const Vec3& plate)
 {
     const int height = HeightOf(width);
     const float k = float(width) / 640.0f;
     const float cx = 80 * k, cy = float(height) - 80 * k, r = 70 * k;
     std::vector<Sprite> bank;
     Sprite medal = Clear(width, height);
+    const float x0 = 25 * k - 12 * k, y0 = 118 * k - 12 * k, x1 = 186 * k + 12 * k, y1 = 293 * k + 12 * k;
+    Draw(medal, Rect(x0, y0, x1, y1, 10 * k), colour);
+    Draw(medal, Rect(x0 + 4 * k, y0 + 4 * k, x1 - 4 * k, y1 - 4 * k, 7 * k), plate);
     Draw(medal, Disc(cx, cy, r), Scale(colour, 0.7));
     Draw(medal, Ring(cx, cy, r * 0.9f, 6 * k), Scale(colour, 1.3));
     Draw(medal, Disc(cx, cy, r * 0.55f), Scale(colour, 0.45));
@@ -267,9 +274,10 @@ void BuildInterface(const fs::path& file, Output& out)
                         s.Fail("widths are 640, 800 and 1024");
                     char bankName[128];
                     std::snprintf(bankName, sizeof bankName, name.c_str(), width);
-                    const std::vector<Sprite> sprites = kind == "bag"        ? Bag(width, colour)
-                                                        : kind == "subjects" ? Subjects(width, colour)
-                                                                             : DialogBox(width, colour);
+                    const std::vector<Sprite> sprites =
+                        kind == "bag"        ? Bag(width, colour)
+                        : kind == "subjects" ? Subjects(width, colour, s.Colour("plate", Vec3{248, 242, 228}))
+                                             : DialogBox(width, colour);
                     out.Archive("Divers", std::string("BankSpr/") + bankName, Bank(sprites));
                 }
             } else {

@@ -1,8 +1,12 @@
 // The overlay over the game picture: the pick-up flight on the virtual
-// clock, the subject medallion's slide and keys, the dialogue plate's
+// clock, the subject medallion's slide, keys and plate, the dialogue plate's
 // measure, the layouts per resolution, the pause and game-over banners,
 // and the dialog box.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/surface_lock.h"
@@ -224,6 +228,79 @@ TEST_F(Overlay, TheMedallionSlidesOutWhenTheListCloses)
     EXPECT_EQ(hauteur_medaillon, -493) << "the last frame of the slide shows its end";
     GereSujetInterface();
     EXPECT_EQ(hauteur_medaillon, 0);
+}
+
+// The relative luminance of a screen pixel (5-6-5), and the contrast of two.
+double Luminance(std::uint16_t p)
+{
+    const double c[3] = {((p >> 11) & 31) / 31.0, ((p >> 5) & 63) / 63.0, (p & 31) / 31.0};
+    double l[3];
+    for (int i = 0; i < 3; ++i)
+        l[i] = c[i] <= 0.03928 ? c[i] / 12.92 : std::pow((c[i] + 0.055) / 1.055, 2.4);
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+double Contrast(std::uint16_t a, std::uint16_t b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The subject list at rest over a light wall and over a dark one: its
+// plate hides whatever is behind it, and every title, the chosen one's
+// lighter colour too, stands out of it.
+TEST_F(Overlay, TheSubjectsStandOnTheirPlateOverAnyWall)
+{
+    for (const auto& [w, h] : {std::pair{640u, 480u}, std::pair{800u, 600u}, std::pair{1024u, 768u}}) {
+        SCOPED_TRACE(w);
+        Open(w, h);
+        StartInterfaceJeu();
+        HeroWith({});
+        auto texts = CDialogue::FromText("[1.1.1.1.1]\r\n[0.P_AON] Le camp des soldats\r\n[1.p_hex] Oui.\r\n"
+                                         "[1.1.1.1.2]\r\n[0.P_PER] La route du port\r\n[1.p_hex] Non.\r\n",
+                                         "dialogue.txt");
+        pClassDialogue = texts.get();
+        ASSERT_TRUE(texts->RechercheSujet(1, 1, 1, 1, 0));
+        const auto sujets = texts->liste_sujet;
+        texts->Num_sujet_select = 1;
+        InterfaceMoteur.Mode(CInterfaceMoteur::kModeJeu | CInterfaceMoteur::kModeSujet);
+        const RECT r = CInterfaceJeu::pInterface->RectSujet();
+        // The subject rectangle drawn over a wall of that colour.
+        const auto list = [&](std::uint16_t wall) {
+            {
+                Vezaziz::CSurfaceLockScope lock(Screen(), Vezaziz::CSurface::locked);
+                for (unsigned y = 0; y < h; ++y)
+                    for (unsigned x = 0; x < w; ++x)
+                        static_cast<std::uint16_t*>(Screen().Pointer())[y * Screen().Pitch() + x] = wall;
+            }
+            DrawFrame();
+            Vezaziz::CSurfaceLockScope lock(Screen(), Vezaziz::CSurface::read);
+            std::vector<std::uint16_t> pixels;
+            for (LONG y = r.top; y < r.bottom; ++y)
+                for (LONG x = r.left; x < r.right; ++x)
+                    pixels.push_back(static_cast<const std::uint16_t*>(Screen().Pointer())[y * Screen().Pitch() + x]);
+            return pixels;
+        };
+        const std::uint16_t light = drawscene::Rgb565(232, 226, 214), dark = drawscene::Rgb565(24, 22, 20);
+        const std::vector<std::uint16_t> titled = list(light);
+        EXPECT_EQ(titled, list(dark)) << "the wall shows through the list";
+        texts->liste_sujet.clear();
+        const std::vector<std::uint16_t> bare = list(light);
+        texts->liste_sujet = sujets;
+        // Each title's strongest letter against what is there without it.
+        const LONG line = (r.bottom - r.top) / 8, width = r.right - r.left;
+        for (LONG n = 0; n < 2; ++n) {
+            double most = 1.0;
+            for (LONG y = n * line; y < (n + 1) * line; ++y)
+                for (LONG x = 0; x < width; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y * width + x);
+                    most = std::max(most, Contrast(titled[i], bare[i]));
+                }
+            EXPECT_GE(most, n == 1 ? 3.0 : 7.0) << (n == 1 ? "the chosen title" : "a title");
+        }
+        EndInterfaceJeu();
+        pClassDialogue = nullptr;
+        InterfaceTest::TearDown();
+    }
 }
 
 TEST_F(Overlay, ThePlateStepAdvancesTheLineAndMeasuresItsText)

@@ -12,6 +12,7 @@
 
 #include "engine/render/geometry_screen.h"
 #include "engine/render/tga.h"
+#include "game/ui/menu_text.h"
 #include "game/ui/menu_zones.h"
 #include "game/world/game_camera.h"
 
@@ -214,6 +215,58 @@ TEST_F(MenuTest, TheSavePageListsTheSlotsAndDeletesOne)
     // Without a game in progress the save button does nothing.
     FnAct_SaveGame();
     EXPECT_EQ(displayLoadSaveList, 0);
+}
+
+// At each screen width and in every language the list's labels, a used
+// slot's and an empty one's with two-digit numbers, take the pointer from
+// their first letter to their last.
+TEST_F(MenuTest, EverySlotLabelTakesThePointerOverAllItsLetters)
+{
+    const std::vector<std::uint8_t> whole = FileBytes(test::FixturePath("fuzz/saved_game/world.sav"));
+    test::WriteFile(Dir()->path() / "Save" / "SaveGame28.sav", std::string(whole.begin(), whole.end()));
+    ASSERT_GT(LanguageTotalNumber, 0);
+    for (const unsigned width : {640u, 800u, 1024u}) {
+        while (xSize < width)
+            FnAct_ResolutionUp();
+        ASSERT_EQ(xSize, width);
+        GoTo(201);
+        ASSERT_TRUE(Settle());
+        const float scale = static_cast<float>(width) / 640.0f;
+        for (long language = 0; language < LanguageTotalNumber; ++language) {
+            SCOPED_TRACE(std::to_string(width) + " " + textLanguage);
+            FnAct_LoadGame();
+            ASSERT_EQ(displayLoadSaveList, 1);
+            idx_topList = kSaveSlots - kVisibleSlots;
+            for (long k = 0; k < kVisibleSlots; ++k) {
+                const long slot = idx_topList + k;
+                const std::string& label = SaveGameList[slot].name;
+                // Where the list writes it: centred in its rectangle, which
+                // is its measure scaled to the screen and a margin.
+                ST_Rectangle r;
+                ASSERT_TRUE(I3dText_BeginDraw());
+                I3dText_SetFont(4);
+                I3dText_SetJustification(kTextVCentre);
+                I3dText_GetRectangle(label.c_str(), 104, 125 + 20 * k, r, true);
+                I3dText_EndDraw();
+                const int letters = static_cast<int>(static_cast<float>(r.larg - 10) / scale);
+                const int left = r.x + (r.larg - letters) / 2;
+                const int y = static_cast<int>((125.0f + 20.0f * static_cast<float>(k)) * scale);
+                for (const int x : {left + 1, left + letters - 2}) {
+                    Move({x, y});
+                    Frames(2);
+                    EXPECT_EQ(idx_savegame_selected, slot) << label << " at x " << x;
+                }
+            }
+            Key("escape");
+            idx_topList = 0;
+            FnAct_LangUp();
+        }
+        while (I3dLangue_GetCurrent() > 0)
+            FnAct_LangDown();
+    }
+    while (xSize > 640)
+        FnAct_ResolutionDown();
+    fs::remove(Dir()->path() / "Save" / "SaveGame28.sav");
 }
 
 TEST_F(MenuTest, AScreenshotIsASmall16BitPictureTopRowFirst)

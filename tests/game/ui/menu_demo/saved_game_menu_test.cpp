@@ -7,6 +7,7 @@
 
 #include "game/entities/effects.h"
 #include "game/scenario/story_startup.h"
+#include "game/ui/menu_text.h"
 #include "game/ui/saved_game_check.h"
 #include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
@@ -127,6 +128,49 @@ TEST_F(SavedGameFromTheMenu, ASaveFromTheSavePageLoadsBackFromTheLoadPage)
         if (text.find(".eff Fichier script introuvable") == std::string::npos)
             boxes.push_back(text);
     EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// Loading over a running game asks first, over the slot's picture: each
+// text of the question stands on its dark frame, and none is dropped.
+TEST_F(SavedGameFromTheMenu, TheLoadQuestionHasAFrameBehindEachOfItsTexts)
+{
+    StartGame();
+    OpenMenu();
+    FnAct_SaveGame();
+    ClickSlot(4);
+    if (ConfirmationBox.IsStarted())
+        Key("enter");
+    ASSERT_TRUE(Closes());
+    OpenMenu();
+    FnAct_LoadGame();
+    ClickSlot(4);
+    ASSERT_TRUE(ConfirmationBox.IsStarted());
+    const std::size_t before = LogText().size();
+    Frames(3);
+    EXPECT_EQ(LogText().find("DarkRect_Add() : Rect_to_draw[] FULL", before), std::string::npos);
+
+    // The frames one measuring pass records: the question's, the yes's and
+    // the no's, each round the point its text is centred on.
+    ASSERT_TRUE(I3dText_BeginDraw());
+    Interface3D_DrawAllText(false);
+    I3dText_EndDraw();
+    std::vector<ST_Rectangle> frames;
+    for (const ST_Rectangle& r : Rect_to_draw)
+        if (r.larg != 0)
+            frames.push_back(r);
+    DarkRect_Clear();
+    I3dText_SetDrawingPass(true);
+    ASSERT_EQ(frames.size(), 3u);
+    const int lines[] = {200, 250, 280};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_LT(frames[i].x, 320) << i;
+        EXPECT_GT(frames[i].x + frames[i].larg, 320) << i;
+        EXPECT_LE(frames[i].y, lines[i]) << i;
+        EXPECT_GT(frames[i].y + frames[i].haut, lines[i]) << i;
+    }
+    Key("escape");
+    Frame();
+    EXPECT_FALSE(ConfirmationBox.IsStarted());
 }
 
 // A dialogue or a level script had taken commands away when the player

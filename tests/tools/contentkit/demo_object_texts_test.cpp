@@ -1,0 +1,84 @@
+// The bag's texts of the demo data: every object the hero can carry in
+// mission 1 has a name and a description in each language, read as the
+// inventory reads them (dialogue n of "Objets.txt": line 1 the object's
+// type, 2 its name, 3 its description).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "game/common/dialogue.h"
+#include "media/bigfile/bigfile_manager.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The types of what mission 1 puts in the hero's bag, from the level code:
+// given at the start or by the chapter menu, picked up, handed over or
+// taken into the hand.
+const char* const kCarried[] = {
+    // Episode 1: the sword and the seal of the start, the gems he pays
+    // with, the stones of the camp, the merchant's purse, the pass, the
+    // bottle, the disguise's helmet, the trident, the bucket and the
+    // roof's stone of the prison, the handcuffs, and what the chapter menu
+    // hands over for later episodes.
+    "x_epe", "x_sce", "o_ppr", "o_cai", "x_bdm", "x_lpa", "x_bou", "o_cas", "x_tri", "o_sea", "o_prr", "x_men",
+    "go4", "x_ret", "x_flu",
+    // Episode 2: Hakeus's cup and diamond, the petal, the fresco's twelve
+    // pieces and the six statuettes.
+    "o_coh", "x_dia", "petale_main", "x_mo1", "x_mo2", "x_mo3", "x_mo4", "x_mo5", "x_mo6", "x_mo7", "x_mo8", "x_mo9",
+    "x_mo10", "x_mo11", "x_mo12", "x_sv1", "x_sv2", "x_sv3", "x_sv4", "x_sv5", "x_sv6"};
+
+// Name and description by type, from the built "Objets.txt" of a language.
+std::map<std::string, std::pair<std::string, std::string>> ObjectTexts(const std::string& language)
+{
+    CBigFileManager archive(16);
+    archive.Initialize(VORNBF_VERSION);
+    std::map<std::string, std::pair<std::string, std::string>> texts;
+    if (archive.Open("BigFile\\Dialogue.bf") != 1)
+        return texts;
+    CDialogue objets(archive, "Dialogue\\" + language + "\\Objets.txt", "Objets.txt");
+    for (int n = 1; n <= 255; ++n) {
+        const char* type = GetReplique(1, 1, 1, 1, static_cast<unsigned char>(n), 1, &objets);
+        if (type == nullptr)
+            break;
+        const char* name = GetReplique(1, 1, 1, 1, static_cast<unsigned char>(n), 2, &objets);
+        const char* description = GetReplique(1, 1, 1, 1, static_cast<unsigned char>(n), 3, &objets);
+        texts[type] = {name != nullptr ? name : "", description != nullptr ? description : ""};
+    }
+    return texts;
+}
+
+TEST(DemoObjectTexts, EveryObjectTheHeroCarriesIsNamedInEveryLanguage)
+{
+    std::set<std::string> languages;
+    for (const auto& entry : fs::directory_iterator(test::SourcePath("content/texts")))
+        if (entry.is_directory())
+            languages.insert(entry.path().filename().string());
+    ASSERT_FALSE(languages.empty());
+    std::set<std::string> named;
+    for (const std::string& language : languages) {
+        const auto texts = ObjectTexts(language);
+        ASSERT_FALSE(texts.empty()) << language;
+        for (const char* type : kCarried) {
+            const auto it = texts.find(type);
+            ASSERT_NE(it, texts.end()) << type << " has no name in " << language;
+            EXPECT_FALSE(it->second.first.empty()) << type << " in " << language;
+            EXPECT_FALSE(it->second.second.empty()) << type << " in " << language;
+        }
+        // One object shows a name in one language and none in another.
+        std::set<std::string> types;
+        for (const auto& [type, text] : texts)
+            types.insert(type);
+        if (named.empty())
+            named = types;
+        EXPECT_EQ(types, named) << language;
+    }
+}
+
+} // namespace
