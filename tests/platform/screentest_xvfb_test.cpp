@@ -164,7 +164,8 @@ protected:
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         iXvfb = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                     "-noreset"},
             std::vector<std::string>{}, (iDir / "xvfb.log").string(), fds[1]);
         close(fds[1]);
         ASSERT_TRUE(iXvfb->Started());
@@ -175,6 +176,15 @@ protected:
         close(fds[0]);
         ASSERT_FALSE(number.empty()) << Slurp((iDir / "xvfb.log").string());
         iDisplay = ":" + number;
+        // The server names its display before every client is let in on a
+        // loaded machine: the program under test starts once one is.
+        bool ready = false;
+        for (int i = 0; i < 200 && !ready; ++i) {
+            ready = test::Run("DISPLAY=" + iDisplay + " xdotool getdisplaygeometry >/dev/null 2>&1").exitCode == 0;
+            if (!ready)
+                std::this_thread::sleep_for(50ms);
+        }
+        ASSERT_TRUE(ready) << Slurp((iDir / "xvfb.log").string());
     }
 
     std::unique_ptr<Child> StartScreentest()
