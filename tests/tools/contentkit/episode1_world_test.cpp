@@ -19,6 +19,7 @@
 #include "game/world/decor_builders.h"
 #include "media/bigfile/bigfile_manager.h"
 #include "tests/support/fixtures.h"
+#include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor.h"
 #include "tools/contentkit/text_files.h"
 #include "tools/contentkit/textures.h"
@@ -28,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Vezaziz;
 using V3 = CT3DVector<float>;
+using test::Standable;
+using test::StandsLevel;
 
 const fs::path& SourceRoot()
 {
@@ -156,53 +159,6 @@ TEST(Episode1World, EveryNameTheLevelCodeUsesIsInItsDecor)
         for (const std::string& p : n.placed)
             EXPECT_TRUE(b.placed.count(p)) << p << " does not start here";
     }
-}
-
-// The decor's shapes as the kit reads them from its source.
-const contentkit::RayCaster& Solid(const std::string& code)
-{
-    static std::map<std::string, std::unique_ptr<contentkit::RayCaster>> solids;
-    auto& solid = solids[code];
-    if (!solid) {
-        const contentkit::Decor d = contentkit::ReadDecor(SourceRoot() / "content" / "decors" / (code + ".txt"),
-                                                          contentkit::ReadTextureLibrary(SourceRoot() / "content" / "textures.txt"));
-        solid = std::make_unique<contentkit::RayCaster>(d.geometry.Solid());
-    }
-    return *solid;
-}
-
-// Whether one stands at `at` (x and z, feet at y): ground facing up just
-// under the feet, and nothing solid from the feet to a head 170 above.
-bool Standable(const std::string& code, const V3& at)
-{
-    const contentkit::RayCaster& solid = Solid(code);
-    float t = 0;
-    int triangle = 0;
-    const V3 knee(at.iC[0], at.iC[1] - 40.0f, at.iC[2]);
-    if (!solid.Cast(knee, V3(0, 1, 0), 0.0f, 80.0f, t, triangle) || solid.At(triangle).normal.iC[1] >= 0)
-        return false;
-    const V3 feet(at.iC[0], knee.iC[1] + t - 1.0f, at.iC[2]);
-    return !solid.Blocked(feet, feet + V3(0, -170.0f, 0));
-}
-
-// Whether a figure put at `at` stands on level ground there, its feet on
-// it all round within `radius`: one put across the edge of a step finds no
-// ground under him and falls.
-bool StandsLevel(const std::string& code, const V3& at, float radius = 30.0f)
-{
-    const contentkit::RayCaster& solid = Solid(code);
-    float lo = 1e30f, hi = -1e30f;
-    for (const V3& d : {V3(0, 0, 0), V3(radius, 0, 0), V3(-radius, 0, 0), V3(0, 0, radius), V3(0, 0, -radius)}) {
-        const V3 p = at + d;
-        float t = 0;
-        int triangle = 0;
-        const V3 knee(p.iC[0], p.iC[1] - 40.0f, p.iC[2]);
-        if (!solid.Cast(knee, V3(0, 1, 0), 0.0f, 80.0f, t, triangle))
-            return false;
-        lo = std::min(lo, knee.iC[1] + t);
-        hi = std::max(hi, knee.iC[1] + t);
-    }
-    return Standable(code, at) && hi - lo < 5.0f;
 }
 
 // A volume's world box from its instance and mesh.

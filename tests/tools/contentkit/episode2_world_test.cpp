@@ -3,7 +3,8 @@
 // automaton state and command, effect, sound, music, dialogue and
 // cinematic that the episode's level code names (the list in
 // tests/fixtures/contentkit/episode2_names.txt) is in the built data,
-// under the name the game looks it up by.
+// under the name the game looks it up by; and the people its decors put
+// somewhere stand clear of their shapes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/core/db_file.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/decor_shapes.h"
 
 namespace {
 
@@ -118,6 +120,19 @@ TEST(Episode2World, ANameTheDataLacksIsFound)
                             {"frame", "ile_eole", "mainD"},
                             {"cinematic", "", "vision_z"}},
                            Missing);
+}
+
+// Everyone the episode's decors put somewhere stands on their ground clear
+// of their shapes: Hakeus put inside a seat as high as he squats lay down
+// to die inside it, where no camera saw him.
+TEST(Episode2World, PeopleStartClearOfTheShapes)
+{
+    for (const char* code : {"MON", "MAH", "TME"}) {
+        SCOPED_TRACE(code);
+        for (const contentkit::DecorPlacement& p : test::SourceDecor(code).placements)
+            if (p.name.rfind("p_", 0) == 0)
+                EXPECT_TRUE(test::Standable(code, p.position)) << p.name << " starts in a shape or off the ground";
+    }
 }
 
 } // namespace

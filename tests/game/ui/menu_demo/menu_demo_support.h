@@ -14,6 +14,7 @@
 #include "engine/core/pixel_format.h"
 #include "game/common/archives.h"
 #include "game/common/device_choice.h"
+#include "game/common/fonts.h"
 #include "game/common/log.h"
 #include "game/common/parser.h"
 #include "game/common/shell_globals.h"
@@ -124,6 +125,11 @@ public:
         if (Interface3D_IsStarted())
             Interface3D_Stop();
         Interface3D_ClearOnce();
+        // The fonts were registered from this suite's folder, which goes
+        // below: left registered, the next suite's fonts would be looked
+        // for in files that no longer exist, and its texts drawn in the
+        // fallback face.
+        FreeFontes();
         delete pCMusique;
         pCMusique = nullptr;
         delete SoundGame;

@@ -111,6 +111,29 @@ TEST_F(MenuTest, TheHoveredButtonAndItsTextAreTheGolden)
     EXPECT_EQ(std::string(expected.begin(), expected.end()), picture);
 }
 
+// A player who tries 800 x 600 and goes back to 640 x 480 sees the menu's
+// texts as before.
+TEST_F(MenuTest, TheHoveredTextIsDrawnAsBeforeAfterA800By600ScreenAndBack)
+{
+    Move(kSaveButton);
+    Frames(3);
+    const std::string before = HoverCrop();
+    GoTo(601);
+    ASSERT_TRUE(Settle());
+    FnAct_ResolutionUp();
+    ASSERT_EQ(xSize, 800u);
+    Frames(3);
+    FnAct_ResolutionDown();
+    ASSERT_EQ(xSize, 640u);
+    GoTo(101);
+    ASSERT_TRUE(Settle());
+    Move({10, 470});
+    Frames(2);
+    Move(kSaveButton);
+    Frames(3);
+    EXPECT_TRUE(HoverCrop() == before) << "the hovered button's text changed";
+}
+
 TEST_F(MenuTest, AClickOnTheSaveButtonTurnsTheCameraToThePage)
 {
     Click(kSaveButton);
