@@ -13,6 +13,7 @@
 #include "game/common/fonts.h"
 #include "game/common/shell_globals.h"
 #include "game/state/interface_moteur.h"
+#include "game/ui/interface_instance.h"
 #include "game/ui/interface_report.h"
 #include "media/sprites/spr_wrappers.h"
 #include "media/text/surface_dc.h"
@@ -57,23 +58,9 @@ void FillSprEcr(SPR_ECR& ecr, CSurface& surface)
 
 // ---- Entry points ----
 
-void CDialogBox::Create(unsigned char type, int num_txt, CT2DVector<float> pos)
-{
-    if (pInterface != nullptr) {
-        InterfaceError("CDialogBox::Create: Interface d\xe9j\xe0 cr\xe9\xe9" "e !");
-        return;
-    }
-    new CDialogBox(type, num_txt, pos);
-}
+void CDialogBox::Create(unsigned char type, int num_txt, CT2DVector<float> pos) { CreateInterfaceOnce(pInterface, "CDialogBox", type, num_txt, pos); }
 
-void CDialogBox::Release()
-{
-    if (pInterface == nullptr) {
-        InterfaceError("CDialogBox::Release: Aucune interface cr\xe9\xe9" "e !");
-        return;
-    }
-    delete pInterface;
-}
+void CDialogBox::Release() { ReleaseInterfaceOnce(pInterface, "CDialogBox"); }
 
 bool CDialogBox::DrawDialogBox(CSurface& surface)
 {

@@ -15,6 +15,7 @@
 #include "game/entities/texture_map.h"
 #include "game/state/interface_moteur.h"
 #include "game/ui/interface_dispatcher.h"
+#include "game/ui/interface_instance.h"
 #include "game/ui/interface_report.h"
 #include "media/bigfile/bf_stream.h"
 #include "media/sprites/spr_wrappers.h"
@@ -82,23 +83,9 @@ RECT Scaled(const CT2DVector<int>& p, unsigned width, unsigned height)
 
 // ---- Life ----
 
-void CInterfaceJeu::Create()
-{
-    if (pInterface != nullptr) {
-        InterfaceError("CInterfaceJeu::Create: Interface d\xe9j\xe0 cr\xe9\xe9" "e !");
-        return;
-    }
-    new CInterfaceJeu;
-}
+void CInterfaceJeu::Create() { CreateInterfaceOnce(pInterface, "CInterfaceJeu"); }
 
-void CInterfaceJeu::Release()
-{
-    if (pInterface == nullptr) {
-        InterfaceError("CInterfaceJeu::Release: Aucune interface cr\xe9\xe9" "e !");
-        return;
-    }
-    delete pInterface;
-}
+void CInterfaceJeu::Release() { ReleaseInterfaceOnce(pInterface, "CInterfaceJeu"); }
 
 CInterfaceJeu::CInterfaceJeu()
 {

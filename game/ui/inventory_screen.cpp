@@ -15,6 +15,7 @@
 #include "game/entities/objet.h"
 #include "game/scenario/script_music.h"
 #include "game/state/interface_moteur.h"
+#include "game/ui/interface_instance.h"
 #include "game/ui/interface_report.h"
 #include "game/ui/inventaire3d.h"
 #include "media/sprites/spr_wrappers.h"
@@ -90,23 +91,9 @@ void Open(const char* file, CDialogue** texts)
 
 // ---- Entry points ----
 
-void CInterfaceInventaire::Create()
-{
-    if (pInterface != nullptr) {
-        InterfaceError("CInterfaceInventaire::Create: Interface d\xe9j\xe0 cr\xe9\xe9" "e !");
-        return;
-    }
-    new CInterfaceInventaire;
-}
+void CInterfaceInventaire::Create() { CreateInterfaceOnce(pInterface, "CInterfaceInventaire"); }
 
-void CInterfaceInventaire::Release()
-{
-    if (pInterface == nullptr) {
-        InterfaceError("CInterfaceInventaire::Release: Aucune interface cr\xe9\xe9" "e !");
-        return;
-    }
-    delete pInterface;
-}
+void CInterfaceInventaire::Release() { ReleaseInterfaceOnce(pInterface, "CInterfaceInventaire"); }
 
 bool CInterfaceInventaire::DrawInventaire(CSurface& surface)
 {
