@@ -77,7 +77,7 @@ TEST(Bake, FarTiledFloorIsFilteredNotAliased)
             }
         const double rms = std::sqrt(steps / n), mean = sum / n;
         // Point-sampled, the steps come to about 165; three by three, to about 40.
-        EXPECT_LT(rms, 90.0) << "face " << f << ": moiré in the distance";
+        EXPECT_LT(rms, 90.0) << "face " << f << ": the distance shimmers";
         EXPECT_NEAR(mean, 127.5, 20.0) << "face " << f;
     }
 }
