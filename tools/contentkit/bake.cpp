@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <optional>
 
 #include "engine/core/light.h"
 #include "engine/draw/scene_pipelines.h"
@@ -22,6 +23,11 @@ namespace {
 // Faces a pipeline draw takes at most; each face has its own three corners.
 constexpr std::size_t kChunk = 680;
 constexpr float kMaxFloat = 3.4028235e38f;
+// A panorama face is drawn this many times finer each way and averaged
+// down: one sample a pixel turns far-away tiled texture (sea, sand) into
+// moiré. Odd, so that a pixel's middle sample lies on its own centre and
+// gives the depth one sample a pixel would.
+constexpr int kSupersample = 3;
 
 std::uint16_t Rgb565(const Rgb& c) { return std::uint16_t((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3)); }
 
@@ -35,6 +41,35 @@ Rgb Mix(const Vec3& a, const Vec3& b, float t)
 {
     auto c = [&](double x, double y) { return std::uint8_t(std::clamp(int(std::lround(x + (y - x) * t)), 0, 255)); };
     return {c(a.x, b.x), c(a.y, b.y), c(a.z, b.z)};
+}
+
+// Each k x k block of a view drawn k times finer becomes one pixel: the
+// mean of its colours, and the depth of its middle sample (a mean would put
+// a shape's edge between the shape and what lies behind it).
+View Downsample(const View& fine, int k)
+{
+    View view;
+    view.picture.width = fine.picture.width / k;
+    view.picture.height = fine.picture.height / k;
+    view.picture.pixels.resize(std::size_t(view.picture.width) * std::size_t(view.picture.height));
+    view.depth.resize(view.picture.pixels.size());
+    const int samples = k * k;
+    for (int y = 0; y < view.picture.height; ++y)
+        for (int x = 0; x < view.picture.width; ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int j = 0; j < k; ++j)
+                for (int i = 0; i < k; ++i) {
+                    const Rgb& c = fine.picture.At(x * k + i, y * k + j);
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                }
+            view.picture.At(x, y) = {std::uint8_t((r + samples / 2) / samples), std::uint8_t((g + samples / 2) / samples),
+                                     std::uint8_t((b + samples / 2) / samples)};
+            const std::size_t middle = std::size_t(y * k + k / 2) * std::size_t(fine.picture.width) + std::size_t(x * k + k / 2);
+            view.depth[std::size_t(y) * std::size_t(view.picture.width) + std::size_t(x)] = fine.depth[middle];
+        }
+    return view;
 }
 
 } // namespace
@@ -60,6 +95,12 @@ struct Baker::State {
     };
     std::vector<Source> sources;
     float ambient = 0;
+    // Each pixel's ray, the point it meets and its shadow factor, kept from
+    // face to face: filling fresh buffers of a finely drawn face costs more
+    // than shading it. Only pixels a shape covers read points and factors,
+    // after writing them.
+    std::vector<V3> rays, points;
+    std::vector<float> factors;
 
     explicit State(const BakeScene& s) : scene(s)
     {
@@ -216,8 +257,11 @@ struct Baker::State {
         return all > 0 ? std::min(1.0f, lit) / std::min(1.0f, all) : 1.0f;
     }
 
-    // Draws the shapes into a view of the camera, then shades, shadows and sky.
-    View Draw(const CCamera& camera, int width, int height)
+    // Draws the shapes into a view of the camera, then shades, shadows and
+    // sky. Each square of block pixels becomes one pixel of the caller's
+    // picture: the sky and the shadows, which change little from pixel to
+    // pixel, are worked out once for each (shadows for 2 x 2 at least).
+    View Draw(const CCamera& camera, int width, int height, int block)
     {
         CSystemMemorySurface colour{unsigned(width), unsigned(height), CPixelFormat(CPixelFormat::r5g6b5)};
         CSystemMemorySurface zbuffer{unsigned(width), unsigned(height), CPixelFormat(CPixelFormat::z32)};
@@ -247,7 +291,9 @@ struct Baker::State {
         f.Validate();
         const CQuaternion rotation = f.GlobalRotation();
         const V3 eye = f.GlobalTranslation();
-        std::vector<V3> rays(view.depth.size()), points(view.depth.size());
+        rays.resize(view.depth.size());
+        points.resize(view.depth.size());
+        factors.resize(view.depth.size());
         for (int y = 0; y < height; ++y) {
             const auto* z = reinterpret_cast<const std::uint32_t*>(zbuffer.Row(y));
             for (int x = 0; x < width; ++x) {
@@ -260,20 +306,19 @@ struct Baker::State {
             }
         }
         const bool anyShadow = std::any_of(sources.begin(), sources.end(), [](const Source& s) { return s.shadows; });
-        std::vector<float> factors(view.depth.size(), 1.0f);
+        const int shadowBlock = std::max(2, block);
         for (int y = 0; y < height; ++y) {
             const auto* c = reinterpret_cast<const std::uint16_t*>(colour.Row(y));
             for (int x = 0; x < width; ++x) {
                 const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-                if (view.depth[i] == 0) {
-                    view.picture.pixels[i] = SkyColour(rays[i].Unit());
+                if (view.depth[i] == 0)
                     continue;
-                }
                 Rgb pixel = FromRgb565(c[x]);
                 if (anyShadow) {
-                    // One shadow test for each 2 x 2 block of pixels, when the
-                    // block's pixels lie on the same surface as its first.
-                    const std::size_t first = std::size_t(y & ~1) * std::size_t(width) + std::size_t(x & ~1);
+                    // One shadow test for each square of shadowBlock pixels,
+                    // when its pixels lie on the same surface as its first.
+                    const std::size_t first = std::size_t(y - y % shadowBlock) * std::size_t(width) +
+                                              std::size_t(x - x % shadowBlock);
                     const bool shared = first != i && view.depth[first] > 0 &&
                                         std::fabs(view.depth[first] - view.depth[i]) < view.depth[i] * 0.01f;
                     const float light = shared ? factors[first] : ShadowFactor(view.depth, points, rays[i], i, x, y, width, height);
@@ -283,6 +328,22 @@ struct Baker::State {
                 view.picture.pixels[i] = pixel;
             }
         }
+        // The sky of a square along the ray through its middle.
+        for (int by = 0; by < height; by += block)
+            for (int bx = 0; bx < width; bx += block) {
+                const std::size_t middle = std::size_t(std::min(by + block / 2, height - 1)) * std::size_t(width) +
+                                           std::size_t(std::min(bx + block / 2, width - 1));
+                std::optional<Rgb> sky;
+                for (int y = by; y < std::min(by + block, height); ++y)
+                    for (int x = bx; x < std::min(bx + block, width); ++x) {
+                        const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+                        if (view.depth[i] != 0)
+                            continue;
+                        if (!sky)
+                            sky = SkyColour(rays[middle].Unit());
+                        view.picture.pixels[i] = *sky;
+                    }
+            }
         return view;
     }
 };
@@ -292,11 +353,12 @@ Baker::~Baker() = default;
 
 std::array<View, 6> Baker::Panorama(const V3& position)
 {
-    CPanoramaCamera cameras(kFaceSize);
+    constexpr int fine = kFaceSize * kSupersample;
+    CPanoramaCamera cameras(fine);
     cameras.Frame().Translation(C3DFrame::World(), position);
     std::array<View, 6> faces;
     for (unsigned f = 0; f < 6; ++f)
-        faces[f] = iState->Draw(cameras[f], kFaceSize, kFaceSize);
+        faces[f] = Downsample(iState->Draw(cameras[f], fine, fine, kSupersample), kSupersample);
     return faces;
 }
 
@@ -310,7 +372,7 @@ View Baker::Shot(const V3& position, const V3& forward, float fieldOfView, int w
     camera.Back(64000.0f);
     camera.Frame().Rotation(C3DFrame::World(), CQuaternion(forward, V3(0, -1, 0)));
     camera.Frame().Translation(C3DFrame::World(), position);
-    return iState->Draw(camera, width, height);
+    return iState->Draw(camera, width, height, 1);
 }
 
 std::vector<std::uint8_t> PanoramaFile(const std::array<View, 6>& faces, const V3& position)

@@ -1,6 +1,7 @@
 // Pictures of a decor through the engine's own software pipeline: the six
-// 512 x 512 faces of a panorama with their depth, or one view of a camera
-// (the frames of a cinematic). Shapes are lit by the decor's lights in the
+// 512 x 512 faces of a panorama with their depth (each drawn finer and
+// averaged down, so that far tiled texture does not shimmer), or one view
+// of a camera (the frames of a cinematic). Shapes are lit by the decor's lights in the
 // pipeline, shadows of the numbered lights are cast afterwards with rays,
 // and what no shape covers shows the sky.
 #pragma once
