@@ -266,7 +266,12 @@ void BuildInterface(const fs::path& file, Output& out)
                 out.Archive("Divers", "BankSpr/" + name, Bank(Frame(s.Integer("width", 640), s.Integer("height", 120))));
             } else if (kind == "banner") {
                 const int w = s.Integer("width", 320), h = s.Integer("height", 64);
-                out.Archive("Divers", "BankSpr/" + name, Bank(Banner(w, h, colour), w / 2, 0));
+                // The game draws the banner at its own height below the
+                // screen's top and its words 25 to 58 pixels down, whatever
+                // the screen's size: the hot spot hangs the plate a little
+                // below the top edge, round the words.
+                constexpr int kTopMargin = 6;
+                out.Archive("Divers", "BankSpr/" + name, Bank(Banner(w, h, colour), w / 2, h - kTopMargin));
             } else if (kind == "bag" || kind == "subjects" || kind == "dialogbox") {
                 for (const std::string& widthText : s.Words("widths")) {
                     const int width = std::atoi(widthText.c_str());

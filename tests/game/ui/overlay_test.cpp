@@ -369,6 +369,31 @@ TEST_F(Overlay, TheBannersCarryTheirWords)
     FreeBankSpr();
     EXPECT_NE(bands[0], bands[2]) << "a plate is drawn";
     EXPECT_NE(bands[0], bands[1]) << "each plate says what it is for";
+    // The words stand on the plate: the plate is what both banners draw
+    // alike, the words what differs between them.
+    struct Box {
+        int left = 640, top = 100, right = -1, bottom = -1;
+        void Add(int x, int y)
+        {
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    } plate, words;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const std::size_t i = std::size_t(y) * 640 + std::size_t(x);
+            if (bands[0][i] != bands[1][i])
+                words.Add(x, y);
+            else if (bands[0][i] != bands[2][i])
+                plate.Add(x, y);
+        }
+    ASSERT_GE(words.right, 0);
+    // The words start at a fixed column, the plate is centred: only their
+    // start is sure to lie on it, whatever the font's width.
+    EXPECT_GE(words.left, plate.left);
+    EXPECT_LE(words.left, plate.right);
+    EXPECT_GE(words.top, plate.top) << "the words stand above the plate";
+    EXPECT_LE(words.bottom, plate.bottom) << "the words stand below the plate";
     const std::filesystem::path logFile = iData / "Meridane.log";
     const std::vector<std::uint8_t> log =
         std::filesystem::exists(logFile) ? test::ReadFile(logFile) : std::vector<std::uint8_t>{};
