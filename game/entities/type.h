@@ -76,7 +76,11 @@ public:
     CStateAutomata& GetCStateAutomata() { return automata; }
     CMapAnimSet& GetmapAnimSet() { return as; }
     CMapAnimDatabase& GetmapAnimDatabase() { return animations; }
+    // The body's turn in the frame of its reference plate, which the plate's
+    // pose is folded into at the end of each cycle. A model's binding works
+    // it out; a type built in memory gives it.
     const Vezaziz::CQuaternion& GetBase() const { return base; }
+    void SetBase(const Vezaziz::CQuaternion& turn) { base = turn; }
     CStateIterator GetCurrentState() const { return currentState; }
     std::string GetCurrent() const { return current; }
     // The initial state; false (nothing changes) when there is no such

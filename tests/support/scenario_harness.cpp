@@ -108,7 +108,8 @@ private:
     std::size_t iNext = 0;
 };
 
-CQuaternion Yaw(float degrees) { return CQuaternion(V3(0.0f, -1.0f, 0.0f), degrees * kDegree); }
+// 0 faces +z, 90 faces +x.
+CQuaternion Yaw(float degrees) { return CQuaternion(V3(0.0f, 1.0f, 0.0f), degrees * kDegree); }
 
 bool Loaded(const std::string& decor)
 {
@@ -257,36 +258,6 @@ std::vector<std::string> ExtraStates(const std::string& description)
     return states;
 }
 
-// Exported models stand with +z up: the character's pelvis and hand and an
-// object's first element carry a quarter turn about x that binding takes
-// off again. The factory's elements carry none; they get it here.
-class UprightTypes final : public CTypeSource {
-public:
-    explicit UprightTypes(CTypeSource& factory) : iFactory(factory), iPrevious(SetTypeSource(this)) {}
-    ~UprightTypes() override { SetTypeSource(iPrevious); }
-    UprightTypes(const UprightTypes&) = delete;
-    UprightTypes& operator=(const UprightTypes&) = delete;
-
-    bool Build(CType& type) override
-    {
-        if (!iFactory.Build(type))
-            return false;
-        CMeshElementSet& elements = type.GetElementSet();
-        bool first = true;
-        for (auto e = elements.Begin(); e != elements.End(); ++e, first = false) {
-            const bool upright =
-                type.GetKind() == CType::objet ? first : e->Name() == "lhMbassin" || e->Name() == "lhDmain";
-            if (upright)
-                e->Frame().Rotate(e->Frame(), CQuaternion(V3(1.0f, 0.0f, 0.0f), 3.1415927f / 2.0f));
-        }
-        return true;
-    }
-
-private:
-    CTypeSource& iFactory;
-    CTypeSource* iPrevious;
-};
-
 void ReleaseKeys() { std::memset(Vezaziz::CKeyboard::cKeyboard, 0, sizeof Vezaziz::CKeyboard::cKeyboard); }
 
 } // namespace
@@ -300,7 +271,6 @@ Scenario::Scenario(const std::string& description, std::uint32_t seed)
     host::Srand(seed);
     ReleaseKeys();
     iTypes = std::make_unique<TypeFactory>(ExtraStates(description));
-    iUpright = std::make_unique<UprightTypes>(*iTypes);
     try {
         Build(description);
     } catch (...) {

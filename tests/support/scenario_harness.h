@@ -6,7 +6,8 @@
 // The description has one element a line; "#" starts a comment; a name
 // with spaces is written between double quotes. Positions
 // are world coordinates (y grows downward); "yaw" turns about the vertical
-// by degrees (the entity faces -z at 0).
+// by degrees as the content kit's facings do: a character faces +z at 0
+// and +x at 90 (a camera looks the same way).
 //
 //   decor PAG FOR                       loaded decors, the first current
 //   states ouvert "tombe stop"          automaton states beyond the
@@ -22,10 +23,10 @@
 //         [origine] [ecran]
 //
 // Entity types come from the in-memory type factory (tests/support/
-// type_factory.h), their pelvis, hand and first elements turned upright
-// as exported models have them, so that every entity faces along the -z
-// of its principal frame. Characters are created in order, so the first is the
-// player. A trigger or entity of a decor that is not loaded is absent.
+// type_factory.h), whose characters face along the +z of their principal
+// frame, as the content kit's figures do. Characters are created in order,
+// so the first is the player. A trigger or entity of a decor that is not
+// loaded is absent.
 #pragma once
 
 #include <cstdint>
@@ -128,7 +129,6 @@ private:
     host::VirtualTimeSource iClock;
     host::ScopedTimeSource iClockInstalled{iClock};
     std::unique_ptr<TypeFactory> iTypes;
-    std::unique_ptr<CTypeSource> iUpright;
     std::map<int, std::set<int>> iKeys;
     int iFrame = 0;
 };

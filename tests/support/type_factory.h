@@ -7,6 +7,12 @@
 // "pause" by "Defaut". A character's "pause" loops on itself by "Defaut";
 // an object's goes on to "stop", so that an object rests again after each
 // action.
+//
+// The elements lie as the content kit's figures have them: a character's
+// plate, pelvis and hand half a turn about y from the body (the pelvis and
+// hand a quarter turn about x more, which binding takes off), so that a
+// character faces along its body's +z; an object's first element carries
+// the quarter turn alone.
 #pragma once
 
 #include <string>

@@ -28,8 +28,8 @@ waypoint pp_09pag 2000 0 2000 radius 0
 link pp_00pag pp_01pag
 link pp_01pag pp_02pag
 link pp_02pag pp_03pag
-perso p_hex hex PAG 0 0 0
-perso p_bob hex PAG 900 0 900
+perso p_hex hex PAG 0 0 0 yaw 180
+perso p_bob hex PAG 900 0 900 yaw 180
 )";
 
 V3 WorldPosition(const C3DFrame& frame) { return frame.Translation(C3DFrame::World()); }
@@ -42,7 +42,7 @@ protected:
     {
         // A walk that carries the character 30 units ahead every 5 frames.
         CType& type = *hex.GetType();
-        motiontest::Moves(type, "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+        motiontest::Moves(type, "Marcher", 5, V3(0.0f, 0.0f, 30.0f));
         motiontest::Edge(type, "Marcher", "Marcher", "Marcher");
         motiontest::Still(type, "pause");
         motiontest::BuildFloor("PAG");
@@ -153,7 +153,7 @@ TEST_F(PersoIA, APreciseArrivalEndsOnTheGoal)
 // the character stops as any walker does.
 TEST_F(PersoIA, APreciseArrivalWithoutItsTrackIsGivenUp)
 {
-    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f), "_plaque_");
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, 30.0f), "_plaque_");
     ASSERT_TRUE(Go("pp_03pag", 40.0f, false, true));
     ASSERT_LT(WalkUntilArrived(3000), 3000);
     EXPECT_TRUE(world.Messages().HasLine("p_hex : Impossible d'éffectuer le déplacement précis de ce perso car on a "
@@ -184,13 +184,13 @@ decor PAG
 waypoint pp_00pag 0 0 0 radius 0
 waypoint pp_01pag 0 0 -600 radius 0
 link pp_00pag pp_01pag
-perso p_hex hex PAG 0 0 0
-perso p_bob hex PAG 0 0 -600
+perso p_hex hex PAG 0 0 0 yaw 180
+perso p_bob hex PAG 0 0 -600 yaw 180
 )");
     CPerso& hex = world.Perso("p_hex");
     CPerso& bob = world.Perso("p_bob");
     bob.SetCollision(0);
-    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, 30.0f));
     motiontest::Edge(*hex.GetType(), "Marcher", "Marcher", "Marcher");
     motiontest::Still(*hex.GetType(), "pause");
     motiontest::BuildFloor("PAG");
@@ -238,10 +238,10 @@ waypoint pp_03pag 300 0 -300 radius 0
 link pp_00pag pp_01pag
 link pp_01pag pp_02pag
 link pp_02pag pp_03pag
-perso p_hex hex PAG 0 0 0
+perso p_hex hex PAG 0 0 0 yaw 180
 )");
     CPerso& hex = world.Perso("p_hex");
-    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, 30.0f));
     motiontest::Edge(*hex.GetType(), "Marcher", "Marcher", "Marcher");
     motiontest::BuildFloor("PAG");
     V3 dest = RechercheChemin.GetRealNodePosition("pp_03pag");

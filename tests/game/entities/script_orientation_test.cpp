@@ -18,15 +18,15 @@ namespace {
 using V3 = Vezaziz::CT3DVector<float>;
 using Vezaziz::C3DFrame;
 
-// p_a stands at the origin facing -z; every other entity is placed by the
-// test.
+// p_a stands at the origin facing -z, p_b before him with his back to him;
+// every other entity is placed by the test.
 constexpr const char* kWorld = R"(
 decor PAG FOR
 trigger t_cour PAG -20 -20 -20 20 20 20
 waypoint pp_00pag 0 0 0
 camera c_01 1 0 0 0
-perso p_a hex PAG 0 0 0
-perso p_b hex PAG 0 0 -100
+perso p_a hex PAG 0 0 0 yaw 180
+perso p_b hex PAG 0 0 -100 yaw 180
 perso p_loin hex FOR 0 0 -100
 objet x_coffre coffre PAG 0 0 -100
 objet x_loin coffre FOR 0 0 -100
@@ -43,6 +43,28 @@ V3 Off(double degrees, float distance = 1000.0f)
 {
     const double r = degrees * 3.14159265358979323846 / 180.0;
     return V3(static_cast<float>(std::sin(r)) * distance, 0.0f, -static_cast<float>(std::cos(r)) * distance);
+}
+
+// A character faces its body's +z, as the content kit's figures do, and a
+// yaw turns him as the kit's facings do: 0 to +z, 90 to +x.
+TEST(ISOriente2D, ACharacterFacesItsYawAsTheKitsFiguresDo)
+{
+    const struct {
+        float yaw;
+        V3 ahead;
+    } cas[] = {{0.0f, V3(0, 0, 1)}, {90.0f, V3(1, 0, 0)}, {180.0f, V3(0, 0, -1)}, {270.0f, V3(-1, 0, 0)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.yaw);
+        test::Scenario world("decor PAG\nperso p_a hex PAG 0 0 0 yaw " + std::to_string(c.yaw) +
+                             "\nperso p_b hex PAG 0 0 0\n");
+        const V3 body = Vezaziz::Transform(world.Perso("p_a").GetPivotPrincipal()->Rotation(C3DFrame::World()),
+                                           V3(0.0f, 0.0f, 1.0f));
+        EXPECT_GT(Vezaziz::DotProduct(body, c.ahead), 0.999f);
+        MovePerso(world, "p_b", c.ahead * 100.0f);
+        EXPECT_TRUE(ISOriente2D("p_a", "p_b", 1.0f));
+        MovePerso(world, "p_b", c.ahead * -100.0f);
+        EXPECT_FALSE(ISOriente2D("p_a", "p_b", 179.0f));
+    }
 }
 
 // Degrees are converted with 3.14 / 180: a right angle is 90.0456 of them.
@@ -168,8 +190,8 @@ TEST(IsFaceAFace, BothMustLookAtTheOther)
 {
     test::Scenario world(kWorld);
     EXPECT_FALSE(IsFaceAFace("p_a", "p_b"));
-    world.Perso("p_b").GetPivotPrincipal()->Rotation(C3DFrame::World(),
-                                                     Vezaziz::CQuaternion(V3(0.0f, -1.0f, 0.0f), 3.1415927f));
+    // p_b turns round to face +z, towards p_a.
+    world.Perso("p_b").GetPivotPrincipal()->Rotation(C3DFrame::World(), Vezaziz::CQuaternion());
     EXPECT_TRUE(IsFaceAFace("p_a", "p_b"));
 }
 

@@ -25,9 +25,9 @@ trigger t_loin FOR -100 -100 -100 100 100 100
 waypoint pp_00pag 0 0 -500
 waypoint pp_01pag 0 0 500
 camera c_01 1 0 0 400 yaw 180
-perso p_a hex PAG 0 0 0
-perso p_b hex PAG 30 -40 0
-perso p_loin hex MAK 0 0 0
+perso p_a hex PAG 0 0 0 yaw 180
+perso p_b hex PAG 30 -40 0 yaw 180
+perso p_loin hex MAK 0 0 0 yaw 180
 objet x_coffre coffre PAG 0 0 -300
 objet x_absent coffre MAK 10 0 0
 )";

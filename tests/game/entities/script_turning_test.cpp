@@ -22,9 +22,9 @@ constexpr const char* kWorld = R"(
 decor PAG FOR
 trigger t_loin FOR 480 -20 -20 520 20 20
 waypoint pp_00pag 0 0 500
-perso p_a hex PAG 0 0 0
-perso p_b hex PAG 0 0 -100
-perso p_loin hex FOR 0 0 100
+perso p_a hex PAG 0 0 0 yaw 180
+perso p_b hex PAG 0 0 -100 yaw 180
+perso p_loin hex FOR 0 0 100 yaw 180
 objet x_coffre coffre PAG 0 0 -100
 objet x_loin coffre FOR -100 0 0
 )";
@@ -39,6 +39,12 @@ V3 Off(double degrees, float distance = 1000.0f)
 }
 
 void MoveTo(C3DFrame* frame, const V3& p) { frame->Translation(C3DFrame::World(), p); }
+
+// p_a turned back to face -z: exactly half a turn about y.
+void FaceMinusZ(test::Scenario& world)
+{
+    world.Perso("p_a").GetPivotPrincipal()->Rotation(C3DFrame::World(), Vezaziz::CQuaternion(0.0f, 1.0f, 0.0f, 0.0f));
+}
 
 TEST(OrientePersoEntite, TowardsItselfIsDone)
 {
@@ -83,7 +89,7 @@ TEST(OrientePersoEntite, CountsDegreesAsTheGameDoes)
     MoveTo(world.Perso("p_b").GetPivotPrincipal(), Off(90.0));
     EXPECT_FALSE(OrientePersoEntite("p_a", "p_b", 90, true));
     MoveTo(world.Perso("p_a").GetPivotPrincipal(), V3(0.0f, 0.0f, 0.0f));
-    world.Perso("p_a").GetPivotPrincipal()->Rotation(C3DFrame::World(), Vezaziz::CQuaternion());
+    FaceMinusZ(world);
     EXPECT_TRUE(OrientePersoEntite("p_a", "p_b", 91, true));
 
     MoveTo(world.Perso("p_b").GetPivotPrincipal(), Off(180.0));
@@ -98,7 +104,7 @@ TEST(OrientePersoEntite, TurnsAtOnceWithRotate)
     test::Scenario world(kWorld);
     for (double degrees : {35.0, -120.0, 180.0}) {
         MoveTo(world.Perso("p_b").GetPivotPrincipal(), Off(degrees));
-        world.Perso("p_a").GetPivotPrincipal()->Rotation(C3DFrame::World(), Vezaziz::CQuaternion());
+        FaceMinusZ(world);
         EXPECT_FALSE(OrientePersoEntite("p_a", "p_b", 5, true)) << degrees;
         EXPECT_TRUE(OrientePersoEntite("p_a", "p_b", 1, true)) << degrees;
         EXPECT_TRUE(ISOriente2D("p_a", "p_b", 1.0f)) << degrees;

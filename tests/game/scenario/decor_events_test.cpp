@@ -69,8 +69,8 @@ TEST(DecorEvents, ThePDCDoorWaitsForTheStory)
 decor PDC CM2
 states closed
 perso p_hex hex PDC 0 0 0
-objet x_poppdc porte PDC 0 0 -100
-objet x_popcm2 porte CM2 0 0 -100
+objet x_poppdc porte PDC 0 0 100
+objet x_popcm2 porte CM2 0 0 100
 )");
         InterfaceMoteur.etat_hero = etat;
         world.HoldCommande(CIM::action, 0);

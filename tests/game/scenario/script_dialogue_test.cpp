@@ -24,7 +24,7 @@ protected:
 
     static int Valide(int row) { return InterfaceMoteur.configKey[row].valide; }
 
-    test::Scenario world{"decor PAG\nperso p_hex hex PAG 0 0 0\nperso p_kop hex PAG 0 0 -150 yaw 180\n"};
+    test::Scenario world{"decor PAG\nperso p_hex hex PAG 0 0 0 yaw 180\nperso p_kop hex PAG 0 0 -150\n"};
     std::unique_ptr<CDialogue> texts;
 };
 

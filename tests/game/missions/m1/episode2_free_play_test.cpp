@@ -133,10 +133,10 @@ TEST(Mission1Episode2FreePlay, ActionOpensTheDoorInFront)
         episode2_test::World world(kMon);
         SansKoppeas();
         JeuLibre();
-        // A step back from the door, facing it.
+        // A step back from the door, facing it (placed on it, he faces +z).
         Place(porte, razadori);
         world.Scenario().Perso(razadori).GetPivotPrincipal()->Translate(Vezaziz::C3DFrame::World(),
-                                                                         Vezaziz::CT3DVector<float>(0, 0, 60));
+                                                                         Vezaziz::CT3DVector<float>(0, 0, -60));
         world.Scenario().HoldCommande(CIM::action, world.Scenario().Frame());
         world.Scenario().Step(EntryMission1);
         EXPECT_TRUE(PossedePersoObjetCommande(porte, "Action"));

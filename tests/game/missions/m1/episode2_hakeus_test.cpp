@@ -25,9 +25,9 @@ using V3 = Vezaziz::CT3DVector<float>;
 // The hero faces Hakeus 200 units away; the cup's place and the diamond lie
 // between them.
 constexpr const char* kMah = R"(
-perso p_hex hex MAH 0 0 0
-perso p_kop kop MAH 0 0 9000 inactive
-perso p_hak hak MAH 0 0 -200 yaw 180
+perso p_hex hex MAH 0 0 0 yaw 180
+perso p_kop kop MAH 0 0 9000 yaw 180 inactive
+perso p_hak hak MAH 0 0 -200
 objet x_coh o_coh MAH 3000 0 0
 objet x_can o_can MAH 3000 0 100
 objet x_dia x_dia MAH 0 0 -80 inactive

@@ -42,7 +42,7 @@ using V3 = Vezaziz::CT3DVector<float>;
 const char* const kPorteEole = R"(
 states "course pied droit - marche pied gauche"
 camera c_04 4 -300 -420 900
-perso p_hex hex TME 0 0 1600 yaw 180
+perso p_hex hex TME 0 0 1600
 objet x_epee x_epe TME 0 0 9000
 objet x_dia x_dia TME 0 0 9100
 objet x_mo1 x_mo1 TME 0 0 9200

@@ -33,7 +33,7 @@ std::string Temple(bool coude = false)
     std::string t = R"(
 states Repos "opened stand" opened closed start
 camera c_03 3 400 -380 800
-perso p_hex hex TME 0 0 -1800 yaw 180
+perso p_hex hex TME 0 0 -1800
 objet x_epee x_epe TME 0 0 9000
 objet x_dia x_dia TME 0 0 9100
 objet x_pet petale_main TME 0 0 9200
@@ -89,12 +89,13 @@ objet x_colpeo porte_eole_obj_factif TME 0 0 1900
     return t;
 }
 
-// Puts the character there, turned by yaw degrees as the harness turns them.
+// Puts the character there, turned by yaw degrees as the harness turns them
+// (0 faces +z, 90 faces +x).
 void Pose(const std::string& perso, const V3& at, float yaw)
 {
     Vezaziz::C3DFrame frame;
     frame.Translation(Vezaziz::C3DFrame::World(), at);
-    frame.Rotation(Vezaziz::C3DFrame::World(), Vezaziz::CQuaternion(V3(0.0f, -1.0f, 0.0f), yaw * 3.1415927f / 180.0f));
+    frame.Rotation(Vezaziz::C3DFrame::World(), Vezaziz::CQuaternion(V3(0.0f, 1.0f, 0.0f), yaw * 3.1415927f / 180.0f));
     IsPerso(perso)->Place(frame);
 }
 
@@ -181,10 +182,10 @@ TEST_F(TempleTest, ThePillarsLetTheHeroThroughBothWays)
     for (int i = 1; i <= 6; ++i) {
         const std::string n = "0" + std::to_string(i);
         SCOPED_TRACE(n);
-        Pose(razadori, Ou("t_pilierentree" + n), 180.0f);
+        Pose(razadori, Ou("t_pilierentree" + n), 0.0f);
         Frame();
         EXPECT_LT(Ecart(Ou(razadori), Ou("t_piliersortie" + n) + decalage), 1.0f);
-        Pose(razadori, Ou("t_piliersortie" + n), 0.0f);
+        Pose(razadori, Ou("t_piliersortie" + n), 180.0f);
         Frame();
         EXPECT_LT(Ecart(Ou(razadori), Ou("t_pilierentree" + n) + decalage), 1.0f);
         Frame();
@@ -199,7 +200,7 @@ protected:
 
 TEST_F(BentPillars, APassageEndingInAnExitIsTakenOnInTheSameFrame)
 {
-    Pose(razadori, Ou("t_pilierentree03"), 180.0f);
+    Pose(razadori, Ou("t_pilierentree03"), 0.0f);
     ASSERT_FALSE(DansTrigger("t_piliersortie02", razadori));
     Frame();
     EXPECT_LT(Ecart(Ou(razadori), Ou("t_pilierentree02") + V3(0.0f, -150.0f, 0.0f)), 1.0f);
@@ -252,7 +253,7 @@ TEST_F(TempleTest, NoFrescoPieceIsTakenNearTheDoor)
 {
     // A piece within reach of a hero standing in the middle zone.
     PoseObjet("x_mo5", Ou("t_porte_vents_milieu") + V3(0.0f, 50.0f, 100.0f));
-    Pose(razadori, Ou("t_porte_vents_milieu"), 180.0f);
+    Pose(razadori, Ou("t_porte_vents_milieu"), 0.0f);
     ASSERT_TRUE(IsDevant(razadori, "x_mo5", 60.0f, 0.0f));
     Press(CIM::action);
     EXPECT_TRUE(FileHeros().empty());
@@ -277,7 +278,7 @@ TEST_F(TempleTest, ActionInAZoneFacingTheDoorTakesBackItsWrongPiece)
             float yaw;
             bool porteFermee;
             bool prend;
-        } cas[] = {{180.0f, true, true}, {0.0f, true, false}, {180.0f, false, false}};
+        } cas[] = {{0.0f, true, true}, {180.0f, true, false}, {0.0f, false, false}};
         for (const auto& c : cas) {
             InterfaceMoteur.porte_vents = {"x_mo2", "x_mo3", "x_mo6", "x_mo8", "x_mo10", "x_mo12"};
             InterfaceMoteur.trigger_porte_vents = 0;
@@ -302,13 +303,13 @@ TEST_F(TempleTest, UtiliserWithAPieceInAZoneFitsIt)
         int socle;  // -1: not fitted
         const char* commande;
     } cas[] = {
-        {"t_porte_vents_milieu", 180.0f, 3, "Prendre sol Place t_portevents04 x_mo1"},
-        {"t_porte_vents_milieu", 250.0f, 3, "Prendre sol Place t_portevents04 x_mo1"},
-        {"t_porte_vents_milieu", 0.0f, -1, ""},
-        {"t_porte_vents_mil_droite", 180.0f, 1, "Déposer qc haut Place t_portevents02 x_mo1"},
-        {"t_porte_vents_droite", 180.0f, 2, "Déposer qc bas Place t_portevents03 x_mo1"},
-        {"t_porte_vents_gauche", 180.0f, 4, "Déposer qc bas Place t_portevents05 x_mo1"},
-        {"t_porte_vents_mil_gauche", 180.0f, 5, "Déposer qc haut Place t_portevents06 x_mo1"},
+        {"t_porte_vents_milieu", 0.0f, 3, "Prendre sol Place t_portevents04 x_mo1"},
+        {"t_porte_vents_milieu", -70.0f, 3, "Prendre sol Place t_portevents04 x_mo1"},
+        {"t_porte_vents_milieu", 180.0f, -1, ""},
+        {"t_porte_vents_mil_droite", 0.0f, 1, "Déposer qc haut Place t_portevents02 x_mo1"},
+        {"t_porte_vents_droite", 0.0f, 2, "Déposer qc bas Place t_portevents03 x_mo1"},
+        {"t_porte_vents_gauche", 0.0f, 4, "Déposer qc bas Place t_portevents05 x_mo1"},
+        {"t_porte_vents_mil_gauche", 0.0f, 5, "Déposer qc haut Place t_portevents06 x_mo1"},
     };
     Holds("x_mo1");
     for (const auto& c : cas) {
@@ -331,7 +332,7 @@ TEST_F(TempleTest, UtiliserWithAPieceInAZoneFitsIt)
     EnleveEnMain(razadori);
     VidePersoObjetCommande(razadori);
     InterfaceMoteur.porte_vents = {};
-    Pose(razadori, Ou("t_porte_vents_milieu"), 180.0f);
+    Pose(razadori, Ou("t_porte_vents_milieu"), 0.0f);
     Press(CIM::utiliser);
     EXPECT_TRUE(FileHeros().empty());
 }
@@ -366,7 +367,7 @@ TEST_F(TempleTest, TheIslandGivesItsStatuettesInItsOrder)
 TEST_F(TempleTest, ActionInFrontOfTheIslandAsksForAStatuetteOnceItHasRisen)
 {
     // The island stands at -1250, -700.
-    Pose(razadori, V3(-1250.0f, 0.0f, -800.0f), 180.0f);
+    Pose(razadori, V3(-1250.0f, 0.0f, -800.0f), 0.0f);
     Press(CIM::action);
     EXPECT_FALSE(InterfaceMoteur.bool_test_dialogue_ile) << "not risen yet";
     EXPECT_TRUE(FileHeros().empty());
@@ -397,7 +398,7 @@ TEST_F(TempleTest, TheHeroTakesEveryStatuetteInFrontOfHimFromTheTable)
     PoseObjet("x_sv1", Ou("t_placement_tablevent") + V3(0.0f, 60.0f, 0.0f));
     PoseObjet("x_sv3", Ou("t_placement_tablevent") + V3(20.0f, 60.0f, 0.0f));
     InterfaceMoteur.statue_sur_table_vents = "x_sv1";
-    Pose(razadori, Ou("t_placement_tablevent") + V3(0.0f, 65.0f, -80.0f), 180.0f);
+    Pose(razadori, Ou("t_placement_tablevent") + V3(0.0f, 65.0f, -80.0f), 0.0f);
     ASSERT_FALSE(IsDevant(razadori, "x_sv5", 60.0f, 0.0f));
     Press(CIM::action);
     EXPECT_EQ(FileHeros(), (std::vector<std::string>{"Prendre debout MetEnMain p_hex x_sv1",
@@ -417,7 +418,7 @@ TEST_F(TempleTest, TheHeroTakesEveryStatuetteInFrontOfHimFromTheTable)
 
 TEST_F(TempleTest, UtiliserAtTheTableSetsTheHeldStatuette)
 {
-    Pose(razadori, Ou("t_placement_tablevent") + V3(0.0f, 65.0f, -80.0f), 180.0f);
+    Pose(razadori, Ou("t_placement_tablevent") + V3(0.0f, 65.0f, -80.0f), 0.0f);
     Holds("x_sv4");
     InterfaceMoteur.statue_sur_table_vents = "x_sv6";
     Press(CIM::utiliser);
@@ -428,7 +429,7 @@ TEST_F(TempleTest, UtiliserAtTheTableSetsTheHeldStatuette)
     Press(CIM::utiliser);
     EXPECT_EQ(FileHeros().size(), 1u);
     VidePersoObjetCommande(razadori);
-    Pose(razadori, Ou("t_placement_tablevent") + V3(0.0f, 65.0f, -80.0f), 0.0f);
+    Pose(razadori, Ou("t_placement_tablevent") + V3(0.0f, 65.0f, -80.0f), 180.0f);
     Press(CIM::utiliser);
     EXPECT_TRUE(FileHeros().empty());
 }

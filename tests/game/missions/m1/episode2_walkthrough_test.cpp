@@ -61,14 +61,13 @@ V3 Centre(const std::string& trigger)
 }
 
 // The hero turns to face the point, as a finished turn leaves him (the
-// models face -z).
+// figures face their body's +z).
 void Regarde(const V3& point)
 {
     CPerso& h = *IsPerso(razadori);
     const V3 at = h.GetPivotPrincipal()->Translation(Vezaziz::C3DFrame::World());
     const V3 vers(point[0] - at[0], 0.0f, point[2] - at[2]);
-    const Vezaziz::CQuaternion q = Vezaziz::CQuaternion(vers, V3(0.0f, -1.0f, 0.0f)) *
-                                   Vezaziz::CQuaternion(V3(0.0f, 1.0f, 0.0f), 3.14159265f);
+    const Vezaziz::CQuaternion q(vers, V3(0.0f, -1.0f, 0.0f));
     h.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World(), Vezaziz::Unit(q));
 }
 

@@ -38,8 +38,8 @@ inline const char* const kDialogues = "[1.1.7.3.1]\r\n[1.p_kop] Voici la montagn
 // around "t_petales" and the two doors, all apart from each other. The
 // places alone are the world the set-up builds its objects in.
 inline const char* const kMonLieux = R"(
-perso p_hex hex MON 0 0 0 origine
-perso p_kop kop MON 100 0 0 origine
+perso p_hex hex MON 0 0 0 yaw 180 origine
+perso p_kop kop MON 100 0 0 yaw 180 origine
 trigger t_her_mon MON 450 -100 450 550 0 550
 trigger t_kop_mon MON 550 -100 450 650 0 550
 trigger t_track_mon MON -50 -100 -50 50 0 50

@@ -193,11 +193,11 @@ void HorsDeLaPrison(Monde& m)
     ETAPE(I.decors == "ALE");
 
     // The blacksmith sends for Mikis, who comes to the hero.
-    ASSERT_TRUE(m.Devant(forgeron, 120.0f, "t_zone_for")) << Etat();
+    ASSERT_TRUE(m.Devant(forgeron)) << Etat();
     ASSERT_TRUE(m.Choisit(3, 8, 4)) << Etat();
     m.Quitte();
     EXPECT_TRUE(IsSujetOff(1, 1, 3, 8, 4));
-    ASSERT_TRUE(m.Devant(forgeron, 120.0f, "t_zone_for")) << Etat();
+    ASSERT_TRUE(m.Devant(forgeron)) << Etat();
     ETAPE(I.arrive_mikis == 3);
     // The first talk plays his dialogue, the next offers the subject.
     for (int essai = 0; essai < 4 && (I.Mode() & CIM::kModeSujet) == 0; ++essai) {

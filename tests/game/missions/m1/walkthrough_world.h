@@ -271,9 +271,9 @@ public:
             const auto marche = type->GetmapAnimDatabase().find("Marcher");
             if (marche != type->GetmapAnimDatabase().end() && !marche->second.IsEmpty())
                 continue;
-            motiontest::Moves(*type, "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+            motiontest::Moves(*type, "Marcher", 5, V3(0.0f, 0.0f, 30.0f));
             motiontest::Edge(*type, "Marcher", "Marcher", "Marcher");
-            motiontest::Moves(*type, "Courir", 5, V3(0.0f, 0.0f, -60.0f));
+            motiontest::Moves(*type, "Courir", 5, V3(0.0f, 0.0f, 60.0f));
             motiontest::Edge(*type, "Courir", "Courir", "Courir");
             motiontest::Still(*type, "pause");
             // The rest positions the level code puts characters in, and
@@ -369,33 +369,18 @@ public:
     }
 
     // The hero stands `d` in front of the character, the two facing each
-    // other; inside the trigger `zone` when one is named, where the level
-    // code speaks to him. The harness's figures face their body's -z, the
-    // kit's its +z: a character the decor turns to face his zone faces
-    // away from it here, and is turned to the hero.
-    bool Devant(const std::string& perso, float d = 120.0f, const std::string& zone = "")
+    // other.
+    bool Devant(const std::string& perso, float d = 120.0f)
     {
         const V3 at = iScenario->Perso(perso).GetPivotRepere()->Translation(Vezaziz::C3DFrame::World());
         for (float r : {d, d * 0.75f, d * 0.5f})
             for (int degres = 0; degres < 360; degres += 15) {
                 const float a = static_cast<float>(degres) * 3.14159265f / 180.0f;
                 Mets(at[0] + std::sin(a) * r, at[2] + std::cos(a) * r, perso, at[1]);
-                if (!zone.empty() && !DansTrigger(zone, razadori))
-                    continue;
-                const bool lui = IsDevant(perso, razadori, 60, 0), moi = IsDevant(razadori, perso, 60, 0);
-                if (lui && moi)
+                if (IsDevant(perso, razadori, 60, 0) && IsDevant(razadori, perso, 60, 0))
                     return true;
             }
-        // Nobody stands before him (a character put on a trigger takes
-        // its frame): he turns to the hero, who faces him.
-        Mets(at[0], at[2] - d * 0.75f, perso);
-        CPerso& lui = iScenario->Perso(perso);
-        const Vezaziz::CQuaternion face = iScenario->Perso(razadori).GetPivotPrincipal()->Rotation(
-                                              Vezaziz::C3DFrame::World()) *
-                                          Vezaziz::CQuaternion(V3(0.0f, 1.0f, 0.0f), 3.14159265f);
-        lui.GetPivotPrincipal()->Rotation(Vezaziz::C3DFrame::World(), face);
-        OrientePersoEntite(perso, razadori, 1, true);
-        return IsDevant(perso, razadori, 60, 0) && IsDevant(razadori, perso, 60, 0);
+        return false;
     }
 
     // The running screen fades end: the harness's fade plates loop.
