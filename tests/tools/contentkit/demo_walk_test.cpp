@@ -345,7 +345,10 @@ protected:
     void SetUp() override
     {
         Enter("LOR");
+        // Built as the place is entered, present as the decor is loaded.
         BuildTrigger(scene, "LOR");
+        for (CTrigger* t = liste_trigger; t != nullptr; t = t->GetNext())
+            t->SetPresent(true);
     }
 
     CPerso& Villager(const std::string& name, const std::string& type, const V3& at, float facing = 0.0f)
@@ -448,6 +451,8 @@ TEST_F(VillageWalk, TheWomanAtTheFountainStaysAtHerPlace)
             }
             ASSERT_TRUE(lfs.liste_action.empty()) << chore << " never played";
         }
+    // She walks a step along the kerb and comes back.
+    EXPECT_GT(farthest, 60.0f);
     EXPECT_LT(farthest, 250.0f);
     EXPECT_LT(Across(At(lfs), place), 80.0f) << "her chores carried her off";
 }
@@ -546,6 +551,10 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
             start.Translation(C3DFrame::World(), from);
             start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), float(heading) * 3.14159265f / 4.0f));
             hex.Place(start);
+            // Put there afresh, as a script puts him: standing, the last
+            // walk's end (on a stair far below, say) not taken for a fall.
+            GoPersoObjetEtat("p_hex", "pause", true);
+            RunCollision("p_hex");
             world->Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
             // On the waypoint's ground, or on the mat or step it lies on or by.
             ASSERT_NEAR(At(hex)[1], from[1], 50.0f) << "does not stand where the walk starts";
@@ -574,7 +583,7 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
-                         ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME", "LOR"));
+                         ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME", "LOR", "LOI"));
 
 // The AI starts a walk by queueing a turn towards its first aim point, and a
 // dialogue turns its speakers the same way. From every state a demo

@@ -190,8 +190,12 @@ TEST(Mission2Episode1World, TheCodesCommandChainsReachTheStatesItWaitsFor)
         {"hex", "pause pot", {"Remplit pot", "Boire", "Defaut"}, {}, "pause pot"},
         {"hex", "pause pot", {"Donner", "Prendre pot l1s"}, {"donner pot l1s", "prendre pot l1s - pause"}, "pause pot"},
         {"hex", "pause pot", {"Ranger trousse", "Prendre pot sol"}, {}, "pause pot"},
-        // The seeds: gathered, laid in the machine, eaten; a cloth laid in.
-        {"hex", "pause", {"Prendre sol"}, {"prendre sol - pause"}, "pause"},
+        // The seeds: gathered (the library's pick-up from the ground, whose
+        // timing mission 1's recorded runs keep, goes straight back to
+        // "pause"; "prendre sol - pause" is there for a pick-up that
+        // passes through it), laid in the machine, eaten; a cloth laid in.
+        {"hex", "pause", {"Prendre sol"}, {"prendre sol"}, "pause"},
+        {"hex", "prendre sol - pause", {}, {}, "pause"},
         {"hex", "pause", {"Prendre debout", "Manger graines"}, {}, "pause"},
         {"hex", "pause", {"Se baisser", "Donner"}, {"accroupi"}, "pause"},
         {"hex", "pause", {"Combattre"}, {}, "pause"},
