@@ -25,6 +25,8 @@
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
 #include "game/entities/script_positions.h"
+#include "game/entities/script_texture_maps.h"
+#include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
 #include "game/shell/frame_loop.h"
 #include "game/state/interface_moteur.h"
@@ -478,6 +480,65 @@ TEST_F(VillageWalk, TheHeroWalkedOffTheCliffFallsIntoItsTrigger)
     EXPECT_TRUE(states.count("tomber")) << "never fell";
     EXPECT_TRUE(inside) << "never in t_chute";
     EXPECT_NEAR(At(hex)[1], 250.0f, 5.0f) << "not on the rocks";
+}
+
+// The episode's set-up on the village, made from the data's own types:
+// every character and object of its tables, the water of seven recipients
+// swapped for the drug's, the machine's holder up, the gorgon's bow in her
+// hand, and the decor's places given to those it places. No error box.
+TEST_F(VillageWalk, TheEpisodesSetUpMakesItsWorldWithoutAnError)
+{
+    const ArchiveTypes archives;
+    const std::pair<const char*, const char*> cast[] = {
+        {"p_hex", "hex"},   {"p_kr2", "kr1"},   {"p_l1s", "l1s"},   {"p_l2s", "l2s"},   {"p_lfs", "lfs"},
+        {"p_lfs2", "lfs"},  {"p_kr1", "kr2"},   {"p_l1p", "l1p"},   {"p_ppm03", "l1p"}, {"p_ppf04", "lfp"},
+        {"p_lfp", "lfp"},   {"p_ppm01", "l1p"}, {"p_ppm02", "l1p"}, {"p_ppf02", "lfp"}, {"p_l2p", "l1p"},
+        {"p_ppm", "l1p"},   {"p_ppf03", "lfp"}, {"p_lfp01", "lfp"}, {"p_ppf", "lfp"},   {"p_ath", "ath"},
+        {"p_gor", "gor"}};
+    for (const auto& [name, type] : cast)
+        ASSERT_TRUE(NouveauPerso(name, type, true)) << name;
+    std::vector<std::pair<std::string, std::string>> things = {
+        {"x_epee", "x_epe"},        {"x_lot", "fleur lotus3"},  {"x_lot01", "fleur lotus3"}, {"x_lot02", "fleur lotus1"},
+        {"x_lot03", "fleur lotus2"}, {"x_lot04", "fleur lotus1"}, {"x_lotobj", "x_lot"},        {"x_mtl", "mtl"},
+        {"x_glt", "x_glt"},         {"x_glt_mtl", "x_glt"},     {"x_fbe", "x_fbe"},          {"x_tis", "x_tis"},
+        {"x_tis2", "x_tis"},        {"x_tis03", "x_tis"},       {"x_pot", "x_pot"},          {"x_stc", "x_stc"},
+        {"x_ucp", "x_ucp"},         {"x_ucp2", "x_ucp"},        {"x_potp", "x_pot_eau"},     {"x_stcp", "x_stc_eau"},
+        {"x_ucpp", "x_ucp_eau"},    {"x_ucp2p", "x_ucp_eau"},   {"x_potl1s", "x_po1"},       {"x_stcl1s", "x_st1"},
+        {"x_ucpl1s", "x_uc1"},      {"x_ucp2l1s", "x_uc1"},     {"x_potpl1s", "x_po1_eau"},  {"x_stcpl1s", "x_st1_eau"},
+        {"x_ucppl1s", "x_uc1_eau"}, {"x_ucp2pl1s", "x_uc1_eau"}, {"x_pdp", "x_pot_eau"},      {"x_pdm", "x_pot_eau"},
+        {"x_pds", "x_pot_eau"},     {"x_jus", "x_jus"},         {"x_mik", "o_mik"},          {"x_ali", "o_ali"},
+        {"x_cho", "cho"},           {"x_gai", "o_gai"},         {"x_cho2", "cho2"},          {"x_fog", "fog"},
+        {"x_ara", "ara"},           {"x_bal", "bal"},           {"x_go2", "go2"},            {"x_go4", "go4"},
+        {"x_go3", "go3"}};
+    for (const char* own : {"x_boa", "x_bc1", "x_bgp", "x_bca", "x_bgd", "x_bcr", "x_bgr"})
+        things.emplace_back(own, own);
+    for (const char* arrow : {"x_fle", "x_fle1", "x_fle5", "x_fle10"})
+        things.emplace_back(arrow, "fle");
+    for (const char* arrow : {"x_flt", "x_flt1", "x_flt5", "x_flt10"})
+        things.emplace_back(arrow, "x_flt");
+    for (int i = 1; i <= 6; ++i)
+        things.emplace_back("x_cai0" + std::to_string(i) + "pag", "o_cai");
+    for (const auto& [name, type] : things)
+        ASSERT_TRUE(NouvelObjet(name, type, true, false, true, false, false, false)) << name;
+    for (const char* full : {"x_potpl1s", "x_stcpl1s", "x_ucppl1s", "x_ucp2pl1s", "x_pdp", "x_pdm", "x_pds", "x_jus"})
+        EXPECT_TRUE(ChangeMap(full, "m_eau.TGA", "m_ea2.TGA")) << full << " wears no m_eau.TGA";
+    for (const auto& [name, type] : cast)
+        Active(name);
+    for (const auto& [name, type] : things)
+        Active(name);
+    // The place's decor read again, now that they exist: each takes its place.
+    ASSERT_TRUE(Load_Mesh_Decor());
+    EXPECT_TRUE(GoPersoObjetEtat("x_mtl", "remonte pot stop", true));
+    // The gorgon is in no decor yet: the bow is hers, shown when she is.
+    MetEnMain("p_gor", "x_ara", "");
+    EXPECT_EQ(world->Perso("p_gor").GetObjEnMain(), IsObjet("x_ara"));
+    for (const char* placed : {"p_hex", "p_l1s", "p_l2s", "p_lfs", "p_lfs2", "p_kr1", "p_kr2"}) {
+        EXPECT_EQ(world->Perso(placed).GetNameDecor(), "LOR") << placed;
+        EXPECT_TRUE(world->Perso(placed).PossedeOrigine()) << placed;
+    }
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
+    EXPECT_EQ(world->Perso("p_lfs").GetCurrentState()->first, "pause");
+    world->Messages().Verify();
 }
 
 // The hero walks out from every waypoint of every decor of the demo data
