@@ -392,6 +392,10 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
         {"pousse", {30, gait(60, 0.3f, 1, -0.35f, 1)}},
         {"tire", {30, gait(60, 0.3f, 1, 0.25f, -1)}},
         {"prendre_sol", {30, reach(0.9f, -0.8f)}},
+        // The same pick-up in two halves, down to the ground and back up,
+        // for a state that holds the moment in between.
+        {"prendre_sol_bas", {15, [reach](float t) { return reach(0.9f, -0.8f)(t / 2); }}},
+        {"prendre_sol_haut", {15, [reach](float t) { return reach(0.9f, -0.8f)(0.5f + t / 2); }}},
         {"prendre_debout", {25, reach(0.05f, -1.3f)}},
         {"prendre_haut", {30, reach(-0.15f, -2.6f)}},
         {"prendre_bas", {30, reach(0.6f, -0.9f)}},
@@ -482,6 +486,30 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                        p.angles["avbrasD"].iC[0] = -0.4f;
                        p.angles["torse"].iC[0] = 0.02f * Wave(t);
                    })}},
+        // Singing: the arms open wide, the head up, a sway.
+        {"chante", {40, still([arc](Pose& p, float t) {
+                        p.angles["brasG"].iC[2] = -1.0f - 0.3f * arc(t);
+                        p.angles["brasD"].iC[2] = 1.0f + 0.3f * arc(t);
+                        p.angles["avbrasG"].iC[0] = p.angles["avbrasD"].iC[0] = -0.5f;
+                        p.angles["tete"].iC[0] = -0.25f;
+                        p.angles["colonne"].iC[2] = 0.08f * Wave(t);
+                    })}},
+        // Pouring: both arms forward and down, the body leaning over.
+        {"verse", {40, still([arc](Pose& p, float t) {
+                       p.angles["brasG"].iC[0] = p.angles["brasD"].iC[0] = -1.3f * arc(t);
+                       p.angles["avbrasG"].iC[0] = p.angles["avbrasD"].iC[0] = -0.4f * arc(t);
+                       p.angles["colonne"].iC[0] = 0.35f * arc(t);
+                   })}},
+        // Working a lever: the arm up to it, then pulling it down.
+        {"levier", {30, still([](Pose& p, float t) {
+                        const float up = t < 0.4f ? t / 0.4f : 1 - (t - 0.4f) / 0.6f;
+                        p.angles["brasD"].iC[0] = -2.4f * up - 0.6f * (1 - up) * (t > 0.4f ? 1.0f : 0.0f);
+                        p.angles["avbrasD"].iC[0] = -0.3f * up;
+                        p.angles["colonne"].iC[0] = 0.15f * (1 - up) * (t > 0.4f ? 1.0f : 0.0f);
+                    })}},
+        // A quarter turn on the spot, left or right.
+        {"quart_g", {24, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = -kPi / 2 * t; })}},
+        {"quart_d", {24, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = kPi / 2 * t; })}},
         {"boire", {30, still([arc](Pose& p, float t) {
                        p.angles["brasD"].iC[0] = -1.2f * arc(t);
                        p.angles["avbrasD"].iC[0] = -1.8f * arc(t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -131,12 +132,50 @@ void Area(const Statement& s, float defaultHeight, V3& lo, V3& hi)
 
 } // namespace
 
-std::vector<std::filesystem::path> SceneryFiles(const std::filesystem::path& file)
+namespace {
+
+// A decor file's statements with those of the shared parts it includes in
+// their place: "include NAME" reads NAME.inc beside it, which describes
+// what several decors share (the shapes, cameras, zones and waypoints of
+// two states of one place) in the textures each decor names before it.
+std::vector<Statement> DecorStatements(const std::filesystem::path& file)
+{
+    std::vector<Statement> all;
+    for (Statement& s : ReadStatements(file)) {
+        if (s.Keyword() != "include") {
+            all.push_back(std::move(s));
+            continue;
+        }
+        const std::filesystem::path part = file.parent_path() / (s.Arg(0, "a shared part's name") + ".inc");
+        s.Done(1);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(part, ec))
+            s.Fail("no shared part " + part.filename().string() + " beside this decor");
+        for (Statement& t : ReadStatements(part)) {
+            if (t.Keyword() == "include" || t.Keyword() == "decor")
+                t.Fail("a shared part holds no \"" + t.Keyword() + "\" statement");
+            all.push_back(std::move(t));
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> DecorInputs(const std::filesystem::path& file)
 {
     std::vector<std::filesystem::path> files;
-    for (const Statement& s : ReadStatements(file))
-        if (s.Keyword() == "scenery")
-            files.push_back(file.parent_path() / (s.Arg(0, "a decor code") + ".txt"));
+    for (const Statement& s : ReadStatements(file)) {
+        if (s.Keyword() == "include") {
+            files.push_back(file.parent_path() / (s.Arg(0, "a shared part's name") + ".inc"));
+        } else if (s.Keyword() == "scenery") {
+            const std::filesystem::path other = file.parent_path() / (s.Arg(0, "a decor code") + ".txt");
+            files.push_back(other);
+            for (const Statement& t : ReadStatements(other))
+                if (t.Keyword() == "include")
+                    files.push_back(other.parent_path() / (t.Arg(0, "a shared part's name") + ".inc"));
+        }
+    }
     return files;
 }
 
@@ -190,9 +229,23 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             s.Fail("a shape neither drawn nor solid is nothing");
         return drawn;
     };
+    // solid=no: a shape only drawn, never walked on or bumped into (the
+    // hills far beyond the ground): built aside, its picture kept.
+    auto build = [&](const Statement& s, const std::function<void(Geometry&)>& shape) {
+        if (s.Text("solid", "yes") == "yes") {
+            shape(d.geometry);
+            return;
+        }
+        Geometry aside;
+        shape(aside);
+        for (Triangle t : aside.Picture()) {
+            t.solid = false;
+            d.geometry.Add(t);
+        }
+    };
     bool hasAmbient = false;
 
-    for (const Statement& s : ReadStatements(file)) {
+    for (const Statement& s : DecorStatements(file)) {
         const std::string& k = s.Keyword();
         if (k == "decor") {
             d.code = s.Arg(0, "a decor code");
@@ -312,7 +365,7 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             const Vec2 a = s.Pair("from"), b = s.Pair("to");
             const float y = float(s.Number("y", 0)), height = float(s.Number("height", 300));
             const float thickness = float(s.Number("thickness", 30));
-            const bool drawn = shown(s, true);
+            const bool drawn = shown(s, s.Text("solid", "yes") == "yes");
             const int m = drawn ? material(s) : 0;
             const float tile = drawn ? tileOf(m) : cell;
             const V3 p(float(a.x), y, float(a.y)), q(float(b.x), y, float(b.y));
@@ -324,11 +377,13 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             const V3 h = side * (thickness * 0.5f), up(0, -height, 0);
             const V3 c[8] = {p - h, q - h, q + h, p + h, p - h + up, q - h + up, q + h + up, p + h + up};
             const Mapping along{u, V3(0, 1, 0), tile}, across{side, V3(0, 1, 0), tile}, top{u, side, tile};
-            d.geometry.Quad(c[4], c[5], c[1], c[0], side * -1.0f, m, along, cell, true, drawn);
-            d.geometry.Quad(c[6], c[7], c[3], c[2], side, m, {u * -1.0f, V3(0, 1, 0), tile}, cell, true, drawn);
-            d.geometry.Quad(c[7], c[4], c[0], c[3], u * -1.0f, m, across, cell, true, drawn);
-            d.geometry.Quad(c[5], c[6], c[2], c[1], u, m, across, cell, true, drawn);
-            d.geometry.Quad(c[4], c[5], c[6], c[7], V3(0, -1, 0), m, top, cell, true, drawn);
+            build(s, [&](Geometry& g) {
+                g.Quad(c[4], c[5], c[1], c[0], side * -1.0f, m, along, cell, true, drawn);
+                g.Quad(c[6], c[7], c[3], c[2], side, m, {u * -1.0f, V3(0, 1, 0), tile}, cell, true, drawn);
+                g.Quad(c[7], c[4], c[0], c[3], u * -1.0f, m, across, cell, true, drawn);
+                g.Quad(c[5], c[6], c[2], c[1], u, m, across, cell, true, drawn);
+                g.Quad(c[4], c[5], c[6], c[7], V3(0, -1, 0), m, top, cell, true, drawn);
+            });
             s.Done(0);
         } else if (k == "box") {
             const V3 at = ToV3(s.Triple("at")), size = ToV3(s.Triple("size"));
@@ -337,7 +392,7 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             const int m = material(s);
             const V3 lo(at.iC[0] - size.iC[0] / 2, at.iC[1] - size.iC[1], at.iC[2] - size.iC[2] / 2);
             const V3 hi(at.iC[0] + size.iC[0] / 2, at.iC[1], at.iC[2] + size.iC[2] / 2);
-            d.geometry.Box(lo, hi, m, tileOf(m), cell, Geometry::skipBottom);
+            build(s, [&](Geometry& g) { g.Box(lo, hi, m, tileOf(m), cell, Geometry::skipBottom); });
             s.Done(0);
         } else if (k == "steps") {
             const Vec2 a = s.Pair("from"), b = s.Pair("to");
@@ -374,7 +429,7 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             if (sides < 3 || sides > 64 || radius <= 0 || height <= 0)
                 s.Fail("a pillar needs 3 to 64 sides, a radius and a height");
             const int m = material(s);
-            d.geometry.Prism(float(at.x), float(at.y), radius, y, y - height, sides, m, tileOf(m), cell);
+            build(s, [&](Geometry& g) { g.Prism(float(at.x), float(at.y), radius, y, y - height, sides, m, tileOf(m), cell); });
             s.Done(0);
         } else if (k == "camera") {
             DecorCamera c;

@@ -67,10 +67,13 @@ struct Decor {
 
 // The decor of a source file; `library` holds the shared textures. Every
 // name and number is checked as the game's loaders will read it. "scenery
-// CODE" draws the solid shapes of decor CODE (a file beside this one) too.
+// CODE" draws the solid shapes of decor CODE (a file beside this one) too;
+// "include NAME" reads the statements of the shared part NAME.inc beside
+// it in its place, its shapes in the textures this decor names.
 Decor ReadDecor(const std::filesystem::path& file, const std::map<std::string, TextureSpec>& library);
-// The decor files a decor's scenery reads.
-std::vector<std::filesystem::path> SceneryFiles(const std::filesystem::path& file);
+// The other source files a decor reads: its shared parts, and the decors
+// its scenery draws with theirs.
+std::vector<std::filesystem::path> DecorInputs(const std::filesystem::path& file);
 
 Vezaziz::CDBDatabase DecorDatabase(const Decor& decor);
 

@@ -48,7 +48,11 @@ std::string Where(float x, float z)
 
 class GroundWalk {
 public:
-    GroundWalk(const Decor& decor, const RayCaster& solid) : iDecor(decor), iSolid(solid) {}
+    // A step down deeper than `fall` is not taken: it is noted as a drop.
+    GroundWalk(const Decor& decor, const RayCaster& solid, float fall = 1e30f)
+        : iDecor(decor), iSolid(solid), iFall(fall)
+    {
+    }
 
     // From a point at feet height `y`: the ground under it, and all that a
     // walk reaches from there. False when there is no ground under it.
@@ -68,6 +72,8 @@ public:
     }
 
     const std::vector<std::string>& OpenEdges() const { return iOpen; }
+    const std::vector<V3>& Places() const { return iPlaces; }
+    const std::vector<GroundDrop>& Drops() const { return iDrops; }
 
 private:
     struct Place {
@@ -83,8 +89,10 @@ private:
 
     void Visit(int ix, int iz, float y)
     {
-        if (iSeen.insert(Key(ix, iz, y)).second)
-            iQueue.push_back({ix, iz, y});
+        if (!iSeen.insert(Key(ix, iz, y)).second)
+            return;
+        iQueue.push_back({ix, iz, y});
+        iPlaces.emplace_back(float(ix) * kStep, y, float(iz) * kStep);
     }
 
     // A body standing with its feet at `feet` lies in a door's volume.
@@ -108,9 +116,12 @@ private:
             const float nx = x + float(d[0]) * kStep, nz = z + float(d[1]) * kStep;
             if (Stopped(x, z, nx, nz, p.y))
                 continue;
-            if (const std::optional<float> ground = GroundBelow(iSolid, nx, p.y - kCentre, nz))
-                Visit(p.ix + d[0], p.iz + d[1], *ground);
-            else if (iOpen.size() < 8)
+            if (const std::optional<float> ground = GroundBelow(iSolid, nx, p.y - kCentre, nz)) {
+                if (*ground - p.y > iFall)
+                    iDrops.push_back({V3(x, p.y, z), V3(nx, *ground, nz)});
+                else
+                    Visit(p.ix + d[0], p.iz + d[1], *ground);
+            } else if (iOpen.size() < 8)
                 iOpen.push_back("walkable ground at " + Where(x, z) + " (height " + std::to_string(std::lround(-p.y)) +
                                 ") reaches an open edge: nothing below " + Where(nx, nz) +
                                 " and nothing closing it (a wall, drawn=no where nothing is to be seen)");
@@ -118,28 +129,60 @@ private:
     }
 
     // Whether the body, its feet at `feet`, is stopped on its way from
-    // (x, z) to (nx, nz): something in the way at the body's heights, or no
-    // room for the body there.
+    // (x, z) to (nx, nz): something in the way at the body's heights (above
+    // the height it climbs, up to the front of the body there, so that a
+    // face just where the step ends is met too), or no room for the body
+    // there.
     bool Stopped(float x, float z, float nx, float nz, float feet) const
     {
-        for (const float above : {kClimb, kCentre, kCentre + kRadius - 5.0f})
-            if (iSolid.Blocked(V3(x, feet - above, z), V3(nx, feet - above, nz)))
+        if (iSolid.Blocked(V3(x, feet - kClimb, z), V3(nx, feet - kClimb, nz)))
+            return true;
+        const float ahead = kRadius / kStep;
+        const float fx = nx + (nx - x) * ahead, fz = nz + (nz - z) * ahead;
+        for (const float above : {kCentre, kCentre + kRadius - 5.0f})
+            if (iSolid.Blocked(V3(x, feet - above, z), V3(fx, feet - above, fz)))
                 return true;
+        // Across the body, through its centre: a face the centre lies on
+        // is met as well as one at its side.
         const V3 centre(nx, feet - kCentre, nz);
-        for (const V3& side : {V3(kRadius, 0, 0), V3(-kRadius, 0, 0), V3(0, 0, kRadius), V3(0, 0, -kRadius)})
-            if (iSolid.Blocked(centre, centre + side))
+        for (const V3& side : {V3(kRadius, 0, 0), V3(0, 0, kRadius)})
+            if (iSolid.Blocked(centre - side, centre + side))
                 return true;
         return false;
     }
 
     const Decor& iDecor;
     const RayCaster& iSolid;
+    const float iFall;
     std::unordered_set<std::uint64_t> iSeen;
     std::deque<Place> iQueue;
     std::vector<std::string> iOpen;
+    std::vector<V3> iPlaces;
+    std::vector<GroundDrop> iDrops;
 };
 
+// Walks from where people start, are sent or arrive.
+template <class From>
+void FromEveryStart(const Decor& decor, From from)
+{
+    for (const DecorPlacement& p : decor.placements)
+        if (p.name.compare(0, 2, "p_") == 0)
+            from(p.name, p.position);
+    for (const DecorWaypoint& w : decor.waypoints)
+        from("waypoint " + w.name, w.position);
+    for (const DecorVolume& t : decor.triggers)
+        if (t.arrival)
+            from("the arrival of " + t.name, t.arrivalAt);
+}
+
 } // namespace
+
+GroundReach ReachOnFoot(const Decor& decor, const RayCaster& solid, float fall)
+{
+    GroundWalk walk(decor, solid, fall);
+    FromEveryStart(decor, [&](const std::string&, const V3& at) { walk.From(at.iC[0], at.iC[1], at.iC[2]); });
+    return {walk.Places(), walk.Drops()};
+}
 
 std::vector<std::string> GroundFaults(const Decor& decor, const RayCaster& solid)
 {
@@ -149,10 +192,10 @@ std::vector<std::string> GroundFaults(const Decor& decor, const RayCaster& solid
         if (!walk.From(at.iC[0], at.iC[1], at.iC[2]))
             faults.push_back(what + " at " + Where(at.iC[0], at.iC[2]) + " has no ground under it");
     };
+    FromEveryStart(decor, from);
     for (const DecorPlacement& p : decor.placements) {
         if (p.name.compare(0, 2, "p_") != 0)
             continue;
-        from(p.name, p.position);
         // Placed on a bench or a step, a character stands on it, not where
         // he was put.
         const std::optional<float> ground = GroundBelow(solid, p.position.iC[0], p.position.iC[1] - kCentre, p.position.iC[2]);
@@ -161,11 +204,6 @@ std::vector<std::string> GroundFaults(const Decor& decor, const RayCaster& solid
                              std::to_string(std::lround(-p.position.iC[1])) + " but stands on ground at height " +
                              std::to_string(std::lround(-*ground)));
     }
-    for (const DecorWaypoint& w : decor.waypoints)
-        from("waypoint " + w.name, w.position);
-    for (const DecorVolume& t : decor.triggers)
-        if (t.arrival)
-            from("the arrival of " + t.name, t.arrivalAt);
     faults.insert(faults.end(), walk.OpenEdges().begin(), walk.OpenEdges().end());
     return faults;
 }

@@ -21,4 +21,19 @@ namespace contentkit {
 // floor). Empty when every place a character can walk to is ground.
 std::vector<std::string> GroundFaults(const Decor& decor, const RayCaster& solid);
 
+// A step off an edge down onto ground deeper than a walk takes: the feet
+// on the edge, and where they land.
+struct GroundDrop {
+    V3 edge, landing;
+};
+// What a character reaches on foot from where people start (as
+// GroundFaults walks), taking no step down deeper than `fall`: the places
+// he stands on (feet, every 25 units) and the drops he meets, where he
+// falls if he walks on.
+struct GroundReach {
+    std::vector<V3> places;
+    std::vector<GroundDrop> drops;
+};
+GroundReach ReachOnFoot(const Decor& decor, const RayCaster& solid, float fall);
+
 } // namespace contentkit

@@ -1,6 +1,7 @@
 // Decors: each content/decors/CODE.txt becomes the decor's scene database
 // "Mesh_col\col_CODE.db", its shadow map "MapOmbre\lum_CODE.tga" and one
-// panorama "WarpZbuf\wCODEnn.kvf" per camera.
+// panorama "WarpZbuf\wCODEnn.kvf" per camera; NAME.inc beside them are the
+// parts several decors share.
 #include <sstream>
 #include <stdexcept>
 
@@ -51,11 +52,14 @@ void BuildDecor(const fs::path& file, const fs::path& library, Output& out)
 void PlanDecors(const fs::path& source, std::vector<Unit>& units)
 {
     for (const fs::path& file : FilesUnder(source / "decors")) {
+        // The shared parts (.inc) are read by the decors that include them.
+        if (file.extension() != ".txt")
+            continue;
         Unit unit;
         unit.name = "decor " + file.stem().string();
         unit.inputs = {file, source / "textures.txt"};
-        for (const fs::path& scenery : SceneryFiles(file))
-            unit.inputs.push_back(scenery);
+        for (const fs::path& other : DecorInputs(file))
+            unit.inputs.push_back(other);
         unit.build = [file, library = source / "textures.txt"](Output& out) { BuildDecor(file, library, out); };
         units.push_back(std::move(unit));
     }

@@ -138,8 +138,8 @@ void PlanMovies(const fs::path& source, std::vector<Unit>& units)
         unit.name = "movie " + file.stem().string();
         unit.inputs = {file, source / "textures.txt", source / "decors" / (m.decor + ".txt"),
                        source / "music" / (m.music + ".txt")};
-        for (const fs::path& scenery : SceneryFiles(source / "decors" / (m.decor + ".txt")))
-            unit.inputs.push_back(scenery);
+        for (const fs::path& other : DecorInputs(source / "decors" / (m.decor + ".txt")))
+            unit.inputs.push_back(other);
         unit.build = [file, source](Output& out) { BuildMovie(file, source, out); };
         units.push_back(std::move(unit));
     }

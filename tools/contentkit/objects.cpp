@@ -12,11 +12,24 @@
 //   handle is where one stands before it)
 // With automaton=TEMPLATE the type is animated: "Auto_obj\NAME.aut" is
 // TEMPLATE.aut of this folder, its databases "TEMPLATE_MOTION" becoming
-// "Anim_obj\NAME_MOTION.db", the model with the motion of that name.
+// "Anim_obj\NAME_MOTION.db", the model with the motion of that name; the
+// motion moves the root, or the part animate=PART names.
+// Parts follow their object, each an element of the model with its own
+// shape and picture, under the root or under the part of=PART names, at=
+// its place there (a part named as a frame the game hangs things on is
+// that frame):
+//   part coupe shape=box size=40,6,40 at=0,-120,0 texture=bronze
+// A map is a picture several materials name by its file name, written in
+// both folders models read their pictures from; a model or a part wears
+// it with map=FILE instead of a colour (a texture the game swaps):
+//   map m_eau.TGA colour=#3a7ab0
+//   part eau shape=disc radius=9 at=0,-22,0 map=m_eau.TGA
 // Sizes are centimetres; shapes stand on y = 0 with y pointing down.
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -156,12 +169,45 @@ bool TempleMotion(CDBAnimation& a, const std::string& motion)
     return true;
 }
 
+// Motions of the lotus machine and its liquid: "descend" lowers the pot
+// holder 70 into the hearth, "bas" keeps it there, "remonte" raises it
+// again, "verse" tips it toward the basin and back; "vide" keeps the
+// liquid 40 below the basin's rim, "monte" brings it up to the rim.
+bool MachineMotion(CDBAnimation& a, const std::string& motion)
+{
+    auto keys = [&a](int length, int step, const std::function<void(int, float)>& key) {
+        a.length = length;
+        for (int k = 0; k <= length; k += step)
+            key(k, float(k) / float(length));
+    };
+    constexpr float kLowered = 70, kEmpty = 40;
+    if (motion == "descend")
+        keys(40, 5, [&a](int k, float t) { a.positionKeys.emplace_back(k, V3(0, kLowered * t, 0)); });
+    else if (motion == "bas")
+        keys(20, 20, [&a](int k, float) { a.positionKeys.emplace_back(k, V3(0, kLowered, 0)); });
+    else if (motion == "remonte")
+        keys(40, 5, [&a](int k, float t) { a.positionKeys.emplace_back(k, V3(0, kLowered * (1 - t), 0)); });
+    else if (motion == "verse")
+        keys(40, 5, [&a](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 0, 1), -1.1f * std::sin(kPi * t)));
+        });
+    else if (motion == "vide")
+        keys(20, 20, [&a](int k, float) { a.positionKeys.emplace_back(k, V3(0, kEmpty, 0)); });
+    else if (motion == "monte")
+        keys(60, 5, [&a](int k, float t) { a.positionKeys.emplace_back(k, V3(0, kEmpty * (1 - t), 0)); });
+    else
+        return false;
+    return true;
+}
+
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
 // open about its hinge, "pousse" rocks the boat as the pole pushes it,
 // "vol" carries a thrown thing off in an arc, "chute" lets it fall over
-// and "couche" leaves it on its side.
-void AddMotion(CDBDatabase& db, const std::string& element, const std::string& motion, const fs::path& source)
+// and "couche" leaves it on its side. The motion moves `element` from its
+// place `rest` in its parent.
+void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, const std::string& motion,
+               const fs::path& source)
 {
     if (motion == "modele" || motion == "fixe" || motion == "ferme")
         return;
@@ -195,83 +241,194 @@ void AddMotion(CDBDatabase& db, const std::string& element, const std::string& m
         a.length = 20;
         for (int key : {0, 20})
             a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2));
-    } else if (!TempleMotion(a, motion)) {
+    } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
+    }
+    // A part moves from where it hangs in its parent, and stays there when
+    // the motion only turns it.
+    if (rest.SquareLength() > 0) {
+        if (a.positionKeys.empty())
+            for (int key : {0, int(a.length)})
+                a.positionKeys.emplace_back(key, V3(0, 0, 0));
+        for (auto& key : a.positionKeys)
+            key.absolutePosition = key.absolutePosition + rest;
     }
     db.animations[element] = a;
     db.Update(CDBDatabase::none);
 }
 
+// One object of a file: its statement and the parts that follow it.
+struct ObjectSource {
+    const Statement* object = nullptr;
+    std::vector<const Statement*> parts;
+};
+
+// The shape a statement describes, in its own frame.
+Shape3 ReadShape(const Statement& s)
+{
+    const std::string shape = s.Text("shape");
+    Shape3 model;
+    if (shape == "box") {
+        const Vec3 size = s.Triple("size");
+        model = BoxShape(float(size.x), float(size.y), float(size.z));
+    } else if (shape == "plate") {
+        const Vec2 size = s.Pair("size");
+        model = PlateShape(float(size.x), float(size.y));
+    } else if (shape == "door") {
+        // Hinged at x = 0, seen from both sides.
+        const Vec2 size = s.Pair("size");
+        const float w = float(size.x), h = float(size.y);
+        model.Quad(V3(0, 0, 0), V3(w, 0, 0), V3(w, -h, 0), V3(0, -h, 0));
+        model.Quad(V3(w, 0, 0), V3(0, 0, 0), V3(0, -h, 0), V3(w, -h, 0));
+    } else if (shape == "disc") {
+        model = DiscShape(float(s.Number("radius")), s.Integer("sides", 16));
+    } else if (shape == "prism") {
+        model = PrismShape(float(s.Number("radius")), float(s.Number("height")), s.Integer("sides", 8));
+    } else {
+        s.Fail("an object's shape is box, plate, door, disc or prism");
+    }
+    return model;
+}
+
+// The picture of a statement's colour or library texture.
+Picture ReadPicture(const Statement& s, const std::map<std::string, TextureSpec>& textures)
+{
+    if (s.Has("texture")) {
+        const auto t = textures.find(s.Text("texture"));
+        if (t == textures.end())
+            s.Fail("no texture " + s.Text("texture") + " in textures.txt");
+        return MakeTexture(t->second);
+    }
+    return Blank(32, 32, s.Colour("colour", Vec3{200, 200, 200}));
+}
+
+// A picture file name of the models' folders, as a material names it.
+std::string MapName(const Statement& s, const std::string& name)
+{
+    const std::string lower = [&] {
+        std::string l = name;
+        for (char& c : l)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return l;
+    }();
+    if (name.size() < 5 || name.size() > 45 || lower.substr(lower.size() - 4) != ".tga" ||
+        name.find_first_of("\\/ ") != std::string::npos)
+        s.Fail("a map is a .tga file name of at most 45 characters");
+    return name;
+}
+
 void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
 {
     const std::map<std::string, TextureSpec> textures = ReadTextureLibrary(library);
+    const std::vector<Statement> statements = ReadStatements(file);
+    // Pictures that several materials name, written in both folders a
+    // model's maps are read from (ChangeMap reads the new one there too).
+    std::map<std::string, Picture> maps;
+    std::vector<ObjectSource> objects;
     std::set<std::string> names;
-    for (const Statement& s : ReadStatements(file)) {
-        if (s.Keyword() != "object")
+    for (const Statement& s : statements) {
+        if (s.Keyword() == "map") {
+            const std::string name = MapName(s, ToCp1252(s.Arg(0, "a map file name"), s.Where()));
+            if (maps.count(name))
+                s.Fail("map " + name + " is given twice");
+            maps[name] = ReadPicture(s, textures);
+            s.Done(1);
+            out.Archive("Objets3D", "Objets3D/" + name, PictureTga(maps[name]));
+            out.Archive("Objets3D", "Anim_obj/" + name, PictureTga(maps[name]));
+        } else if (s.Keyword() == "object") {
+            const std::string name = ToCp1252(s.Arg(0, "an object model name"), s.Where());
+            if (name.size() > 45 || !names.insert(name).second)
+                s.Fail("object model names are unique and at most 45 characters");
+            objects.push_back({&s, {}});
+        } else if (s.Keyword() == "part") {
+            if (objects.empty())
+                s.Fail("a part follows its object");
+            objects.back().parts.push_back(&s);
+        } else {
             s.Fail("unknown statement " + s.Keyword());
+        }
+    }
+
+    for (const ObjectSource& o : objects) {
+        const Statement& s = *o.object;
         const std::string name = ToCp1252(s.Arg(0, "an object model name"), s.Where());
-        if (name.size() > 45 || !names.insert(name).second)
-            s.Fail("object model names are unique and at most 45 characters");
-        const std::string shape = s.Text("shape");
-        Shape3 model;
-        if (shape == "box") {
-            const Vec3 size = s.Triple("size");
-            model = BoxShape(float(size.x), float(size.y), float(size.z));
-        } else if (shape == "plate") {
-            const Vec2 size = s.Pair("size");
-            model = PlateShape(float(size.x), float(size.y));
-        } else if (shape == "door") {
-            // Hinged at x = 0, seen from both sides.
-            const Vec2 size = s.Pair("size");
-            const float w = float(size.x), h = float(size.y);
-            model.Quad(V3(0, 0, 0), V3(w, 0, 0), V3(w, -h, 0), V3(0, -h, 0));
-            model.Quad(V3(w, 0, 0), V3(0, 0, 0), V3(0, -h, 0), V3(w, -h, 0));
-        } else if (shape == "disc") {
-            model = DiscShape(float(s.Number("radius")), s.Integer("sides", 16));
-        } else if (shape == "prism") {
-            model = PrismShape(float(s.Number("radius")), float(s.Number("height")), s.Integer("sides", 8));
-        } else {
-            s.Fail("an object's shape is box, plate, door, disc or prism");
-        }
-        Picture picture;
-        if (s.Has("texture")) {
-            const auto t = textures.find(s.Text("texture"));
-            if (t == textures.end())
-                s.Fail("no texture " + s.Text("texture") + " in textures.txt");
-            picture = MakeTexture(t->second);
-        } else {
-            const Vec3 c = s.Colour("colour", Vec3{200, 200, 200});
-            picture = Blank(32, 32, c);
-        }
+        const Shape3 model = ReadShape(s);
         const std::string automaton = s.Text("automaton", "");
+        const std::string folder = automaton.empty() ? "Objets3D/" : "Anim_obj/";
+        // The model's own picture, or a map several models share.
+        const auto materialMap = [&](const Statement& t, const std::string& own, std::optional<Picture>& picture) {
+            if (!t.Has("map")) {
+                picture = ReadPicture(t, textures);
+                return own;
+            }
+            const std::string map = ToCp1252(t.Text("map"), t.Where());
+            if (!maps.count(map))
+                t.Fail("no map " + map + " given before it in this file");
+            return map;
+        };
+        std::optional<Picture> picture;
+        const std::string texture = materialMap(s, name + ".TGA", picture);
         // A named frame others hang on ("frame=socle frame-at=0,-60,0"): an
         // element of its own, a speck under the model's root.
         const std::string frame = s.Text("frame", "");
         const Vec3 frameAt = s.Triple("frame-at", Vec3{});
+        // The element the automaton's motions move: the root, or a part.
+        const std::string animate = ToCp1252(s.Text("animate", name), s.Where());
         s.Done(1);
-        const auto addFrame = [&](CDBDatabase& records) {
-            if (frame.empty())
-                return;
+
+        CDBDatabase records = ModelRecords(name, model.faces, model.uv, texture);
+        std::map<std::string, V3> rest{{name, V3(0, 0, 0)}};
+        if (!frame.empty()) {
             CDBDatabase speck = ModelRecords(frame, {{V3(0, 0, 0), V3(0.1f, 0, 0), V3(0, 0, 0.1f)}},
-                                             {V2(0, 0), V2(1, 0), V2(0, 1)}, name + ".TGA");
+                                             {V2(0, 0), V2(1, 0), V2(0, 1)}, texture);
             speck.instances[frame].parent = name;
             speck.instances[frame].translation = V3(float(frameAt.x), float(frameAt.y), float(frameAt.z));
+            rest[frame] = speck.instances[frame].translation;
             records.meshes.merge(speck.meshes);
             records.materials.merge(speck.materials);
             records.instances.merge(speck.instances);
+        }
+        // Parts: elements under the root or another part, each with its
+        // shape and its own picture (a frame the game hangs things on
+        // when it is named so).
+        std::map<std::string, Picture> partPictures;
+        for (const Statement* part : o.parts) {
+            const Statement& p = *part;
+            const std::string element = ToCp1252(p.Arg(0, "a part name"), p.Where());
+            const std::string parent = ToCp1252(p.Text("of", name), p.Where());
+            if (element.size() > 45 || records.instances.count(element) || element == name)
+                p.Fail("a part's name is unique in its model and at most 45 characters");
+            if (!records.instances.count(parent))
+                p.Fail("no element " + parent + " before this part");
+            const Shape3 shape = ReadShape(p);
+            std::optional<Picture> own;
+            const std::string map = materialMap(p, name + "_" + element + ".TGA", own);
+            if (own)
+                partPictures[map] = *own;
+            const Vec3 at = p.Triple("at", Vec3{});
+            p.Done(1);
+            CDBDatabase piece = ModelRecords(element, shape.faces, shape.uv, map);
+            piece.instances[element].parent = parent;
+            piece.instances[element].translation = V3(float(at.x), float(at.y), float(at.z));
+            rest[element] = piece.instances[element].translation;
+            records.meshes.merge(piece.meshes);
+            records.materials.merge(piece.materials);
+            records.instances.merge(piece.instances);
+        }
+        if (!rest.count(animate))
+            s.Fail("no element " + animate + " to animate in " + name);
+        const auto pictures = [&] {
+            if (picture)
+                out.Archive("Objets3D", folder + name + ".TGA", PictureTga(*picture));
+            for (const auto& [map, p] : partPictures)
+                out.Archive("Objets3D", folder + map, PictureTga(p));
         };
-        if (automaton.empty() && !frame.empty()) {
-            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
-            addFrame(records);
+
+        if (automaton.empty()) {
             std::ostringstream bytes;
             records.Save(bytes);
             out.Archive("Objets3D", "Objets3D/" + name + ".db", bytes.str());
-            out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
-            continue;
-        }
-        if (automaton.empty()) {
-            out.Archive("Objets3D", "Objets3D/" + name + ".db", ModelDatabase(name, model.faces, model.uv, name + ".TGA"));
-            out.Archive("Objets3D", "Objets3D/" + name + ".TGA", PictureTga(picture));
+            pictures();
             continue;
         }
         // An animated object: the automaton of content/objects/TEMPLATE.aut,
@@ -285,15 +442,14 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + name.size() + 1))
             text.replace(at, from.size(), name + "_");
         out.Archive("Automate", "Auto_obj/" + name + ".aut", text);
-        out.Archive("Objets3D", "Anim_obj/" + name + ".TGA", PictureTga(picture));
+        pictures();
         for (const std::string& db : databases) {
             if (db.rfind(from, 0) != 0)
                 throw std::runtime_error(source.string() + ": database " + db + " is not named " + from + "MOTION");
-            CDBDatabase records = ModelRecords(name, model.faces, model.uv, name + ".TGA");
-            addFrame(records);
-            AddMotion(records, name, db.substr(from.size()), source);
+            CDBDatabase animated = records;
+            AddMotion(animated, animate, rest.at(animate), db.substr(from.size()), source);
             std::ostringstream bytes;
-            records.Save(bytes);
+            animated.Save(bytes);
             out.Archive("Objets3D", "Anim_obj/" + name + "_" + db.substr(from.size()) + ".db", bytes.str());
         }
     }

@@ -1,5 +1,5 @@
 // The bag's texts of the demo data: every object the hero can carry in
-// mission 1 has a name and a description in each language, read as the
+// missions 1 and 2 has a name and a description in each language, read as the
 // inventory reads them (dialogue n of "Objets.txt": line 1 the object's
 // type, 2 its name, 3 its description).
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The types of what mission 1 puts in the hero's bag, from the level code:
+// The types of what the missions put in the hero's bag, from the level code:
 // given at the start or by the chapter menu, picked up, handed over or
 // taken into the hand.
 const char* const kCarried[] = {
@@ -32,7 +32,10 @@ const char* const kCarried[] = {
     // Episode 2: Hakeus's cup and diamond, the petal, the fresco's twelve
     // pieces and the six statuettes.
     "o_coh", "x_dia", "petale_main", "x_mo1", "x_mo2", "x_mo3", "x_mo4", "x_mo5", "x_mo6", "x_mo7", "x_mo8", "x_mo9",
-    "x_mo10", "x_mo11", "x_mo12", "x_sv1", "x_sv2", "x_sv3", "x_sv4", "x_sv5", "x_sv6"};
+    "x_mo10", "x_mo11", "x_mo12", "x_sv1", "x_sv2", "x_sv3", "x_sv4", "x_sv5", "x_sv6",
+    // Mission 2, episode 1: the lotus seeds, the four recipients empty and
+    // full, the cloths laid in the machine, and the shield.
+    "x_glt", "x_pot", "x_pot_eau", "x_stc", "x_stc_eau", "x_ucp", "x_ucp_eau", "x_tis", "x_fbe", "x_bca"};
 
 // Name and description by type, from the built "Objets.txt" of a language.
 std::map<std::string, std::pair<std::string, std::string>> ObjectTexts(const std::string& language)

@@ -3,7 +3,8 @@
 // archives, the decor's collision meshes and waypoint graph from its built
 // scene database. Steered by the walk key it crosses the yard and goes out
 // through the gate in the south wall, standing on the ground, and no
-// collision step gives up.
+// collision step gives up. In the lotus-eaters' village (LOR) the
+// villagers walk as the episode sends them and the hero falls off its cliff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,9 @@
 #include "game/entities/script_actions.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
+#include "game/entities/script_positions.h"
+#include "game/entities/script_texture_maps.h"
+#include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
 #include "game/shell/frame_loop.h"
 #include "game/state/interface_moteur.h"
@@ -336,6 +340,207 @@ TEST_F(DemoWalk, TheHeroStartsInCMIAtItsOwnPlace)
     EXPECT_LT((at - origin).Length(), 1.0f) << at[0] << "," << at[2] << " not " << origin[0] << "," << origin[2];
 }
 
+// The lotus-eaters' village (LOR) on the harness, its triggers built as the
+// game builds them, and a villager of a type of the episode at a place.
+class VillageWalk : public DecorWalk {
+protected:
+    void SetUp() override
+    {
+        Enter("LOR");
+        // Built as the place is entered, present as the decor is loaded.
+        BuildTrigger(scene, "LOR");
+        for (CTrigger* t = liste_trigger; t != nullptr; t = t->GetNext())
+            t->SetPresent(true);
+    }
+
+    CPerso& Villager(const std::string& name, const std::string& type, const V3& at, float facing = 0.0f)
+    {
+        EXPECT_TRUE(NouveauPerso(name, type, true));
+        CPerso& p = world->Perso(name);
+        p.SetNameDecor("LOR");
+        p.SetActif(true);
+        p.SetPresent(true);
+        EXPECT_NE(p.GetType(), nullptr);
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), at);
+        start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), facing * 3.14159265f / 180.0f));
+        p.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+        return p;
+    }
+
+    // Steps until the character has arrived, or a minute and a half.
+    void WalkOn(CPerso& p)
+    {
+        for (int frame = 0; frame < 60 * 90 && !p.IsArrive(); ++frame)
+            world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        EXPECT_TRUE(p.IsArrive());
+    }
+
+    V3 TriggerAt(const std::string& name)
+    {
+        CTrigger* t = liste_trigger != nullptr ? liste_trigger->GetTriggerName(name.c_str()) : nullptr;
+        EXPECT_NE(t, nullptr) << name;
+        return t != nullptr ? t->frame.Translation(C3DFrame::World()) : V3();
+    }
+};
+
+float Across(const V3& a, const V3& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
+
+// The second lotus-eater walks each leg of his three triangles as the
+// episode sends him, through the waypoint graph to the waypoint's own stop
+// distance, and ends within the 150 that count a leg.
+TEST_F(VillageWalk, TheSecondLotusEaterWalksTheLegsOfHisTriangles)
+{
+    const ArchiveTypes archives;
+    const std::vector<std::vector<const char*>> triangles = {
+        {"pp_27lor", "pp_30lor", "pp_21lor"}, {"pp_37lor", "pp_11lor", "pp_08lor"}, {"pp_01lor", "pp_23lor", "pp_38lor"}};
+    CPerso& l2s = Villager("p_l2s", "l2s", RechercheChemin.GetRealNodePosition(triangles[0][0]));
+    for (const auto& t : triangles)
+        for (std::size_t i = 0; i < 3; ++i) {
+            const char* to = t[(i + 1) % 3];
+            SCOPED_TRACE(std::string(t[i]) + " to " + to);
+            if (i == 0) {
+                C3DFrame start;
+                start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition(t[0]));
+                l2s.Place(start);
+            }
+            ASSERT_TRUE(VaPretEntite("p_l2s", to, false, "Marcher", -1.0f, -1.0f, "", true, false, false));
+            ASSERT_NO_FATAL_FAILURE(WalkOn(l2s));
+            const V3 end = At(l2s), goal = RechercheChemin.GetRealNodePosition(to);
+            EXPECT_LT(Across(end, goal), 150.0f) << end[0] << "," << end[2];
+            EXPECT_NEAR(end[1], goal[1], 5.0f);
+        }
+    for (const std::string& line : world->Messages().Lines())
+        EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
+}
+
+// The woman of the temple walks down its stairs to their foot and back up
+// to the top in its hall, as the episode sends her: stopping within 100.
+TEST_F(VillageWalk, TheWomanOfTheTempleWalksItsStairsBothWays)
+{
+    const ArchiveTypes archives;
+    CPerso& lfs2 = Villager("p_lfs2", "lfs", V3(-1300.0f, -150.0f, 950.0f), 180.0f);
+    for (const char* to : {"t_bas_temple_lor", "t_haut_temple_lor", "t_bas_temple_lor"}) {
+        SCOPED_TRACE(to);
+        ASSERT_TRUE(VaPretEntite("p_lfs2", to, false, "Marcher", 100.0f, -1.0f, "", true, true, true));
+        ASSERT_NO_FATAL_FAILURE(WalkOn(lfs2));
+        const V3 end = At(lfs2), goal = TriggerAt(to);
+        EXPECT_LT(Across(end, goal), 130.0f) << end[0] << "," << end[2];
+        EXPECT_NEAR(end[1], goal[1], 5.0f);
+    }
+}
+
+// Twice through her chores (quarter turns, a step along the fountain's kerb
+// and back, singing, gathering), the woman at the fountain stays where she
+// fishes, on the square, out of the water.
+TEST_F(VillageWalk, TheWomanAtTheFountainStaysAtHerPlace)
+{
+    const ArchiveTypes archives;
+    const V3 place(-300.0f, 0.0f, -170.0f);
+    CPerso& lfs = Villager("p_lfs", "lfs", place);
+    const char* const kChores[] = {"Tourner \xe0 gauche", "Marcher", "Chante", "Tourner \xe0 droite",
+                                   "Chante", "Cueillir", "Tourner \xe0 droite", "Marcher",
+                                   "Tourner \xe0 gauche", "Chante", "Cueillir", "Chante"};
+    float farthest = 0.0f;
+    for (int round = 0; round < 2; ++round)
+        for (const char* chore : kChores) {
+            ASSERT_TRUE(SendPersoObjetCommande("p_lfs", chore, 1, false));
+            for (int frame = 0; frame < 60 * 20 && !lfs.liste_action.empty(); ++frame) {
+                world->Step([](CInterfaceMoteur*) { GerePerso(); });
+                farthest = std::max(farthest, Across(At(lfs), place));
+                ASSERT_NEAR(At(lfs)[1], 0.0f, 2.0f) << chore;
+            }
+            ASSERT_TRUE(lfs.liste_action.empty()) << chore << " never played";
+        }
+    // She walks a step along the kerb and comes back.
+    EXPECT_GT(farthest, 60.0f);
+    EXPECT_LT(farthest, 250.0f);
+    EXPECT_LT(Across(At(lfs), place), 80.0f) << "her chores carried her off";
+}
+
+// Walked off the headland's open stretch the hero falls onto the rocks
+// below, into the cliff's trigger.
+TEST_F(VillageWalk, TheHeroWalkedOffTheCliffFallsIntoItsTrigger)
+{
+    const ArchiveTypes archives;
+    CPerso& hex = Villager("p_hex", "hex", V3(1600.0f, -300.0f, 300.0f), 90.0f);
+    ControlPerso("p_hex");
+    CTrigger* chute = liste_trigger->GetTriggerName("t_chute");
+    ASSERT_NE(chute, nullptr);
+    std::set<std::string> states;
+    bool inside = false;
+    constexpr int kFrames = 60 * 8;
+    world->HoldKeys({109}, world->Frame(), kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        states.insert(hex.GetCurrentState()->first);
+        inside = inside || DansTrigger("t_chute", "p_hex", "");
+    }
+    EXPECT_TRUE(states.count("tomber")) << "never fell";
+    EXPECT_TRUE(inside) << "never in t_chute";
+    EXPECT_NEAR(At(hex)[1], 250.0f, 5.0f) << "not on the rocks";
+}
+
+// The episode's set-up on the village, made from the data's own types:
+// every character and object of its tables, the water of seven recipients
+// swapped for the drug's, the machine's holder up, the gorgon's bow in her
+// hand, and the decor's places given to those it places. No error box.
+TEST_F(VillageWalk, TheEpisodesSetUpMakesItsWorldWithoutAnError)
+{
+    const ArchiveTypes archives;
+    const std::pair<const char*, const char*> cast[] = {
+        {"p_hex", "hex"},   {"p_kr2", "kr1"},   {"p_l1s", "l1s"},   {"p_l2s", "l2s"},   {"p_lfs", "lfs"},
+        {"p_lfs2", "lfs"},  {"p_kr1", "kr2"},   {"p_l1p", "l1p"},   {"p_ppm03", "l1p"}, {"p_ppf04", "lfp"},
+        {"p_lfp", "lfp"},   {"p_ppm01", "l1p"}, {"p_ppm02", "l1p"}, {"p_ppf02", "lfp"}, {"p_l2p", "l1p"},
+        {"p_ppm", "l1p"},   {"p_ppf03", "lfp"}, {"p_lfp01", "lfp"}, {"p_ppf", "lfp"},   {"p_ath", "ath"},
+        {"p_gor", "gor"}};
+    for (const auto& [name, type] : cast)
+        ASSERT_TRUE(NouveauPerso(name, type, true)) << name;
+    std::vector<std::pair<std::string, std::string>> things = {
+        {"x_epee", "x_epe"},        {"x_lot", "fleur lotus3"},  {"x_lot01", "fleur lotus3"}, {"x_lot02", "fleur lotus1"},
+        {"x_lot03", "fleur lotus2"}, {"x_lot04", "fleur lotus1"}, {"x_lotobj", "x_lot"},        {"x_mtl", "mtl"},
+        {"x_glt", "x_glt"},         {"x_glt_mtl", "x_glt"},     {"x_fbe", "x_fbe"},          {"x_tis", "x_tis"},
+        {"x_tis2", "x_tis"},        {"x_tis03", "x_tis"},       {"x_pot", "x_pot"},          {"x_stc", "x_stc"},
+        {"x_ucp", "x_ucp"},         {"x_ucp2", "x_ucp"},        {"x_potp", "x_pot_eau"},     {"x_stcp", "x_stc_eau"},
+        {"x_ucpp", "x_ucp_eau"},    {"x_ucp2p", "x_ucp_eau"},   {"x_potl1s", "x_po1"},       {"x_stcl1s", "x_st1"},
+        {"x_ucpl1s", "x_uc1"},      {"x_ucp2l1s", "x_uc1"},     {"x_potpl1s", "x_po1_eau"},  {"x_stcpl1s", "x_st1_eau"},
+        {"x_ucppl1s", "x_uc1_eau"}, {"x_ucp2pl1s", "x_uc1_eau"}, {"x_pdp", "x_pot_eau"},      {"x_pdm", "x_pot_eau"},
+        {"x_pds", "x_pot_eau"},     {"x_jus", "x_jus"},         {"x_mik", "o_mik"},          {"x_ali", "o_ali"},
+        {"x_cho", "cho"},           {"x_gai", "o_gai"},         {"x_cho2", "cho2"},          {"x_fog", "fog"},
+        {"x_ara", "ara"},           {"x_bal", "bal"},           {"x_go2", "go2"},            {"x_go4", "go4"},
+        {"x_go3", "go3"}};
+    for (const char* own : {"x_boa", "x_bc1", "x_bgp", "x_bca", "x_bgd", "x_bcr", "x_bgr"})
+        things.emplace_back(own, own);
+    for (const char* arrow : {"x_fle", "x_fle1", "x_fle5", "x_fle10"})
+        things.emplace_back(arrow, "fle");
+    for (const char* arrow : {"x_flt", "x_flt1", "x_flt5", "x_flt10"})
+        things.emplace_back(arrow, "x_flt");
+    for (int i = 1; i <= 6; ++i)
+        things.emplace_back("x_cai0" + std::to_string(i) + "pag", "o_cai");
+    for (const auto& [name, type] : things)
+        ASSERT_TRUE(NouvelObjet(name, type, true, false, true, false, false, false)) << name;
+    for (const char* full : {"x_potpl1s", "x_stcpl1s", "x_ucppl1s", "x_ucp2pl1s", "x_pdp", "x_pdm", "x_pds", "x_jus"})
+        EXPECT_TRUE(ChangeMap(full, "m_eau.TGA", "m_ea2.TGA")) << full << " wears no m_eau.TGA";
+    for (const auto& [name, type] : cast)
+        Active(name);
+    for (const auto& [name, type] : things)
+        Active(name);
+    // The place's decor read again, now that they exist: each takes its place.
+    ASSERT_TRUE(Load_Mesh_Decor());
+    EXPECT_TRUE(GoPersoObjetEtat("x_mtl", "remonte pot stop", true));
+    // The gorgon is in no decor yet: the bow is hers, shown when she is.
+    MetEnMain("p_gor", "x_ara", "");
+    EXPECT_EQ(world->Perso("p_gor").GetObjEnMain(), IsObjet("x_ara"));
+    for (const char* placed : {"p_hex", "p_l1s", "p_l2s", "p_lfs", "p_lfs2", "p_kr1", "p_kr2"}) {
+        EXPECT_EQ(world->Perso(placed).GetNameDecor(), "LOR") << placed;
+        EXPECT_TRUE(world->Perso(placed).PossedeOrigine()) << placed;
+    }
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
+    EXPECT_EQ(world->Perso("p_lfs").GetCurrentState()->first, "pause");
+    world->Messages().Verify();
+}
+
 // The hero walks out from every waypoint of every decor of the demo data
 // in eight directions, for as long as it takes to cross the decor: along
 // the walls he meets, up to every edge of the ground he can reach. He never
@@ -407,6 +612,10 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
             start.Translation(C3DFrame::World(), from);
             start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), float(heading) * 3.14159265f / 4.0f));
             hex.Place(start);
+            // Put there afresh, as a script puts him: standing, the last
+            // walk's end (on a stair far below, say) not taken for a fall.
+            GoPersoObjetEtat("p_hex", "pause", true);
+            RunCollision("p_hex");
             world->Step([](CInterfaceMoteur*) { GerePerso(); }, 30);
             // On the waypoint's ground, or on the mat or step it lies on or by.
             ASSERT_NEAR(At(hex)[1], from[1], 50.0f) << "does not stand where the walk starts";
@@ -435,7 +644,7 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
-                         ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME"));
+                         ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME", "LOR", "LOI"));
 
 // The AI starts a walk by queueing a turn towards its first aim point, and a
 // dialogue turns its speakers the same way. From every state a demo
@@ -445,8 +654,9 @@ INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
 // by its own commands before a walk; a turn state would end it unasked.
 TEST(DemoWalkAutomata, EveryStateAWalkStartsFromTakesTheTurns)
 {
-    const char* const kTypes[] = {"acn", "che", "dea", "det", "for", "gne", "gpc", "hak", "hex", "kop",
-                                  "mer", "mik", "mot", "mpt", "nat", "ppt", "pra", "sfc", "spt", "vra"};
+    const char* const kTypes[] = {"acn", "che", "dea", "det", "for", "gne", "gpc", "hak", "hex", "kop", "mer",
+                                  "mik", "mot", "mpt", "nat", "ppt", "pra", "sfc", "spt", "vra", "kr1", "kr2",
+                                  "l1s", "l2s", "lfs", "l1p", "lfp", "l2p", "ath", "gor"};
     const std::set<std::string> kStances = {"pause assis menottes", "en garde", "vol pied gauche"};
     const int walk = CInterfaceMoteur::GetCodeCommande("Marcher");
     int checked = 0;

@@ -17,6 +17,7 @@
 #include "game/entities/type.h"
 #include "game/state/interface_moteur.h"
 #include "tests/support/fixtures.h"
+#include "tests/tools/contentkit/automaton_play.h"
 #include "tests/tools/contentkit/built_names.h"
 #include "tests/tools/contentkit/built_types.h"
 
@@ -78,51 +79,6 @@ TEST_F(Episode1CastBinding, EveryTypeOfTheCastBindsWithoutAnError)
         type->Supprime(&liste_type);
     }
     EXPECT_GT(types, 50);
-}
-
-// Where a type's automaton goes as the game steps it with queued commands:
-// each command is taken from the state it meets, the default edges carrying
-// the character on until a state takes it; a command no state on the way
-// takes is dropped, as the game drops it, and shows in the path as "!".
-// The path ends at the state the default edges rest in.
-std::vector<std::string> Play(const std::string& type, const std::string& from, const std::vector<std::string>& commands)
-{
-    const test::BuiltAutomaton& a = TypeAutomaton(type);
-    CStateAutomata automata;
-    for (const SAutStatement& s : a.statements)
-        if (s.kind != SAutStatement::header)
-            InsertStatement(automata, s, s.state);
-    std::vector<std::string> path;
-    CStateIterator at = automata.Find(from);
-    if (at == automata.End())
-        return {"no state " + from};
-    const auto next = [&](CStateIterator node, int code) { return Transition(automata, node, code); };
-    for (const std::string& command : commands) {
-        const int code = CInterfaceMoteur::GetCodeCommande(command);
-        for (int step = 0;; ++step) {
-            const CStateIterator taken = next(at, code);
-            if (taken != automata.End()) {
-                at = taken;
-                path.push_back(at->first);
-                break;
-            }
-            const CStateIterator on = next(at, 0);
-            if (on == automata.End() || on == at || step > 20) {
-                path.push_back("!" + command);
-                break;
-            }
-            at = on;
-            path.push_back(at->first);
-        }
-    }
-    for (int step = 0; step < 20; ++step) {
-        const CStateIterator on = next(at, 0);
-        if (on == automata.End() || on == at)
-            break;
-        at = on;
-        path.push_back(at->first);
-    }
-    return path;
 }
 
 // The chains the level code waits on: each command is taken, the states it
@@ -189,7 +145,7 @@ TEST(Episode1Cast, TheLevelCodesCommandChainsReachTheStatesItWaitsFor)
         {"o_pne2", "closed", {"Action"}, {"ouvre"}, "ouverte"},
     };
     for (const Chain& c : chains) {
-        const std::vector<std::string> path = Play(c.type, c.from, c.commands);
+        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
         std::string shown;
         for (const std::string& state : path)
             shown += " > " + state;
@@ -205,7 +161,7 @@ TEST(Episode1Cast, TheLevelCodesCommandChainsReachTheStatesItWaitsFor)
         EXPECT_EQ(path.back(), c.rest) << where;
     }
     // A command nobody takes on the way is seen as dropped.
-    const std::vector<std::string> dropped = Play("ppt", "pause sac", {"Voler"});
+    const std::vector<std::string> dropped = test::PlayAutomaton("ppt", "pause sac", {"Voler"});
     EXPECT_NE(std::find(dropped.begin(), dropped.end(), "!Voler"), dropped.end());
 }
 

@@ -1,0 +1,60 @@
+// A type's automaton of the demo data stepped as the game steps it with
+// queued commands, for the tests of the chains an episode's code waits on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/entities/automaton.h"
+#include "game/entities/automaton_reader.h"
+#include "game/state/interface_moteur.h"
+#include "tests/tools/contentkit/built_names.h"
+
+namespace test {
+
+// Where a type's automaton goes as the game steps it with queued commands:
+// each command is taken from the state it meets, the default edges carrying
+// the character on until a state takes it; a command no state on the way
+// takes is dropped, as the game drops it, and shows in the path as "!".
+// The path ends at the state the default edges rest in.
+inline std::vector<std::string> PlayAutomaton(const std::string& type, const std::string& from, const std::vector<std::string>& commands)
+{
+    const test::BuiltAutomaton& a = TypeAutomaton(type);
+    CStateAutomata automata;
+    for (const SAutStatement& s : a.statements)
+        if (s.kind != SAutStatement::header)
+            InsertStatement(automata, s, s.state);
+    std::vector<std::string> path;
+    CStateIterator at = automata.Find(from);
+    if (at == automata.End())
+        return {"no state " + from};
+    const auto next = [&](CStateIterator node, int code) { return Transition(automata, node, code); };
+    for (const std::string& command : commands) {
+        const int code = CInterfaceMoteur::GetCodeCommande(command);
+        for (int step = 0;; ++step) {
+            const CStateIterator taken = next(at, code);
+            if (taken != automata.End()) {
+                at = taken;
+                path.push_back(at->first);
+                break;
+            }
+            const CStateIterator on = next(at, 0);
+            if (on == automata.End() || on == at || step > 20) {
+                path.push_back("!" + command);
+                break;
+            }
+            at = on;
+            path.push_back(at->first);
+        }
+    }
+    for (int step = 0; step < 20; ++step) {
+        const CStateIterator on = next(at, 0);
+        if (on == automata.End() || on == at)
+            break;
+        at = on;
+        path.push_back(at->first);
+    }
+    return path;
+}
+
+} // namespace test
