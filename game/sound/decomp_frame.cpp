@@ -20,8 +20,7 @@ namespace {
 
 // The decode that is told the picture's length, when the module has it:
 // the picture is then read no further than the bytes of its block.
-using BoundedDecodeProc = int (*)(const void* data, int size, const void* previous, void* output);
-BoundedDecodeProc gDecodeBounded = nullptr;
+KVFPI_DecodeFrameBoundedProc gDecodeBounded = nullptr;
 
 struct FileCloser {
     void operator()(jfile::JFILE* file) const { jfile::fclose(file); }
@@ -80,7 +79,7 @@ int Init_KvfDll(int width, int height)
         Kvf_Release();
         return 1;
     }
-    gDecodeBounded = reinterpret_cast<BoundedDecodeProc>(GetProcAddress(hCurrentPlug, "KVFPI_DecodeFrameBounded"));
+    gDecodeBounded = reinterpret_cast<KVFPI_DecodeFrameBoundedProc>(GetProcAddress(hCurrentPlug, "KVFPI_DecodeFrameBounded"));
     // The module reads its argument as a movie header: a whole one, whose
     // tag is "KVF6", rather than the four letters alone.
     KVF_HEADER header;

@@ -4,11 +4,13 @@
 // picture of a chosen block set is decoded into the caller's picture.
 #pragma once
 
+#include "media/movie/kvf_plugin.h"
 #include "platform/host/module.h"
 
-using Extern_KVFPI_InitProc = int (*)(int depth, int height, int width, const void* header);
-using Extern_KVFPI_DecodeFrameProc = int (*)(const void* data, void* previous, void* output);
-using Extern_KVFPI_CleanupProc = void (*)();
+// The module's own entry types: a call through any other type is undefined.
+using Extern_KVFPI_InitProc = KVFPI_InitProc;
+using Extern_KVFPI_DecodeFrameProc = KVFPI_DecodeFrameProc;
+using Extern_KVFPI_CleanupProc = KVFPI_CleanupProc;
 
 extern const char NameDll[4][16];
 extern HMODULE hCurrentPlug;

@@ -1,6 +1,8 @@
 // A scratch data folder for a fuzz target's whole run, made the data root
 // on first use and removed at exit; the target writes its inputs there as
-// files for the readers that open files by name.
+// files for the readers that open files by name. The game's logs there are
+// links out of the data folder, which the game refuses to open: a run of
+// minutes that logs a line for every record it reads writes no log at all.
 #pragma once
 
 #include <cstdlib>
@@ -21,6 +23,9 @@ public:
         if (made == nullptr)
             std::abort();
         iPath = made;
+        std::error_code error;
+        for (const char* log : {"Meridane.log", "Check_Dialogue.txt"})
+            std::filesystem::create_symlink("/dev/null", std::filesystem::path(iPath) / log, error);
         host::SetDataRoot(iPath);
     }
     ~ScratchFolder()

@@ -1,11 +1,16 @@
 // Sprite banks from outside: Spr_Load must refuse anything it cannot
-// check, and what it accepts must draw and convert inside the bank.
+// check, and what it accepts must draw and convert inside the bank. The
+// library binds the module of this processor's class; the other module's
+// conversion runs too, on a copy of every body the bank check accepts.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "media/sprites/spr_format.h"
 #include "media/sprites/spr_library.h"
 #include "media/sprites/spr_wrappers.h"
+#include "platform/host/module.h"
 
 namespace {
 
@@ -24,12 +29,28 @@ std::uint32_t Read(std::intptr_t, void* buffer, std::uint32_t length, std::intpt
 }
 void Close(std::intptr_t, std::intptr_t) {}
 
+const SPR_VIDEO kVideo565 = {0, 11, 3, 5, 2, 0, 3};
+
 bool Start()
 {
-    const SPR_VIDEO video565 = {0, 11, 3, 5, 2, 0, 3};
-    const bool bound = Spr_Init(SPR_VERSION, &video565, nullptr) == 0;
+    const bool bound = Spr_Init(SPR_VERSION, &kVideo565, nullptr) == 0;
     Spr_FileFonction(Open, Read, Close, 0);
     return bound;
+}
+
+// The module the library did not bind, started for the same display.
+struct OtherModule {
+    host::Module module{spr::TypeCpu >= 4 ? "spr_p5.dll" : "spr_p6.dll"};
+    spr::InitProc init = module.Symbol<spr::InitProc>("SprDll_Init");
+    spr::ConvProc convert = module.Symbol<spr::ConvProc>("CONV_SPR32_64");
+};
+
+const OtherModule& Other()
+{
+    static const OtherModule other;
+    if (!other.init || !other.convert || other.init("Pentium", &kVideo565, nullptr) != SPR_OK)
+        std::abort();  // both modules are built beside the fuzz programs
+    return other;
 }
 
 } // namespace
@@ -37,8 +58,14 @@ bool Start()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool bound = Start();
+    static const OtherModule& other = Other();
     gData = data;
     gSize = size;
+    if (size > 8) {
+        std::vector<std::uint8_t> body(data + 8, data + size);
+        if (spr::Validate(body.data(), body.size()) == SPR_OK && (spr::ReadU32(body.data()) & spr::kColour555))
+            other.convert(body.data());
+    }
     // Exactly the body's size, so that any read past it is seen.
     std::vector<std::uint8_t> buffer(size > 8 ? size - 8 : 1);
     if (Spr_Load("fuzz.spr", buffer.data(), buffer.size()) != 0 || !bound)

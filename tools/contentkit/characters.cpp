@@ -156,7 +156,7 @@ Figure ReadFigure(const fs::path& file)
             s.Fail("a figure is 20 to 1000 units tall");
         f.height = float(height);
         f.scale = float(height / 175);
-        f.moves = s.Text("moves", "");
+        f.moves = s.Has("moves") ? FileWord(s, s.Text("moves"), "the type it moves like") : "";
         const Vec3 defaults[kBands] = {Vec3{200, 150, 110}, Vec3{60, 90, 140}, Vec3{60, 40, 25}, Vec3{110, 75, 45}};
         ReadColours(s, defaults, f.body.colours);
         f.body.texture = s.Has("texture") ? TextureName(s, s.Text("texture")) : f.type + ".TGA";
@@ -598,6 +598,8 @@ AutomatonText ReadCharacterAutomaton(const fs::path& automaton)
         if (s.kind == SAutStatement::header) {
             if (!a.model.empty())
                 throw std::runtime_error(automaton.string() + ": two model headers");
+            if (!IsFileWord(s.database))
+                throw std::runtime_error(automaton.string() + ": the model " + s.database + " is no file name");
             a.model = s.database;
             continue;
         }
@@ -646,6 +648,8 @@ void BuildCharacter(const fs::path& figureFile, Output& out)
     std::string model = a.model;
     if (!ownAutomaton) {
         const std::size_t at = a.text.find(" " + model);
+        if (at == std::string::npos)
+            throw std::runtime_error(automaton.string() + ": the header's model " + model + " does not follow a blank");
         model = figure.type + "_corps";
         a.text.replace(at + 1, a.text.find_first_of(" \r\n", at + 1) - at - 1, model);
     }

@@ -146,7 +146,8 @@ std::vector<Statement> DecorStatements(const std::filesystem::path& file)
             all.push_back(std::move(s));
             continue;
         }
-        const std::filesystem::path part = file.parent_path() / (s.Arg(0, "a shared part's name") + ".inc");
+        const std::filesystem::path part =
+            file.parent_path() / (FileWord(s, s.Arg(0, "a shared part's name"), "a shared part's name") + ".inc");
         s.Done(1);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(part, ec))
@@ -165,15 +166,19 @@ std::vector<Statement> DecorStatements(const std::filesystem::path& file)
 std::vector<std::filesystem::path> DecorInputs(const std::filesystem::path& file)
 {
     std::vector<std::filesystem::path> files;
+    const auto included = [](const Statement& s, const std::filesystem::path& decor) {
+        return decor.parent_path() / (FileWord(s, s.Arg(0, "a shared part's name"), "a shared part's name") + ".inc");
+    };
     for (const Statement& s : ReadStatements(file)) {
         if (s.Keyword() == "include") {
-            files.push_back(file.parent_path() / (s.Arg(0, "a shared part's name") + ".inc"));
+            files.push_back(included(s, file));
         } else if (s.Keyword() == "scenery") {
-            const std::filesystem::path other = file.parent_path() / (s.Arg(0, "a decor code") + ".txt");
+            const std::filesystem::path other =
+                file.parent_path() / (FileWord(s, s.Arg(0, "a decor code"), "a scenery's decor code") + ".txt");
             files.push_back(other);
             for (const Statement& t : ReadStatements(other))
                 if (t.Keyword() == "include")
-                    files.push_back(other.parent_path() / (t.Arg(0, "a shared part's name") + ".inc"));
+                    files.push_back(included(t, other));
         }
     }
     return files;
@@ -265,7 +270,7 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
             TextureSpec t = ReadTextureSpec(s);
             local[t.name] = t;
         } else if (k == "scenery") {
-            const std::string code = s.Arg(0, "a decor code");
+            const std::string code = FileWord(s, s.Arg(0, "a decor code"), "a scenery's decor code");
             s.Done(1);
             if (asScenery)
                 continue;
@@ -505,6 +510,9 @@ Decor ReadDecorFile(const std::filesystem::path& file, const std::map<std::strin
         } else {
             s.Fail("unknown statement " + k);
         }
+        if (d.geometry.Overflowed())
+            s.Fail("the picture would hold more than " + std::to_string(kMostPictureTriangles) +
+                   " triangles: a shape too large for its cells");
     }
     if (d.code.empty())
         throw std::runtime_error(file.string() + ": no \"decor\" statement");

@@ -68,7 +68,13 @@ void Geometry::Quad(const V3& a, const V3& b, const V3& c, const V3& d, const V3
     if (!drawn)
         return;
     const float lu = std::max((b - a).Length(), (c - d).Length()), lv = std::max((d - a).Length(), (c - b).Length());
-    const int nu = std::max(1, int(std::ceil(lu / cell))), nv = std::max(1, int(std::ceil(lv / cell)));
+    const double cu = std::max(1.0, std::ceil(double(lu) / cell)), cv = std::max(1.0, std::ceil(double(lv) / cell));
+    // Counted in doubles, so that a quad of any size is refused before its cells are.
+    if (!(double(iPicture.size()) + 2.0 * cu * cv <= double(kMostPictureTriangles))) {
+        iOverflowed = true;
+        return;
+    }
+    const int nu = int(cu), nv = int(cv);
     for (int i = 0; i < nu; ++i)
         for (int j = 0; j < nv; ++j) {
             auto at = [&](int x, int y) {

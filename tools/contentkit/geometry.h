@@ -5,6 +5,7 @@
 // check the baked depth against the shapes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Triangle {
     bool drawn = true;  // false: a solid shape nothing shows (the edge of the walkable ground)
 };
 
+// The picture's triangles a decor may hold: far more than a room needs,
+// far less than the memory a shape cut ever finer could take.
+inline constexpr std::size_t kMostPictureTriangles = std::size_t(1) << 20;
+
 // How a face's texture lies on it: u and v along two world directions, one
 // texture every `tile` world units.
 struct Mapping {
@@ -36,6 +41,8 @@ public:
     // A flat quad a b c d (in order round its edge), seen from the side of
     // `outward`; `cell` bounds the size of the cells of the picture's copy.
     // A solid quad that is not drawn is only walked on or bumped into.
+    // A quad whose cells would take the picture past kMostPictureTriangles
+    // adds none of them and leaves the geometry Overflowed().
     void Quad(const V3& a, const V3& b, const V3& c, const V3& d, const V3& outward, int material,
               const Mapping& mapping, float cell, bool solid = true, bool drawn = true);
     // An axis-aligned box seen from outside; faces listed in `skip` ("-y"
@@ -49,6 +56,7 @@ public:
     void Add(const Triangle& picture);
 
     const std::vector<Triangle>& Picture() const { return iPicture; }
+    bool Overflowed() const { return iOverflowed; }
     const std::vector<Triangle>& Solid() const { return iSolid; }
     // The solid triangles that are drawn: what casts shadows.
     std::vector<Triangle> Shadowing() const;
@@ -58,6 +66,7 @@ public:
 private:
     std::vector<Triangle> iPicture;
     std::vector<Triangle> iSolid;
+    bool iOverflowed = false;
 };
 
 class RayCaster {

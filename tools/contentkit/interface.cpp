@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "media/sprites/spr_create.h"
 #include "media/sprites/spr_format.h"
@@ -114,6 +115,25 @@ std::vector<std::uint8_t> Bank(const std::vector<Sprite>& sprites, int hotX = 0,
 int HeightOf(int width) { return width == 640 ? 480 : width == 800 ? 600 : 768; }
 
 Vec3 Colour(const Statement& s, const Vec3& fallback) { return s.Colour("colour", fallback); }
+
+// A picture's side, as large as the widest screen at most.
+int Side(const Statement& s, const std::string& key, int fallback, int least)
+{
+    const int v = s.Integer(key, fallback);
+    if (v < least || v > 1024)
+        s.Fail(key + " is " + std::to_string(least) + " to 1024 pixels");
+    return v;
+}
+
+// A bank made for each screen width is named with one %d, where the width
+// goes; no other % is allowed, so the name is never read as more.
+std::string WidthName(const Statement& s, const std::string& pattern, int width)
+{
+    const std::size_t at = pattern.find("%d");
+    if (at == std::string::npos || pattern.find('%', at + 2) != std::string::npos || pattern.find('%') != at)
+        s.Fail("a bank made for each width is named with one %d and no other %: " + pattern);
+    return pattern.substr(0, at) + std::to_string(width) + pattern.substr(at + 2);
+}
 
 std::vector<Sprite> Cursor(int size, const Vec3& colour)
 {
@@ -256,16 +276,17 @@ void BuildInterface(const fs::path& file, Output& out)
 {
     for (const Statement& s : ReadStatements(file)) {
         const std::string& k = s.Keyword();
-        const std::string name = s.Arg(0, "a file name");
+        const std::string name = FileWord(s, s.Arg(0, "a file name"), "an interface picture");
         if (k == "bank") {
             const std::string kind = s.Text("kind");
             const Vec3 colour = Colour(s, Vec3{150, 110, 60});
             if (kind == "cursor") {
-                out.Archive("Divers", "BankSpr/" + name, Bank(Cursor(s.Integer("size", 24), colour)));
+                out.Archive("Divers", "BankSpr/" + name, Bank(Cursor(Side(s, "size", 24, 8), colour)));
             } else if (kind == "frame") {
-                out.Archive("Divers", "BankSpr/" + name, Bank(Frame(s.Integer("width", 640), s.Integer("height", 120))));
+                out.Archive("Divers", "BankSpr/" + name,
+                            Bank(Frame(Side(s, "width", 640, 16), Side(s, "height", 120, 16))));
             } else if (kind == "banner") {
-                const int w = s.Integer("width", 320), h = s.Integer("height", 64);
+                const int w = Side(s, "width", 320, 16), h = Side(s, "height", 64, 16);
                 // The game draws the banner at its own height below the
                 // screen's top and its words 25 to 58 pixels down, whatever
                 // the screen's size: the hot spot hangs the plate a little
@@ -274,23 +295,22 @@ void BuildInterface(const fs::path& file, Output& out)
                 out.Archive("Divers", "BankSpr/" + name, Bank(Banner(w, h, colour), w / 2, h - kTopMargin));
             } else if (kind == "bag" || kind == "subjects" || kind == "dialogbox") {
                 for (const std::string& widthText : s.Words("widths")) {
-                    const int width = std::atoi(widthText.c_str());
-                    if (width != 640 && width != 800 && width != 1024)
+                    const int width = widthText == "640" ? 640 : widthText == "800" ? 800 : widthText == "1024" ? 1024 : 0;
+                    if (width == 0)
                         s.Fail("widths are 640, 800 and 1024");
-                    char bankName[128];
-                    std::snprintf(bankName, sizeof bankName, name.c_str(), width);
+                    const std::string bankName = WidthName(s, name, width);
                     const std::vector<Sprite> sprites =
                         kind == "bag"        ? Bag(width, colour)
                         : kind == "subjects" ? Subjects(width, colour, s.Colour("plate", Vec3{248, 242, 228}))
                                              : DialogBox(width, colour);
-                    out.Archive("Divers", std::string("BankSpr/") + bankName, Bank(sprites));
+                    out.Archive("Divers", "BankSpr/" + bankName, Bank(sprites));
                 }
             } else {
                 s.Fail("unknown kind of bank " + kind);
             }
         } else if (k == "plate") {
             out.Archive("Divers", "BankSpr/" + name,
-                        PictureTga(PlateTexture(s.Integer("width", 256), s.Integer("height", 64), Colour(s, Vec3{40, 34, 26}))));
+                        PictureTga(PlateTexture(Side(s, "width", 256, 1), Side(s, "height", 64, 1), Colour(s, Vec3{40, 34, 26}))));
         } else if (k == "mask") {
             if (s.Text("kind") != "dialogbox")
                 s.Fail("the only mask is the dialog box's");

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "media/bigfile/bigfile_writer.h"
 #include "tools/contentkit/units.h"
@@ -207,6 +208,13 @@ void WriteIfChanged(const fs::path& file, const void* data, std::size_t size)
 
 void Output::Write(const std::string& relative, const void* data, std::size_t size)
 {
+    // Names made from the sources: none may write beside the output folder.
+    const fs::path path(relative);
+    bool inside = !relative.empty() && path.is_relative() && !path.has_root_name();
+    for (const fs::path& part : path)
+        inside = inside && part != "..";
+    if (!inside)
+        throw std::runtime_error(relative + ": a file outside the output folder");
     WriteIfChanged(iRoot / relative, data, size);
     iWritten.push_back(relative);
 }

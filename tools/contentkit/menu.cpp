@@ -138,7 +138,9 @@ std::vector<V3> Outline(const Frame& f, const V3& c, float w, float h, bool roun
     return corners;
 }
 
-void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
+} // namespace
+
+MenuRoom ReadMenu(const fs::path& file, const fs::path& library, Output& out)
 {
     std::map<int, Page> pages;
     std::map<std::string, Family> families;
@@ -161,10 +163,17 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
         return it->second;
     };
     auto family = [&](const Statement& s, const std::string& style) -> Family& {
-        const std::string name = ToCp1252(s.Text("maps"), s.Where());
+        const std::string name = ToCp1252(FileWord(s, s.Text("maps"), "a texture family"), s.Where());
         Family f;
         f.style = style;
         f.symbol = s.Text("symbol", "");
+        if (!f.symbol.empty()) {
+            try {
+                Symbol(f.symbol);
+            } catch (const std::runtime_error& e) {
+                s.Fail(e.what());
+            }
+        }
         f.colour = s.Colour("colour", f.colour);
         auto [it, added] = families.emplace(name, f);
         if (!added && (it->second.style != f.style || it->second.symbol != f.symbol))
@@ -176,8 +185,8 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
     for (const Statement& s : ReadStatements(file)) {
         const std::string& k = s.Keyword();
         if (k == "room") {
-            room = file.parent_path() / s.Arg(0, "a room file");
-            panorama = s.Text("panorama");
+            room = file.parent_path() / FileWord(s, s.Arg(0, "a room file"), "the room");
+            panorama = FileWord(s, s.Text("panorama"), "the room's panorama");
             s.Done(1);
         } else if (k == "distance") {
             distance = float(s.NumberArg(0, "a distance"));
@@ -194,7 +203,7 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
             addZone(s, trackZones, zone, Outline(f, f.At(distance, 0, 0), 380, 270, false));
             s.Done(1);
         } else if (k == "button" || k == "sphere" || k == "label") {
-            const std::string name = ToCp1252(s.Arg(0, "a model name"), s.Where());
+            const std::string name = ToCp1252(FileWord(s, s.Arg(0, "a model name"), "a model"), s.Where());
             if (!models.insert(name).second)
                 s.Fail("model " + s.Arg(0, "") + " given twice");
             const Page& page = pageOf(s);
@@ -268,8 +277,16 @@ void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
     zones.insert(zones.end(), extraZones.begin(), extraZones.end());
     zones.insert(zones.end(), trackZones.begin(), trackZones.end());
     out.Loose("DivHD/in0001.zon", WriteZoneFile(zones));
+    return {ReadDecor(room, ReadTextureLibrary(library)), panorama};
+}
 
-    const Decor decor = ReadDecor(room, ReadTextureLibrary(library));
+namespace {
+
+void BuildMenu(const fs::path& file, const fs::path& library, Output& out)
+{
+    const MenuRoom room = ReadMenu(file, library, out);
+    const Decor& decor = room.decor;
+    const std::string& panorama = room.panorama;
     const RayCaster shadowing(decor.geometry.Shadowing());
     const BakeScene scene = DecorBakeScene(decor, shadowing);
     Baker baker(scene);

@@ -39,6 +39,10 @@ V3 Along(const std::vector<Key>& keys, double t, V3 Key::*member)
     return (p1 * 2.0f + (p2 - p0) * s + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * s2 + (p1 * 3.0f - p0 - p2 * 3.0f + p3) * s3) * 0.5f;
 }
 
+// Ten minutes: longer than any cinematic, and short enough that no script
+// asks the kit for days of pictures.
+constexpr double kLongestMovie = 600;
+
 struct Script {
     int width = 640, height = 480;
     double fps = 15;
@@ -59,9 +63,13 @@ Script ReadScript(const fs::path& file)
                 m.height < 8 || m.height > 768)
                 s.Fail("a movie is 512, 640, 800 or 1024 wide and a multiple of 8 high");
             m.fps = s.Number("fps", 15);
-            m.decor = s.Text("decor");
-            m.music = s.Text("music");
+            if (!(m.fps >= 1 && m.fps <= 60))
+                s.Fail("a movie runs at 1 to 60 pictures a second");
+            m.decor = FileWord(s, s.Text("decor"), "the movie's decor");
+            m.music = FileWord(s, s.Text("music"), "the movie's music");
             m.quality = s.Integer("quality", 70);
+            if (m.quality < 1 || m.quality > 100)
+                s.Fail("a movie's quality is 1 to 100");
             m.keyEvery = std::max(1, s.Integer("key-every", 15));
             header = true;
             s.Done(0);
@@ -69,6 +77,8 @@ Script ReadScript(const fs::path& file)
             const double t = s.NumberArg(0, "a time in seconds");
             if (!m.keys.empty() && t <= m.keys.back().time)
                 s.Fail("keys go in time order");
+            if (t > kLongestMovie)
+                s.Fail("a movie lasts at most " + std::to_string(int(kLongestMovie)) + " seconds");
             const Vec3 a = s.Triple("at"), l = s.Triple("look");
             m.keys.push_back({t, V3(float(a.x), float(a.y), float(a.z)), V3(float(l.x), float(l.y), float(l.z))});
             s.Done(1);

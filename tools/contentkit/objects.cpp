@@ -263,6 +263,15 @@ struct ObjectSource {
     std::vector<const Statement*> parts;
 };
 
+// Round shapes have 3 to 64 sides, as a decor's pillars.
+int Sides(const Statement& s, int fallback)
+{
+    const int sides = s.Integer("sides", fallback);
+    if (sides < 3 || sides > 64)
+        s.Fail("a round shape has 3 to 64 sides");
+    return sides;
+}
+
 // The shape a statement describes, in its own frame.
 Shape3 ReadShape(const Statement& s)
 {
@@ -281,9 +290,9 @@ Shape3 ReadShape(const Statement& s)
         model.Quad(V3(0, 0, 0), V3(w, 0, 0), V3(w, -h, 0), V3(0, -h, 0));
         model.Quad(V3(w, 0, 0), V3(0, 0, 0), V3(0, -h, 0), V3(w, -h, 0));
     } else if (shape == "disc") {
-        model = DiscShape(float(s.Number("radius")), s.Integer("sides", 16));
+        model = DiscShape(float(s.Number("radius")), Sides(s, 16));
     } else if (shape == "prism") {
-        model = PrismShape(float(s.Number("radius")), float(s.Number("height")), s.Integer("sides", 8));
+        model = PrismShape(float(s.Number("radius")), float(s.Number("height")), Sides(s, 8));
     } else {
         s.Fail("an object's shape is box, plate, door, disc or prism");
     }
@@ -336,7 +345,7 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             out.Archive("Objets3D", "Objets3D/" + name, PictureTga(maps[name]));
             out.Archive("Objets3D", "Anim_obj/" + name, PictureTga(maps[name]));
         } else if (s.Keyword() == "object") {
-            const std::string name = ToCp1252(s.Arg(0, "an object model name"), s.Where());
+            const std::string name = ToCp1252(FileWord(s, s.Arg(0, "an object model name"), "an object model"), s.Where());
             if (name.size() > 45 || !names.insert(name).second)
                 s.Fail("object model names are unique and at most 45 characters");
             objects.push_back({&s, {}});
@@ -351,9 +360,9 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
 
     for (const ObjectSource& o : objects) {
         const Statement& s = *o.object;
-        const std::string name = ToCp1252(s.Arg(0, "an object model name"), s.Where());
+        const std::string name = ToCp1252(FileWord(s, s.Arg(0, "an object model name"), "an object model"), s.Where());
         const Shape3 model = ReadShape(s);
-        const std::string automaton = s.Text("automaton", "");
+        const std::string automaton = s.Has("automaton") ? FileWord(s, s.Text("automaton"), "an automaton") : "";
         const std::string folder = automaton.empty() ? "Objets3D/" : "Anim_obj/";
         // The model's own picture, or a map several models share.
         const auto materialMap = [&](const Statement& t, const std::string& own, std::optional<Picture>& picture) {
@@ -444,7 +453,7 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
         out.Archive("Automate", "Auto_obj/" + name + ".aut", text);
         pictures();
         for (const std::string& db : databases) {
-            if (db.rfind(from, 0) != 0)
+            if (db.rfind(from, 0) != 0 || !IsFileWord(db))
                 throw std::runtime_error(source.string() + ": database " + db + " is not named " + from + "MOTION");
             CDBDatabase animated = records;
             AddMotion(animated, animate, rest.at(animate), db.substr(from.size()), source);

@@ -19,7 +19,7 @@ double ParseNumber(const std::string& text, bool& ok)
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    ok = end == text.c_str() + text.size() && errno == 0 && std::isfinite(v);
+    ok = end == text.c_str() + text.size() && errno == 0 && std::fabs(v) <= kLargestNumber;
     return v;
 }
 
@@ -53,7 +53,7 @@ double Statement::NumberArg(std::size_t i, const char* what) const
     bool ok = false;
     const double v = ParseNumber(Arg(i, what), ok);
     if (!ok)
-        Fail(std::string(what) + " is not a number: " + iArgs[i]);
+        Fail(std::string(what) + " is not a number of at most a million in size: " + iArgs[i]);
     return v;
 }
 
@@ -84,7 +84,7 @@ double Statement::Number(const std::string& key) const
     bool ok = false;
     const double v = ParseNumber(Raw(key), ok);
     if (!ok)
-        Fail(key + " is not a number: " + Raw(key));
+        Fail(key + " is not a number of at most a million in size: " + Raw(key));
     return v;
 }
 
@@ -95,7 +95,7 @@ int Statement::Integer(const std::string& key, int fallback) const
     if (!Has(key))
         return fallback;
     const double v = Number(key);
-    if (v != std::floor(v) || std::fabs(v) > 1e9)
+    if (v != std::floor(v))
         Fail(key + " is not a whole number: " + Raw(key));
     return static_cast<int>(v);
 }
@@ -107,7 +107,7 @@ std::vector<double> Statement::Numbers(const std::string& key) const
         bool ok = false;
         values.push_back(ParseNumber(part, ok));
         if (!ok)
-            Fail(key + " is not a list of numbers: " + Raw(key));
+            Fail(key + " is not a list of numbers of at most a million in size: " + Raw(key));
     }
     return values;
 }
@@ -166,6 +166,22 @@ void Statement::Done(std::size_t maxArgs) const
 }
 
 void Statement::Fail(const std::string& message) const { throw SourceError(iWhere + ": " + message); }
+
+bool IsFileWord(const std::string& word)
+{
+    bool plain = !word.empty() && word.size() <= 64 && word.front() != '.';
+    for (unsigned char c : word)
+        plain = plain && c >= 0x20 && c != 0x7F && c != '/' && c != '\\' && c != ':';
+    return plain;
+}
+
+const std::string& FileWord(const Statement& s, const std::string& word, const char* what)
+{
+    if (!IsFileWord(word))
+        s.Fail(std::string(what) + " names a file here: one word of at most 64 characters, no folder and no leading "
+               "dot: " + word);
+    return word;
+}
 
 std::vector<Statement> ParseStatements(const std::string& text, const std::string& fileName)
 {

@@ -2,7 +2,8 @@
 // positional words and key=value options; a word that starts with "#"
 // starts a comment (inside a word, as in f#4 or colour=#a08060, it is a
 // letter); double quotes keep blanks and "#" in a word. Vectors are written
-// x,y,z.
+// x,y,z. A number is at most kLargestNumber in size: nothing the kit builds
+// is larger, and every count and size made from one stays in range.
 //
 // Every consumer reads the options it knows and then calls Done(), which
 // refuses any option left unread, so that a mistyped key is an error and
@@ -24,6 +25,8 @@ class SourceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+inline constexpr double kLargestNumber = 1e6;
 
 struct Vec2 {
     double x = 0, y = 0;
@@ -74,6 +77,12 @@ private:
     std::map<std::string, std::string> iOptions;
     mutable std::set<std::string> iRead;
 };
+
+// A word that becomes a file name, of a source beside this one or of a
+// file the kit writes: one name, no folder in it, not hidden; else an
+// error that names `what`.
+bool IsFileWord(const std::string& word);
+const std::string& FileWord(const Statement& s, const std::string& word, const char* what);
 
 // Every statement of a source file, in order.
 std::vector<Statement> ReadStatements(const std::filesystem::path& file);

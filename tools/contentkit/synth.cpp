@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -13,6 +14,14 @@ namespace contentkit {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+
+// What a score or a recipe may ask for: more than the game's music and
+// sounds use, and few enough that no source takes the kit hours or the
+// memory of days of sound.
+constexpr std::size_t kMostVoices = 16;
+constexpr std::size_t kMostChordNotes = 8;
+constexpr double kLongestTune = 600;
+constexpr std::size_t kMostLayers = 32;
 constexpr int kTableSize = 4096;
 
 // A deterministic noise source (the 15-bit generator of the game's data tools).
@@ -298,6 +307,24 @@ void Reverb(std::vector<float>& buffer, float wet)
     buffer = std::move(out);
 }
 
+// A level from 0 to `most`, else the statement's error.
+double Level(const Statement& s, const std::string& key, double fallback, double most)
+{
+    const double v = s.Number(key, fallback);
+    if (!(v >= 0 && v <= most))
+        s.Fail(key + " is 0 to " + std::to_string(most));
+    return v;
+}
+
+// An audible frequency in Hz.
+double Hertz(const Statement& s, const std::string& key, double fallback)
+{
+    const double f = s.Has(key) || fallback <= 0 ? s.Number(key) : fallback;
+    if (!(f >= 20 && f <= 20000))
+        s.Fail(key + " is a frequency of 20 to 20000 Hz");
+    return f;
+}
+
 } // namespace
 
 Pcm RenderScore(const std::filesystem::path& file)
@@ -313,11 +340,20 @@ Pcm RenderScore(const std::filesystem::path& file)
             s.Done(1);
         } else if (s.Keyword() == "reverb") {
             reverb = float(s.NumberArg(0, "a wet level"));
+            if (!(reverb >= 0 && reverb <= 1))
+                s.Fail("a reverb's wet level is 0 to 1");
             s.Done(1);
         } else if (s.Keyword() == "voice") {
+            if (voices.size() == kMostVoices)
+                s.Fail("a score has at most " + std::to_string(kMostVoices) + " voices");
             Voice v;
             v.instrument = s.Arg(1, "an instrument");
-            v.volume = float(s.Number("volume", 0.5));
+            static const char* const kInstruments[] = {"drum", "pluck", "harp",    "bell", "flute",
+                                                       "pad",  "strings", "bass", "organ"};
+            if (std::none_of(std::begin(kInstruments), std::end(kInstruments),
+                             [&](const char* i) { return v.instrument == i; }))
+                s.Fail("unknown instrument " + v.instrument);
+            v.volume = float(Level(s, "volume", 0.5, 4));
             v.pan = float(std::clamp(s.Number("pan", 0.0), -1.0, 1.0));
             voices.push_back(v);
             s.Done(2);
@@ -331,8 +367,8 @@ Pcm RenderScore(const std::filesystem::path& file)
                 if (colon == std::string::npos)
                     s.Fail("a note is written NOTE:BEATS: " + word);
                 const double beats = std::atof(word.c_str() + colon + 1);
-                if (!(beats > 0 && beats <= 64))
-                    s.Fail("a note lasts more than 0 and at most 64 beats: " + word);
+                if (!(beats >= 1.0 / 64 && beats <= 64))
+                    s.Fail("a note lasts 1/64 to 64 beats: " + word);
                 Note n;
                 n.start = v.beats * 60.0 / tempo;
                 n.length = beats * 60.0 / tempo;
@@ -347,12 +383,16 @@ Pcm RenderScore(const std::filesystem::path& file)
                             pitch = part[0];
                         if (pitch < 0)
                             s.Fail("not a note: " + part);
+                        if (n.pitches.size() == kMostChordNotes)
+                            s.Fail("a chord has at most " + std::to_string(kMostChordNotes) + " notes");
                         n.pitches.push_back(pitch);
                         from = plus + 1;
                     }
                     v.notes.push_back(n);
                 }
                 v.beats += beats;
+                if (v.beats * 60.0 / tempo > kLongestTune)
+                    s.Fail("a tune lasts at most " + std::to_string(int(kLongestTune)) + " seconds");
             }
             s.Done(s.ArgCount());
         } else {
@@ -391,6 +431,7 @@ Pcm RenderRecipe(const std::filesystem::path& file)
         return out[i];
     };
     std::uint32_t seed = 7;
+    std::size_t layers = 0;
     for (const Statement& s : ReadStatements(file)) {
         if (s.Keyword() == "length") {
             length = s.NumberArg(0, "seconds");
@@ -401,13 +442,18 @@ Pcm RenderRecipe(const std::filesystem::path& file)
         }
         if (length == 0)
             s.Fail("a recipe starts with its length");
+        if (layers++ == kMostLayers)
+            s.Fail("a recipe has at most " + std::to_string(kMostLayers) + " layers");
         const double start = s.Number("start", 0.0), span = s.Number("length", length - start);
+        // Within the sound, by a sample's rounding at most.
+        if (!(start >= 0 && span > 0 && start + span <= length + 1.0 / kSoundRate))
+            s.Fail("a layer starts and ends within the sound's length");
         const double attack = std::max(s.Number("attack", 0.005), 1e-4), release = std::max(s.Number("release", 0.02), 1e-4);
-        const float volume = float(s.Number("volume", 0.5));
+        const float volume = float(Level(s, "volume", 0.5, 4));
         const auto first = std::size_t(start * kSoundRate), frames = std::size_t(span * kSoundRate);
         Noise noise(seed++);
         if (s.Keyword() == "tone") {
-            const double f0 = s.Number("freq"), f1 = s.Number("to", f0);
+            const double f0 = Hertz(s, "freq", 0), f1 = Hertz(s, "to", f0);
             const std::string wave = s.Text("wave", "sine");
             const std::vector<float>* table = wave == "sine"       ? nullptr
                                               : wave == "organ"    ? &OrganTable()
@@ -422,7 +468,7 @@ Pcm RenderRecipe(const std::filesystem::path& file)
                 at(first + i) += float(v * volume * Envelope(t, attack, span - release, release));
             }
         } else if (s.Keyword() == "noise") {
-            const double lowpass = s.Number("lowpass", 8000), highpass = s.Number("highpass", 0);
+            const double lowpass = Hertz(s, "lowpass", 8000), highpass = Level(s, "highpass", 0, 20000);
             const double a = 1.0 - std::exp(-kTwoPi * lowpass / kSoundRate);
             const double b = 1.0 - std::exp(-kTwoPi * std::max(highpass, 1.0) / kSoundRate);
             double low = 0, floorLevel = 0;
@@ -434,7 +480,7 @@ Pcm RenderRecipe(const std::filesystem::path& file)
                 at(first + i) += float(v * volume * Envelope(t, attack, span - release, release));
             }
         } else if (s.Keyword() == "pluck") {
-            const double f = s.Number("freq");
+            const double f = Hertz(s, "freq", 0);
             const auto period = std::max<std::size_t>(2, std::size_t(kSoundRate / f));
             std::vector<float> ring(period);
             for (float& r : ring)

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "tools/contentkit/decor.h"
 #include "tools/contentkit/kit.h"
 
 namespace contentkit {
@@ -20,5 +22,13 @@ void PlanInterface(const fs::path& source, std::vector<Unit>& units);
 void PlanMovies(const fs::path& source, std::vector<Unit>& units);
 void PlanObjects(const fs::path& source, std::vector<Unit>& units);
 void PlanCharacters(const fs::path& source, std::vector<Unit>& units);
+
+// The menu's unit up to its bake: the models, textures and click zones of
+// the menu file written, and the room whose panorama is then baked.
+struct MenuRoom {
+    Decor decor;
+    std::string panorama;
+};
+MenuRoom ReadMenu(const fs::path& file, const fs::path& library, Output& out);
 
 } // namespace contentkit

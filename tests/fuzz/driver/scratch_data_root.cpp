@@ -1,8 +1,9 @@
 // Linked into every fuzz target: the targets read their inputs from
-// memory, and what the game's code logs meanwhile (a line for each zone
-// read, each error) goes to a scratch folder of the run, removed at its
-// end, never into the clone beside the program. A target that lays out
-// files of its own makes its own folder the root over this one.
+// memory, and the data folder of the game's code is a scratch folder of the
+// run, removed at its end, never the clone beside the program; what the
+// game logs meanwhile (a line for each zone read, each error) is written
+// nowhere (scratch_folder.h). A target that lays out files of its own makes
+// its own folder the root over this one.
 #include "tests/fuzz/scratch_folder.h"
 
 namespace {

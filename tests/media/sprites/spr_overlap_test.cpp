@@ -147,3 +147,27 @@ TEST_F(SpriteBankOn565, ModuleRefusesToConvertSharedBytes)
     std::vector<std::uint8_t> fine = PlainBank({{8, 2, 1}, {20, 2, 1}});
     EXPECT_EQ(Spr_Conv32_64(fine.data()), 1);
 }
+
+TEST_F(SpriteBankOn565, EveryProcessorModuleRefusesTheFoundBanks)
+{
+    // The library binds one module by processor class; each is a build of
+    // its own, and each must refuse the found banks before converting them.
+    for (const char* module : {"spr_p5.dll", "spr_p6.dll"}) {
+        ASSERT_EQ(spr::BindModule(module), SPR_OK) << module;
+        ASSERT_EQ(spr::routines.Extern_Spr_Init("PentiumII", &kVideo565, nullptr), SPR_OK) << module;
+        spr::video = kVideo565;
+        MemoryFiles::Install();
+        for (const char* name : {"overlap_header_in_pixels.spr", "overlap_header_in_pixels_min.spr"}) {
+            const std::vector<std::uint8_t> file =
+                test::ReadFile(test::FixturePath(std::string("fuzz/sprite/") + name));
+            EXPECT_EQ(Load(file, name), SPR_ERR_NOTSPR) << module << ": " << name;
+        }
+        std::vector<std::uint8_t> body = PlainBank({{8, 14, 1}, {31, 10, 2}});
+        body.resize(body.size() + kGuard, kGuardByte);
+        const std::vector<std::uint8_t> before = body;
+        EXPECT_EQ(spr::routines.Extern_Conv_Spr32_64(body.data()), 0) << module;
+        EXPECT_EQ(body, before) << module << ": the shared bank was changed";
+        std::vector<std::uint8_t> fine = PlainBank({{8, 2, 1}, {20, 2, 1}});
+        EXPECT_EQ(Load(BankFile(fine), "plain sprites end to end"), SPR_OK) << module;
+    }
+}
