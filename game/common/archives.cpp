@@ -8,14 +8,8 @@
 #include "game/common/log.h"
 #include "media/bigfile/jfile.h"
 
-CBigFileManager bfDivers(256);
-CBigFileManager bfMusiques(256);
-CBigFileManager bfDialogues(256);
-CBigFileManager bfWarpZbuf(256);
-CBigFileManager bfBruitages(256);
-CBigFileManager bfVoix(256);
-CBigFileManager bfObjets3D(256);
-CBigFileManager bfAutomate(256);
+// The eight archive managers are built with the shell's other long-lived
+// objects (shell_globals.cpp), in the order that file gives them.
 
 namespace {
 

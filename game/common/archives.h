@@ -7,7 +7,8 @@
 #include "media/bigfile/bigfile_manager.h"
 
 // Built at static initialisation with room for 256 open files each, in this
-// order; destroyed in the reverse order at exit.
+// order, right after the text and sound managers (shell_globals.cpp);
+// destroyed in the reverse order at exit.
 extern CBigFileManager bfDivers;     // "Divers.bf": scripts, places, sprite banks
 extern CBigFileManager bfMusiques;   // "Musiques.bf"
 extern CBigFileManager bfDialogues;  // "Dialogue.bf"

@@ -1,5 +1,6 @@
 #include "game/common/dialogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -182,14 +183,14 @@ void CDialogue::Read(const char* data, std::size_t size, const char* fileName)
     Header header;
     std::size_t at = 0;
     while (at < size) {
-        // A line ends at its first CR or LF; a CR LF pair counts as one end,
-        // and the zero bytes after it are skipped.
+        // A line ends at its first CR or LF, and the next begins two bytes
+        // on, past the CR LF pair the files are written with (a lone CR or LF
+        // takes the next line's first byte with it); the zero bytes after it
+        // are skipped.
         std::size_t end = at;
         while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        std::size_t next = end + 1;
-        if (end < size && data[end] == '\r' && next < size && data[next] == '\n')
-            ++next;
+        std::size_t next = std::min(end + 2, size);
         while (next < size && data[next] == '\0')
             ++next;
         ++debug_line;

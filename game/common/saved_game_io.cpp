@@ -3,9 +3,13 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/console.h"
 
 namespace {
 
@@ -76,10 +80,18 @@ double HeureSysteme()
 
 } // namespace
 
+// The elapsed time is the clock's reading: a paused clock's is where it
+// stopped, not the time since its start, which would count the time the
+// menu that paused it has been open. Loading sets the start back from it;
+// a paused clock's start counts only once it goes on, from its reading.
+// The time is read for every clock all the same, so that a clock that each
+// reading moves on (a headless run's) moves as it did.
 bool SaveClock(const Vezaziz::CClock& clock, std::FILE* file)
 {
     const SChampsHorloge c = std::bit_cast<SChampsHorloge>(clock);
-    return SaveDouble(HeureSysteme() - c.iStart, file) && SaveDouble(c.iTotal, file) && SaveDouble(c.iPause, file) &&
+    const double maintenant = HeureSysteme();
+    const double ecoule = c.pause ? c.iPause : maintenant - c.iStart;
+    return SaveDouble(ecoule, file) && SaveDouble(c.iTotal, file) && SaveDouble(c.iPause, file) &&
            SaveByte(c.pause, file);
 }
 
@@ -131,11 +143,15 @@ bool LoadStringA(std::string& value, std::FILE* file)
     uint16_t count = 0;
     if (!LoadShort(count, file))
         return false;
-    std::string bytes(count, '\0');
-    if (count != 0 && (std::fread(bytes.data(), count, 1, file) != 1 || bytes.back() != '\0'))
+    const std::unique_ptr<char[]> bytes(new (std::nothrow) char[count]);
+    if (!bytes) {
+        Vezaziz::console << " probl\xe9me de malloc dans LoadString " << std::endl;
+        value.clear();
         return false;
-    bytes.resize(strnlen(bytes.data(), bytes.size()));
-    value = std::move(bytes);
+    }
+    if (count != 0 && std::fread(bytes.get(), count, 1, file) != 1)
+        return false;
+    value.assign(bytes.get(), strnlen(bytes.get(), count));
     return true;
 }
 

@@ -36,9 +36,11 @@ bool SaveShunkTest(std::FILE* file);
 bool LoadVar(int32_t& value, std::FILE* file);
 bool LoadVar(uint32_t& value, std::FILE* file);
 bool LoadBool(bool& value, std::FILE* file);
-// The characters before the first zero byte of the stored ones. A count of
-// 0 reads as the empty string; otherwise the last stored byte must be the
-// terminating zero.
+// The characters before the first zero byte of the stored ones (all of
+// them when none is zero); a count of 0 reads as the empty string. False
+// when the bytes are not all there, or, with " probl\xe9me de malloc dans
+// LoadString " on the console and the string emptied, when they cannot be
+// allocated.
 bool LoadStringA(std::string& value, std::FILE* file);
 // The clock goes on counting from the saved reading, whatever the time now.
 bool LoadClock(Vezaziz::CClock& clock, std::FILE* file);

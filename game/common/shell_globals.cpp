@@ -1,10 +1,21 @@
 #include "game/common/shell_globals.h"
 
+#include "game/common/archives.h"
 #include "game/common/fonts.h"
 
-// In the order of their construction; destroyed in the reverse order.
+// In the order of their construction; destroyed in the reverse order. The
+// text and sound managers, then the archives, and the rest: all in this one
+// file, since across files the order would be the linker's.
 CTextManager tmgr;
 CSoundManager Sdmgr;
+CBigFileManager bfDivers(256);
+CBigFileManager bfMusiques(256);
+CBigFileManager bfDialogues(256);
+CBigFileManager bfWarpZbuf(256);
+CBigFileManager bfBruitages(256);
+CBigFileManager bfVoix(256);
+CBigFileManager bfObjets3D(256);
+CBigFileManager bfAutomate(256);
 std::string display_driver = "display";
 Vezaziz::CViewport sceneViewport(0, 0, 639, 479);
 Vezaziz::CViewport panoramaViewport(0, 0, 511, 511);

@@ -1,5 +1,6 @@
 #include "game/entities/effects_lexer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -31,6 +32,27 @@ constexpr Keyword kKeywords[] = {
     {"main", CEffetsScriptLexico::T_MAIN},           {"parallelEffects", CEffetsScriptLexico::T_PARALLEL},
 };
 
+// The whole of a script, up to its first zero byte (an empty file has no
+// bytes to look at); false when it cannot be opened.
+bool ReadScript(const std::string& path, const char* mode, std::vector<char>& text)
+{
+    std::unique_ptr<jfile::JFILE, int (*)(jfile::JFILE*)> file(jfile::fopen(path.c_str(), mode), jfile::fclose);
+    if (!file)
+        return false;
+    jfile::fseek(file.get(), 0, 2);
+    const long size = jfile::ftell(file.get());
+    jfile::fseek(file.get(), 0, 0);
+    text.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    const int read = text.empty() ? 0 : jfile::fread(text.data(), 1, static_cast<unsigned>(text.size()), file.get());
+    text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    if (!text.empty())
+        text.resize(strnlen(text.data(), text.size()));
+    return true;
+}
+
+constexpr char kUse[] = "use ";
+constexpr std::size_t kUseLength = sizeof kUse - 1;
+
 constexpr char kPunctuation[] = ";,{}()=:";
 constexpr CEffetsScriptLexico::token kPunctuationKinds[] = {
     CEffetsScriptLexico::T_POINT_VIRG,  CEffetsScriptLexico::T_VIRG,       CEffetsScriptLexico::T_ACC_OUV,
@@ -58,21 +80,10 @@ CEffetsScriptLexico::CEffetsScriptLexico(const char* nom_fichier) : filename(nom
 {
     const std::string path = std::string(Path_Scripts) + nom_fichier;
     Vezaziz::console << "bufferName : " << path << std::endl;
-    std::unique_ptr<jfile::JFILE, int (*)(jfile::JFILE*)> file(jfile::fopen(path.c_str(), "rb"), jfile::fclose);
-    if (!file) {
+    if (!ReadScript(path, "rb", datas)) {
         ScriptIntrouvable(path, filename);
         return;
     }
-    jfile::fseek(file.get(), 0, 2);
-    const long size = jfile::ftell(file.get());
-    jfile::fseek(file.get(), 0, 0);
-    datas.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    const int read = datas.empty() ? 0 : jfile::fread(datas.data(), 1, static_cast<unsigned>(datas.size()), file.get());
-    datas.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    // The text ends at its first zero byte, as a caller's text does (an
-    // empty file has no bytes to look at).
-    if (!datas.empty())
-        datas.resize(strnlen(datas.data(), datas.size()));
     file_read = true;
     Commence();
 }
@@ -92,7 +103,7 @@ void CEffetsScriptLexico::Commence()
     next_token();
 }
 
-void CEffetsScriptLexico::SkipBlanks()
+void CEffetsScriptLexico::remove_spaces()
 {
     while (idatas < datas.size() && IsBlank(datas[idatas])) {
         if (datas[idatas] == '\n')
@@ -101,17 +112,19 @@ void CEffetsScriptLexico::SkipBlanks()
     }
 }
 
+void CEffetsScriptLexico::remove_comments()
+{
+    while (idatas < datas.size() && datas[idatas] != '\n')
+        ++idatas;
+}
+
 void CEffetsScriptLexico::next_token()
 {
-    SkipBlanks();
+    remove_spaces();
     while (At(idatas) == '!') {
-        while (idatas < datas.size() && datas[idatas] != '\n')
-            ++idatas;
-        if (idatas < datas.size()) {
-            ++idatas;
-            ++current_line;
-        }
-        SkipBlanks();
+        // The line feed that ends the comment is a blank, and counted as one.
+        remove_comments();
+        remove_spaces();
     }
     if (idatas >= datas.size()) {
         current_token = T_EOF;
@@ -130,10 +143,10 @@ void CEffetsScriptLexico::next_token()
     } else if (first == '\'') {
         ++idatas;
         // The character after the opening quote is taken whatever it is.
+        // A line feed inside it is part of the text and is not counted as a
+        // line.
         bool any = false;
         while (idatas < datas.size() && (!any || datas[idatas] != '\'')) {
-            if (datas[idatas] == '\n')
-                ++current_line;
             text += datas[idatas++];
             any = true;
         }
@@ -176,4 +189,96 @@ void CEffetsScriptLexico::next_token()
     if (IsLetter(c))
         current_token = T_CHAINE;
     // Any other text keeps the previous token's kind.
+}
+
+// ---- The include step ----
+
+void CEffetsScriptLexico::pre_compil()
+{
+    std::vector<char> combined;
+    combined.reserve(datas.size());
+    std::array<INCLUDES, kMaxIncludes> table;
+    int count = 0;
+    int line = 1;
+    bool comment = false;
+    for (std::size_t i = 0; i < datas.size();) {
+        const char c = datas[i];
+        if (c == '\n') {
+            comment = false;
+            ++line;
+        } else if (c == '!') {
+            comment = true;
+        }
+        const bool directive = !comment && count < kMaxIncludes && datas.size() - i >= kUseLength &&
+                               std::memcmp(datas.data() + i, kUse, kUseLength) == 0;
+        if (!directive) {
+            combined.push_back(c);
+            ++i;
+            continue;
+        }
+        // "use ", then the name between the next two quotes; what stands
+        // between "use " and the first quote goes.
+        const auto quote = [&](std::size_t from) {
+            const auto at = std::find(datas.begin() + static_cast<std::ptrdiff_t>(from), datas.end(), '\'');
+            return static_cast<std::size_t>(at - datas.begin());
+        };
+        const std::size_t open = quote(i + kUseLength);
+        const std::size_t close = open < datas.size() ? quote(open + 1) : datas.size();
+        if (close >= datas.size() || close - open - 1 > kLongueurTexte)
+            return;
+        const std::string nom(datas.data() + open + 1, close - open - 1);
+        // The lines between "use " and the name are still lines of this
+        // file.
+        line += static_cast<int>(std::count(datas.begin() + static_cast<std::ptrdiff_t>(i),
+                                            datas.begin() + static_cast<std::ptrdiff_t>(close), '\n'));
+        i = close + 1;
+        const std::string path = std::string(Path_Scripts) + nom;
+        std::vector<char> inclus;
+        if (!ReadScript(path, "rt", inclus)) {
+            ScriptIntrouvable(path, nom);
+            continue;
+        }
+        INCLUDES& entry = table[static_cast<std::size_t>(count++)];
+        entry.nom_inc = nom;
+        entry.debut_includes = line;
+        line += static_cast<int>(std::count(inclus.begin(), inclus.end(), '\n'));
+        entry.fin_includes = line;
+        combined.insert(combined.end(), inclus.begin(), inclus.end());
+    }
+    datas = std::move(combined);
+    includes = std::move(table);
+    nb_includes = count;
+    trop_long = false;
+    Commence();
+}
+
+const CEffetsScriptLexico::INCLUDES* CEffetsScriptLexico::InclusionOf(int line) const
+{
+    for (int i = 0; i < nb_includes; ++i) {
+        const INCLUDES& inc = includes[static_cast<std::size_t>(i)];
+        if (line >= inc.debut_includes && line <= inc.fin_includes)
+            return &inc;
+    }
+    return nullptr;
+}
+
+int CEffetsScriptLexico::get_line() const
+{
+    if (const INCLUDES* inc = InclusionOf(current_line))
+        return current_line - inc->debut_includes + 1;
+    // An inclusion shares its first and last lines with this file: only
+    // the line feeds it brought are lines of its own.
+    int line = current_line;
+    for (int i = 0; i < nb_includes; ++i) {
+        const INCLUDES& inc = includes[static_cast<std::size_t>(i)];
+        if (inc.fin_includes < current_line)
+            line -= inc.fin_includes - inc.debut_includes;
+    }
+    return line;
+}
+
+const char* CEffetsScriptLexico::get_name_include() const
+{
+    const INCLUDES* inc = InclusionOf(current_line);
+    return inc != nullptr ? inc->nom_inc.c_str() : filename.c_str();
 }

@@ -4,8 +4,15 @@
 // A token's text holds at most 49 characters: a longer one stops the
 // input there (the token is T_EOF from then on) and is remembered, so that
 // the reader can refuse the script with its line.
+//
+// The include step (pre_compil) is there for script authors; the game's own
+// readers never ask for it. It replaces every "use 'name'" outside a
+// comment by the whole text of "Scripts\" + name, and the lines of the
+// combined text are then told back in the file they came from (get_line,
+// get_name_include).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,13 +53,36 @@ public:
     CEffetsScriptLexico(const CEffetsScriptLexico&) = delete;
     CEffetsScriptLexico& operator=(const CEffetsScriptLexico&) = delete;
 
+    // One inclusion of the combined text: the included file's name and the
+    // first and last line it takes there.
+    struct INCLUDES {
+        std::string nom_inc;
+        int debut_includes = 0;
+        int fin_includes = 0;
+    };
+    static constexpr int kMaxIncludes = 10;
+
     void next_token();
     token get_token() const { return current_token; }
     const char* get_chaine() const { return current_chaine.c_str(); }
     int get_number() const { return current_number; }
-    int get_line() const { return current_line; }
-    const char* get_name_include() const { return filename.c_str(); }
+    // The line of the current position in the file that holds it, and that
+    // file's name.
+    int get_line() const;
+    const char* get_name_include() const;
     bool IsFileRead() const { return file_read; }
+
+    // Replaces each "use " followed by a quoted name, outside comments, by
+    // the text of that script (at most kMaxIncludes of them; a name of more
+    // than kLongueurTexte characters, or a directive without its two
+    // quotes, leaves the whole text as it was), then reads again from the
+    // start. A missing script is reported and its directive dropped.
+    void pre_compil();
+    // Blanks, and the rest of a comment line; next_token does both itself.
+    void remove_spaces();
+    void remove_comments();
+    int GetNbIncludes() const { return nb_includes; }
+    const INCLUDES& GetInclude(int i) const { return includes[static_cast<std::size_t>(i)]; }
 
     // A token longer than its width stopped the input; the line it began
     // on.
@@ -62,7 +92,8 @@ public:
 private:
     void Commence();
     char At(std::size_t i) const { return i < datas.size() ? datas[i] : '\0'; }
-    void SkipBlanks();
+    // The inclusion that holds a line of the combined text, or null.
+    const INCLUDES* InclusionOf(int line) const;
 
     std::string filename;
     token current_token = T_EOF;
@@ -74,6 +105,8 @@ private:
     bool file_read = false;
     bool trop_long = false;
     int ligne_trop_long = 0;
+    int nb_includes = 0;
+    std::array<INCLUDES, kMaxIncludes> includes;
 };
 
 // Reports that the script file (its path under the data folder) is missing,

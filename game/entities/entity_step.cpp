@@ -54,11 +54,11 @@ SBufAction EndQueuedAction(SBufAction& current, std::vector<SBufAction>& queue)
         ToggleFlag(done.bascule);
         current.bascule = nullptr;
     }
-    if (done.nb_event > 0) {
-        if (!queue.empty() && --queue.front().nb_event < 1)
+    if (done.nb_event > 0 && !queue.empty()) {
+        // The action in progress carries the count left.
+        current.nb_event = --queue.front().nb_event;
+        if (current.nb_event < 1)
             queue.erase(queue.begin());
-        // Counted once: the cycles until it is taken up again do not count.
-        current.nb_event = 0;
     }
     return done;
 }

@@ -27,7 +27,8 @@ bool ActionTarget(const SBufAction& action, const CType& type, const Vezaziz::C3
 
 // Ends the action in progress: runs its callback, toggles its flag and
 // counts it down in the queue, erasing it there after its last repetition.
-// Returns the action as it was; current keeps no callback, flag or count.
+// Returns the action as it was; current keeps no callback or flag, and the
+// count left in the queue (0 once the action has left it).
 SBufAction EndQueuedAction(SBufAction& current, std::vector<SBufAction>& queue);
 
 // Inverts the byte the action's flag designates. The flag is a bool or

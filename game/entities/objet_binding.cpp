@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/geometry_bounding_box.h"
 #include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -124,10 +123,7 @@ void CObjet::DeLoad_Automate()
         return;
     TakeWorldPlacement(old_pos, *pFramePrincipal);
     pFramePivot->Link(C3DFrame::World(), true);
-    bool shared = false;
-    for (CObjet* objet = GetFirst(); objet != nullptr && !shared; objet = objet->next)
-        shared = objet != this && objet->type == type;
-    if (!shared)
+    if (!TypeSharedByAnother(*this, type))
         type->Supprime(liste_type);
     liste_pivot.clear();
     pFrameRepere = pFramePivot;
@@ -140,25 +136,14 @@ void CObjet::DeLoad_Automate()
 
 C3DFrame* CObjet::GetFrameName(const std::string& name)
 {
-    if (type == nullptr)
-        return nullptr;
-    return type->IsSquelette() ? FindElementFrame(squelette, name) : FindElementFrame(anim, name);
+    return FindModelFrame(type, squelette, anim, name);
 }
 
 void CObjet::UpdateRadius()
 {
     if (type == nullptr)
         return;
-    COBBox box;
-    if (type->IsSquelette()) {
-        for (auto e = anim.ReverseBegin(); e != anim.ReverseEnd(); ++e)
-            if (e->Pointer() != nullptr) {
-                box = OrientedBoundingBox(C3DFrame::World(), squelette, *e->Pointer());
-                break;
-            }
-    } else {
-        box = OrientedBoundingBox(C3DFrame::World(), anim);
-    }
+    const COBBox box = ModelBox(*type, squelette, anim);
     // Collisions and reach add the radius: a model without extent (frames
     // only) keeps the radius it had, as a character's does.
     const float r = box.Scale(0) > box.Scale(2) ? box.Scale(0) : box.Scale(2);

@@ -90,6 +90,11 @@ CStateIterator CObjet::ChooseNext(int key)
 void CObjet::EndAction()
 {
     const SBufAction done = EndQueuedAction(current_action, liste_action);
+    // An object ends its action at the end of every cycle, also of cycles
+    // that did not play it (the queue's first action refused by the state
+    // it is in): a count carried over would be counted again there, and an
+    // action asked for twice would be played once. It is counted once.
+    current_action.nb_event = 0;
     if (!done.orient.empty()) {
         CQuaternion target;
         if (type != nullptr && ActionTarget(done, *type, *pFrameRepere, *pFramePrincipal, target))

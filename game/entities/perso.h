@@ -60,6 +60,9 @@ public:
     void GereFils();
     void Load_Automate();
     void DeLoad_Automate();
+    // Another name and model: the type is bound again under the new model
+    // when it was bound (present, or the player's, and active).
+    void Reincarne(const std::string& nom, const std::string& type);
 
     // ---- Placement ----
     void Place(const Vezaziz::C3DFrame& pos);

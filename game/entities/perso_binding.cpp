@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/console.h"
-#include "engine/core/geometry_bounding_box.h"
 #include "game/common/log.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -148,10 +147,7 @@ void CPerso::DeLoad_Automate()
     TakeWorldPlacement(old_pos, *pFramePrincipal);
     pFramePivot->Link(C3DFrame::World(), true);
     pFrameMain->Link(C3DFrame::World(), true);
-    bool shared = false;
-    for (CPerso* perso = GetFirst(); perso != nullptr && !shared; perso = perso->next)
-        shared = perso != this && perso->type == type;
-    if (!shared)
+    if (!TypeSharedByAnother(*this, type))
         type->Supprime(liste_type);
     pFramePrincipal = &old_pos;
     type = nullptr;
@@ -161,27 +157,25 @@ void CPerso::DeLoad_Automate()
     anim.Clear();
 }
 
+void CPerso::Reincarne(const std::string& nom, const std::string& typeName)
+{
+    DeLoad_Automate();
+    NomPerso = nom;
+    TypePerso = typeName;
+    if (actif && (present || previous == nullptr))
+        Load_Automate();
+}
+
 C3DFrame* CPerso::GetFrameName(const std::string& frame_name)
 {
-    if (type == nullptr)
-        return nullptr;
-    return type->IsSquelette() ? FindElementFrame(squelette, frame_name) : FindElementFrame(anim, frame_name);
+    return FindModelFrame(type, squelette, anim, frame_name);
 }
 
 void CPerso::UpdateRadius()
 {
     if (type == nullptr)
         return;
-    COBBox box;
-    if (type->IsSquelette()) {
-        for (auto e = anim.ReverseBegin(); e != anim.ReverseEnd(); ++e)
-            if (e->Pointer() != nullptr) {
-                box = OrientedBoundingBox(C3DFrame::World(), squelette, *e->Pointer());
-                break;
-            }
-    } else {
-        box = OrientedBoundingBox(C3DFrame::World(), anim);
-    }
+    const COBBox box = ModelBox(*type, squelette, anim);
     float r = type->GetTypeRadius();
     if (r == -1.0f)
         r = box.Scale(0) > box.Scale(2) ? box.Scale(0) : box.Scale(2);

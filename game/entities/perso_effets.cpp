@@ -52,11 +52,9 @@ Vezaziz::CT2DVector<float> CPersoEffets::getOffset() const
     return m != nullptr ? m->getOffset() : Vezaziz::CT2DVector<float>(0.0f, 0.0f);
 }
 
-Vezaziz::CT2DVector<float> CPersoEffets::getScale() const
-{
-    const CEffetsspeciaux* m = MappingActif(Ordonnancement->data(), Ordonnancement->data() + Ordonnancement->size());
-    return m != nullptr ? m->getScale() : Vezaziz::CT2DVector<float>(1.0f, 1.0f);
-}
+// As on an object: the texture keeps its own scale, the running texture
+// animation only moves it (getOffset).
+Vezaziz::CT2DVector<float> CPersoEffets::getScale() const { return {1.0f, 1.0f}; }
 
 Vezaziz::CT4DVector<float> CPersoEffets::getAlpha() const
 {

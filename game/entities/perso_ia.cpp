@@ -92,12 +92,11 @@ bool CPerso::VaLaBas(CT3DVector<float>& dest, float goalRadius_, std::string& en
         poursuiteFlag = poursuite;
         toleranceReprisePoursuite = tolerance;
     } else if (entity.compare(0, 3, "pp_") == 0) {
-        // A waypoint's name ends in the code of its decor, written small.
-        std::string decor = entity.size() >= 3 ? entity.substr(entity.size() - 3) : std::string();
-        for (char& c : decor)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        last = nearest(aim, decor);
+        // A waypoint's name ends in the code of its decor, written small, and
+        // is searched for as written: the plain search reads the code without
+        // regard to case, the search for waypoints in sight finds no
+        // collision meshes under it and falls back on the plain one.
+        last = nearest(aim, entity.substr(entity.size() - 3));
         poursuiteFlag = false;
     } else if (CObjet* const objet = IsObjet(entity)) {
         last = nearest(aim, objet->GetNameDecor());
@@ -271,12 +270,13 @@ void CPerso::GereIA()
         B = flat(ppDesti);
         u = Progress(T, A, B);
     };
+    // The jump to the end keeps the progress, and the segment it is measured
+    // on, of the segment the character was on.
     bool jumped = false;
     if (2.0f * r + pointPassage.back().radius > (T - flat(n - 1)).Length() &&
         (!test_pp_visible || ppDesti >= n - 2 || n <= 2)) {
         ppDesti = n - 1;
         jumped = true;
-        segment();
     }
     if (u >= 0.95f || jumped || glissement) {
         if (glissement) {

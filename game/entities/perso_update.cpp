@@ -307,12 +307,8 @@ void CPerso::Bouge(int commande)
         UpdatePosition();
         if (deplacement_precis && deplacement)
             PreciseMove(N);
-        if (N != currentState && !cutAnim && type->GetAnimSet(current) != nullptr) {
-            // The pose left behind fades into the new animation.
-            lastAnim = current;
-            lastTime = PlayedLength(currentState->second.data);
-            morphAnim = true;
-        }
+        // A new state takes its own pose at once: nothing starts a blend
+        // here; one carried by a saved game plays out below.
         currentState = N;
         current = N->first;
         coll2D = N->second.data.flagColl2D;

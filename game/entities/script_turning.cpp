@@ -190,7 +190,9 @@ bool OrienteObjetEntite(const std::string& objet, const std::string& entite)
         ScriptError("OrienteObjetEntite( %s , %s ) : l'objet et l'entit\xe9 ne sont pas dans le m\xe9me d\xe9"
                     "cors ...",
                     objet.c_str(), entite.c_str());
-    // The side of the target decides the sense, as for a character.
+    // The side of the target decides the sense, as for a character: turned
+    // by the angle alone, always the same way, an object would end facing
+    // twice the angle away from a target on its right.
     Tourne(*o->GetPivotPrincipal(), DirectionVers(*o->GetPivotAction(), cible));
     return true;
 }

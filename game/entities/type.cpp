@@ -185,6 +185,9 @@ CType* CType::GetLast()
 
 CType* CType::GetTypeName(const char* type_name, int kind)
 {
+    // Matching the name alone would let an object bind a character's type
+    // of the same name; the last character to let go would then delete it
+    // under the object (DeLoad_Automate counts characters only).
     for (CType* type = GetFirst(); type != nullptr; type = type->next)
         if (type->type_entite == kind && type->NomType == type_name)
             return type;

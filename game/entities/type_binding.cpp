@@ -1,5 +1,6 @@
 #include "game/entities/type_binding.h"
 
+#include "engine/core/geometry_bounding_box.h"
 #include "engine/core/hierarchy.h"
 
 using namespace Vezaziz;
@@ -22,6 +23,24 @@ void PlayState(const CType& type, const std::string& state, float t, CSkeletonEl
         PlayAnimationSet(*set, t, squelette, 31);
     else
         PlayAnimationSet(*set, t, anim, 31);
+}
+
+C3DFrame* FindModelFrame(const CType* type, CSkeletonElementSet& squelette, CMeshElementSet& anim,
+                         const std::string& name)
+{
+    if (type == nullptr)
+        return nullptr;
+    return type->IsSquelette() ? FindElementFrame(squelette, name) : FindElementFrame(anim, name);
+}
+
+COBBox ModelBox(const CType& type, CSkeletonElementSet& squelette, CMeshElementSet& anim)
+{
+    if (!type.IsSquelette())
+        return OrientedBoundingBox(C3DFrame::World(), anim);
+    for (auto e = anim.ReverseBegin(); e != anim.ReverseEnd(); ++e)
+        if (e->Pointer() != nullptr)
+            return OrientedBoundingBox(C3DFrame::World(), squelette, *e->Pointer());
+    return COBBox();
 }
 
 bool NamePieceIs(const std::string& name, std::size_t first, std::size_t count,

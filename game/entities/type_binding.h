@@ -1,11 +1,13 @@
 // What characters and objects share when they bind their type: the type
-// found or built, the pose of a state, frames found by element name, and
-// the name pieces of the plate naming rules.
+// found or built, the pose of a state, frames found by element name, the
+// box the posed model measures, whether another entity of the list shares
+// the type, and the name pieces of the plate naming rules.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 
+#include "engine/core/box.h"
 #include "game/entities/type.h"
 
 // The engine's pi, by which the naming rules turn frames.
@@ -28,6 +30,26 @@ Vezaziz::C3DFrame* FindElementFrame(Set& set, const std::string& name)
         if (e->Name() == name)
             return &e->Frame();
     return nullptr;
+}
+
+// The frame of the element of that name in the bound model (the skeleton
+// of a skinned type, else the display set), or null; null when unbound.
+Vezaziz::C3DFrame* FindModelFrame(const CType* type, CSkeletonElementSet& squelette, CMeshElementSet& anim,
+                                  const std::string& name);
+
+// The world box of the posed model: of a skinned type's last mesh over its
+// skeleton, else of the display set's meshes. A model of frames only has
+// no extent.
+Vezaziz::COBBox ModelBox(const CType& type, CSkeletonElementSet& squelette, CMeshElementSet& anim);
+
+// Whether an entity of self's list other than self is bound to the type.
+template <class Entity>
+bool TypeSharedByAnother(Entity& self, const CType* type)
+{
+    for (Entity* e = self.GetFirst(); e != nullptr; e = e->GetNext())
+        if (e != &self && e->GetType() == type)
+            return true;
+    return false;
 }
 
 // The characters of name from position first, count of them taken as far

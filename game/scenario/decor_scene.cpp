@@ -213,8 +213,10 @@ void BuildInstances(CDBDatabase& db)
             if (t == nullptr)
                 continue;
             t->SetPresent(true);
-            if (t->IsPorte() == 1 && key.size() >= 8) {
-                const std::string destination = key.substr(5, 3);
+            if (t->IsPorte() == 1) {
+                // Characters 5 to 7 of the key, as far as it reaches: a
+                // shorter key names a shorter (or empty) destination code.
+                const std::string destination = key.size() > 5 ? key.substr(5, 3) : std::string();
                 if (!Load_decor_voisin(destination))
                     console << "Load_Mesh_Decor(" << destination << "): la destination de cette porte n'existe pas... "
                             << std::endl;

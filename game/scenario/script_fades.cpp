@@ -31,15 +31,15 @@ bool EnCours(const Direction& d)
     return effet != nullptr && effet->IsActif(d.instance);
 }
 
+// A fade whose effect is missing (the effects have said so) counts as one
+// that has run its course: whoever waits for its end is not held for good.
 bool Fade(const Direction& d, int couleur)
 {
     if (EnCours(d))
         return false;
     CEffets* effet = Effet(d, couleur);
-    if (effet == nullptr)
-        return false;
     gcouleur = couleur;
-    d.instance = effet->Start(Vezaziz::C3DFrame::World());
+    d.instance = effet != nullptr ? effet->Start(Vezaziz::C3DFrame::World()) : -1;
     d.enCours = true;
     return true;
 }

@@ -11,7 +11,7 @@ extern bool bfadein;
 extern bool bfadeout;
 
 // Starts the fade of that colour; false while the previous fade of the same
-// direction still runs, or when its effect is missing.
+// direction still runs. A fade whose effect is missing ends at once.
 bool FadeIn(int couleur);
 bool FadeOut(int couleur);
 // True once when the fade started last has ended.

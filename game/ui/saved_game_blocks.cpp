@@ -7,6 +7,7 @@
 #include "game/common/log.h"
 #include "game/common/plain_name.h"
 #include "game/common/saved_game_io.h"
+#include "game/scenario/script_music.h"
 #include "game/sound/musique.h"
 #include "game/state/interface_moteur.h"
 #include "game/ui/saved_game_blocks.h"
@@ -119,8 +120,11 @@ bool LitMusiques(std::FILE* file)
                 Log("loadgame() : Invalid Channel music %d!!", indice);
                 canal = CHANNEL_MUSIC_GAME;
             }
+            // Through the script library, as level code starts a music: the
+            // menu then knows it as the last one played, and plays it again
+            // when it closes.
             if (canal == CHANNEL_MUSIC_GAME || canal == CHANNEL_AMBIANCE_GAME)
-                pCMusique->StartMusique(indice, 1, canal, 0, -1);
+                JouerMusique(indice, 1, canal, -1, false, false);
         }
         Vezaziz::console << "Musique n\xb0 " << indice << (playing ? " playing , " : "") << " Volume = " << volume
                          << std::endl;

@@ -175,12 +175,7 @@ void RechargeDecor()
     const std::string decor = InterfaceMoteur.Decors();
     InterfaceMoteur.Decors("");
     InterfaceMoteur.flagDecors = 1;
-    if (decor.empty()) {
-        prefixeDecor[0] = '\0';
-        liste_decor.clear();
-    } else {
-        Load_decor(decor);
-    }
+    Load_decor(decor);
     Vezaziz::console << " Chargement d\xe9"
                         "cor : ok "
                      << std::endl;

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
+
+#include "platform/host/debug_output.h"
 
 namespace {
 
@@ -361,12 +365,17 @@ bool UnpackByBlocks(const std::uint8_t* source, std::size_t size, std::uint32_t*
     const std::uint8_t* cursor = source;
     const std::uint8_t* const end = source + size;
     const int len = ReducedZbufferLen(width, height, kZB2CellSide);
+    // Without room for the grid the face keeps the depths it had.
+    const std::unique_ptr<std::uint32_t[]> grid(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(len)]);
+    if (!grid) {
+        OutputDebugStringA("ZB2decomp:malloc ReducedZbuffer: allocation failed !!!\n");
+        return false;
+    }
     if (!Left(cursor, end, std::size_t(len) * 2))
         return false;
-    std::vector<std::uint32_t> grid(static_cast<std::size_t>(len));
     for (int i = 0; i < len; ++i)
-        grid[i] = Float16Int32(ReadUnsignedShort(cursor));
-    CreateCell2(width, height, kZB2CellSide, grid.data(), destination);
+        grid[static_cast<std::size_t>(i)] = Float16Int32(ReadUnsignedShort(cursor));
+    CreateCell2(width, height, kZB2CellSide, grid.get(), destination);
 
     const int cells = NumCell(width, height, kZB2CellSide);
     while (cursor < end) {

@@ -62,7 +62,8 @@ void ZBFloat2Int(const float* source, std::uint32_t* destination, int width, int
 // header are the container's) into width x height depths D. False when the
 // size is refused, the grid is short or the stream ends before its end
 // byte; what was decoded stays. Records of cells outside the image are
-// skipped.
+// skipped. When the grid cannot be allocated, the debugger is told and the
+// destination is left untouched.
 bool UnpackByBlocks(const std::uint8_t* source, std::size_t size, std::uint32_t* destination, int width,
                     int height);
 

@@ -203,14 +203,15 @@ TEST_F(DialogueBlock, AShortOrDamagedBlockFailsAndChangesNothing)
             << size;
         ASSERT_EQ(State(*iFresh), before) << size;
     }
+    // A string stored without its terminating zero is read whole: the
+    // bytes still follow the tree's shape.
     Bytes unterminated = block;
     unterminated[16 + 2 + 5] = 'x';  // "P_OFF": the first speaker's terminating zero
     iMessages.ClearLines();
     ASSERT_TRUE(Read(unterminated, [&](std::FILE* f) { return iFresh->LoadDialogue(f); }));
-    EXPECT_EQ(iFresh->pDialogueCour, nullptr) << "a damaged tree state is stepped over";
-    EXPECT_EQ(iFresh->Replique(1, 1, 1, 1, 1, 1)->consult, 0);
-    EXPECT_STREQ(iFresh->Replique(1, 1, 1, 1, 1, 0)->pPrefixePerso.get(), "p_aon");
-    EXPECT_EQ(iMessages.Lines().size(), 1u);
+    EXPECT_NE(iFresh->pDialogueCour, nullptr);
+    EXPECT_STREQ(iFresh->Replique(1, 1, 1, 1, 1, 0)->pPrefixePerso.get(), "P_OFFx");
+    EXPECT_TRUE(iMessages.Lines().empty());
     Bytes flag = block;
     std::uint32_t tree = 0;
     std::memcpy(&tree, block.data() + 12, 4);

@@ -101,12 +101,16 @@ const ReaderCase kReaderCases[] = {
      "<no dialogue>", ""},
     {"ASpeakerWithoutClosingBracketRunsToTheEndAndIsIgnored", "[1.1.1.1.1]\r\n[1.p_a x\r\n[2.p_b] y\r\n",
      {1, 1, 1, 1, 1}, "2:p_b:y|", ""},
-    {"LoneLineFeedsAndALastLineWithoutEnd", "[1.1.1.1.1]\n[1.p_a] a\n[2.p_b] b", {1, 1, 1, 1, 1},
-     "1:p_a:a|2:p_b:b|", ""},
+    // A line end is taken as two bytes: a lone LF or CR takes the next
+    // line's first byte with it.
+    {"ALoneLineFeedTakesTheNextLinesFirstByte", "[1.1.1.1.1]\n[1.p_a] a\n[2.p_b] b", {1, 1, 1, 1, 1},
+     "<no dialogue>", ""},
+    {"LoneLineFeedsAndCarriageReturnsAndALastLineWithoutEnd", "[1.1.1.1.1]\nx[1.p_a] a\ry[2.p_b] b",
+     {1, 1, 1, 1, 1}, "1:p_a:a|2:p_b:b|", ""},
     {"ZeroBytesAfterALineEndAreSkipped", std::string("[1.1.1.1.1]\r\n\0\0[1.p_a] a\r\n", 26), {1, 1, 1, 1, 1},
      "1:p_a:a|", ""},
     {"AFileEndingInALoneCarriageReturn", "[1.1.1.1.1]\r\n[1.p_a] a\r", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
-    {"AFileEndingInALoneLineFeed", "[1.1.1.1.1]\n[1.p_a] a\n", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
+    {"AFileEndingInALoneLineFeed", "[1.1.1.1.1]\r\n[1.p_a] a\n", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
     {"LeadingBlanksAndSignsReadAsAtoiDoes", "[ 1. 2.+3.4.-1]\r\n[ 7.p_a] a\r\n", {1, 2, 3, 4, 255},
      "7:p_a:a|", ""},
 };

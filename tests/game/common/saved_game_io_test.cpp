@@ -2,15 +2,18 @@
 // a damaged string.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/console.h"
 #include "engine/core/frame.h"
 #include "game/common/saved_game_io.h"
 #include "platform/host/time_source.h"
+#include "tests/support/failing_arrays.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ TEST(SavedGameFields, StringsAreCountedWithTheirZero)
         {{3, 0, 'a', 'b', 0}, true, "ab"},
         {{0, 0}, true, ""},
         {{4, 0, 'a', 0, 'b', 0}, true, "a"},
-        {{3, 0, 'a', 'b', 'c'}, false, "keep"},  // no terminating zero
+        {{3, 0, 'a', 'b', 'c'}, true, "abc"},    // no terminating zero: all of them
         {{3, 0, 'a', 'b'}, false, "keep"},       // short
         {{3}, false, "keep"},
         {{}, false, "keep"},
@@ -71,6 +74,32 @@ TEST(SavedGameFields, StringsAreCountedWithTheirZero)
     }
     EXPECT_TRUE(Read(Written(SaveShunkTest), LoadShunkTest));
     EXPECT_FALSE(Read(Written([](std::FILE* f) { return SaveString("Chunk de tesT", f); }), LoadShunkTest));
+}
+
+// Without memory for the bytes the string is emptied and the console says
+// so; the marker check that follows then fails.
+std::string gConsole;
+
+TEST(SavedGameFields, AStringThatCannotBeAllocatedIsEmptiedAndSaid)
+{
+    gConsole.clear();
+    const Vezaziz::ConsoleHandler previous =
+        Vezaziz::ConsoleCallbackFunction([](char const* text) { gConsole += text; });
+    std::string value = "keep";
+    {
+        const test::FailingNothrowArrays failing;
+        EXPECT_FALSE(Read(Bytes{3, 0, 'a', 'b', 0}, [&](std::FILE* f) { return LoadStringA(value, f); }));
+    }
+    EXPECT_EQ(value, "");
+    {
+        const test::FailingNothrowArrays failing;
+        EXPECT_FALSE(Read(Written(SaveShunkTest), LoadShunkTest));
+    }
+    Vezaziz::ConsoleCallbackFunction(previous);
+    const std::string said = " probl\xe9me de malloc dans LoadString ";
+    const std::size_t first = gConsole.find(said);
+    ASSERT_NE(first, std::string::npos) << gConsole;
+    EXPECT_NE(gConsole.find(said, first + said.size()), std::string::npos) << gConsole;
 }
 
 TEST(SavedGameFields, NumbersAreLittleEndianAndShortReadsFail)
@@ -129,6 +158,40 @@ TEST(SavedGameFields, AClockGoesOnFromItsSavedReading)
     time.SetSeconds(1003.0);
     EXPECT_DOUBLE_EQ(read.Time(), 15.0);
     EXPECT_FALSE(Read(Bytes(bytes.begin(), bytes.end() - 1), [&](std::FILE* f) { return LoadClock(read, f); }));
+}
+
+// A paused clock is saved at its paused reading, whatever time has passed
+// since it was paused; a file that holds the time since its start instead
+// (as files saved before did) reads the same.
+TEST(SavedGameFields, APausedClockIsSavedAtItsPausedReading)
+{
+    host::VirtualTimeSource time;
+    host::ScopedTimeSource use(time);
+    time.SetSeconds(50.0);
+    Vezaziz::CClock clock;
+    clock.Start();
+    time.SetSeconds(60.0);
+    clock.Pause();
+    time.SetSeconds(90.0);
+    const Bytes bytes = Written([&](std::FILE* f) { return SaveClock(clock, f); });
+    ASSERT_EQ(bytes.size(), 25u);
+    double elapsed = 0.0;
+    ASSERT_TRUE(Read(bytes, [&](std::FILE* f) { return LoadDouble(elapsed, f); }));
+    EXPECT_DOUBLE_EQ(elapsed, 10.0);
+
+    Bytes older = bytes;
+    const Bytes forty = Written([](std::FILE* f) { return SaveDouble(40.0, f); });
+    std::copy(forty.begin(), forty.end(), older.begin());
+    for (const Bytes& file : {bytes, older}) {
+        time.SetSeconds(1000.0);
+        Vezaziz::CClock read;
+        ASSERT_TRUE(Read(file, [&](std::FILE* f) { return LoadClock(read, f); }));
+        EXPECT_TRUE(read.Paused());
+        EXPECT_DOUBLE_EQ(read.Time(), 10.0);
+        read.Continu();
+        time.SetSeconds(1003.0);
+        EXPECT_DOUBLE_EQ(read.Time(), 13.0);
+    }
 }
 
 } // namespace

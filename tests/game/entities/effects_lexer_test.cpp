@@ -109,6 +109,11 @@ TEST(EffectsLexer, QuotedTexts)
                                                           {Lex::T_CHAINE, "x", 1}}));
     // Unclosed: to the end of the input.
     EXPECT_EQ(Tokens("'abc def")[0].text, "abc def");
+    // A line feed inside a quoted text is part of it, not a line of the
+    // file: what follows is still counted on the line the text began on.
+    EXPECT_EQ(Tokens("'deux\nlignes' feu\nlueur"), (std::vector<Token>{{Lex::T_CHAINE, "deux\nlignes", 1},
+                                                                       {Lex::T_CHAINE, "feu", 1},
+                                                                       {Lex::T_CHAINE, "lueur", 2}}));
 }
 
 TEST(EffectsLexer, TheCallersTextEndsAtItsLengthOrItsFirstZero)
@@ -138,7 +143,34 @@ TEST(EffectsLexer, ATokenTooLongStopsTheInputAndIsRemembered)
     EXPECT_EQ(big.get_number(), 2147483647);
 }
 
-class EffectsLexerFile : public effects_test::World {};
+class EffectsLexerFile : public effects_test::World {
+protected:
+    // Every token of the lexer after its include step, with the line and
+    // the file each is told in.
+    struct Placed {
+        std::string text;
+        std::string file;
+        int line;
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
+    static std::vector<Placed> Included(Lex& lex)
+    {
+        lex.pre_compil();
+        std::vector<Placed> tokens;
+        for (int guard = 0; lex.get_token() != Lex::T_EOF && guard < 1000; ++guard) {
+            tokens.push_back({lex.get_chaine(), lex.get_name_include(), lex.get_line()});
+            lex.next_token();
+        }
+        return tokens;
+    }
+    static std::vector<std::string> Texts(const std::vector<Placed>& tokens)
+    {
+        std::vector<std::string> texts;
+        for (const Placed& t : tokens)
+            texts.push_back(t.text);
+        return texts;
+    }
+};
 
 TEST_F(EffectsLexerFile, ReadsFromTheScriptsFolder)
 {
@@ -170,6 +202,92 @@ TEST_F(EffectsLexerFile, AMissingFileIsReportedOnceAndGivesTheEndOnly)
     EXPECT_TRUE(iMessages.Take().empty());
     Lex other("autre.ses");
     ExpectMessage("CEffetsScriptLexico() :\n autre.ses Fichier script introuvable !!");
+}
+
+// A script that includes others is read as one text, and each token is
+// still told on its own line of its own file.
+TEST_F(EffectsLexerFile, IncludedScriptsAreReadAsOne)
+{
+    Script("defs.ses", "! shared effects\r\nMAPPING :: feu {\r\n  Duree = 10 ;\r\n}\r\n");
+    Script("fin.ses", "lueur");
+    Script("main.ses", "! uses two files\nuse 'defs.ses' braise\nmain :: x { }\nuse 'fin.ses'\n! use 'absent.ses'\nend");
+    Lex lex("main.ses");
+    const std::vector<Placed> tokens = Included(lex);
+    EXPECT_EQ(tokens, (std::vector<Placed>{{"MAPPING", "defs.ses", 2},
+                                           {":", "defs.ses", 2},
+                                           {":", "defs.ses", 2},
+                                           {"feu", "defs.ses", 2},
+                                           {"{", "defs.ses", 2},
+                                           {"Duree", "defs.ses", 3},
+                                           {"=", "defs.ses", 3},
+                                           {"10", "defs.ses", 3},
+                                           {";", "defs.ses", 3},
+                                           {"}", "defs.ses", 4},
+                                           // the rest of the line of the directive
+                                           {"braise", "defs.ses", 5},
+                                           {"main", "main.ses", 3},
+                                           {":", "main.ses", 3},
+                                           {":", "main.ses", 3},
+                                           {"x", "main.ses", 3},
+                                           {"{", "main.ses", 3},
+                                           {"}", "main.ses", 3},
+                                           {"lueur", "fin.ses", 1},
+                                           {"end", "main.ses", 6}}));
+    ASSERT_EQ(lex.GetNbIncludes(), 2);
+    EXPECT_EQ(lex.GetInclude(0).nom_inc, "defs.ses");
+    EXPECT_EQ(lex.GetInclude(0).debut_includes, 2);
+    EXPECT_EQ(lex.GetInclude(0).fin_includes, 6);
+    EXPECT_EQ(lex.GetInclude(1).debut_includes, 8);
+    EXPECT_EQ(lex.GetInclude(1).fin_includes, 8);
+    // Read in text mode: no carriage return reaches the combined text, and
+    // the comment's "use" stays a comment.
+    EXPECT_TRUE(iMessages.Take().empty());
+}
+
+TEST_F(EffectsLexerFile, AMissingIncludeIsReportedAndTheRestIsRead)
+{
+    Script("main.ses", "feu\nuse 'absent.ses' lueur\nbraise");
+    Lex lex("main.ses");
+    EXPECT_EQ(Texts(Included(lex)), (std::vector<std::string>{"feu", "lueur", "braise"}));
+    ExpectMessage("CEffetsScriptLexico() :\n absent.ses Fichier script introuvable !!");
+    EXPECT_EQ(lex.GetNbIncludes(), 0);
+    EXPECT_EQ(lex.get_line(), 3);
+}
+
+// Directives the step cannot carry out leave the whole text as it was: no
+// quote after "use ", a name that does not fit, a name left open.
+TEST_F(EffectsLexerFile, ADirectiveWithoutItsNameLeavesTheTextAsItWas)
+{
+    Script("defs.ses", "MAPPING");
+    const std::string tooLong(50, 'n');
+    for (const std::string& text : {std::string("use 'defs.ses'\nuse defs"), "use 'defs.ses'\nuse '" + tooLong + "'",
+                                     std::string("use 'defs.ses' use 'defs")}) {
+        SCOPED_TRACE(text);
+        Script("main.ses", text);
+        Lex lex("main.ses");
+        const std::vector<std::string> texts = Texts(Included(lex));
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "use");
+        EXPECT_EQ(lex.GetNbIncludes(), 0);
+    }
+    EXPECT_TRUE(iMessages.Take().empty());
+}
+
+TEST_F(EffectsLexerFile, TenIncludesAtMost)
+{
+    Script("un.ses", "x");
+    std::string text;
+    for (int i = 0; i < 11; ++i)
+        text += "use 'un.ses'\n";
+    Script("main.ses", text);
+    Lex lex("main.ses");
+    const std::vector<Placed> tokens = Included(lex);
+    EXPECT_EQ(lex.GetNbIncludes(), Lex::kMaxIncludes);
+    ASSERT_EQ(tokens.size(), 12u);
+    EXPECT_EQ(tokens[9], (Placed{"x", "un.ses", 1}));
+    // The eleventh is left as text, on its own line of the file.
+    EXPECT_EQ(tokens[10], (Placed{"use", "main.ses", 11}));
+    EXPECT_EQ(tokens[11], (Placed{"un.ses", "main.ses", 11}));
 }
 
 } // namespace

@@ -491,6 +491,28 @@ TEST_F(CharacterEffects, ACharacterPlaysTheScheduleOnAllItsParts)
     EXPECT_EQ(heros->GetSpecialEffect(), nullptr);
 }
 
+// A texture animation on a character moves the texture by its images and
+// leaves its scale as it is, as on an object.
+TEST_F(CharacterEffects, ATextureAnimationOnACharacterKeepsTheTextureScale)
+{
+    Script("aura.ses", std::string(kDefinitions) + "main { loop ( ) { feu ( 30 ) ; } ; }");
+    CPerso* heros = Personnage("p_heros", "heros");
+    CEffets* aura = CEffets::GetEffectName("aura");
+    ASSERT_NE(aura, nullptr);
+    aura->Start("p_heros", "", false);
+    CPersoEffets* player = heros->GetSpecialEffect();
+    ASSERT_NE(player, nullptr);
+    bool moved = false;
+    for (int second = 0; second < 4; ++second) {
+        Advance(1.01);
+        CEffets::gere_effets();
+        moved = moved || player->getOffset().iC[0] != 0.0f;
+        EXPECT_EQ(player->getScale().iC[0], 1.0f) << second;
+        EXPECT_EQ(player->getScale().iC[1], 1.0f) << second;
+    }
+    EXPECT_TRUE(moved) << "the animation runs";
+}
+
 TEST_F(CharacterEffects, OneInstanceEndingLeavesTheOthersRunning)
 {
     Script("eclat.ses", std::string(kDefinitions) + "main { eclair ( 30 ) ; }");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "tests/game/entities/console_capture.h"
 #include "tests/game/entities/loose_data.h"
@@ -30,6 +31,8 @@ protected:
     }
     ~CharacterModels() override
     {
+        while (liste_objet != nullptr)
+            liste_objet->Supprime(&liste_objet);
         while (liste_perso != nullptr)
             liste_perso->Supprime(&liste_perso);
         while (liste_type != nullptr)
@@ -147,4 +150,31 @@ TEST_F(CharacterModels, TheCollisionRadiusIsPositive)
                   c.radius == 20.0f)
             << c.header;
     }
+}
+
+// A character type and an object type may bear one name. Each kind binds a
+// type of its own kind: a character lets go of its type when no other
+// character holds it, and an object of that name must not be left holding
+// a type the character's release deleted.
+TEST_F(CharacterModels, ACharacterTypeAndAnObjectTypeOfOneNameAreTwo)
+{
+    model::Write(iData / "Objets3D/t_plat.db", model::Model({"_repere_"}, 0, false));
+    CPerso* const perso = Bound("p_plat", "t_plat");
+    new CObjet(&liste_objet, &liste_type, "x_plat", "t_plat", false, true);
+    CObjet* const objet = liste_objet;
+    objet->SetActif(true);
+    objet->SetPresent(true);
+    ASSERT_NE(perso->GetType(), nullptr);
+    ASSERT_NE(objet->GetType(), nullptr);
+    EXPECT_NE(objet->GetType(), perso->GetType());
+    EXPECT_EQ(objet->GetType()->GetKind(), CType::objet);
+    EXPECT_EQ(perso->GetType()->GetKind(), CType::perso);
+
+    CType* const held = objet->GetType();
+    perso->DeLoad_Automate();
+    bool listed = false;
+    for (CType* t = liste_type != nullptr ? liste_type->GetFirst() : nullptr; t != nullptr; t = t->GetNext())
+        listed = listed || t == held;
+    EXPECT_TRUE(listed) << "the object's type outlives the character's release";
+    EXPECT_EQ(objet->GetType(), held);
 }

@@ -173,7 +173,25 @@ TEST_F(PersoIA, APathOfTwoCoincidentWaypointsEndsNearTheGoal)
     EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3()), 2.0f * hex.GetRadius() + 10.0f + 30.0f);
 }
 
-// A pursuer at rest only turns to its target while the target stays within
+// A waypoint target looked for among the waypoints in sight: its decor is
+// the code its name ends in, as written, under which there are no collision
+// meshes; the plain search is taken, and said.
+TEST_F(PersoIA, AWaypointTargetInSightIsFoundByThePlainSearch)
+{
+    V3 dest = RechercheChemin.GetRealNodePosition("pp_03pag");
+    std::string entity = "pp_03pag";
+    ASSERT_TRUE(hex.VaLaBas(dest, 40.0f, entity, false, "Marcher", -1.0f, "", true, false, true));
+    const std::string fallback = " Il n'y a aucun mesh de collision de du d\xe9" "cors: pag pour effectuer les tests de "
+                                 "visibilit\xe9 pour la recherche de chemin !!!!!! ";
+    int fallbacks = 0;
+    for (const std::string& line : world.Messages().Lines())
+        fallbacks += line == fallback ? 1 : 0;
+    EXPECT_EQ(fallbacks, 1) << "the start is searched for in its own decor, PAG";
+    ASSERT_LT(WalkUntilArrived(3000), 3000);
+    EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3(300, 0, -600)), 2.0f * hex.GetRadius() + 40.0f + 30.0f);
+}
+
+
 // the resume tolerance: by default the target's radius × 1.3, the
 // pursuer's × 1.2 and 300, raised to the last waypoint's radius + 5 (405
 // here, where 350 falls below 400); farther, it sets off again.
@@ -254,6 +272,42 @@ perso p_hex hex PAG 0 0 0 yaw 180
     EXPECT_TRUE(world.Messages().HasLine("p_hex est au point de passage : 2"));
     EXPECT_LT(Flat(WorldPosition(*hex.GetPivotRepere()), V3(300, 0, -300)), 2.0f * hex.GetRadius() + 40.0f + 30.0f);
     ClearMeshCollision();
+}
+
+// Within reach of the goal the walker jumps to the last segment; on a
+// precise arrival it steers on with the progress it had made on the
+// segment it was on: here the end of that segment, so it aims at the goal
+// itself.
+TEST(PersoIAPath, AJumpToTheEndKeepsTheProgressOfTheSegmentItLeft)
+{
+    test::Scenario world(R"(
+decor PAG
+waypoint pp_00pag 0 0 0 radius 0
+waypoint pp_01pag 100 0 0 radius 0
+waypoint pp_02pag 200 0 -200 radius 0
+waypoint pp_03pag 130 0 0 radius 0
+link pp_00pag pp_01pag
+link pp_01pag pp_02pag
+link pp_02pag pp_03pag
+perso p_hex hex PAG 0 0 0
+)");
+    CPerso& hex = world.Perso("p_hex");
+    hex.SetCollision(0);
+    motiontest::Moves(*hex.GetType(), "Marcher", 5, V3(0.0f, 0.0f, -30.0f));
+    V3 dest(120.0f, 0.0f, 0.0f);
+    std::string entity = "pp_03pag";
+    ASSERT_TRUE(hex.VaLaBas(dest, 0.0f, entity, false, "Marcher", -1.0f, "", false, true, false));
+    // Beside the goal, still on the first segment, whose end it has passed.
+    C3DFrame at;
+    at.Translation(C3DFrame::World(), V3(135.0f, 0.0f, -30.0f));
+    hex.Place(at);
+    const V3 T = WorldPosition(*hex.GetPivotRepere());
+    ASSERT_LT(Flat(T, dest), 2.0f * hex.GetRadius());
+    world.Step([&](CInterfaceMoteur*) { hex.GereIA(); });
+    const V3 aim = hex.GetPointVisee();
+    EXPECT_NEAR(aim[0], 120.0f, 1e-3f);
+    EXPECT_NEAR(aim[2], 0.0f, 1e-3f);
+    EXPECT_FALSE(hex.IsArrive());
 }
 
 } // namespace

@@ -66,6 +66,22 @@ TEST_F(PersoUpdate, RepeatedActionRunsItsCallbackAndTogglesItsFlagEachTime)
     EXPECT_EQ(hex.GetCurrentAnim(), "pause");
 }
 
+// The action in progress carries the count its queue entry has left.
+TEST_F(PersoUpdate, TheActionInProgressCarriesTheRepetitionsLeft)
+{
+    ASSERT_TRUE(SendPersoObjetCommande("p_hex", "Marcher", 3, false, "", "", "", "", "", "", &flag.value));
+    for (int frame = 0; frame < 120 && flag.toggles == 0; ++frame)
+        Run(1);
+    ASSERT_EQ(flag.toggles, 1);
+    ASSERT_EQ(hex.liste_action.size(), 1u);
+    EXPECT_EQ(hex.liste_action.front().nb_event, 2);
+    EXPECT_EQ(hex.current_action.nb_event, 2);
+    for (int frame = 0; frame < 240 && !hex.liste_action.empty(); ++frame)
+        Run(1);
+    EXPECT_EQ(flag.toggles, 3);
+    EXPECT_EQ(hex.current_action.nb_event, 0);
+}
+
 TEST_F(PersoUpdate, RefusedActionWaitsWhileTheStateCanMoveOnAndIsDroppedWhenItCannot)
 {
     // "Reculer" only leaves "pause"; "Marcher" moves on to "pause" by its
@@ -184,9 +200,9 @@ void HandAt(CType& type, const std::string& state, float x)
             set[static_cast<std::size_t>(i)] = played;
 }
 
-// The pose left behind fades into the new animation over four frames, by
-// the weights 1, 0.67, 0.34 and 0.01.
-TEST_F(PersoUpdate, ANewStateBlendsTheOldPoseInOverFourFrames)
+// A change of state takes the new state's pose at once: the old pose is
+// not blended in.
+TEST_F(PersoUpdate, ANewStateTakesItsPoseAtOnce)
 {
     HandAt(Type(), "Marcher", 10.0f);
     HandAt(Type(), "pause", 0.0f);
@@ -195,17 +211,11 @@ TEST_F(PersoUpdate, ANewStateBlendsTheOldPoseInOverFourFrames)
     int frames = 0;
     while (frames++ < 60 && hex.GetCurrentAnim() != "Marcher")
         Run(1);
+    EXPECT_NEAR(handX(), 10.0f, 1e-3f);
     while (frames++ < 120 && hex.GetCurrentAnim() == "Marcher")
         Run(1);
     ASSERT_EQ(hex.GetCurrentAnim(), "pause");
-    std::vector<float> seen{handX()};
-    for (int i = 0; i < 4; ++i) {
-        Run(1);
-        seen.push_back(handX());
-    }
-    const std::vector<float> expected{10.0f, 6.7f, 3.4f, 0.1f, 0.0f};
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(seen[i], expected[i], 1e-3f) << i;
+    EXPECT_NEAR(handX(), 0.0f, 1e-3f);
 }
 
 TEST_F(PersoUpdate, PausedCharacterDoesNotAnimate)

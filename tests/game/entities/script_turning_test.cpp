@@ -164,7 +164,8 @@ TEST(OrientePersoPivotObjet, WithoutPivotsAimsAtTheObject)
     EXPECT_TRUE(ISOriente2D("p_a", "x_coffre", 1.0f));
 }
 
-// Turned the right way on both sides.
+// Turned the right way on both sides: a target on the right is turned to
+// by a turn to the right, not by the same turn as one on the left.
 TEST(OrienteObjetEntite, TurnsTheObjectToFaceTheTarget)
 {
     test::Scenario world(kWorld);

@@ -240,3 +240,63 @@ TEST_F(TypeFiles, ACorruptDatabaseIsReportedLikeAMissingOne)
     EXPECT_TRUE(iConsole.Has("Anim_per\\casse.db : "));
     EXPECT_TRUE(iConsole.Has("CType::CType() Anim_per\\casse.db :impossible d'ouvrir ce fichier , ligne 1 dans t_casse "));
 }
+
+// Files cut short or damaged at any byte: the type is built from what
+// holds, or refused with the game's message naming it; the type built
+// before it stays in the list as it was.
+TEST_F(TypeFiles, CutOrDamagedFilesBuildOrRefuseTheTypeAndLeaveTheOnesBefore)
+{
+    const std::string automaton = "perso modele radius:30 fs:24\n"
+                                  "pause p_pause true VS:-20 {\n Defaut pause\n Marcher marche\n}\n"
+                                  "marche p_marche false pas.wav end {\n Defaut pause\n}\n";
+    Aut("Auto_per/t_avant.aut", automaton);
+    CType* const before = Build("t_avant", CType::perso);
+    ASSERT_TRUE(before->IsValide());
+    const std::size_t states = before->GetCStateAutomata().Size();
+    const std::vector<std::uint8_t> model = test::ReadFile(iData / "Anim_per/modele.db");
+    const std::vector<std::uint8_t> pause = test::ReadFile(iData / "Anim_per/p_pause.db");
+
+    struct Damage {
+        std::string what;
+        std::string automaton;
+        std::vector<std::uint8_t> model, pause;
+    };
+    std::vector<Damage> damages;
+    for (std::size_t at = 0; at < automaton.size(); ++at)
+        damages.push_back({"automaton cut at " + std::to_string(at), automaton.substr(0, at), model, pause});
+    static const char kJunk[] = {'{', '}', '"', ' ', '\n', '\xff'};
+    for (std::size_t at = 0; at < automaton.size(); at += 3) {
+        std::string broken = automaton;
+        broken[at] = kJunk[at % sizeof kJunk];
+        damages.push_back({"automaton damaged at " + std::to_string(at), broken, model, pause});
+    }
+    for (const auto* bytes : {&model, &pause})
+        for (std::size_t k = 0; k < 16; ++k) {
+            const std::size_t at = bytes->size() * k / 16;
+            std::vector<std::uint8_t> cut(bytes->begin(), bytes->begin() + static_cast<long>(at));
+            std::vector<std::uint8_t> broken = *bytes;
+            broken[at] ^= 0xA5;
+            const bool isModel = bytes == &model;
+            const std::string which = isModel ? "model" : "animation";
+            damages.push_back({which + " cut at " + std::to_string(at), automaton, isModel ? cut : model,
+                               isModel ? pause : cut});
+            damages.push_back({which + " damaged at " + std::to_string(at), automaton, isModel ? broken : model,
+                               isModel ? pause : broken});
+        }
+
+    for (const Damage& d : damages) {
+        Aut("Auto_per/t_x.aut", d.automaton);
+        test::WriteFile(iData / "Anim_per/modele.db", d.model);
+        test::WriteFile(iData / "Anim_per/p_pause.db", d.pause);
+        iConsole.Clear();
+        CType* const type = Build("t_x", CType::perso);
+        if (!type->IsValide())
+            EXPECT_TRUE(iConsole.Has("MessageError:CType::CType") && iConsole.Has("t_x")) << d.what;
+        EXPECT_EQ(type->GetPrevious(), before) << d.what;
+        type->Supprime(&liste_type);
+        EXPECT_EQ(liste_type, before) << d.what;
+        EXPECT_EQ(liste_type->GetTypeName("t_avant", CType::perso), before) << d.what;
+        EXPECT_TRUE(before->IsValide()) << d.what;
+        EXPECT_EQ(before->GetCStateAutomata().Size(), states) << d.what;
+    }
+}

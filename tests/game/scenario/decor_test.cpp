@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/db_file.h"
+#include "engine/core/exception.h"
 #include "game/common/shell_globals.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -304,6 +305,29 @@ TEST_F(Decors, ADecorLoadsWithItsPlace)
     EXPECT_EQ(lamp->GetOrigine().Translation(C3DFrame::World()), V3(6, 0, 0));
 }
 
+// A plain door names its destination by characters 5 to 7 of its key, as
+// far as the key reaches: a shorter key names a shorter code, or none.
+TEST_F(Decors, APlainDoorOfAShortKeyLoadsTheCodeItHolds)
+{
+    CDBDatabase db = DecorAAA();
+    db.instances["S_AAAB"] = Instance("S_AAAB", "door", V3(0, 0, 150));
+    db.instances["S_AAAB1"] = Instance("S_AAAB1", "door", V3(0, 0, 200));
+    db.instances["S_AA"] = Instance("S_AA", "door", V3(0, 0, 250));
+    Write("AAA", db);
+    ConsoleCapture console;
+    ASSERT_TRUE(Load_decor("AAA"));
+    for (const char* name : {"t_aaab", "t_aaab1", "t_aa"}) {
+        CTrigger* t = liste_trigger->GetTriggerName(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->IsPorte(), 1) << name;
+        EXPECT_TRUE(t->IsPresent()) << name;
+    }
+    EXPECT_TRUE(console.Has("Load_Mesh_Decor(B): la destination de cette porte n'existe pas... "));
+    EXPECT_TRUE(console.Has("Load_Mesh_Decor(B1): la destination de cette porte n'existe pas... "));
+    EXPECT_TRUE(console.Has("Load_Mesh_Decor(): la destination de cette porte n'existe pas... "));
+    // Keys in order: S_AA, S_AAAB, S_AAAB1, S_AAABBB01, ...
+    EXPECT_EQ(liste_decor, (std::vector<std::string>{"AAA", "", "B", "B1", "BBB", "DDD"}));
+}
 
 TEST_F(Decors, TheCurrentDecorIsNotLoadedAgain)
 {
@@ -360,6 +384,39 @@ TEST_F(Decors, AFailedFirstLoadLeavesNothingLoaded)
 
 // The plain door: the player keeps its position and is in the decor it
 // walked into at once, whether or not it is still in the door a frame later.
+// The current decor's database cut short or damaged: the decor loads from
+// what holds or is refused, by its result or by the engine's exception,
+// which ends the frame with the game's message; either way freeing the
+// decor leaves no camera, light or zone of it.
+TEST_F(Decors, ACutOrDamagedSceneDatabaseLoadsOrIsRefusedAndFreesWhole)
+{
+    std::ostringstream saved;
+    Save(saved, DecorAAA());
+    const std::string bytes = saved.str();
+    std::vector<std::pair<std::string, std::string>> damages;
+    for (std::size_t k = 0; k < 16; ++k) {
+        const std::size_t at = bytes.size() * k / 16;
+        std::string broken = bytes;
+        broken[at] = static_cast<char>(broken[at] ^ 0x5A);
+        damages.emplace_back("cut at " + std::to_string(at), bytes.substr(0, at));
+        damages.emplace_back("damaged at " + std::to_string(at), broken);
+    }
+    for (const auto& [what, damaged] : damages) {
+        data.Create("Mesh_col\\col_AAA.db").write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+        InterfaceMoteur.Decors("");
+        ConsoleCapture console;
+        try {
+            Load_decor("AAA");
+        } catch (const CException&) {
+        }
+        free_decor();
+        EXPECT_EQ(cam_select, nullptr) << what;
+        EXPECT_EQ(listLight, nullptr) << what;
+        EXPECT_EQ(zone_select, nullptr) << what;
+        EXPECT_EQ(pCamera_courante, &Camera_Deplacement) << what;
+    }
+}
+
 TEST_F(Decors, APlainDoorKeepsThePositionAndChangesTheDecor)
 {
     ASSERT_TRUE(Load_decor("AAA"));

@@ -65,19 +65,24 @@ TEST_F(Fades, TheRunningFadeIsThatOfThePreviousColour)
     EXPECT_TRUE(FadeOut(0));
 }
 
-// Story start-up did not load it and it has no script: refused, reported
-// by the effects, nothing changed.
+// Story start-up did not load it and it has no script: reported by the
+// effects, and it ends at once, so that whoever waits for its end goes on.
 class WithoutBlackFadeOut : public Fades {
 protected:
     WithoutBlackFadeOut() : Fades("fondu_out_noir") {}
 };
 
-TEST_F(WithoutBlackFadeOut, AMissingFadeEffectIsRefused)
+TEST_F(WithoutBlackFadeOut, AMissingFadeEffectEndsAtOnce)
 {
-    EXPECT_FALSE(FadeOut(1));
+    EXPECT_TRUE(FadeOut(1));
     ExpectMessage("CEffetsScriptLexico() :\n fondu_out_noir.eff Fichier script introuvable !!");
-    EXPECT_EQ(gcouleur, 0);
-    EXPECT_FALSE(bfadeout);
+    EXPECT_EQ(gcouleur, 1);
+    EXPECT_TRUE(EndFadeOut());
+    EXPECT_FALSE(EndFadeOut()) << "reported once";
+    EXPECT_TRUE(FadeOut(1)) << "and the next starts";
+    EXPECT_TRUE(EndFadeOut());
+    // The other colour is there and runs.
+    ASSERT_TRUE(FadeOut(0));
     EXPECT_FALSE(EndFadeOut());
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,26 @@ TEST(InputScript, RefusesLinesItCannotRead)
         std::string error;
         EXPECT_FALSE(ParseInputScript(in, events, error)) << line;
         EXPECT_EQ(error, std::string("line 2: ") + line);
+    }
+}
+
+// A keys file cut at any byte: the whole lines before the cut are read,
+// and the cut line is read or named.
+TEST(InputScript, AScriptCutAnywhereKeepsItsWholeLinesOrNamesTheCutOne)
+{
+    const std::string text = "1 f4 down\n2 left down 100 50\n3 move 7 8\n4 key:right up\n";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        const std::string prefix = text.substr(0, cut);
+        std::istringstream in(prefix);
+        std::vector<ScriptEvent> events;
+        std::string error;
+        const long whole = static_cast<long>(std::count(prefix.begin(), prefix.end(), '\n'));
+        if (ParseInputScript(in, events, error)) {
+            EXPECT_GE(static_cast<long>(events.size()), whole) << cut;
+            EXPECT_LE(static_cast<long>(events.size()), whole + 1) << cut;
+        } else {
+            EXPECT_EQ(error.rfind("line " + std::to_string(whole + 1) + ": ", 0), 0u) << cut << ": " << error;
+        }
     }
 }
 

@@ -206,13 +206,12 @@ TEST_F(GameStateBlock, AShortBlockChangesNothing)
 TEST_F(GameStateBlock, DamagedCountsAndStrings)
 {
     const std::string block = Save(*saved);
-    // A label without its terminating zero is a damaged block: nothing is
-    // loaded.
-    const std::string before = Save(*loaded);
+    // A label stored without its terminating zero is read whole: all of its
+    // counted bytes.
     std::string unterminated = block;
     unterminated[8] = 'x';
-    EXPECT_FALSE(Load(*loaded, unterminated));
-    EXPECT_EQ(Save(*loaded), before);
+    EXPECT_TRUE(Load(*loaded, unterminated));
+    EXPECT_EQ(Save(*loaded).substr(0, 10), std::string("\x08\x00" "Defautx\x00", 10));
     // A key list claiming more keys than there are.
     std::string manyKeys = block.substr(0, 8 + 4 + 1 + 1) + std::string("\xFF\xFF\x01\x00\x00\x00", 6);
     EXPECT_FALSE(Load(*loaded, manyKeys));

@@ -12,6 +12,7 @@
 #include "game/scenario/tracking.h"
 #include "game/sound/musique.h"
 #include "game/state/interface_moteur.h"
+#include "game/ui/interface3d.h"
 #include "game/ui/saved_game_blocks.h"
 #include "game/world/camera_zone.h"
 #include "game/world/game_camera.h"
@@ -102,6 +103,9 @@ protected:
     void SetUp() override
     {
         AudioTest::SetUp();
+        // A music manager is there only with the sound on.
+        iSound = globalSound;
+        globalSound = true;
         Archive(bfMusiques, "Musiques.bf", "Musiques",
                 {{"theme.apc", audiotest::Apc(audiotest::Tone(150000, 2, 300), 2)},
                  {"vent.apc", audiotest::Apc(audiotest::Tone(150000, 2, 500), 2)}});
@@ -112,9 +116,11 @@ protected:
     {
         delete pCMusique;
         pCMusique = nullptr;
+        globalSound = iSound;
         AudioTest::TearDown();
     }
     static constexpr const char* kNames[] = {"theme", "vent", nullptr};
+    bool iSound = true;
 };
 
 TEST_F(MusicBlock, APlayingMusicIsWrittenWithItsChannelAndStartsAgainOnLoading)
@@ -152,6 +158,23 @@ TEST_F(MusicBlock, APlayingMusicWithoutChannelStartsOnTheGameMusicChannel)
     EXPECT_TRUE(pCMusique->IsChannelPlaying(CHANNEL_MUSIC_GAME));
     const auto log = test::ReadFile(iDir / "Meridane.log");
     EXPECT_NE(std::string(log.begin(), log.end()).find("* loadgame() : Invalid Channel music 0!!\n"), std::string::npos);
+}
+
+// A game music that comes back with a saved game is started as level code
+// starts one: logged, and known to the menu as the last one played, which
+// the menu plays again when it closes.
+TEST_F(MusicBlock, AGameMusicLoadedIsTheLastOnePlayed)
+{
+    ASSERT_TRUE(pCMusique->StartMusique(1, 1, CHANNEL_MUSIC_GAME, 0, -1));
+    const Bytes block = Written(EcritMusiques);
+    pCMusique->StopAllMusiques();
+    Interface3D_SetLastPlayedMusic(0);
+    ASSERT_TRUE(Read(block, LitMusiques));
+    EXPECT_EQ(pCMusique->GetIndexMusique(CHANNEL_MUSIC_GAME), 1);
+    EXPECT_EQ(GetPlayingMusique(), 1);
+    const auto log = test::ReadFile(iDir / "Meridane.log");
+    EXPECT_NE(std::string(log.begin(), log.end()).find("* JouerMusique(1, CHANNEL_MUSIC_GAME)= 1\n"), std::string::npos);
+    Interface3D_SetLastPlayedMusic(-1);
 }
 
 TEST_F(MusicBlock, TheTeardownStopsTheStreamsBeforeTheManagerGoes)

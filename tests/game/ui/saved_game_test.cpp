@@ -246,6 +246,32 @@ TEST_F(SavedGame, OnlyTheClockDiffersBetweenTwoSavesOfOneGame)
     EXPECT_LT(differ.back() - differ.front(), 8u) << "one double: the game clock's elapsed time";
 }
 
+// The menu stands the story's clock still while it is open, and a save is
+// made from it: the file holds the story's time, not the time the menu
+// has been open, and a game loaded from it goes on from where it stood.
+TEST_F(SavedGame, AGameSavedWithItsClockPausedHoldsThePausedReading)
+{
+    host::VirtualTimeSource time;
+    host::ScopedTimeSource use(time);
+    time.SetSeconds(100.0);
+    InterfaceMoteur.time_game.Start();
+    time.SetSeconds(112.0);
+    InterfaceMoteur.time_game.Pause();
+    time.SetSeconds(130.0);
+    const Bytes first = Saved(iSlot);
+    time.SetSeconds(400.0);
+    EXPECT_TRUE(Saved(SaveGameFileName(4)) == first) << "the same story, whenever the menu saves it";
+
+    time.SetSeconds(5000.0);
+    InterfaceMoteur.time_game.Start();
+    ASSERT_TRUE(loadgame(iSlot.c_str()));
+    EXPECT_TRUE(InterfaceMoteur.time_game.Paused());
+    EXPECT_DOUBLE_EQ(InterfaceMoteur.time_game.Time(), 12.0);
+    InterfaceMoteur.time_game.Continu();
+    time.SetSeconds(5003.0);
+    EXPECT_DOUBLE_EQ(InterfaceMoteur.time_game.Time(), 15.0);
+}
+
 TEST_F(SavedGame, AFileCutAnywhereFailsAndTheRunningGameGoesOn)
 {
     const std::string before = Summary();

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "game/world/zb2_stream.h"
+#include "tests/support/failing_arrays.h"
 
 using namespace Vezaziz;
 
@@ -184,6 +186,26 @@ TEST(ZB2Blocks, BadInputIsBoundedAndReported)
     EXPECT_FALSE(UnpackByBlocks(s.data(), s.size(), untouched.data(), 0, 8));
     EXPECT_EQ(untouched, std::vector<std::uint32_t>(16 * 8, 7));
     EXPECT_TRUE(PackByBlocks(nullptr, Header(4096, 8), 0, 0).empty());
+}
+
+// Without memory for its grid the decoder tells the debugger and leaves
+// the face as it was, even for a whole stream.
+TEST(ZB2Blocks, AGridThatCannotBeAllocatedLeavesTheDestinationUntouched)
+{
+    std::vector<std::uint8_t> s = GridStream({0xF000, 0xF000, 0xF000, 0xF000, 0xF000, 0xF000});
+    s.push_back(kZB2End);
+    std::vector<std::uint32_t> image(16 * 8, 7);
+    testing::internal::CaptureStderr();
+    {
+        const test::FailingNothrowArrays failing;
+        EXPECT_FALSE(UnpackByBlocks(s.data(), s.size(), image.data(), 16, 8));
+    }
+    const std::string debugger = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(debugger, "ZB2decomp:malloc ReducedZbuffer: allocation failed !!!\n");
+    EXPECT_EQ(image, std::vector<std::uint32_t>(16 * 8, 7));
+    // With memory again, the same stream decodes.
+    EXPECT_TRUE(UnpackByBlocks(s.data(), s.size(), image.data(), 16, 8));
+    EXPECT_EQ(image[0], 0x40000000u);
 }
 
 TEST(ZB2Writer, CellTests)

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "game/entities/effects.h"
+#include "game/scenario/script_music.h"
 #include "game/scenario/story_startup.h"
+#include "game/sound/musique.h"
 #include "game/ui/menu_text.h"
 #include "game/ui/saved_game_check.h"
 #include "game/scenario/decor_change.h"
@@ -128,6 +130,40 @@ TEST_F(SavedGameFromTheMenu, ASaveFromTheSavePageLoadsBackFromTheLoadPage)
         if (text.find(".eff Fichier script introuvable") == std::string::npos)
             boxes.push_back(text);
     EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// The music of a loaded game is the one the menu knows as the game's: once
+// the menu has been opened and closed again it plays that one, not the one
+// that played before the load.
+TEST_F(SavedGameFromTheMenu, AfterALoadTheMenuGoesBackToTheLoadedGamesMusic)
+{
+    constexpr short kSaved = 5, kLater = 6;
+    StartGame();
+    ASSERT_NE(pCMusique, nullptr);
+    JouerMusique(kSaved, -1, CHANNEL_MUSIC_GAME, 100, false, false);
+    OpenMenu();
+    FnAct_SaveGame();
+    ClickSlot(3);
+    if (ConfirmationBox.IsStarted())
+        Key("enter");
+    ASSERT_TRUE(Closes());
+    ASSERT_EQ(pCMusique->GetIndexMusique(CHANNEL_MUSIC_GAME), kSaved) << "the menu gave the game its music back";
+
+    JouerMusique(kLater, -1, CHANNEL_MUSIC_GAME, 100, false, false);
+    OpenMenu();
+    FnAct_LoadGame();
+    ClickSlot(3);
+    ASSERT_TRUE(ConfirmationBox.IsStarted());
+    Key("enter");
+    ASSERT_TRUE(Closes());
+    ASSERT_NE(pCMusique, nullptr);
+    EXPECT_EQ(pCMusique->GetIndexMusique(CHANNEL_MUSIC_GAME), kSaved) << "the saved game's music plays";
+
+    OpenMenu();
+    EXPECT_FALSE(IsChannelPlaying(CHANNEL_MUSIC_GAME)) << "the menu has its own";
+    Interface3D_Stop();
+    EXPECT_TRUE(IsChannelPlaying(CHANNEL_MUSIC_GAME));
+    EXPECT_EQ(pCMusique->GetIndexMusique(CHANNEL_MUSIC_GAME), kSaved);
 }
 
 // Loading over a running game asks first, over the slot's picture: each
