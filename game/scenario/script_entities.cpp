@@ -37,6 +37,22 @@ bool NouveauPerso(const std::string& perso, const std::string& typePerso, bool a
                CPerso(&liste_perso, &liste_type, perso.c_str(), typePerso.c_str(), affichable) != nullptr;
 }
 
+bool ReincarnePerso(const std::string& perso, const std::string& newperso, const std::string& new_type)
+{
+    CPerso* p = IsPerso(perso);
+    if (p == nullptr) {
+        ScriptError("ReincarnePerso(%s,%s) le parametre perso ou le parametre objet n'est pas valide...",
+                    perso.c_str(), newperso.c_str());
+        return false;
+    }
+    p->Reincarne(newperso, new_type);
+    if (name_entite_tracker == perso) {
+        name_entite_tracker = newperso;
+        entite_track = p->GetPivotAction();
+    }
+    return true;
+}
+
 bool SupprimePerso(const std::string& perso)
 {
     CPerso* p = IsPerso(perso);

@@ -11,6 +11,10 @@ bool NouveauPerso(const std::string& perso, const std::string& typePerso, bool a
 // Detaches everything from the character, empties its inventory and
 // deletes it; the camera follows another entity when it followed this one.
 bool SupprimePerso(const std::string& perso);
+// The character takes another name and model (its automaton bound again);
+// a camera that followed it follows it on. False, with a box, for a name of
+// no character.
+bool ReincarnePerso(const std::string& perso, const std::string& newperso, const std::string& new_type);
 // A new object, absent and inactive. A screen object (ecran) never
 // collides; no_fixe_tmp keeps it out of the background; recalage re-bases
 // it at each animation end.

@@ -18,7 +18,7 @@ protected:
     void Golden(const std::string& mark) { RecordedRun::Golden("mission1_episode2", mark); }
 };
 
-TEST_F(Mission1Episode2Run, FromTheMountainThroughTheTempleOfTheWindsToTheHandOverToMission2)
+TEST_F(Mission1Episode2Run, FromTheMountainThroughTheTempleOfTheWindsIntoMission2)
 {
     StartFromSave("mission1_episode2_start");
     std::map<std::string, long> marks;
@@ -30,13 +30,17 @@ TEST_F(Mission1Episode2Run, FromTheMountainThroughTheTempleOfTheWindsToTheHandOv
           "p_hex memorise action  : Prendre diamant Hakeus", "on prend la mosaique no: 1",
           "on prend la mosaique no: 11", "x_pet memorise action  : S'envoler avec calback: Desactive",
           "p_hex memorise action  : Montre avec calback: StopIa", "x_peo memorise action  : Ouvre",
-          "x_peo memorise action  : Ferme doucement", "La mission 2 n'est pas disponible : fin de la partie",
-          "* Interface3D_Start(): DONE"})
+          "x_peo memorise action  : Ferme doucement", "KVF_Play(Cinemat\\loto__0.kvf)",
+          " Sauvegarde des dialogues: ok "})
         EXPECT_NE(log.find(line), std::string::npos) << line;
-    // The hand-over comes after the menu of the game's start.
-    EXPECT_GT(log.rfind("* Interface3D_Start(): DONE"), log.find("La mission 2 n'est pas disponible"));
-    for (const char* mark : {"hakeus", "temple", "island", "eole"})
+    EXPECT_EQ(log.find("n'est pas disponible"), std::string::npos);
+    // The village's decor is loaded after the door of Eole.
+    const std::size_t village = log.find("Loading MapOmbre\\lum_LOR.tga");
+    ASSERT_NE(village, std::string::npos);
+    EXPECT_GT(village, log.find("x_peo memorise action  : Ferme doucement"));
+    for (const char* mark : {"hakeus", "temple", "island", "eole", "village"})
         Golden(mark);
+    ExpectSaved("mission2_episode1_start");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/core/console.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/script_actions.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1_common.h"
@@ -45,11 +46,15 @@ void Arrivee(CInterfaceMoteur* Interf)
     // Only Koppeas's walk is waited for.
     if (IsEnDeplacement(koppeas))
         return;
+    // The menu is the "-menu" option's: a saved game that says a chapter
+    // menu's jump brought the hero here does not open it.
     if (Interf->missionComplete == 1) {
         Interf->missionComplete = 11;
-        Interf->sequence = 123;
-        Interf->evenement = 0;
-        return;
+        if (menuMission != 0) {
+            Interf->sequence = 123;
+            Interf->evenement = 0;
+            return;
+        }
     }
     Interf->sequence = 1;
     Interf->evenement = 2;

@@ -12,22 +12,6 @@ namespace mission1 {
 const char* const kLigneGameOver =
     "_______________________________________________ G A M E  O V E R _________________________________________";
 
-bool* BasculeGameOver(CInterfaceMoteur* Interf)
-{
-    bool* const flag = Bascule(Interf->GameOver);
-    if (Interf->GameOver != 0)
-        return nullptr;
-    for (CPerso* perso = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; perso != nullptr;
-         perso = perso->GetNext()) {
-        if (perso->current_action.bascule == flag)
-            return nullptr;
-        for (const SBufAction& action : perso->liste_action)
-            if (action.bascule == flag)
-                return nullptr;
-    }
-    return flag;
-}
-
 bool VaVers(const std::string& perso, const std::string& destination, const char* commande, float tolerance,
             const std::string& orientation, bool precis)
 {

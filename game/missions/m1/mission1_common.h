@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/entities/script_actions.h"
+#include "game/scenario/shared_episode_functions.h"
 #include "game/state/interface_moteur.h"
 
 namespace mission1 {
@@ -14,8 +15,8 @@ namespace mission1 {
 inline bool ActionPressee(CInterfaceMoteur* Interf) { return Interf->GetCommandeR(CInterfaceMoteur::action); }
 inline bool UtiliserPresse(CInterfaceMoteur* Interf) { return Interf->GetCommandeR(CInterfaceMoteur::utiliser); }
 
-// A one-byte story flag as the completion flag of a queued action.
-inline bool* Bascule(uint8_t& flag) { return reinterpret_cast<bool*>(&flag); }
+using ::Bascule;
+using ::BasculeGameOver;
 
 // A queued action with at most two callback parameters, a completion flag
 // and an entity to face.
@@ -29,11 +30,6 @@ inline bool File(const std::string& ent, const std::string& commande, int repeti
 // Walks (or runs) to the entity with the defaults of a plain move.
 bool VaVers(const std::string& perso, const std::string& destination, const char* commande = "Marcher",
             float tolerance = -1.0f, const std::string& orientation = "", bool precis = false);
-
-// The completion flag for an action that ends the game: GameOver, unless
-// the game is already over or another queued action will set it; a second
-// toggle would clear it again.
-bool* BasculeGameOver(CInterfaceMoteur* Interf);
 
 // The console line of a fight the hero cannot win.
 extern const char* const kLigneGameOver;

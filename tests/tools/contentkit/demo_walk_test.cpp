@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "engine/core/db_file.h"
-#include "engine/core/mesh_database.h"
-#include "game/common/archives.h"
 #include "game/entities/automaton.h"
 #include "game/entities/automaton_reader.h"
 #include "game/entities/objet.h"
@@ -32,11 +30,10 @@
 #include "game/state/interface_moteur.h"
 #include "game/scenario/decor_change.h"
 #include "game/world/decor.h"
-#include "game/world/decor_builders.h"
 #include "game/world/game_camera.h"
 #include "game/world/recherche_chemin.h"
 #include "game/world/trigger.h"
-#include "media/bigfile/bigfile_manager.h"
+#include "tests/support/demo_decor.h"
 #include "tests/support/scenario_harness.h"
 #include "tests/tools/contentkit/built_data.h"
 
@@ -45,34 +42,7 @@ namespace {
 using namespace Vezaziz;
 using V3 = CT3DVector<float>;
 
-// While it lives, types are bound from the archives as the game binds
-// them, whatever in-memory source the harness installed.
-class ArchiveTypes {
-public:
-    ArchiveTypes() : iPrevious(SetTypeSource(nullptr)) {}
-    ~ArchiveTypes() { SetTypeSource(iPrevious); }
-    ArchiveTypes(const ArchiveTypes&) = delete;
-    ArchiveTypes& operator=(const ArchiveTypes&) = delete;
-
-private:
-    CTypeSource* iPrevious;
-};
-
-CDBDatabase SceneDatabase(const std::string& code)
-{
-    CDBDatabase db;
-    const std::string name = "Mesh_col\\col_" + code + ".db";
-    int handle = -1;
-    if (!bfObjets3D.OpenFile(name.c_str(), &handle, CBF_BINARY))
-        return db;
-    std::string bytes(bfObjets3D.FileLength(handle), '\0');
-    unsigned read = 0;
-    bfObjets3D.ReadFile(handle, bytes.data(), unsigned(bytes.size()), &read);
-    bfObjets3D.CloseFile(handle);
-    if (read == bytes.size())
-        Load(bytes.data(), bytes.size(), db);
-    return db;
-}
+using test::ArchiveTypes;
 
 V3 At(CPerso& p) { return p.GetPivotRepere()->Translation(C3DFrame::World()); }
 
@@ -145,17 +115,7 @@ protected:
             liste_trigger->Supprime(liste_trigger);
         RechercheChemin.ErasePath();
         world = std::make_unique<test::Scenario>("decor " + code + "\n");
-        for (CBigFileManager* m : {&bfObjets3D, &bfAutomate})
-            if (m->IsOpen())
-                m->Close();
-        OpenBigFile(bfObjets3D, "Objets3D.bf");
-        OpenBigFile(bfAutomate, "Automate.bf");
-        ASSERT_TRUE(Load_Mesh_Decor());
-        scene = SceneDatabase(code);
-        ASSERT_FALSE(scene.instances.empty());
-        CMeshDatabase meshes;
-        BuildMeshDatabase(scene, meshes, CMesh::collision);
-        BuildGraphPointPassage(scene, meshes, code.c_str());
+        ASSERT_TRUE(test::LoadDemoDecor(code, scene)) << code;
         world->Messages().ClearLines();
     }
     void TearDown() override
@@ -347,10 +307,7 @@ protected:
     void SetUp() override
     {
         Enter("LOR");
-        // Built as the place is entered, present as the decor is loaded.
-        BuildTrigger(scene, "LOR");
-        for (CTrigger* t = liste_trigger; t != nullptr; t = t->GetNext())
-            t->SetPresent(true);
+        test::BuildDemoTriggers(scene, "LOR");
     }
 
     CPerso& Villager(const std::string& name, const std::string& type, const V3& at, float facing = 0.0f)

@@ -47,7 +47,7 @@ void Add(Table& table, const char* name, const T* value)
         table[name] = [value] { return static_cast<double>(*value); };
 }
 
-// The story variables of mission 1 that are numbers, by name.
+// The story variables of the built episodes that are numbers, by name.
 const Table& Variables()
 {
     static const Table table = [] {
@@ -55,6 +55,7 @@ const Table& Variables()
 #define ROUTE_VARIABLE(kind, type, name, initial) Add(t, #name, &InterfaceMoteur.name);
         SCENARIO_VARIABLES_M1E1(ROUTE_VARIABLE)
         SCENARIO_VARIABLES_M1E2(ROUTE_VARIABLE)
+        SCENARIO_VARIABLES_M2E1(ROUTE_VARIABLE)
 #undef ROUTE_VARIABLE
         return t;
     }();
@@ -171,6 +172,10 @@ bool Pilot::Holds(const Step& step) const
     }
     if (what == "play")
         return iRunning && InPlay() && IsPerso(razadori) != nullptr;
+    if (what == "still") {
+        const CPerso* hero = IsPerso(razadori);
+        return iRunning && InPlay() && hero != nullptr && hero->IsEnPause();
+    }
     if (what == "free")
         return (InterfaceMoteur.Mode() & (CIM::kModeDialogue | CIM::kModeSujet)) == 0;
     if (what == "subjects")
@@ -233,7 +238,11 @@ Pilot::Want Pilot::Face(const Step& step)
 {
     Want want;
     V3 at, facing, them;
-    if (!iRunning || !InPlay() || !Where(razadori, at, &facing) || !Where(step.name, them))
+    if (!iRunning || !InPlay() || !Where(razadori, at, &facing))
+        return want;
+    if (step.kind == Step::turn)
+        them = V3(step.values[0], 0.0f, step.values[1]);
+    else if (!Where(step.name, them))
         return want;
     const float bearing = Bearing(at, facing, them[0], them[2]);
     if (std::fabs(bearing) < kStraight * 2.0f && iHeld.empty())
@@ -340,6 +349,7 @@ Pilot::Want Pilot::Play(const Step& step, long age)
         want = Meet(step, age);
         break;
     case Step::face:
+    case Step::turn:
         want = Face(step);
         break;
     case Step::until:
@@ -398,8 +408,11 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         if (*name != '\0' && Where(name, at, &facing)) {
             iReport << " " << name << " at " << at[0] << " " << at[1] << " " << at[2] << " facing " << facing[0]
                     << " " << facing[2];
-            if (const CPerso* p = IsPerso(name))
+            if (CPerso* p = IsPerso(name)) {
                 iReport << " in " << GetPersoAnim(name) << (p->IsIa() ? " (ai)" : "");
+                const V3 root = WorldPosition(*p->GetPivotPrincipal());
+                iReport << " root " << root[0] << " " << root[1] << " " << root[2];
+            }
         }
         iReport << "\n";
     }

@@ -8,12 +8,15 @@
 //   meet NAME [D]           a walk to D (90) before the character NAME, along
 //                           the way he faces
 //   face NAME               the hero turns to the character or object NAME
+//   turn X Z                the hero turns to the point (X, Z) on the ground
+//                           (a place of the decor, such as a lever he must face)
 //   until WHAT              frames until it holds: "decor NAME", "sequence N",
 //                           "episode N", "mission N", "var NAME N" (a story
-//                           variable of mission 1), "has OBJECT" and
+//                           variable of a built episode), "has OBJECT" and
 //                           "lacks OBJECT" (the hero carries it or not),
 //                           "play" (the game runs, no movie, the hero free),
-//                           "free" (no dialogue, no subjects), "subjects"
+//                           "free" (no dialogue, no subjects), "still" (the
+//                           hero stands in a pause with nothing queued), "subjects"
 //                           (the subject list waits for a choice)
 //   choose S EV D           the subject (sequence, event, dialogue) picked
 //                           from the list with the arrow keys and the space bar
@@ -36,7 +39,7 @@
 namespace route {
 
 struct Step {
-    enum Kind { wait, tap, click, walk, meet, face, until, choose, leave, take, mark, end };
+    enum Kind { wait, tap, click, walk, meet, face, turn, until, choose, leave, take, mark, end };
     Kind kind = wait;
     std::string name;          // key, entity, condition, decor, variable or mark
     std::vector<float> values;  // the numbers, in the order of the line

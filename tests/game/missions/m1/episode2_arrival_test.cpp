@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/frame.h"
+#include "game/common/shell_globals.h"
 #include "game/entities/perso.h"
 #include "game/entities/script_existence.h"
 #include "game/entities/script_positions.h"
@@ -84,10 +85,17 @@ TEST(Mission1Episode2Arrival, KoppeasWalksTheHeroUpSpeaksAndLeaves)
     EXPECT_NE(scenario.Perso(koppeas).IsCollision(), 0);
 }
 
+// The developers' menus are the "-menu" option's.
+struct OptionMenu {
+    OptionMenu() { menuMission = 1; }
+    ~OptionMenu() { menuMission = 0; }
+};
+
 // After a chapter menu's jump the episode's menu opens in place of the
 // words; its first entry plays them and cannot open the menu again.
 TEST(Mission1Episode2Arrival, AfterAJumpTheChapterMenuComesFirst)
 {
+    const OptionMenu option;
     episode2_test::World world(kMon);
     test::Scenario& scenario = world.Scenario();
     Arrivee(1);
@@ -115,6 +123,24 @@ TEST(Mission1Episode2Arrival, AfterAJumpTheChapterMenuComesFirst)
     scenario.Step(EntryMission1);
     EXPECT_EQ(InterfaceMoteur.sequence, 1) << "missionComplete 11 keeps the menu shut";
     EXPECT_EQ(InterfaceMoteur.evenement, 2);
+}
+
+// A saved game that says a chapter menu's jump brought the hero here opens
+// no menu in a game started without "-menu": Koppeas speaks.
+TEST(Mission1Episode2Arrival, WithoutTheMenuOptionAJumpsMarkOpensNoMenu)
+{
+    episode2_test::World world(kMon);
+    test::Scenario& scenario = world.Scenario();
+    Arrivee(1);
+    scenario.Step(EntryMission1);
+    StopPerso(koppeas);
+    scenario.Step(EntryMission1);
+    EXPECT_EQ(InterfaceMoteur.sequence, 1);
+    EXPECT_EQ(InterfaceMoteur.evenement, 2);
+    EXPECT_EQ(InterfaceMoteur.missionComplete, 11);
+    scenario.Step(EntryMission1);
+    EXPECT_TRUE(IsModeDialogue()) << "Koppeas speaks";
+    EXPECT_EQ(InterfaceMoteur.evenement, 3);
 }
 
 // From the hand-over of episode 1 to the free play, on the game's own

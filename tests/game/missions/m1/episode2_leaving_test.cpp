@@ -14,6 +14,7 @@
 #include "game/entities/script_positions.h"
 #include "game/missions/m1/episode2.h"
 #include "game/missions/m1/mission1.h"
+#include "game/missions/m2/mission2.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/script_cameras.h"
@@ -38,7 +39,8 @@ using V3 = Vezaziz::CT3DVector<float>;
 
 // The inner hall of the temple: the door of Eole, where the hero is put
 // when he passes it and the point the wind carries him to. He stands just
-// south of the door.
+// south of the door. The gorgon's stone ("x_petri") is made by episode 1
+// and waits for mission 2.
 const char* const kPorteEole = R"(
 states "course pied droit - marche pied gauche"
 camera c_04 4 -300 -420 900
@@ -47,6 +49,7 @@ objet x_epee x_epe TME 0 0 9000
 objet x_dia x_dia TME 0 0 9100
 objet x_mo1 x_mo1 TME 0 0 9200
 objet x_peo porte_eole TME -120 0 1900
+objet x_petri x_glt TME 0 0 9300
 trigger t_passe_porte_eole TME -120 -260 1880 120 0 1960
 trigger t_place_her_eole TME -40 -200 1720 40 0 1800
 trigger t_oriente_emporte_her TME -40 -200 2400 40 0 2480
@@ -216,8 +219,24 @@ TEST_F(DoorOfEole, CarriedOffByTheWindTheGameIsOver)
     EXPECT_EQ(InterfaceMoteur.sequence, 3);
 }
 
-// Mission 2 is not built: the game ends the way it ends for any mission
-// whose level code is missing.
+// The next pass runs mission 2's set-up: the story goes on into the
+// lotus-eaters' village with the hero and his sword.
+void InMission2(test::Scenario& scenario)
+{
+    ASSERT_EQ(tableEntryMission[1], &EntryMission2);
+    scenario.StepScenario();
+    // The village's decor and its triggers are not in this world.
+    scenario.Messages().Expect("Place(t_histoire_lotus,p_kr1): l'entit\xe9" "e destination n'existe pas...");
+    EXPECT_FALSE(scenario.Messages().HasLine("La mission 2 n'est pas disponible : fin de la partie"));
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(InterfaceMoteur.mission, 2);
+    EXPECT_EQ(InterfaceMoteur.episode, 1);
+    EXPECT_EQ(InterfaceMoteur.sequence, 1);
+    EXPECT_EQ(InterfaceMoteur.missionComplete, 12);
+    EXPECT_EQ(mission1_test::Inventaire(razadori), std::vector<std::string>{"x_epee"});
+    EXPECT_NE(IsPerso(lotophageH1_sale), nullptr);
+}
+
 TEST_F(DoorOfEole, TheHandOverGoesToMission2WithTheSwordOnly)
 {
     for (const char* objet : {"x_dia", "x_mo1"})
@@ -232,15 +251,11 @@ TEST_F(DoorOfEole, TheHandOverGoesToMission2WithTheSwordOnly)
     EXPECT_EQ(InterfaceMoteur.missionComplete, 12);
     EXPECT_EQ(mission1_test::Inventaire(razadori), std::vector<std::string>{"x_epee"});
     EXPECT_EQ(AObjetMain(razadori), "");
-
-    ASSERT_EQ(tableEntryMission[1], nullptr);
-    Scenario().StepScenario();
-    EXPECT_TRUE(Scenario().Messages().HasLine("La mission 2 n'est pas disponible : fin de la partie"));
-    EXPECT_TRUE(Interface3D_IsStartRequested());
+    InMission2(Scenario());
 }
 
 // The same through the episode's frame: sequence 3 ends the walk-out, 4
-// hands over, and the next pass meets mission 2 unbuilt.
+// hands over, and the next pass is mission 2's.
 TEST_F(DoorOfEole, TheWalkOutReachesMission2ThroughTheEpisodesFrame)
 {
     InterfaceMoteur.sequence = 3;
@@ -251,9 +266,7 @@ TEST_F(DoorOfEole, TheWalkOutReachesMission2ThroughTheEpisodesFrame)
     EXPECT_EQ(InterfaceMoteur.mission, 2);
     EXPECT_EQ(InterfaceMoteur.missionComplete, 12);
     EXPECT_EQ(mission1_test::Inventaire(razadori), std::vector<std::string>{"x_epee"});
-    Scenario().StepScenario();
-    EXPECT_TRUE(Scenario().Messages().HasLine("La mission 2 n'est pas disponible : fin de la partie"));
-    EXPECT_TRUE(Interface3D_IsStartRequested());
+    InMission2(Scenario());
 }
 
 // Whether the hero can walk into the door of Eole while it is shut: in the

@@ -1,0 +1,148 @@
+// Episode 1 of mission 2: what its level code shares. The lotus machine
+// "x_mtl" and its four recipients, each an empty and a full object with its
+// content in a story variable; the content codes; the shorthands of the
+// level code; and the pieces of the sequences, each in a file of its own.
+//
+// All its state lives in the story variables of the game-state object
+// (game/state/story_variable_lists.h, group M2E1), saved with the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/entities/script_actions.h"
+#include "game/scenario/shared_episode_functions.h"
+#include "game/state/interface_moteur.h"
+
+class CPerso;
+
+namespace mission2 {
+
+// ---- Content codes of the recipients, of the machine's product and of its
+// basin ----
+enum Contenu : int32_t {
+    kVide = 0,
+    kEauSalee = 1,     // drawn in the salt water
+    kEauFontaine = 2,  // drawn in the fountain
+    kDrogue = 3,       // the machine's product
+    kGate = 4,         // a spoiled mixture
+};
+
+// A recipient of the machine: its slot on the holder (the value of
+// coupe_dans_mtl), its two objects, its pick-up codes (type_tissus) and the
+// story variable that holds its content.
+struct Recipient {
+    int32_t slot;
+    const char* vide;
+    const char* plein;
+    int32_t codeVide;
+    int32_t codePlein;
+    int32_t CInterfaceMoteur::*contenu;
+};
+
+inline constexpr std::array<Recipient, 4> kRecipients = {{
+    {1, "x_pot", "x_potp", 5, 6, &CInterfaceMoteur::pot_plein},
+    {2, "x_stc", "x_stcp", 7, 8, &CInterfaceMoteur::coupe_sainte_pleine},
+    {3, "x_ucp", "x_ucpp", 9, 10, &CInterfaceMoteur::coupe_pleine},
+    {4, "x_ucp2", "x_ucp2p", 11, 12, &CInterfaceMoteur::coupe2_pleine},
+}};
+
+// The recipient of that slot, or null.
+const Recipient* RecipientDuSlot(int32_t slot);
+// The first recipient whose empty (then, with pleins, full) object the
+// hero holds, in the fixed order; null when he holds none.
+const Recipient* RecipientVideEnMain();
+const Recipient* RecipientPleinEnMain();
+
+// The cloths, by pick-up code 1 to 4.
+inline constexpr std::array<const char*, 4> kTissus = {"x_tis", "x_tis2", "x_tis03", "x_fbe"};
+
+// The names of the pick-up codes 1 to 12 (cloths, then each recipient's
+// empty and full object); null outside.
+const char* ObjetDuCode(int32_t code);
+
+// The texture of the water, and the drug's in its place.
+inline const std::string kMapEau = "m_eau.TGA";
+inline const std::string kMapDrogue = "m_ea2.TGA";
+
+// ---- The machine's rules ----
+
+// What pouring a recipient of content c gives: the product waiting in the
+// machine, whether the seeds are used up, and the colour of the water
+// effect. `change` is false for a code outside 1 to 4 (nothing changes).
+struct Versement {
+    bool change;
+    int32_t resultat;
+    bool grainesConsommees;
+    int32_t couleur;
+};
+Versement RegleDeResultat(int32_t c, bool tissuEtGraines, int32_t typeEauMtl);
+// What a full recipient of content p holds after collecting the product r
+// (not 0).
+int32_t RegleDeMelange(int32_t r, int32_t p);
+
+// ---- Shorthands of the level code ----
+
+using ::Bascule;
+using ::BasculeGameOver;
+
+// The command queued n times: no accumulation, no callback, nothing to face
+// or slide to.
+inline bool File(const std::string& ent, const std::string& commande, int n = 1, bool cumul = false)
+{
+    return SendPersoObjetCommande(ent, commande, n, cumul);
+}
+
+// The game time in seconds.
+float Maintenant(const CInterfaceMoteur* Interf);
+// The hero's animation; whether he holds that object.
+std::string AnimHeros();
+bool HerosTient(const std::string& objet);
+// The hero faces T: in front of him (within 60 degrees and reach) and
+// turned to it within 30 degrees.
+bool HerosFace(const std::string& trigger);
+// The character has nothing queued (false for a name of no character).
+bool FileVide(const std::string& perso);
+// A camera number kept in a story variable, fit to name a panorama: the
+// current camera's when it is out of the two-digit range.
+std::uint8_t CameraDeVue(std::uint8_t numero);
+// The end of the fade-in the level code waits for; also true once no
+// fade-in is pending at all (a saved game does not keep fades running).
+bool FinFonduEntree();
+
+// The music of a sequence kept playing: after 40 seconds of silence it
+// starts again.
+void EntretientMusique(CInterfaceMoteur* Interf, short musique);
+// The footstep sounds of the hero by the water, the sand and the stairs.
+void BruitsDePas(CInterfaceMoteur* Interf);
+
+// ---- Pieces of the sequences ----
+
+// Sequence 0.
+void Episode1Setup(CInterfaceMoteur* Interf);
+// Sequence 20, the developers' chapter menu (its step runs before the
+// village's).
+void Episode1ChapterMenu(CInterfaceMoteur* Interf);
+// Sequences 6, 10, 11 and 13.
+void Episode1End(CInterfaceMoteur* Interf);
+void Mort(CInterfaceMoteur* Interf);
+
+// Sequence 1, the village "LOR": the whole pass.
+void Village(CInterfaceMoteur* Interf);
+// Its steps; true when the step ends the pass.
+bool ListeDuHeros(CInterfaceMoteur* Interf);
+void RamassageEnAttente(CInterfaceMoteur* Interf);
+void PoseApresReception(CInterfaceMoteur* Interf);
+void SonDesGraines(CInterfaceMoteur* Interf);
+bool ChuteDeLaFalaise(CInterfaceMoteur* Interf);
+void FlashsDeLOI(CInterfaceMoteur* Interf);
+bool PassageVersLOI(CInterfaceMoteur* Interf);
+void EchangeDesRecipients(CInterfaceMoteur* Interf);
+bool FemmeDuTemple(CInterfaceMoteur* Interf);
+void RencontresDesLotophages(CInterfaceMoteur* Interf);
+void EchangeAvecL1S(CInterfaceMoteur* Interf);
+bool CommandeAction(CInterfaceMoteur* Interf);
+bool CommandeUtiliser(CInterfaceMoteur* Interf);
+
+} // namespace mission2

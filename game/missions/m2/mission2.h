@@ -1,0 +1,65 @@
+// Mission 2: the episode dispatcher and the frame functions of episode 1,
+// with the episode's script functions (the lotus machine and its
+// recipients, the lotus-eaters' chores and walks). The scenario reaches
+// them only through the dispatch tables, which this library fills when it
+// is linked in; tests call them directly.
+#pragma once
+
+#include <string>
+
+class CInterfaceMoteur;
+
+// Episode 0 becomes 1 (the episode starts in the next frame); episode 1 runs
+// its frame function. Episodes 2 and 3 are not built yet.
+void EntryMission2(CInterfaceMoteur* Interf);
+
+// One frame of episode 1, by sequence: 0 set-up, 1 the village "LOR", 20 the
+// chapter menu and then the village, 6 the end, 10, 11 and 13 the hero's
+// death; 2 to 5 call the functions below.
+void EntryMission2Episode1(CInterfaceMoteur* Interf);
+// Sequence 2 ("LOI"), 3 (Krisis), 4 (the forest), 5 (the palace).
+void EntryMission2Episode1S2(CInterfaceMoteur* Interf);
+void EntryMission2Episode1S3(CInterfaceMoteur* Interf);
+void EntryMission2Episode1S4(CInterfaceMoteur* Interf);
+void EntryMission2Episode1S5(CInterfaceMoteur* Interf);
+
+// ---- The hero at the lotus machine ----
+
+// The action command in the village: story dialogues, the pot holder,
+// picking up cloths and recipients, pouring, gathering the seeds, or
+// setting the recipient in hand down to pick something up.
+void Razadori_Action_Lotophage(CInterfaceMoteur* Interf);
+// The character picks a recipient up from the ground / off the machine's
+// holder, putting away what it holds first; false when it owns it already.
+bool PrendrePotSol(const std::string& perso, const std::string& obj);
+bool PrendrePotMachine(const std::string& perso, const std::string& obj);
+// Lays the hero's recipient on the ground once his set-down reaches its
+// resting pose; run every frame.
+void PosePotParterre(CInterfaceMoteur* Interf);
+// Unhooks or hooks the pot holder; lowering a recipient that holds
+// something heats it.
+void Fabrique_De_Drogue(CInterfaceMoteur* Interf, int type_pot);
+// Pours the heated recipient on the raised holder into the machine and
+// fixes what the machine gives; false when nothing was done.
+bool Verse_Eau(CInterfaceMoteur* Interf, int type_pot);
+// The machine's own step: it moves its holder and pours into its basin
+// once the hero's move has reached its pause; run every frame.
+void Animation_Machine(CInterfaceMoteur* Interf);
+// The use command at the machine and with a recipient in hand.
+void Razadori_Utilise_Lotophage(CInterfaceMoteur* Interf);
+void Razadori_Remplit_Les_Pots(CInterfaceMoteur* Interf);
+void Razadori_Pose_Les_Pots(CInterfaceMoteur* Interf);
+void Razadori_Boit_Les_Pots(CInterfaceMoteur* Interf);
+void Razadori_Boit_Recipiant(CInterfaceMoteur* Interf, int contenu);
+
+// ---- The lotus-eaters ----
+
+// The village woman's chores, or her song while the hero is near.
+void LotophageFS_A_La_Peche_Au_Lotus(CInterfaceMoteur* Interf);
+// The second lotus-eater's walk: a triangle of waypoints, then a decision.
+void L2S_Marche_Ville(CInterfaceMoteur* Interf);
+void L2S_Tourne(CInterfaceMoteur* Interf, const std::string& pp1, const std::string& pp2, const std::string& pp3);
+void L2S_Reflechi(CInterfaceMoteur* Interf, int sens, int choix);
+// The next errand of the wandering lotus-eater; her caller checks she is
+// free.
+void PuitMaisonOuCueillette(CInterfaceMoteur* Interf);

@@ -1,0 +1,37 @@
+// Mission 2, episode 1 played by the real game program from recorded keys
+// (tests/fixtures/e2e/mission2_episode1.keys, recorded by tests/tools/route
+// from the plan beside it), from the save mission 1's last stretch left on
+// the lotus-eaters' beach: the empty pot, salt water, the pot on the
+// machine's holder, a cloth and the fountain's seeds on it, the holder
+// lowered and raised, the pour, the drug collected and drunk, and the
+// passage into the village's other state; the game is saved there.
+#include "tests/e2e/recorded_run.h"
+
+namespace {
+
+using namespace e2e;
+
+class Mission2Episode1Run : public RecordedRun {
+protected:
+    void Golden(const std::string& mark) { RecordedRun::Golden("mission2_episode1", mark); }
+};
+
+TEST_F(Mission2Episode1Run, FromTheBeachAlongTheDrugRoadIntoTheOtherVillage)
+{
+    StartFromSave("mission2_episode1_start");
+    std::map<std::string, long> marks;
+    const std::string log = QueuedAsOne(Replay("mission2_episode1.keys", marks));
+    for (const char* line : {"x_mtl memorise action  : Action", "x_mtl memorise action  : Verser",
+                             "x_jus memorise action  : Monte", "p_hex memorise action  : Boire",
+                             " Sauvegarde des dialogues: ok "})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    // Into the other village after the drink.
+    const std::size_t drink = log.find("p_hex memorise action  : Boire");
+    ASSERT_NE(drink, std::string::npos);
+    EXPECT_NE(log.find("Loading MapOmbre\\lum_LOI.tga", drink), std::string::npos);
+    for (const char* mark : {"square", "machine", "pour", "loi"})
+        Golden(mark);
+    ExpectSaved("mission2_episode1_other_village");
+}
+
+} // namespace
