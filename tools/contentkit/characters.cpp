@@ -306,22 +306,33 @@ float Wave(float phase, float shift = 0) { return std::sin(2 * kPi * (phase + sh
 // Motions by the end of a state database's name, with their length in frames.
 const std::map<std::string, std::pair<int, Motion>>& Motions()
 {
-    auto gait = [](float stride, float swing, float bob, float lean, int dir) {
+    // A stretch of a stride, from phase `from` to `to` (0 and 0.5 are the
+    // moments the legs pass each other), covering `distance`.
+    auto gait = [](float distance, float swing, float bob, float lean, int dir, float from, float to) {
         return [=](float t) {
             Pose p;
-            const float s = Wave(t) * swing;
+            const float phase = from + (to - from) * t;
+            const float s = Wave(phase) * swing;
             p.angles["cuisseG"].iC[0] = -s;
             p.angles["cuisseD"].iC[0] = s;
-            p.angles["jambeG"].iC[0] = 0.5f * swing * (1 + Wave(t, 0.25f));
-            p.angles["jambeD"].iC[0] = 0.5f * swing * (1 + Wave(t, 0.75f));
+            p.angles["jambeG"].iC[0] = 0.5f * swing * (1 + Wave(phase, 0.25f));
+            p.angles["jambeD"].iC[0] = 0.5f * swing * (1 + Wave(phase, 0.75f));
             p.angles["brasG"].iC[0] = s * 0.8f;
             p.angles["brasD"].iC[0] = -s * 0.8f;
             p.angles["avbrasG"].iC[0] = p.angles["avbrasD"].iC[0] = -0.3f - 0.3f * swing;
             p.angles["colonne"].iC[0] = lean;
-            p.lift = -bob * std::abs(Wave(t));
-            p.root = V3(0, 0, float(dir) * stride * t);
+            p.lift = -bob * std::abs(Wave(phase));
+            p.root = V3(0, 0, float(dir) * distance * t);
             return p;
         };
+    };
+    // Walking, running and backing up go a step a cycle, the left foot's
+    // then the right foot's (the "_d" motions), from the moment the legs
+    // pass each other to the next: a step is played out before the
+    // character stops, so that he stops where his feet are, half a second
+    // at most after he was told to.
+    auto step = [gait](float distance, float swing, float bob, float lean, int dir, bool right) {
+        return gait(distance, swing, bob, lean, dir, right ? 0.5f : 0.0f, right ? 1.0f : 0.5f);
     };
     auto still = [](std::function<void(Pose&, float)> shape) {
         return [shape](float t) {
@@ -372,9 +383,12 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                        p.angles["brasG"].iC[2] = -0.08f;
                        p.angles["brasD"].iC[2] = 0.08f;
                    })}},
-        {"marche", {30, gait(140, 0.45f, 2, -0.05f, 1)}},
-        {"course", {20, gait(300, 0.8f, 5, -0.2f, 1)}},
-        {"recul", {30, gait(90, 0.35f, 1.5f, 0.05f, -1)}},
+        {"marche", {15, step(68, 0.45f, 2, -0.05f, 1, false)}},
+        {"marche_d", {15, step(68, 0.45f, 2, -0.05f, 1, true)}},
+        {"course", {10, step(142, 0.8f, 5, -0.2f, 1, false)}},
+        {"course_d", {10, step(142, 0.8f, 5, -0.2f, 1, true)}},
+        {"recul", {15, step(44, 0.35f, 1.5f, 0.05f, -1, false)}},
+        {"recul_d", {15, step(44, 0.35f, 1.5f, 0.05f, -1, true)}},
         {"tourne_g", {20, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = -kPi / 4 * t; })}},
         {"tourne_d", {20, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = kPi / 4 * t; })}},
         {"cote_g", {20, still([](Pose& p, float t) {
@@ -389,8 +403,8 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
         {"accroupi", {30, still(crouch(0))}},
         {"leve", {15, still(crouch(-1))}},
         {"action", {20, reach(0.1f, -1.2f)}},
-        {"pousse", {30, gait(60, 0.3f, 1, -0.35f, 1)}},
-        {"tire", {30, gait(60, 0.3f, 1, 0.25f, -1)}},
+        {"pousse", {30, gait(60, 0.3f, 1, -0.35f, 1, 0, 1)}},
+        {"tire", {30, gait(60, 0.3f, 1, 0.25f, -1, 0, 1)}},
         {"prendre_sol", {30, reach(0.9f, -0.8f)}},
         // The same pick-up in two halves, down to the ground and back up,
         // for a state that holds the moment in between.
@@ -532,7 +546,10 @@ CQuaternion Turn(const V3& a)
 }
 
 // A state's database: the skeleton's instances and one animation per bone
-// over `frames` frames, a key every second frame and at the end.
+// over `frames` frames. The game plays a figure's state from frame 1 to its
+// last, so the motion runs over those, frame 0 holding its start: a cycle
+// that moves the figure on takes up where the one before ended. A key at
+// frames 0 and 1, then every second frame and at the end.
 std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
 {
     CDBDatabase db = ModelHeader("", "");
@@ -543,8 +560,8 @@ std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
         a.length = frames;
         db.animations[b.name] = a;
     }
-    for (int key = 0; key <= frames; key += (key + 2 > frames && key != frames ? frames - key : 2)) {
-        const Pose p = motion(float(key) / float(frames));
+    for (int key = 0; key <= frames; key += key == 0 ? 1 : std::min(2, frames - key)) {
+        const Pose p = motion(frames > 1 ? std::max(0.0f, float(key - 1) / float(frames - 1)) : 0.0f);
         for (const Bone& b : Skeleton()) {
             CDBAnimation& a = db.animations[b.name];
             const auto angles = p.angles.find(b.name);

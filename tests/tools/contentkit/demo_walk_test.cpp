@@ -24,6 +24,7 @@
 #include "game/scenario/script_entities.h"
 #include "game/entities/script_positions.h"
 #include "game/entities/script_texture_maps.h"
+#include "game/entities/script_turning.h"
 #include "game/scenario/script_inventory.h"
 #include "game/scenario/script_movement.h"
 #include "game/shell/frame_loop.h"
@@ -196,6 +197,67 @@ TEST_F(DemoWalk, TheHeroWalksThroughTheGate)
         EXPECT_EQ(line.find("Maximum de boucle"), std::string::npos) << line;
 }
 
+// Let go of at any moment of his stride, the hero stops where his feet
+// are: no frame after the keys are released carries him further than a
+// frame of the walk itself (a cycle cut short would put him where it ends,
+// a stride on, in one frame), and he stands within half a second. Pressed
+// from rest, the keys move him in the first frame.
+TEST_F(DemoWalk, LetGoAtAnyMomentTheHeroStopsWhereHisFeetAre)
+{
+    const ArchiveTypes archives;
+    ASSERT_NO_FATAL_FAILURE(HeroInTheYard());
+    CPerso& hex = world->Perso("p_hex");
+    const auto pelvis = [&hex] {
+        for (auto e = hex.GetSquelette().Begin(); e != hex.GetSquelette().End(); ++e)
+            if (e->Name() == "bassin")
+                return e->Frame().Translation(C3DFrame::World());
+        return V3();
+    };
+    const auto across = [](const V3& a, const V3& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); };
+    struct Gait {
+        const char* name;
+        std::initializer_list<int> keys;
+        int stride;  // frames of two steps, the left foot's and the right's
+    };
+    // Up; up and shift; down.
+    for (const Gait& gait : {Gait{"walk", {109}, 56}, Gait{"run", {109, 42}, 36}, Gait{"back", {114}, 56}}) {
+        SCOPED_TRACE(gait.name);
+        float frame = 0.0f, leap = 0.0f;
+        int slowest = 0, latest = 0;
+        for (int moving = 1; moving <= gait.stride + 1; ++moving) {
+            C3DFrame start;
+            start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
+            hex.Place(start);
+            ASSERT_TRUE(GoPersoObjetEtat("p_hex", "pause", true));
+            world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5 + moving % 11);
+            // Held a frame at a time until he has moved for that many frames.
+            V3 last = pelvis();
+            int pressed = 0, moved = 0;
+            for (; moved < moving && pressed < 120; ++pressed) {
+                world->HoldKeys(gait.keys, world->Frame());
+                world->Step([](CInterfaceMoteur*) { GerePerso(); });
+                const float step = across(pelvis(), last);
+                last = pelvis();
+                if (moved > 0)
+                    frame = std::max(frame, step);
+                if (moved > 0 || step > 0.5f)
+                    ++moved;
+            }
+            slowest = std::max(slowest, pressed - moved);
+            for (int f = 0; f < 60 && !hex.IsAnimPause(); ++f) {
+                world->Step([](CInterfaceMoteur*) { GerePerso(); });
+                leap = std::max(leap, across(pelvis(), last));
+                last = pelvis();
+                latest = std::max(latest, f + 1);
+            }
+            ASSERT_TRUE(hex.IsAnimPause()) << "still going a second after the keys were let go of";
+        }
+        EXPECT_LE(leap, frame + 0.5f) << "a frame of the walk moves him " << frame;
+        EXPECT_LE(latest, 31);
+        EXPECT_EQ(slowest, 0) << "frames of the keys held before he moved";
+    }
+}
+
 // Off the beach the hero wades into the shallow sea: his feet below the
 // water's surface (y 0), on its bed, not on the water.
 TEST_F(DemoWalk, TheHeroWadesInTheSeaNotOnIt)
@@ -269,6 +331,69 @@ TEST_F(DemoWalk, TheHeroLaidDeadLiesStill)
                 ASSERT_GT(e->Frame().Translation(C3DFrame::World())[1], -40.0f) << "frame " << frame;
             }
         }
+    }
+}
+
+// Seated, on a bench or handcuffed, the hero stands up as soon as the walk
+// or back key is pressed, at any moment of his sitting pose: a tap of the
+// key is enough.
+TEST_F(DemoWalk, TheSeatedHeroStandsUpAtATapOfTheKeys)
+{
+    const ArchiveTypes archives;
+    ASSERT_NO_FATAL_FAILURE(HeroInTheMiddleOfTheYard());
+    CPerso& hex = world->Perso("p_hex");
+    struct Seat {
+        const char* seated;
+        const char* rising;
+        const char* standing;
+    };
+    for (const Seat& seat : {Seat{"assis", "se lever", "pause"},
+                             Seat{"pause assis menottes", "se lever menottes", "pause menottes"}})
+        for (const int key : {109, 114})
+            for (int wait = 1; wait < 90; wait += 7) {
+                SCOPED_TRACE(testing::Message() << seat.seated << ", key " << key << " after " << wait << " frames");
+                ASSERT_TRUE(GoPersoObjetEtat("p_hex", seat.seated, true));
+                world->Step([](CInterfaceMoteur*) { GerePerso(); }, wait);
+                ASSERT_EQ(hex.GetCurrentState()->first, seat.seated);
+                world->HoldKeys({key}, world->Frame(), 2);
+                world->Step([](CInterfaceMoteur*) { GerePerso(); }, 2);
+                EXPECT_EQ(hex.GetCurrentState()->first, seat.rising);
+                world->Step([](CInterfaceMoteur*) { GerePerso(); }, 60);
+                EXPECT_EQ(hex.GetCurrentState()->first, seat.standing);
+            }
+}
+
+// A gate guard who challenges the hero stands on guard, then turns to him
+// (the turn is queued after the stance) and stays on guard while he turns.
+TEST_F(DemoWalk, AGuardOnGuardTurnsToTheHeroInHisStance)
+{
+    const ArchiveTypes archives;
+    ASSERT_NO_FATAL_FAILURE(HeroInTheMiddleOfTheYard());
+    const V3 middle = RechercheChemin.GetRealNodePosition("pp_12cmi");
+    for (const char* type : {"gpc", "gne", "spt"}) {
+        SCOPED_TRACE(type);
+        const std::string guard = std::string("p_") + type;
+        ASSERT_TRUE(NouveauPerso(guard, type, true));
+        CPerso& g = world->Perso(guard);
+        g.SetNameDecor("CMI");
+        g.SetActif(true);
+        g.SetPresent(true);
+        // Two metres to the hero's side, facing the gate as he does.
+        C3DFrame post;
+        post.Translation(C3DFrame::World(), middle + V3(200.0f, 0.0f, 0.0f));
+        g.Place(post);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+        ASSERT_TRUE(SendPersoObjetCommande(guard, "Garde", 1, true));
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 90);
+        ASSERT_EQ(g.GetCurrentState()->first, "en garde");
+        EXPECT_FALSE(OrientePersoEntite(guard, "p_hex", 20, false));
+        for (int frame = 0; frame < 60 * 5 && !g.liste_action.empty(); ++frame) {
+            world->Step([](CInterfaceMoteur*) { GerePerso(); });
+            ASSERT_EQ(g.GetCurrentState()->first, "en garde") << "frame " << frame;
+        }
+        EXPECT_TRUE(g.liste_action.empty()) << "the turn was never taken";
+        EXPECT_TRUE(OrientePersoEntite(guard, "p_hex", 20, false)) << "does not face the hero";
+        world->Messages().Verify();
     }
 }
 
@@ -607,14 +732,15 @@ INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
 // dialogue turns its speakers the same way. From every state a demo
 // character can walk from, the turn must be taken on the way its default
 // edges lead, before a state that rests in itself: there the game drops a
-// command it cannot take. A seated, handcuffed or fighting stance is left
-// by its own commands before a walk; a turn state would end it unasked.
+// command it cannot take. A seated or handcuffed stance is left by its own
+// commands before a walk (a turn state would end it unasked); a guard on
+// guard turns in his stance.
 TEST(DemoWalkAutomata, EveryStateAWalkStartsFromTakesTheTurns)
 {
     const char* const kTypes[] = {"acn", "che", "dea", "det", "for", "gne", "gpc", "hak", "hex", "kop", "mer",
                                   "mik", "mot", "mpt", "nat", "ppt", "pra", "sfc", "spt", "vra", "kr1", "kr2",
                                   "l1s", "l2s", "lfs", "l1p", "lfp", "l2p", "ath", "gor"};
-    const std::set<std::string> kStances = {"pause assis menottes", "en garde", "vol pied gauche"};
+    const std::set<std::string> kStances = {"assis", "pause assis menottes", "vol pied gauche"};
     const int walk = CInterfaceMoteur::GetCodeCommande("Marcher");
     int checked = 0;
     for (const char* type : kTypes) {
