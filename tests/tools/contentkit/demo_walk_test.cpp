@@ -20,6 +20,9 @@
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_names.h"
+#include "game/scenario/script_attach.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
 #include "game/entities/script_positions.h"
@@ -34,6 +37,7 @@
 #include "game/world/game_camera.h"
 #include "game/world/recherche_chemin.h"
 #include "game/world/trigger.h"
+#include "platform/host/random.h"
 #include "tests/support/demo_decor.h"
 #include "tests/support/scenario_harness.h"
 #include "tests/tools/contentkit/built_data.h"
@@ -46,6 +50,8 @@ using V3 = CT3DVector<float>;
 using test::ArchiveTypes;
 
 V3 At(CPerso& p) { return p.GetPivotRepere()->Translation(C3DFrame::World()); }
+
+float Across(const V3& a, const V3& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
 
 // Sent by the AI with the command along the waypoint graph from the middle
 // of the yard to the waypoint by the gate, a character of the type goes
@@ -404,6 +410,57 @@ TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "hex
 TEST_F(DemoWalk, ThePorterWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "ppt"); }
 TEST_F(DemoWalk, TheSoldierRunsToAWaypointByAI) { GoesToAWaypointByAI(*world, "spt", "Courir", "courir"); }
 
+// The porter's circuit, as the level code sends him round it: from the
+// canteen (pp_01cmi) out through the north gate, its leaf shut as the
+// episode leaves it, to the sack's place on the beach (pp_08cmi), and back
+// with the sack in his hand. The path's points scatter round each
+// waypoint: with several draws of the numbers he always comes through.
+TEST_F(DemoWalk, ThePorterCarriesTheSackThroughTheGateToTheCanteen)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_ppt", "ppt", true));
+    ASSERT_TRUE(NouvelObjet("x_pnecmi", "o_pne", true, false, true, false, false, false));
+    ASSERT_TRUE(NouvelObjet("x_mar_port01", "o_mar", true, false, true, false, false, false));
+    StopCollision("x_mar_port01");
+    for (const char* entity : {"p_ppt", "x_pnecmi", "x_mar_port01"})
+        Active(entity);
+    // The decor read again, now that they exist: the gate takes its place.
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& porter = world->Perso("p_ppt");
+    const CObjet* sack = IsObjet("x_mar_port01");
+    ASSERT_NE(sack, nullptr);
+    const auto walkTo = [&](const char* waypoint, bool carrying) {
+        SCOPED_TRACE(waypoint);
+        ASSERT_TRUE(VaPretEntite("p_ppt", waypoint, false, "Marcher", 10.0f, 10.0f, "", true, false, false));
+        for (int frame = 0; frame < 60 * 60 && !porter.IsArrive(); ++frame) {
+            world->Step([](CInterfaceMoteur*) { GerePerso(); });
+            if (!carrying)
+                continue;
+            const std::string& state = porter.GetCurrentState()->first;
+            ASSERT_NE(state.find(" sac"), std::string::npos) << "put the sack down, in " << state;
+            ASSERT_LT((WorldPosition(*sack->GetPivotAction()) - At(porter)).Length(), 150.0f) << "the sack left him";
+        }
+        ASSERT_TRUE(porter.IsArrive()) << "held up at " << At(porter)[0] << "," << At(porter)[2];
+        EXPECT_LT(Across(At(porter), RechercheChemin.GetRealNodePosition(waypoint)), 150.0f);
+    };
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        host::Srand(seed);
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_01cmi"));
+        porter.Place(start);
+        ASSERT_TRUE(GoPersoObjetEtat("p_ppt", "pause", true));
+        ASSERT_NO_FATAL_FAILURE(walkTo("pp_08cmi", false));
+        ASSERT_TRUE(SendPersoObjetCommande("p_ppt", "Prendre", 1, false));
+        for (int frame = 0; frame < 60 * 5 && porter.GetCurrentState()->first != "pause sac"; ++frame)
+            world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        ASSERT_EQ(porter.GetCurrentState()->first, "pause sac");
+        ASSERT_TRUE(Attache("x_mar_port01", "p_ppt", "mainG", true));
+        ASSERT_NO_FATAL_FAILURE(walkTo("pp_01cmi", true));
+        Dettache("x_mar_port01");
+    }
+}
+
 // A new game builds CMI with the hero not yet in any decor: CMI's doors
 // load their neighbours while its instances are read, and the hero must
 // take CMI's own place, not a neighbour's.
@@ -466,8 +523,6 @@ protected:
         return t != nullptr ? t->frame.Translation(C3DFrame::World()) : V3();
     }
 };
-
-float Across(const V3& a, const V3& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
 
 // The second lotus-eater walks each leg of his three triangles as the
 // episode sends him, through the waypoint graph to the waypoint's own stop
