@@ -135,6 +135,9 @@ Shape3 PlateShape(float w, float h)
     return s;
 }
 
+// How far a door swings open about its hinge, toward the way it faces.
+constexpr float kDoorOpen = -1.75f;
+
 // Motions of the temple's things: "referme" (and the slower
 // "referme_lent") swings a door shut, "envol" carries a petal up and away,
 // "pluie" brings it down from above to the ground, "flotte" bobs and turns.
@@ -147,7 +150,7 @@ bool TempleMotion(CDBAnimation& a, const std::string& motion)
     };
     if (motion == "referme" || motion == "referme_lent")
         keys(motion == "referme" ? 30 : 60, 5, [&a](int k, float t) {
-            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), -1.75f * (1 - t)));
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), kDoorOpen * (1 - t)));
         });
     else if (motion == "envol")
         keys(60, 5, [&a](int k, float t) {
@@ -202,7 +205,8 @@ bool MachineMotion(CDBAnimation& a, const std::string& motion)
 
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
-// open about its hinge, "pousse" rocks the boat as the pole pushes it,
+// open about its hinge and "ouverte" holds it open (a state plays its own
+// pose, when a saved game puts the door back in it too), "pousse" rocks the boat as the pole pushes it,
 // "vol" carries a thrown thing off in an arc, "chute" lets it fall over
 // and "couche" leaves it on its side. The motion moves `element` from its
 // place `rest` in its parent.
@@ -216,7 +220,11 @@ void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, cons
     if (motion == "ouvre") {
         a.length = 30;
         for (int key = 0; key <= 30; key += 5)
-            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), -1.75f * float(key) / 30.0f));
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), kDoorOpen * float(key) / 30.0f));
+    } else if (motion == "ouverte") {
+        a.length = 20;
+        for (int key : {0, 20})
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), kDoorOpen));
     } else if (motion == "pousse") {
         a.length = 40;
         for (int key = 0; key <= 40; key += 5)

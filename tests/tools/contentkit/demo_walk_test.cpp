@@ -33,6 +33,8 @@
 #include "game/shell/frame_loop.h"
 #include "game/state/interface_moteur.h"
 #include "game/scenario/decor_change.h"
+#include "game/scenario/decor_events.h"
+#include "game/scenario/script_place.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/recherche_chemin.h"
@@ -782,6 +784,167 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
 
 INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
                          ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME", "LOR", "LOI"));
+
+// Each door and gate of the first episode, opened by its action or put
+// back open as a saved game puts it (the camp's north gate, which nobody
+// opens, as it stands): walked through its middle, the hero comes through
+// into the door that takes him on, or out of the gate, and no frame
+// carries him further than a frame of his walk.
+struct DoorWay {
+    const char* decor;
+    const char* door;  // the leaf, an object
+    const char* model;
+    bool open;
+    float x, z, facing;  // where he starts and the way he walks
+    const char* into;    // the door (S_) or trigger (T_) he walks into
+};
+
+void PrintTo(const DoorWay& way, std::ostream* out) { *out << way.decor << " " << way.door; }
+
+class DemoDoors : public DecorWalk, public ::testing::WithParamInterface<DoorWay> {
+protected:
+    void SetUp() override { Enter(GetParam().decor); }
+};
+
+TEST_P(DemoDoors, WalkedThroughItsMiddleTheDoorLetsTheHeroPass)
+{
+    const DoorWay& way = GetParam();
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    ASSERT_TRUE(NouvelObjet(way.door, way.model, true, false, true, false, false, false));
+    Active(way.door);
+    // The decor read again, now that they exist: the leaf takes its place.
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor(way.decor);
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ControlPerso("p_hex");
+    ASSERT_TRUE(scene.instances.count(way.into)) << way.into;
+    V3 lo, hi;
+    WorldBox(scene, scene.instances.at(way.into), lo, hi);
+    const auto inside = [&lo, &hi](const V3& p) {
+        return p[0] >= lo[0] && p[0] <= hi[0] && p[2] >= lo[2] && p[2] <= hi[2];
+    };
+    const auto level = [](CInterfaceMoteur*) {
+        GereObjet();
+        GerePerso();
+    };
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "put back open" : "opened");
+        ASSERT_TRUE(GoPersoObjetEtat(way.door, "closed", true));
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), V3(way.x, 0.0f, way.z));
+        start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), way.facing * 3.14159265f / 180.0f));
+        hex.Place(start);
+        ASSERT_TRUE(GoPersoObjetEtat("p_hex", "pause", true));
+        RunCollision("p_hex");
+        if (way.open && loaded)
+            ASSERT_TRUE(GoPersoObjetEtat(way.door, "ouverte", true));
+        else if (way.open)
+            ASSERT_TRUE(SendPersoObjetCommande(way.door, "Action", 1, false));
+        world->Step(level, 120);
+        if (way.open)
+            ASSERT_EQ(IsObjet(way.door)->GetCurrentAnim(), "ouverte");
+        V3 last = At(hex);
+        float frame = 0.0f;
+        bool through = false;
+        for (int f = 0; f < 60 * 8 && !through; ++f) {
+            world->HoldKeys({109}, world->Frame());
+            world->Step(level);
+            frame = std::max(frame, Across(At(hex), last));
+            last = At(hex);
+            through = inside(last);
+        }
+        EXPECT_TRUE(through) << "held up at " << last[0] << "," << last[2];
+        // A frame of the walk is 2.5 at most.
+        EXPECT_LT(frame, 5.0f) << "a push";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Episode1, DemoDoors,
+    ::testing::Values(DoorWay{"CMI", "x_pnecmi", "o_pne", false, 0, 1500, 180, "T_CMI_PORTE"},
+                      DoorWay{"CMI", "x_pnecmi", "o_pne", false, 0, 500, 0, "T_pass\xe9_a_cot\xe9"},
+                      DoorWay{"CMI", "x_pqgcmi", "o_pqg2", true, -950, -600, -90, "S_CMIQGN01"},
+                      DoorWay{"CM2", "x_pnecm2", "o_pne", true, 0, -2700, 180, "T_FIN_DE_LEPISODE"},
+                      DoorWay{"CM2", "x_pqgcm2", "o_pqg2", true, -600, -2500, -90, "S_CM2QGN01"},
+                      DoorWay{"CM2", "x_popcm2", "o_pop2", true, 560, -2700, 90, "S_CM2PDC01"},
+                      DoorWay{"CM3", "x_pnecm3", "o_pne", true, 3300, -2000, 90, "S_CM3ALE01"},
+                      DoorWay{"CM3", "x_pqgcm3", "o_pqg2", true, 1450, -2000, -90, "S_CM3QGN01"},
+                      DoorWay{"ALE", "x_pneale", "o_pne2", true, 3900, -2000, -90, "S_ALECM301"},
+                      DoorWay{"QGN", "x_pqgqgn", "o_pqg", true, -4600, 0, 90, "S_QGNCMI01"},
+                      DoorWay{"PDC", "x_poppdc", "o_pop", true, -5400, -2700, 90, "S_PDCCM201"}),
+    [](const ::testing::TestParamInfo<DoorWay>& info) {
+        return std::string(info.param.decor) + "_" + info.param.door + (info.index == 1 ? "_out" : "");
+    });
+
+// Down from the prison's roof without the disguise, the hero lets Koppeas
+// out by the prison's door, from wherever before it the action key opens
+// it: he steps back as the door opens, Koppeas comes out beside him, and
+// all along he stays out of the gate guard's reach (the guard takes a
+// hero without the disguise within 400 of him).
+class PrisonYard : public DecorWalk {
+protected:
+    void SetUp() override
+    {
+        Enter("CM2");
+        test::BuildDemoTriggers(scene, "CM2");
+    }
+};
+
+TEST_F(PrisonYard, LettingKoppeasOutLeavesTheHeroOutOfTheGuardsReach)
+{
+    const ArchiveTypes archives;
+    for (const auto& [name, type] : {std::pair{"p_hex", "hex"}, std::pair{"p_kop", "kop"}, std::pair{"p_gne", "gne"}})
+        ASSERT_TRUE(NouveauPerso(name, type, true)) << name;
+    for (const auto& [name, type] : {std::pair{"x_popcm2", "o_pop2"}, std::pair{"x_poppdc", "o_pop"},
+                                     std::pair{"x_pqgcm2", "o_pqg2"}, std::pair{"x_bou", "x_bou"}}) {
+        ASSERT_TRUE(NouvelObjet(name, type, true, false, true, false, false, false)) << name;
+        Active(name);
+    }
+    for (const char* name : {"p_hex", "p_kop", "p_gne"})
+        Active(name);
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = world->Perso("p_hex");
+    ControlPerso("p_hex");
+    world->Perso("p_kop").SetNameDecor("PDC");
+    ASSERT_TRUE(Place("t_cm2_gne", "p_gne", "", V3()));
+    CPerso& guard = world->Perso("p_gne");
+    const auto level = [](CInterfaceMoteur* interf) {
+        EvenementCM2(interf);
+        GereObjet();
+        GerePerso();
+    };
+    // The door's leaf stands at x 700, the hero before it, facing it.
+    int opened = 0;
+    for (float x = 480.0f; x <= 680.0f; x += 20.0f) {
+        SCOPED_TRACE(testing::Message() << "opened from " << x);
+        InterfaceMoteur.etat_kopeas = 10;
+        world->Perso("p_kop").SetNameDecor("PDC");
+        ASSERT_TRUE(GoPersoObjetEtat("x_popcm2", "closed", true));
+        C3DFrame before;
+        before.Translation(C3DFrame::World(), V3(x, 0.0f, -2700.0f));
+        before.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), 3.14159265f / 2.0f));
+        hex.Place(before);
+        ASSERT_TRUE(GoPersoObjetEtat("p_hex", "pause", true));
+        RunCollision("p_hex");
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 10);
+        world->HoldKeys({57}, world->Frame(), 2);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            world->Step(level);
+            nearest = std::min(nearest, Across(At(hex), At(guard)));
+        }
+        if (InterfaceMoteur.etat_kopeas != 11)
+            continue;
+        ++opened;
+        EXPECT_EQ(world->Perso("p_kop").GetNameDecor(), "CM2") << "Koppeas did not come out";
+        EXPECT_GT(nearest, 400.0f);
+    }
+    EXPECT_GT(opened, 3);
+    world->Messages().Verify();
+}
 
 // The AI starts a walk by queueing a turn towards its first aim point, and a
 // dialogue turns its speakers the same way. From every state a demo
