@@ -785,6 +785,41 @@ TEST_P(DemoEdges, TheHeroWalkedToEveryEdgeStaysOnTheGround)
 INSTANTIATE_TEST_SUITE_P(EveryDecor, DemoEdges,
                          ::testing::Values("ALE", "CM2", "CM3", "CMI", "MAH", "MON", "PDC", "QGN", "TME", "LOR", "LOI"));
 
+// The market's stream (ALE) is waded across, the hero's feet in the water
+// below its surface (y 0), on its bed; he climbs out on the far bank.
+class MarketWalk : public DecorWalk {
+protected:
+    void SetUp() override { Enter("ALE"); }
+};
+
+TEST_F(MarketWalk, TheHeroWadesAcrossTheStreamNotOnIt)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor("ALE");
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ControlPerso("p_hex");
+    // On the market's side, north of the stepping stones, facing the ruins (+x).
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), V3(5400.0f, 0.0f, -1000.0f));
+    start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), 3.14159265f / 2.0f));
+    hex.Place(start);
+    float deepest = 0.0f;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        world->HoldKeys({109}, world->Frame());
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        // The water runs from x 5600 to 5800 (y grows downward).
+        if (At(hex)[0] > 5630.0f && At(hex)[0] < 5770.0f)
+            deepest = std::max(deepest, At(hex)[1]);
+    }
+    EXPECT_GT(deepest, 5.0f) << "walked on the water";
+    EXPECT_LT(deepest, 15.0f);
+    EXPECT_GT(At(hex)[0], 5850.0f) << "not across";
+    EXPECT_NEAR(At(hex)[1], 0.0f, 1.0f) << "not up on the far bank";
+}
+
 // Each door and gate of the first episode, opened by its action or put
 // back open as a saved game puts it (the camp's north gate, which nobody
 // opens, as it stands): walked through its middle, the hero comes through
