@@ -598,6 +598,30 @@ TEST_F(VillageWalk, TheWomanAtTheFountainStaysAtHerPlace)
     EXPECT_LT(Across(At(lfs), place), 80.0f) << "her chores carried her off";
 }
 
+// The fountain's kerb is stepped over both ways: the hero walks in onto
+// its bed, under the water, and out again onto the square.
+TEST_F(VillageWalk, TheHeroStepsIntoTheFountainAndOutAgain)
+{
+    const ArchiveTypes archives;
+    // North of the fountain's kerb (z 500), facing it (-z).
+    CPerso& hex = Villager("p_hex", "hex", V3(-200.0f, 0.0f, 700.0f), 180.0f);
+    ControlPerso("p_hex");
+    const auto walk = [&](int frames) {
+        world->HoldKeys({109}, world->Frame(), frames);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, frames + 40);
+    };
+    walk(150);
+    ASSERT_LT(At(hex)[2], 420.0f) << "did not step in";
+    EXPECT_NEAR(At(hex)[1], 10.0f, 2.0f) << "not on the bed";
+    GoPersoObjetEtat("p_hex", "pause", true);
+    C3DFrame back;
+    back.Translation(C3DFrame::World(), At(hex));
+    hex.Place(back);
+    walk(150);
+    EXPECT_GT(At(hex)[2], 560.0f) << "held in the fountain at " << At(hex)[2];
+    EXPECT_NEAR(At(hex)[1], 0.0f, 2.0f);
+}
+
 // Walked off the headland's open stretch the hero falls onto the rocks
 // below, into the cliff's trigger.
 TEST_F(VillageWalk, TheHeroWalkedOffTheCliffFallsIntoItsTrigger)
