@@ -245,7 +245,10 @@ Pilot::Want Pilot::Face(const Step& step)
     else if (!Where(step.name, them))
         return want;
     const float bearing = Bearing(at, facing, them[0], them[2]);
-    if (std::fabs(bearing) < kStraight * 2.0f && iHeld.empty())
+    // A walk plays its step out before he stands: what he is to do facing
+    // them waits for that.
+    const CPerso* hero = IsPerso(razadori);
+    if (std::fabs(bearing) < kStraight * 2.0f && iHeld.empty() && hero != nullptr && hero->IsAnimPause())
         want.done = true;
     else
         Steer(bearing, false, iHeld, want.held);

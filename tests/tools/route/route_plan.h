@@ -8,6 +8,7 @@
 //   meet NAME [D]           a walk to D (90) before the character NAME, along
 //                           the way he faces
 //   face NAME               the hero turns to the character or object NAME
+//                           and stands (a step he was taking played out)
 //   turn X Z                the hero turns to the point (X, Z) on the ground
 //                           (a place of the decor, such as a lever he must face)
 //   until WHAT              frames until it holds: "decor NAME", "sequence N",
