@@ -89,4 +89,19 @@ TEST(Mission2Episode1End, TheEpisodeHandsOverWithTheHeroHisSwordAndTwoThings)
     EXPECT_EQ(I.evenement, 5);
 }
 
+// Saved while the last fade to black ran and loaded again, no fade runs:
+// the hand-over does not wait for it for ever.
+TEST(Mission2Episode1End, AfterALoadTheHandOverDoesNotWaitForAFadeThatIsGone)
+{
+    World world;
+    world.MiseEnPlace();
+    World::FinDesFondus();
+    InterfaceMoteur.sequence = 6;
+    InterfaceMoteur.evenement = 3;
+    bfadeout = false;
+    world.Pas();
+    EXPECT_EQ(InterfaceMoteur.evenement, 4);
+    EXPECT_EQ(FileDe(razadori), Strings{"Defaut 2"});
+}
+
 } // namespace
