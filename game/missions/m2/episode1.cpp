@@ -77,7 +77,7 @@ void Episode1End(CInterfaceMoteur* Interf)
         Interf->evenement = 3;
         break;
     case 3:
-        if (!EndFadeOut())
+        if (!FinFonduSortie())
             return;
         File(razadori, "Defaut", 2);
         Interf->evenement = 4;

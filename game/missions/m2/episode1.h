@@ -107,9 +107,11 @@ bool FileVide(const std::string& perso);
 // A camera number kept in a story variable, fit to name a panorama: the
 // current camera's when it is out of the two-digit range.
 std::uint8_t CameraDeVue(std::uint8_t numero);
-// The end of the fade-in the level code waits for; also true once no
-// fade-in is pending at all (a saved game does not keep fades running).
+// The end of the fade-in (fade-out) the level code waits for; also true
+// once none is pending at all: a saved game does not keep fades running,
+// and a step that waits for one after a load would wait for good.
 bool FinFonduEntree();
+bool FinFonduSortie();
 
 // The music of a sequence kept playing: after 40 seconds of silence it
 // starts again.

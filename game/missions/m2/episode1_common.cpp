@@ -69,6 +69,8 @@ std::uint8_t CameraDeVue(std::uint8_t numero) { return numero <= 99 ? numero : G
 
 bool FinFonduEntree() { return EndFadeIn() || !bfadein; }
 
+bool FinFonduSortie() { return EndFadeOut() || !bfadeout; }
+
 void EntretientMusique(CInterfaceMoteur* Interf, short musique)
 {
     if (IsMusiquePlaying(musique))

@@ -63,3 +63,15 @@ void L2S_Reflechi(CInterfaceMoteur* Interf, int sens, int choix);
 // The next errand of the wandering lotus-eater; her caller checks she is
 // free.
 void PuitMaisonOuCueillette(CInterfaceMoteur* Interf);
+
+// ---- The hero and the shield (the forest and the palace) ----
+
+// The hero is within 500 of the gorgon and walks, runs or steps back (by
+// the keys held or by his animation).
+bool RazadoriEnDeplacement(CInterfaceMoteur* Interf);
+// Polled each frame: the raised shield comes down once the use key is let
+// go; the take and the put-down swap the shield's objects at their steps
+// (etat_bca 1, 2, 3 and back to 0).
+void ProtegeBouclier(CInterfaceMoteur* Interf);
+void PrendreBouclier(CInterfaceMoteur* Interf);
+void PoserBouclier(CInterfaceMoteur* Interf);

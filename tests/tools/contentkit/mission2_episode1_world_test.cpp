@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <queue>
 #include <set>
@@ -44,7 +45,8 @@ std::string Lower(std::string s)
 std::vector<Name> Names()
 {
     return test::ReadNames("contentkit/mission2_episode1_names.txt",
-                           {"camera", "trigger", "waypoint", "entity", "state", "command", "frame", "map", "subject"});
+                           {"camera", "trigger", "waypoint", "entity", "state", "command", "frame", "map", "subject",
+                            "views"});
 }
 
 // What a decor's scene database holds, by the names the world gives them.
@@ -93,6 +95,20 @@ std::string Missing(const Name& n)
         return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
     if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
         return BuiltDecor(n.scope).instances.count(n.name) ? "" : "not in the decor";
+    if (n.kind == "views") {
+        // The name and each camera's number in two digits, as the code
+        // builds the name of a camera's view.
+        const DecorNames& d = BuiltDecor(n.scope);
+        if (d.cameras.empty())
+            return "no cameras";
+        for (const int camera : d.cameras) {
+            char view[32];
+            std::snprintf(view, sizeof view, "%s%02d", n.name.c_str(), camera);
+            if (!HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
+                return std::string("no panorama ") + view;
+        }
+        return "";
+    }
     if (n.kind == "map") {
         CDBDatabase db;
         std::string folder;
@@ -135,6 +151,8 @@ TEST(Mission2Episode1World, ANameTheDataLacksIsFound)
                             {"trigger", "LOR", "t_eausale"},
                             {"trigger", "LOR", "t_depart_kr1"},
                             {"waypoint", "LOR", "pp_19loi"},
+                            {"views", "LOR", "wlox"},
+                            {"views", "LOZ", "wlor"},
                             {"entity", "LOI", "p_hex"},
                             {"map", "x_pot", "m_eau.TGA"},
                             {"map", "x_jus", "m_ea2.TGA"},

@@ -286,6 +286,24 @@ TEST_F(Vies, HeMusesAndTalks)
     EXPECT_EQ(FileDe(lfs), Strings{"Dialoguer 2"});
 }
 
+// Both walks draw on from the game's one generator and never reseed it:
+// reseeding it by the calendar second in every frame would give every draw
+// of the game the same numbers all through each second (and a headless run
+// numbers that depend on the hour).
+TEST_F(Vies, TheWalksDrawOnFromTheGamesGenerator)
+{
+    iWorld.Mets(-3000.0f, 3000.0f);
+    host::CRandom15 attendu(7);
+    for (int i = 0; i < 5; ++i)
+        attendu.Next();
+    host::Srand(7);
+    I.puit_maison_temple = 20;  // held up by the hero: only the draws
+    L2S_Marche_Ville(&I);
+    L2S_Marche_Ville(&I);
+    PuitMaisonOuCueillette(&I);
+    EXPECT_EQ(host::Rand(), attendu.Next()) << "two draws a walk, one an errand";
+}
+
 // ---- The wandering lotus-eater's errands ----
 
 TEST_F(Vies, TheErrandsTheDrawPicks)

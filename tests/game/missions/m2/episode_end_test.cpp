@@ -89,4 +89,25 @@ TEST(Mission2Episode1End, TheEpisodeHandsOverWithTheHeroHisSwordAndTwoThings)
     EXPECT_EQ(I.evenement, 5);
 }
 
+// Saved while the fade-in from the palace or the last fade to black ran and
+// loaded again, no fade runs: the hand-over does not wait for it for ever.
+TEST(Mission2Episode1End, AfterALoadTheHandOverDoesNotWaitForAFadeThatIsGone)
+{
+    World world;
+    world.MiseEnPlace();
+    World::FinDesFondus();
+    CIM& I = InterfaceMoteur;
+    I.sequence = 6;
+    I.evenement = 0;
+    bfadein = bfadeout = false;
+    world.Pas();
+    EXPECT_EQ(I.evenement, 1);
+    EXPECT_EQ(I.decors, "LOR");
+    I.evenement = 3;
+    bfadeout = false;
+    world.Pas();
+    EXPECT_EQ(I.evenement, 4);
+    EXPECT_EQ(FileDe(razadori), Strings{"Defaut 2"});
+}
+
 } // namespace

@@ -213,6 +213,52 @@ TEST(Mission2Setup, ANewStoryMakesTheHeroAndTheSwordButGivesHimNothing)
     EXPECT_LT((Position(razadori).first - V3(0.0f, 0.0f, -1000.0f)).Length(), 1.0f);
 }
 
+// The set-up after each story the episode can follow: a new one (0), mission
+// 1's chapter menu (1, with the "-menu" option) and mission 1's end (12).
+// The same cast is made and shown each time; only a new story makes the
+// hero and his sword, and only mission 1's end leaves him the sword.
+TEST(Mission2Setup, ByWhatTheStoryCompleted)
+{
+    const struct {
+        std::int32_t avant, apres;
+        int sequence;
+        std::vector<std::string> sac;
+    } cas[] = {{0, 0, 1, {}}, {1, 12, 20, {"x_epee"}}, {12, 12, 1, {"x_epee"}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.avant);
+        World world(c.avant == 0 ? "" : kFinDeMission1);
+        const Musiques musiques;
+        menuMission = 1;
+        if (c.avant != 0) {
+            AddObjetInventaire(razadori, epee, "");
+            AddObjetInventaire(razadori, "x_petri", "");
+        }
+        world.MiseEnPlace(c.avant);
+        if (c.avant == 0)
+            world.Scenario().Messages().Expect("Active(x_petri): l'entit\xe9" "e n'a pas un type valide ou n'existe pas...");
+        CIM& I = InterfaceMoteur;
+        EXPECT_EQ(I.missionComplete, c.apres);
+        EXPECT_EQ(I.sequence, c.sequence);
+        EXPECT_EQ(I.evenement, 0);
+        EXPECT_EQ(Inventaire(razadori), c.sac);
+        EXPECT_EQ(liste_perso->GetFirst()->GetName(), razadori);
+        std::vector<std::string> persos;
+        for (CPerso* p = liste_perso->GetFirst(); p != nullptr; p = p->GetNext())
+            persos.emplace_back(p->GetName());
+        std::sort(persos.begin(), persos.end());
+        std::vector<std::string> attendus = kPersos;
+        attendus.emplace_back("p_hex");
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(persos, attendus);
+        std::set<std::string> actifs = kActifs;
+        if (c.avant == 0)
+            actifs.erase("x_petri");
+        EXPECT_EQ(Actifs(), std::vector<std::string>(actifs.begin(), actifs.end()));
+        EXPECT_TRUE(IsMusiquePlaying(44));
+        EXPECT_NE(Log(world).find("loto__0.kvf"), std::string::npos);
+    }
+}
+
 // Mission 1's chapter menu started the episode: its own chapter menu comes
 // with the "-menu" option only; a saved game that says so opens nothing.
 TEST(Mission2Setup, TheChapterMenuOpensOnlyWithTheMenuOption)
