@@ -147,4 +147,40 @@ void EchangeAvecL1S(CInterfaceMoteur* Interf);
 bool CommandeAction(CInterfaceMoteur* Interf);
 bool CommandeUtiliser(CInterfaceMoteur* Interf);
 
+// ---- Sequence 4, the forest ----
+
+// An apparition of the forest: its decor, its state, the trigger that calls
+// it, the point the hero turns to, the place of the light "anc", its
+// object, its appearing and vanishing effects, the evenement of its
+// dialogue (2.1.4.n.1) and its first-meeting flag.
+struct Apparition {
+    const char* decor;
+    int32_t CInterfaceMoteur::*etat;
+    const char* declencheur;
+    const char* point;
+    const char* lumiere;
+    const char* objet;
+    const char* apparition;
+    const char* disparition;
+    uint8_t dialogue;
+    uint8_t CInterfaceMoteur::*premiere;
+};
+// Mikis, Ali and Gai; the one of that decor, or null.
+const std::array<Apparition, 3>& Apparitions();
+const Apparition* ApparitionDuDecor(const std::string& decor);
+// One step of its machine (0, 11, 12, 1, 2, 21, 22, then 3 or 30).
+void Apparait(CInterfaceMoteur* Interf, const Apparition& a);
+// An apparition met once (state 3) can come again once the hero has left
+// its decor.
+void OublieApparitions(CInterfaceMoteur* Interf);
+// One step of Athena's gift of the shield in "FOC" (athena_apparait 0 to
+// 10).
+void DonDAthena(CInterfaceMoteur* Interf);
+// The effect started on the entity (its instance, -1 when the data lacks
+// it); whether that instance has ended (at once for a missing effect); and
+// whether more than a second has passed since time_anc was taken.
+int32_t LanceEffet(const std::string& effet, const std::string& sur);
+bool EffetFini(const std::string& effet, int32_t instance);
+bool PlusDUneSeconde(CInterfaceMoteur* Interf);
+
 } // namespace mission2
