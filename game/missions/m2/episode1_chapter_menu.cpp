@@ -104,8 +104,12 @@ void DepartAuPalais(CInterfaceMoteur* Interf, bool avecEpee, bool gorgonePassive
     Place("t_hex_pag", razadori);
     GoPersoObjetEtat(razadori, "pause bca", true);
     MetEnMain(razadori, "x_bca", "");
+    // Without the sword means without it, also when the story brought it
+    // along.
     if (avecEpee)
         AddObjetInventaire(razadori, epee, "");
+    else if (PossedeObjet(razadori, epee))
+        RemoveObjetInventaire(razadori, epee);
     Interf->SetCommandeInventaireValide(false);
     if (gorgonePassive)
         Interf->gai_est_mort = 10;
