@@ -89,10 +89,14 @@ class Foret {
 public:
     explicit Foret(World& world) : iWorld(world)
     {
-        const Lieu origine[] = {{"p_hex", 0, 0, 90}, {"x_cho", 1500, 0, 0}, {"p_ath", 1000, 0, -90}};
+        // The owl roosts in "FO2" and "FO8", Athena stands in the clearing.
         for (const char* decor : kDecorsDeLaForet) {
-            std::ofstream out(Fichier(std::string("Mesh_col/col_") + decor + ".db"), std::ios::binary);
-            Vezaziz::Save(out, Scene(decor, origine, std::size(origine)));
+            const std::string d = decor;
+            const Lieu origine[] = {{"p_hex", 0, 0, 90},
+                                    d == "FOC" ? Lieu{"p_ath", 1000, 0, -90} : Lieu{"x_cho", 1500, 0, 0}};
+            const std::size_t n = d == "FOC" || d == "FO2" || d == "FO8" ? 2 : 1;
+            std::ofstream out(Fichier("Mesh_col/col_" + d + ".db"), std::ios::binary);
+            Vezaziz::Save(out, Scene(decor, origine, n));
         }
         for (const char* effet : kEffetsDeLaForet) {
             std::ofstream(Fichier(std::string("Scripts/") + effet + ".eff"))
