@@ -47,9 +47,18 @@ bool EffetFini(const std::string& effet, int32_t instance)
     return e == nullptr || !e->IsActif(instance);
 }
 
+// The game clock is not kept in a saved game: after a load it may stand
+// behind the time taken before, and the wait would last as long as the play
+// before the save, the hero held all the while. The second is then timed
+// again from the load.
 bool PlusDUneSeconde(CInterfaceMoteur* Interf)
 {
-    return Interf->time_anc != 0.0f && Maintenant(Interf) - Interf->time_anc > 1.0f;
+    if (Interf->time_anc == 0.0f)
+        return false;
+    const float maintenant = Maintenant(Interf);
+    if (maintenant < Interf->time_anc)
+        Interf->time_anc = maintenant;
+    return maintenant - Interf->time_anc > 1.0f;
 }
 
 const Apparition* ApparitionDuDecor(const std::string& decor)

@@ -24,6 +24,7 @@ using namespace mission2_test;
 using mission2::Apparition;
 using mission2::ApparitionDuDecor;
 using mission2::EffetFini;
+using mission2::Maintenant;
 using Strings = std::vector<std::string>;
 
 class Foret_ : public ::testing::Test {
@@ -127,6 +128,24 @@ TEST_F(Foret_, AnApparitionWaitsForMoreThanASecondOfLight)
     EXPECT_EQ(I.*a.etat, 12) << "within the second";
     ASSERT_TRUE(Jusqua([&] { return I.*a.etat == 1; }, 10));
     EXPECT_EQ(I.time_anc, 0.0f);
+}
+
+// A game saved late and loaded in a new session finds the game clock
+// behind the time the light was started at: the meeting goes on a second
+// later, not once the clock has caught up.
+TEST_F(Foret_, ALoadWithTheClockBehindDoesNotHoldTheHero)
+{
+    const Apparition& a = *ApparitionDuDecor("FO9");
+    Entre("FO9");
+    iWorld.Mets(1000.0f, 0.0f);
+    ASSERT_TRUE(Jusqua([&] { return I.*a.etat == 12; }));
+    I.time_anc = Maintenant(&I) + 3600.0f;
+    EXPECT_TRUE(Jusqua([&] { return I.*a.etat == 1; }, 70)) << "held for the hour";
+    EXPECT_TRUE(GetIa(razadori));
+    I.athena_apparait = 11;
+    Entre("FOC");
+    I.time_anc = Maintenant(&I) + 3600.0f;
+    EXPECT_TRUE(Jusqua([&] { return I.athena_apparait == 2; }, 70));
 }
 
 TEST_F(Foret_, AthenaGivesTheHeroTheShield)
