@@ -165,8 +165,7 @@ struct Apparition {
     uint8_t dialogue;
     uint8_t CInterfaceMoteur::*premiere;
 };
-// Mikis, Ali and Gai; the one of that decor, or null.
-const std::array<Apparition, 3>& Apparitions();
+// The apparition of that decor (Mikis, Ali or Gai), or null.
 const Apparition* ApparitionDuDecor(const std::string& decor);
 // One step of its machine (0, 11, 12, 1, 2, 21, 22, then 3 or 30).
 void Apparait(CInterfaceMoteur* Interf, const Apparition& a);

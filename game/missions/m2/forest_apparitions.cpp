@@ -69,8 +69,6 @@ const Apparition* ApparitionDuDecor(const std::string& decor)
     return nullptr;
 }
 
-const std::array<Apparition, 3>& Apparitions() { return kApparitions; }
-
 void Apparait(CInterfaceMoteur* Interf, const Apparition& a)
 {
     int32_t& etat = Interf->*a.etat;

@@ -96,7 +96,7 @@ TEST(Mission2ForestWorld, ANameTheDataLacksIsFound)
                             {"camera", "FO3", "2"},
                             {"trigger", "FO2", "t_eau_fo3"},
                             {"entity", "FO5", "x_cho"},
-                            {"state", "cho", "vol"  " stopped"},
+                            {"state", "cho", "vol stopped"},
                             {"command", "ath", "Donne epee"},
                             {"dialogue", "", "2.1.4.4.1"}},
                            Missing);
