@@ -54,8 +54,6 @@ bool Atterrit(CInterfaceMoteur* Interf)
 
 } // namespace
 
-namespace mission2 {
-
 void RemetUnCaillou()
 {
     for (int i = 1; i <= 6; ++i) {
@@ -69,6 +67,8 @@ void RemetUnCaillou()
         return;
     }
 }
+
+namespace mission2 {
 
 void CaillouLache(CInterfaceMoteur* Interf)
 {

@@ -153,6 +153,31 @@ public:
         o->SetNameDecor(InterfaceMoteur.decors);
     }
 
+    static CType& TypeDe(const std::string& nom)
+    {
+        CType* t = nullptr;
+        // Those that the decor has not shown yet are bound now.
+        if (CPerso* p = IsPerso(nom)) {
+            p->Load_Automate();
+            t = p->GetType();
+        } else if (CObjet* o = IsObjet(nom)) {
+            o->Load_Automate();
+            t = o->GetType();
+        }
+        if (t == nullptr)
+            throw std::runtime_error("no type for " + nom);
+        return *t;
+    }
+
+    // The hero's fall, given only where a test lets him fall: with it the
+    // engine drops him whenever its collision step finds no floor.
+    static void Chute()
+    {
+        CType& h = TypeDe(razadori);
+        Repos(h, "tomber");
+        Lien(h, "debut tomber", "", "tomber");
+    }
+
 private:
     static std::string Points()
     {
@@ -172,27 +197,11 @@ private:
         Vezaziz::Save(out, db);
     }
 
-    static CType& TypeDe(const std::string& nom)
-    {
-        CType* t = nullptr;
-        // Those that the decor has not shown yet are bound now.
-        if (CPerso* p = IsPerso(nom)) {
-            p->Load_Automate();
-            t = p->GetType();
-        } else if (CObjet* o = IsObjet(nom)) {
-            o->Load_Automate();
-            t = o->GetType();
-        }
-        if (t == nullptr)
-            throw std::runtime_error("no type for " + nom);
-        return *t;
-    }
-
     // The moves the palace waits for.
     void Mouvements()
     {
         CType& h = TypeDe(razadori);
-        for (const char* etat : {"pause bca", "protege bouclier", "debut tomber", "tomber", "mort fleche"})
+        for (const char* etat : {"pause bca", "protege bouclier", "mort fleche"})
             Repos(h, etat);
         Geste(h, "pause", "Lancer", {"lancer", "pause"});
         Geste(h, "pause", "Decapite", {"decapite", "decapite - pause", "pause"});
@@ -208,7 +217,6 @@ private:
             Geste(h, etat, "Meurt fleche epee", {"meurt fleche", "mort fleche"});
             Geste(h, etat, "Impact", {"impact", etat});
         }
-        Lien(h, "debut tomber", "", "tomber");
 
         CType& g = TypeDe(gorgone);
         Geste(g, "pause", "Petrifier", {"pause - petrifier", "petrifier", "petrifier - pause", "pause"});
