@@ -117,6 +117,8 @@ public:
         CIM& I = InterfaceMoteur;
         LoadDecor("PAG", &I);
         GoCamera(1);
+        // The hero walks in from the forest: he is of the palace's decor.
+        Perso(razadori, 0.0f, -1500.0f);
         Mouvements();
         I.sequence = 5;
         I.evenement = 0;
@@ -151,6 +153,7 @@ public:
         at.Translation(C3DFrame::World(), V3(x, 0.0f, z));
         o->Place(at);
         o->SetNameDecor(InterfaceMoteur.decors);
+        o->SetPresent(true);
     }
 
     static CType& TypeDe(const std::string& nom)
