@@ -228,6 +228,8 @@ private:
                                                "pause bca"});
         Geste(h, "pause", "Prendre mosaique bas", {"prendre mosaique bas", "pause"});
         Geste(h, "pause", "Montre tete", {"montre tete", "pause"});
+        // The pick-up's action ends as he straightens up, the thing in hand.
+        Geste(h, "pause", "Prendre sol", {"prendre sol", "prendre sol - pause", "pause"});
         for (const char* etat : {"pause", "pause bca", "protege bouclier"}) {
             Geste(h, etat, "Meurt fleche", {"meurt fleche", "mort fleche"});
             Geste(h, etat, "Meurt fleche epee", {"meurt fleche", "mort fleche"});
