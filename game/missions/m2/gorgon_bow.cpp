@@ -6,7 +6,7 @@
 // gorgon is not watching him.
 //
 // A hero who survives the trap is stopped but keeps his control: the trap
-// takes it only to play his death.
+// takes it only to play his death, and leaves it as it found it otherwise.
 #include <cstdio>
 
 #include "engine/core/console.h"
@@ -86,12 +86,14 @@ void PiegeAFleches(CInterfaceMoteur* Interf)
 {
     if (GetNumCamera() != 5 && !DansTrigger("t_mort_fleche", razadori))
         return;
+    const bool iaDejaLa = GetIa(razadori);
     RunIa(razadori);
     StopPerso(razadori);
     VidePersoObjetCommande(razadori);
     const std::string gor = GetPersoAnim(gorgone);
     if (IsVisible(gorgone, razadori) && gor != "pause - petrifier" && gor != "petrifier") {
-        StopIa(razadori);
+        if (!iaDejaLa)
+            StopIa(razadori);
         return;
     }
     const std::string& fleche = Interf->nom_fleche;

@@ -198,3 +198,45 @@ TEST_F(PalaisCadre, EatingTheSeedsEndsTheGameWhateverTheHeroHolds)
 }
 
 } // namespace
+
+namespace {
+
+using namespace mission2_test;
+
+// The sword's search goes over stands 1 to 6 and the shield's over 1 to 7.
+TEST_F(PalaisCadre, TheSwordSeesStandsOneToSixAndTheShieldOneToSeven)
+{
+    GoCamera(4);
+    I.track_gor = 5;
+    Desactive(gorgone);
+    struct Cas {
+        const char* objet;
+        const char* support;
+        const char* attendu;  // the command queued on the hero
+    };
+    const Cas cas[] = {
+        {"x_epee", "t_bouclier06", "Combattre 1 [flag]"},  // Impact_Epee's blow
+        {"x_epee", "t_bouclier07", "Combattre 1"},        // a stroke in the air
+        {"x_bca", "t_bouclier07", "Poser"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.objet) + " " + c.support);
+        Vide(razadori);
+        VideInventaire(razadori);
+        AddObjetInventaire(razadori, c.objet, "");
+        MetEnMain(razadori, c.objet, "");
+        GoPersoObjetEtat(razadori, std::string(c.objet) == "x_bca" ? "pause bca" : "pause", true);
+        const float x = std::string(c.support) == "t_bouclier06" ? 1200.0f : 1800.0f;
+        iPalais.Perso(razadori, x, 1900.0f, c.support);
+        iWorld.Appuie(CIM::utiliser);
+        const std::vector<std::string> file = FileDe(razadori);
+        ASSERT_EQ(file.size(), 1u);
+        const std::string attendu = std::string(c.attendu).rfind("Poser", 0) == 0
+                                        ? "?" + std::to_string(CIM::GetCodeCommande("Poser")) + " 1"
+                                        : c.attendu;
+        EXPECT_EQ(file[0], attendu);
+        iWorld.Frame();
+    }
+}
+
+} // namespace

@@ -116,6 +116,10 @@ TEST_F(Regard, TheArrowTrapKillsTheHeroOutOfHerSightAndOtherwiseOnlyStopsHim)
     EXPECT_EQ(I.sequence, 5);
     EXPECT_TRUE(FileDe(razadori).empty()) << "stopped";
     EXPECT_FALSE(GetIa(razadori)) << "a hero who survives the trap keeps his control";
+    RunIa(razadori);
+    iWorld.Pas();
+    EXPECT_TRUE(GetIa(razadori)) << "a scripted series of his goes on";
+    StopIa(razadori);
 
     OrientePersoEntite(gorgone, "t_colonne12", 0, true);
     ASSERT_FALSE(IsVisible(gorgone, razadori));
