@@ -14,6 +14,7 @@
 #include "game/scenario/entity_names.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
+#include "game/scenario/script_movement.h"
 #include "game/scenario/shared_episode_functions.h"
 #include "platform/host/random.h"
 #include "tests/game/missions/m2/palace_world.h"
@@ -339,6 +340,50 @@ TEST_F(Combat, AnArrowStopsOnlyWhenItIsActiveInTheTrigger)
     EXPECT_TRUE(Fleche_Rate(&I, "t_colonne07"));
     EXPECT_EQ(I.gorgonne_attaque, 0);
     EXPECT_TRUE(Fleche_Rate(&I, "t_colonne07")) << "it stays where it stopped";
+}
+
+} // namespace
+
+namespace {
+
+// A stone in flight: down outside the hall (no one hears it), out of the
+// hall's volume or down in it (the gorgon comes to it), or onto her (she
+// turns to the hero); each time a stone goes back to rest.
+TEST_F(Atterrissage, AThrownStoneComesDownLeavesTheHallOrHitsTheGorgon)
+{
+    struct Cas {
+        const char* nom;
+        std::uint8_t camera;
+        bool finDuVol;  // its flight action has ended
+        float x, z;
+        const char* destination;
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"down outside", 1, true, 0.0f, 0.0f, "p_gor", "le cailloux tombe sur le sol"},
+        {"down in the hall", 4, true, 0.0f, 0.0f, "x_cai04pag", "le cailloux tombe sur le sol"},
+        {"out of the volume", 4, false, 3500.0f, 0.0f, "x_cai04pag", "le cailloux tombe sur le sol"},
+        {"onto her", 4, false, 0.0f, 1450.0f, "p_gor", "le cailloux x_cai04pag touche la gorgonne"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        iWorld.Scenario().Messages().ClearLines();
+        GoCamera(c.camera);
+        I.track_gor = c.camera == 1 ? 0 : 5;
+        Vide(gorgone);
+        StopPerso(gorgone);
+        iPalais.Perso(gorgone, 0.0f, 1500.0f, "t_bouclier05");
+        I.destination_gor = "p_gor";
+        EnVol(4, c.x, c.z);
+        I.bool_cailloux_touche = c.finDuVol;
+        I.caillou_sol_palais = false;
+        iWorld.Pas();
+        EXPECT_FALSE(I.cailloux_vol);
+        EXPECT_FALSE(I.bool_cailloux_touche);
+        EXPECT_EQ(I.destination_gor, c.destination);
+        EXPECT_TRUE(Ligne(c.ligne));
+        EXPECT_TRUE(IsActive("x_cai04pag") && DansTrigger("t_cai04pag", "x_cai04pag")) << "back at rest";
+    }
 }
 
 } // namespace
