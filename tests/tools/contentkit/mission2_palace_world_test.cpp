@@ -123,6 +123,25 @@ TEST(Mission2PalaceWorld, TheCodesCommandChainsReachTheStatesItWaitsFor)
         const char* rest;
     };
     const std::vector<Chain> chains = {
+        // The hero's shield raised and lowered, turned with, walked with,
+        // laid on a stand and taken back from it; the beheading and the
+        // head shown; the arrows' death and blows, the shield in hand or not.
+        {"hex", "pause bca", {"Protege"}, {"pause bca - protege bouclier"}, "protege bouclier"},
+        {"hex", "protege bouclier", {"Protege"}, {"protege bouclier - pause bca"}, "pause bca"},
+        {"hex", "protege bouclier", {"Tourner \xe0 droite"}, {"tourne droite protege bca"}, "protege bouclier"},
+        {"hex", "protege bouclier", {"Tourner \xe0 gauche"}, {"tourne gauche protege bca"}, "protege bouclier"},
+        {"hex", "pause bca", {"Marcher", "Marcher", "Tourner \xe0 gauche"}, {}, "pause bca"},
+        {"hex", "pause bca", {"Poser"}, {"poser bca2", "poser bca3"}, "pause"},
+        {"hex", "pause", {"Prend bca statue"}, {"prend bca statue2", "prend bca statue4"}, "pause bca"},
+        {"hex", "pause", {"Decapite"}, {"decapite", "decapite - pause"}, "pause"},
+        {"hex", "pause", {"Prendre sol", "Montre tete"}, {"prendre sol", "montre tete"}, "pause"},
+        {"hex", "pause", {"Meurt fleche"}, {"meurt fleche"}, "mort fleche"},
+        {"hex", "pause bca", {"Meurt fleche epee"}, {"meurt fleche"}, "mort fleche"},
+        {"hex", "protege bouclier", {"Meurt fleche"}, {"meurt fleche"}, "mort fleche"},
+        {"hex", "pause", {"Impact"}, {"impact"}, "pause"},
+        {"hex", "pause bca", {"Impact"}, {"impact bca"}, "pause bca"},
+        {"hex", "protege bouclier", {"Impact"}, {"impact protege"}, "protege bouclier"},
+        {"hex", "pause", {"Lancer"}, {"lancer"}, "pause"},
         // Her gaze, her own gaze turned back, her bow, her turn.
         {"gor", "pause", {"Petrifier"}, {"pause - petrifier", "petrifier"}, "pause"},
         {"gor", "pause", {"Se petrifie"}, {"se petrifie 1", "se petrifie 2"}, "pause"},
