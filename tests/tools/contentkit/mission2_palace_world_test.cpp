@@ -1,7 +1,7 @@
 // The gorgon's palace of mission 2, episode 1 in the demo data: every
 // decor, camera, trigger, waypoint, placed entity, character, object
-// model, automaton state and command, frame, texture, effect, sound and
-// music the palace's code names (the list in
+// model, automaton state and command, frame, texture, effect, sound,
+// music and subject the palace's code names (the list in
 // tests/fixtures/contentkit/mission2_palace_names.txt) is in the built data
 // under the name the game looks it up by. And the palace's ground, read
 // from its sources and walked over as the kit walks it: where the hero
@@ -19,6 +19,7 @@
 
 #include "engine/core/db_file.h"
 #include "tests/tools/contentkit/automaton_play.h"
+#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_ground.h"
@@ -38,7 +39,7 @@ std::string Lower(std::string s)
 std::vector<Name> Names()
 {
     return test::ReadNames("contentkit/mission2_palace_names.txt",
-                           {"camera", "trigger", "waypoint", "entity", "state", "command", "frame"});
+                           {"camera", "trigger", "waypoint", "entity", "state", "command", "frame", "subject"});
 }
 
 // What a decor's scene database holds, by the names the world gives them.
@@ -76,6 +77,8 @@ std::string Missing(const Name& n)
         return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
     if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
         return BuiltDecor(n.scope).instances.count(n.name) ? "" : "not in the decor";
+    if (n.kind == "subject")
+        return test::MissingFromBuiltDialogues(n);
     if (n.kind == "frame") {
         // An animated object's model is its first state's.
         CDBDatabase db;
@@ -107,7 +110,8 @@ TEST(Mission2PalaceWorld, ANameTheDataLacksIsFound)
                             {"frame", "bal", "t_placement"},
                             {"texture", "", "m_gox.TGA"},
                             {"effect", "", "EFF_TETE_GOR14"},
-                            {"sound", "", "fleche_mur"}},
+                            {"sound", "", "fleche_mur"},
+                            {"subject", "offered", "2.1.1.24.5"}},
                            Missing);
 }
 
