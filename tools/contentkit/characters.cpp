@@ -5,7 +5,7 @@
 //   variant m_hes.tga cloth=#9a3028
 // The figure is an articulated skeleton ("_repere_" on the ground, the
 // pelvis "bassin", spine, head "tete", arms with the hands "mainG" and
-// "mainD", legs, and the sheath frame "etui") with a body of boxes, each
+// "mainD", legs, the sheath frame "etui" and the belly's "ventre") with a body of boxes, each
 // box following one bone. The automaton's header names the model database
 // ("Anim_per\MODEL.db"), and each state's database ("Anim_per\TYPE_MOTION.db")
 // gets the motion its name ends with (marche, course, pause ...), computed
@@ -80,6 +80,8 @@ const std::vector<Bone>& Skeleton()
         {"jambeD", "cuisseD", V3(0, 41, 0), V3(11, 38, 11), V3(0, 19, 0), leather},
         {"piedD", "jambeD", V3(0, 38, 0), V3(10, 8, 24), V3(0, 4, 5), leather},
         {"etui", "bassin", V3(-17, -2, 2), V3(5, 30, 7), V3(0, 14, 0), leather},
+        // The front of the belly, where a shot arrow hangs.
+        {"ventre", "colonne", V3(0, -4, 10), V3(0, 0, 0), V3(0, 0, 0), cloth},
     };
     return bones;
 }

@@ -182,4 +182,56 @@ int32_t LanceEffet(const std::string& effet, const std::string& sur);
 bool EffetFini(const std::string& effet, int32_t instance);
 bool PlusDUneSeconde(CInterfaceMoteur* Interf);
 
+// ---- Sequence 5, the gorgon's palace "PAG" ----
+
+// The camera shows the hall (3, 4 or 5).
+bool DansLaSalle();
+// The character stands in "pause" with nothing queued.
+bool AuRepos(const std::string& perso);
+// Nothing but walking or a pause turn: "pause", "pause - tourne gauche" or
+// "pause - tourne droite", and neither "Petrifier" nor "Tire" queued.
+bool GorgoneImmobile();
+// Neither "Petrifier" nor "Se petrifie" queued on the gorgon.
+bool GorgoneLibre();
+// The search for the first stand (with shield, 1 to 7; else 1 to 6) or
+// column that faces the hero within d; counters left as the search leaves
+// them; "" when none.
+std::string SupportFaceAuHeros(CInterfaceMoteur* Interf, int dernierSupport, float dSupport, bool colonnes,
+                               float dColonne);
+// The stand and column names.
+std::string NomSupport(int n);
+std::string NomColonne(int n);
+
+// Steps of evenement 1; true when the step ends the pass.
+void TeteSoulevee();
+bool CommandeUtiliserPalais(CInterfaceMoteur* Interf);
+void BouclierTenuLeve(CInterfaceMoteur* Interf);
+void CaillouHorsDeLaSalle(CInterfaceMoteur* Interf);
+bool CameraDeLaSalle(CInterfaceMoteur* Interf);
+void PiegeAFleches(CInterfaceMoteur* Interf);
+void FinDeLaPromenade(CInterfaceMoteur* Interf);
+void DecapitationAchevee(CInterfaceMoteur* Interf);
+void RegardDeLaGorgone(CInterfaceMoteur* Interf);
+void ArcDeLaGorgone(CInterfaceMoteur* Interf);
+void FlecheEnVol(CInterfaceMoteur* Interf);
+void DecisionDAttaque(CInterfaceMoteur* Interf);
+void SortieDuPalais(CInterfaceMoteur* Interf);
+void MarcheVersLeRemplissage();
+void LaGorgoneEntend(CInterfaceMoteur* Interf);
+void CaillouEnVol(CInterfaceMoteur* Interf);
+void CaillouLache(CInterfaceMoteur* Interf);
+void CommandeActionPalais(CInterfaceMoteur* Interf);
+// The sub-steps.
+void GorgoneMontree(CInterfaceMoteur* Interf);
+void BalanceDescend(CInterfaceMoteur* Interf);
+void BalanceMonte(CInterfaceMoteur* Interf);
+void ObjetSurUnPlateau(CInterfaceMoteur* Interf);
+// The pans: laying the object in hand (kPose when it is laid, which ends
+// the pass; kRien before a pan with nothing to lay; kLoin before none) and
+// taking one back.
+bool BalanceAuRepos();
+enum class Plateau { kLoin, kPose, kRien };
+Plateau PoseSurUnPlateau(CInterfaceMoteur* Interf);
+void ReprendSurUnPlateau(CInterfaceMoteur* Interf);
+
 } // namespace mission2

@@ -75,3 +75,42 @@ bool RazadoriEnDeplacement(CInterfaceMoteur* Interf);
 void ProtegeBouclier(CInterfaceMoteur* Interf);
 void PrendreBouclier(CInterfaceMoteur* Interf);
 void PoserBouclier(CInterfaceMoteur* Interf);
+
+// ---- The gorgon's palace ----
+
+// The gorgon's answer once she has noticed the hero: an arrow ("Tire") or
+// her gaze ("Petrifier"), by the distance, by whether he looks at her and
+// by the arrow in flight; or nothing.
+void Choisi_Tactique(CInterfaceMoteur* Interf);
+// Writes pp_pag: the palace waypoint nearest the hero (ties keep the lower
+// number; "pp_01pag" when none is found).
+void PlusProchePoint(CInterfaceMoteur* Interf);
+// Sends the gorgon walking to a column drawn at random.
+void SePrommeneDansSonPalais();
+// The column a draw of the generator names, "t_colonne01" to "t_colonne22".
+std::string ColonneDuTirage(int tirage);
+
+// A stand or column given for a landing or a blow, replaced by the shield
+// stand that guards it.
+std::string SupportDuBouclier(const std::string& trigger);
+// The stone in flight landed in the trigger: stopped, sounded, the gorgon
+// lured when she cannot see the hero, the stone out of play and one spent
+// stone back at rest. False, with nothing done, when it is not there.
+bool Caillou_Atterri(CInterfaceMoteur* Interf, const std::string& trigger);
+// The hero strikes at the stand or column: his blow, and where the gorgon
+// will walk when she hears it.
+void Impact_Epee(CInterfaceMoteur* Interf, const std::string& trigger);
+// The arrow in flight stopped in the trigger; false when it is not there.
+bool Fleche_Rate(CInterfaceMoteur* Interf, const std::string& trigger);
+// Puts back at rest the first stone neither in play nor carried.
+void RemetUnCaillou();
+
+// The gorgon's principal frame (the ray's object "x_petri") turned toward
+// the hero plus the angle in degrees; always false.
+bool OrienteBrasGorgonneVersRazadori(int angle);
+bool OrienteYeuxGorgonneVersRazadori(int angle);
+// "t_ehg" midway between the hero and the gorgon, tracked while track_gor
+// is not 0.
+void TrackEntreRazadoriEtGorgonne(CInterfaceMoteur* Interf);
+// The ray's effect for a gaze reaching that far.
+const char* EffetDuRegard(float distance);
