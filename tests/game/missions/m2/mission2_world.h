@@ -185,8 +185,15 @@ inline const char* const kDialogues[] = {
     "*2.1.1.14.2 p_l1s", "*2.1.1.14.3 p_l1s", "*2.1.1.14.4 p_l1s", "*2.1.1.14.5 p_l1s", "*2.1.1.1.1 p_l1s",
     "*2.1.1.1.2 p_l1s",  "*2.1.1.1.3 p_l1s",  "*2.1.1.1.4 p_l1s",  "*2.1.1.18.1 p_l2s", "*2.1.1.18.2 p_l2s",
     "*2.1.1.18.3 p_l2s", "*2.1.1.18.4 p_l2s", "*2.1.1.16.1 p_lfs", "*2.1.1.16.2 p_lfs", "*2.1.1.16.3 p_lfs",
-    "*2.1.1.16.4 p_lfs", "*2.1.1.16.5 p_lfs", "*2.1.3.1.2 p_kr1",  "*2.1.3.1.3 p_kr1",  "*2.1.3.1.4 p_kr1",
+    "*2.1.1.16.4 p_lfs", "*2.1.1.16.5 p_lfs", "2.1.3.1.1 p_kr1",   "*2.1.3.1.2 p_kr1",  "*2.1.3.1.3 p_kr1",  "*2.1.3.1.4 p_kr1",
     "*2.1.3.1.5 p_kr1",  "*2.1.3.1.6 p_kr1",  "*2.1.3.1.7 p_kr1",  "*2.1.3.1.8 p_kr1",  "2.2.0.1.1 p_kr2",
+    // The other village: the seated lotus-eaters (the soldier 1, the
+    // priestess 2, the chief 3) and the paranoiac (4).
+    "2.1.2.1.1 p_l1p",   "*2.1.2.1.2 p_l1p",  "*2.1.2.1.3 p_l1p",  "*2.1.2.1.4 p_l1p",  "*2.1.2.1.5 p_l1p",
+    "*2.1.2.1.6 p_l1p",  "2.1.2.2.1 p_lfp",   "*2.1.2.2.2 p_lfp",  "*2.1.2.2.3 p_lfp",  "*2.1.2.2.4 p_lfp",
+    "*2.1.2.2.5 p_lfp",  "2.1.2.3.1 p_l2p",   "*2.1.2.3.2 p_l2p",  "*2.1.2.3.3 p_l2p",  "*2.1.2.3.4 p_l2p",
+    "*2.1.2.3.5 p_l2p",  "*2.1.2.3.6 p_l2p",  "2.1.2.4.1 p_lfp01", "*2.1.2.4.2 p_lfp01", "*2.1.2.4.3 p_lfp01",
+    "*2.1.2.4.4 p_lfp01",
 };
 
 inline std::string TexteDesDialogues()
@@ -270,7 +277,8 @@ public:
         const std::string nom = type.GetName();
         // The poses the episode puts its characters in.
         if (type.GetKind() == CType::perso)
-            for (const char* pose : {"pause escalier", "mort pose", "mort pose 2", "pause - meurt"})
+            for (const char* pose : {"pause escalier", "mort pose", "mort pose 2", "pause - meurt", "assis", "assis 1",
+                                     "assis 2", "assis 3", "pause assis"})
                 Repos(type, pose);
         if (nom == "hex")
             Heros(type);
@@ -305,6 +313,10 @@ private:
         motiontest::State(t, "reception", 3);
         Lien(t, "reception", "", "pause");
         Geste(t, "pause", "Prendre pot l1s", {"prendre pot l1s - pause", "pause pot"});
+        // The collapse at the end of the chase, and his waking pose.
+        Geste(t, "pause", "Ecroule", {"ecroule", "alonge ecroule"});
+        Repos(t, "alonge ecroule");
+        Repos(t, "pause commater");
     }
     static void Machine(CType& t)
     {
@@ -653,7 +665,7 @@ inline const std::vector<std::string>& NomsDesCommandes()
         "Combattre",       "Meurt",           "Jetter",        "Dialoguer",      "Chante",
         "Cueillir",        "Marcher",         "Ranger trousse", "Rentrer epee",  "Prendre",
         "Prendre pot",     "Defaut",          "Action",        "Monte",          "Prendre accroupi",
-        "Tourner \xe0 gauche", "Tourner \xe0 droite",
+        "Tourner \xe0 gauche", "Tourner \xe0 droite", "Ecroule",
     };
     return noms;
 }
