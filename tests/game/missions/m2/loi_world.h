@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/scenario/script_movement.h"
+#include "game/scenario/script_place.h"
 #include "tests/game/missions/m2/mission2_world.h"
 
 namespace mission2_test {
