@@ -1,5 +1,6 @@
-// The other village "LOI" on the harness of mission 2: its chase zones and
-// Krisis's marks laid out north-east of the village's ground, and a fixture
+// The other village "LOI" on the harness of mission 2 (its chase zones and
+// Krisis's marks are the harness's triggers, laid out north-east of the
+// village's ground), the cameras of its scene, and a fixture
 // that brings the hero there the way the village does (he drinks, the fade
 // ends, sequence 2 begins), the flashes of "LOR" already over.
 //
@@ -9,12 +10,14 @@
 //   "t_zone_course" 3000..9000, its inner zone "t_zone_course2" 6500..8500
 //   with Krisis's goal "t_kr1_attente" at 8000..8200 and his waiting place
 //   after the first flash "t_kr1_attente2" at 7000..7200; his place for the
-//   chase "t_placement_kr1" at 5000..5200. The paranoiac's marks lie by his
-//   place in the west.
+//   chase "t_placement_kr1" at 5000..5200. The paranoiac's marks "t_lfp02"
+//   and "t_oriente_lfp02" lie by his place in the west.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/scenario/script_movement.h"
@@ -22,19 +25,6 @@
 #include "tests/game/missions/m2/mission2_world.h"
 
 namespace mission2_test {
-
-inline const std::string kLOI = R"(
-trigger t_declanche_kr2 LOI 3400 -100 3400 3800 100 3800
-trigger t_declanche_kr1 LOI 3900 -100 3900 4000 100 4000
-trigger t_test_camera LOI 4000 -100 4400 4200 100 4600
-trigger t_placement_kr1 LOI 5000 -100 5000 5200 100 5200
-trigger t_zone_course LOI 3000 -100 3000 9000 100 9000
-trigger t_zone_course2 LOI 6500 -100 6500 8500 100 8500
-trigger t_kr1_attente LOI 8000 -100 8000 8200 100 8200
-trigger t_kr1_attente2 LOI 7000 -100 7000 7200 100 7200
-trigger t_lfp02 LOI -2600 -100 3500 -2400 100 3700
-trigger t_oriente_lfp02 LOI -2600 -100 2300 -2400 100 2500
-)";
 
 // The same rotation (a quaternion and its opposite are one).
 inline bool MemeRotation(const CQuaternion& a, const CQuaternion& b)
@@ -58,8 +48,21 @@ inline constexpr Point kHorsCourse = {0.0f, -1000.0f};
 
 class AutreVillage : public ::testing::Test {
 protected:
-    AutreVillage() : iWorld(std::string(kFinDeMission1) + kLOI)
+    AutreVillage()
     {
+        // The cameras of the seated groups, of Krisis's walk and of the
+        // waking.
+        Vezaziz::CDBDatabase loi = Scene("LOI", kPlacesLOI, std::size(kPlacesLOI));
+        for (const char* num : {"C02", "C04", "C05", "C07", "C10", "C12", "C13", "C21"}) {
+            Vezaziz::CDBCamera c;
+            c.name = num;
+            c.translation = V3(0.0f, -300.0f, 0.0f);
+            loi.cameras[num] = c;
+        }
+        {
+            std::ofstream out(iWorld.Data() / "Mesh_col" / "col_LOI.db", std::ios::binary);
+            Vezaziz::Save(out, loi);
+        }
         AddObjetInventaire(razadori, epee, "");
         iWorld.MiseEnPlace();
         World::FinDesFondus();

@@ -16,6 +16,8 @@
 //   temple from (0, 3000) up to (0, 4000); the lotus-eaters at
 //   (1500, -1500), (-1000, -2000) and (2000, 2000), and the waypoints of
 //   the second one's three triangles north of the machine.
+// The other village "LOI" shares that ground; its chase lies north-east of
+// it (see loi_world.h).
 //
 // The harness's types are given the states and moves the episode waits
 // for (the hero's recipient stance, the machine's holder, the first
@@ -115,6 +117,16 @@ trigger t_kr2_fin LOR 5000 -100 5000 5200 100 5200
 trigger t_puit_ppf05 LOR -2100 -100 3400 -1900 100 3600
 trigger t_maison_ppf05 LOR -2600 -100 3900 -2400 100 4100
 trigger t_depart_kr1 LOI 4000 -100 4000 4200 100 4200
+trigger t_declanche_kr2 LOI 3400 -100 3400 3800 100 3800
+trigger t_declanche_kr1 LOI 3900 -100 3900 4000 100 4000
+trigger t_test_camera LOI 4000 -100 4400 4200 100 4600
+trigger t_placement_kr1 LOI 5000 -100 5000 5200 100 5200
+trigger t_zone_course LOI 3000 -100 3000 9000 100 9000
+trigger t_zone_course2 LOI 6500 -100 6500 8500 100 8500
+trigger t_kr1_attente LOI 8000 -100 8000 8200 100 8200
+trigger t_kr1_attente2 LOI 7000 -100 7000 7200 100 7200
+trigger t_lfp02 LOI -2600 -100 3500 -2400 100 3700
+trigger t_oriente_lfp02 LOI -2600 -100 2300 -2400 100 2500
 waypoint pp_36lor 0 0 -4000
 waypoint pp_21lor -1500 0 -2500
 waypoint pp_27lor -500 0 -2500
