@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
@@ -37,6 +38,17 @@ inline bool MemeRotation(const CQuaternion& a, const CQuaternion& b)
     return std::min(plus, moins) < 1e-3f;
 }
 
+// The other village's own cast: the seated groups around their pots in the
+// south-west, the paranoiac and the wandering lotus-eater in the west (the
+// pots, the paranoiac and the wanderer stand where the village's do).
+inline const Lieu kPlacesDeLOI[] = {
+    {"x_pdp", -3000, -1000, 0}, {"p_lfp", -3000, -1200, 0},  {"p_ppm01", -2900, -1200, 0},
+    {"p_ppm02", -3100, -1200, 0}, {"p_ppf02", -3000, -1300, 0}, {"x_pds", -3000, 1000, 0},
+    {"p_l1p", -3000, 1200, 0},  {"p_ppm03", -2900, 1200, 0}, {"p_ppf04", -3100, 1200, 0},
+    {"x_pdm", -1000, -3000, 0}, {"p_l2p", -1000, -3200, 0},  {"p_ppm", -900, -3200, 0},
+    {"p_ppf03", -1100, -3200, 0}, {"p_lfp01", -2500, 3000, 0}, {"p_ppf", -2000, 3000, 0},
+};
+
 // The hero's places in the chase.
 struct Point {
     float x, z;
@@ -52,7 +64,9 @@ protected:
     {
         // The cameras of the seated groups, of Krisis's walk and of the
         // waking.
-        Vezaziz::CDBDatabase loi = Scene("LOI", kPlacesLOI, std::size(kPlacesLOI));
+        std::vector<Lieu> places(std::begin(kPlacesLOI), std::end(kPlacesLOI));
+        places.insert(places.end(), std::begin(kPlacesDeLOI), std::end(kPlacesDeLOI));
+        Vezaziz::CDBDatabase loi = Scene("LOI", places.data(), places.size());
         for (const char* num : {"C02", "C04", "C05", "C07", "C10", "C12", "C13", "C21"}) {
             Vezaziz::CDBCamera c;
             c.name = num;
@@ -76,6 +90,10 @@ protected:
         iWorld.Pas();
         EXPECT_EQ(I.sequence, 2);
         EXPECT_EQ(I.decors, "LOI");
+        // The harness's village holds these in "LOR" too: here they are the
+        // other village's.
+        for (const char* nom : {"x_pdp", "x_pdm", "x_pds", "p_lfp01", "p_ppf"})
+            ChangeDecor(nom, "LOI");
         GoPersoObjetEtat(razadori, "pause", true);
         I.viens_de_LOR = false;
         bfadein = bfadeout = false;
