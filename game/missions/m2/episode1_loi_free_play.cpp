@@ -187,13 +187,7 @@ void BoitLePot(CInterfaceMoteur* Interf, const char* pot)
 {
     RunIa(razadori);
     Interf->SetCommandeInventaireValide(false);
-    // A pot that cannot be picked up would leave the hero to his AI,
-    // waiting for a pot in his hand that never comes.
-    if (!PrendrePotSol(razadori, pot) && !HerosTient(pot)) {
-        StopIa(razadori);
-        Interf->SetCommandeInventaireValide(true);
-        return;
-    }
+    PrendrePotSol(razadori, pot);
     StopCollision(pot);
     Interf->evenement = 100;
 }
