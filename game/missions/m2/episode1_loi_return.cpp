@@ -9,7 +9,6 @@
 #include "game/missions/m2/episode1.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/script_cameras.h"
-#include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_inventory.h"
@@ -99,9 +98,6 @@ void Revient(CInterfaceMoteur* Interf)
     if (Interf->razadori_epee)
         AddObjetInventaire(razadori, epee, "");
     LesLotophagesRedeviennent(Interf);
-    // A collapse away from Krisis left the hero to his own AI: the player
-    // takes him back in the village.
-    StopIa(razadori);
 }
 
 } // namespace

@@ -181,9 +181,8 @@ TEST_F(Course, CaughtHeCollapsesAndWakesNextToKrisis)
 }
 
 // Out of the inner zone while a flash's fade ran: he collapses there, away
-// from Krisis, and is taken back to "LOR". The player must have him back
-// there: the collapse had given him to his AI.
-TEST_F(Course, ACollapseAwayFromKrisisGivesThePlayerTheHeroBackInTheVillage)
+// from Krisis, and is taken back to "LOR", standing, the player's.
+TEST_F(Course, ACollapseAwayFromKrisisTakesHimBackToTheVillage)
 {
     LanceLaCourse();
     KrisisArrete("t_placement_kr1");
