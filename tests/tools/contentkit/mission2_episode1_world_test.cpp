@@ -353,7 +353,8 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
          {"t_eausal\xe9", "t_dans_fontaine", "t_plage_lor", "t_escalier1_lor", "t_escalier2_lor", "t_noreorient_lor01",
           "t_marche_mtl", "t_histoire_lotus", "t_histoire_lotus1", "t_salle_temple_lor", "t_haut_temple_lor",
           "t_bas_temple_lor", "t_mort_bas_temple", "t_l2s_l1s", "t_kr2_fin", "t_pas_chute"}},
-        {"LOI", {"t_depart_kr1", "t_puit_ppf05", "t_maison_ppf05"}},
+        {"LOI", {"t_depart_kr1", "t_puit_ppf05", "t_maison_ppf05", "t_declanche_kr2", "t_zone_course",
+                 "t_zone_course2"}},
     };
     for (const auto& [code, triggers] : wanted)
         for (const std::string& t : triggers)
@@ -361,7 +362,8 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
     // Those people are put in or sent to stand level at their middle.
     for (const auto& [code, t] : {std::pair{"LOR", "t_histoire_lotus"}, {"LOR", "t_haut_temple_lor"},
                                   {"LOR", "t_bas_temple_lor"}, {"LOR", "t_l2s_l1s"}, {"LOR", "t_kr2_fin"},
-                                  {"LOI", "t_depart_kr1"}, {"LOI", "t_puit_ppf05"}, {"LOI", "t_maison_ppf05"}})
+                                  {"LOI", "t_depart_kr1"}, {"LOI", "t_puit_ppf05"}, {"LOI", "t_maison_ppf05"},
+                                  {"LOI", "t_placement_kr1"}, {"LOI", "t_kr1_attente"}, {"LOI", "t_kr1_attente2"}})
         EXPECT_TRUE(test::StandsLevel(code, Frame(Volume(code, t)))) << t;
     // In the salt water and in the fountain he wades, on their beds.
     for (const V3& p : StandingIn("LOR", Volume("LOR", "t_eausal\xe9")))
@@ -377,6 +379,35 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
     for (const V3& p : StandingIn("LOR", Volume("LOR", "t_escalier1_lor")))
         stairsOnBeach = stairsOnBeach || (p.iC[1] > 240.0f && Inside(Pelvis(p), Volume("LOR", "t_plage_lor")));
     EXPECT_TRUE(stairsOnBeach) << "the footsteps turn back from sand at the stairs' foot";
+}
+
+// The chase after Krisis fits the village's other state: the hero sets
+// him off inside the chase zone, walking up to the trigger and facing
+// Krisis's start; Krisis walks out of the camera's reach towards his goal,
+// and his goal and his waiting place after the first flash lie in the inner
+// zone where he is caught, itself inside the chase zone.
+TEST(Mission2Episode1World, TheChaseAfterKrisisFitsTheOtherVillage)
+{
+    const contentkit::DecorVolume &zone = Volume("LOI", "t_zone_course"), &coeur = Volume("LOI", "t_zone_course2");
+    for (const char* t : {"t_declanche_kr2", "t_depart_kr1", "t_placement_kr1", "t_kr1_attente", "t_kr1_attente2"})
+        EXPECT_TRUE(Inside(Pelvis(Frame(Volume("LOI", t))), zone)) << t;
+    for (const char* t : {"t_kr1_attente", "t_kr1_attente2"})
+        EXPECT_TRUE(Inside(Pelvis(Frame(Volume("LOI", t))), coeur)) << t;
+    for (const char* t : {"t_declanche_kr2", "t_depart_kr1", "t_placement_kr1"})
+        EXPECT_FALSE(Inside(Pelvis(Frame(Volume("LOI", t))), coeur)) << t << ": a chase to run";
+    const V3 but = Frame(Volume("LOI", "t_kr1_attente")), camera = Frame(Volume("LOI", "t_test_camera"));
+    EXPECT_GT(Flat(but, camera), 1000.0f) << "Krisis walks out of the camera's reach";
+    // From anywhere in the trigger, walking up the square, he faces
+    // Krisis's start within 60 degrees.
+    const contentkit::DecorVolume& declenche = Volume("LOI", "t_declanche_kr2");
+    const V3 kr1 = Frame(Volume("LOI", "t_declanche_kr1"));
+    for (const float x : {declenche.lo.iC[0], declenche.hi.iC[0]})
+        for (const float z : {declenche.lo.iC[2], declenche.hi.iC[2]}) {
+            const V3 p(x, 0.0f, z), nord(x, 0.0f, z + 100.0f);
+            EXPECT_LT(Between(p, nord, kr1), 60.0f) << x << "," << z;
+        }
+    // The inner zone is reached on foot.
+    EXPECT_FALSE(StandingIn("LOI", coeur).empty());
 }
 
 // The only fall is off the headland's open stretch: every drop a walk
