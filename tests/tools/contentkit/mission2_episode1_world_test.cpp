@@ -147,7 +147,7 @@ TEST(Mission2Episode1World, TheDemoDataHoldsEveryNameTheEpisodeUses)
 TEST(Mission2Episode1World, ANameTheDataLacksIsFound)
 {
     test::ExpectAllMissing({{"decor", "", "LOZ"},
-                            {"camera", "LOR", "2"},
+                            {"camera", "LOR", "9"},
                             {"trigger", "LOR", "t_eausale"},
                             {"trigger", "LOR", "t_depart_kr1"},
                             {"waypoint", "LOR", "pp_19loi"},
@@ -408,6 +408,58 @@ TEST(Mission2Episode1World, TheChaseAfterKrisisFitsTheOtherVillage)
         }
     // The inner zone is reached on foot.
     EXPECT_FALSE(StandingIn("LOI", coeur).empty());
+}
+
+// Each seated group is seen by the cameras the free play wakes it and has
+// it talk by: the camera has a zone in the other village, so that walking
+// there shows it, and looks at the group from within the village, near
+// enough to tell them, over ground the hero walks. The village as it is
+// has the same cameras but no zone for them: its views stay as they were.
+TEST(Mission2Episode1World, TheSeatedGroupsAreSeenByTheirCameras)
+{
+    struct Case {
+        int camera;
+        const char* seated;
+    };
+    const Case cases[] = {{2, "p_lfp"}, {10, "p_l1p"}, {12, "p_l2p"}, {13, "p_l2p"}};
+    const auto zoneOf = [](const std::string& code, int camera) {
+        std::vector<const contentkit::DecorVolume*> zones;
+        for (const contentkit::DecorVolume& z : test::SourceDecor(code).zones)
+            if (std::stoi(z.name.substr(1, 2)) == camera)
+                zones.push_back(&z);
+        return zones;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camera);
+        const contentkit::DecorCamera* camera = nullptr;
+        for (const contentkit::DecorCamera& k : test::SourceDecor("LOI").cameras)
+            if (k.number == c.camera)
+                camera = &k;
+        ASSERT_NE(camera, nullptr);
+        const V3 group = Placed("LOI", c.seated).position;
+        EXPECT_LT(Between(camera->position, camera->look, group), 20.0f) << "the view turns away from " << c.seated;
+        EXPECT_LT(Flat(camera->position, group), 1500.0f) << c.seated << " too far to tell";
+        EXPECT_LT(camera->position.iC[1], group.iC[1] - 200.0f) << "the camera stands above the ground";
+        const std::vector<const contentkit::DecorVolume*> zones = zoneOf("LOI", c.camera);
+        ASSERT_FALSE(zones.empty()) << "no zone shows it";
+        bool walked = false;
+        for (const V3& p : Reach("LOI").places)
+            for (const contentkit::DecorVolume* z : zones)
+                walked = walked || Inside(Pelvis(p), *z);
+        EXPECT_TRUE(walked) << "its zone is never walked in";
+        EXPECT_TRUE(zoneOf("LOR", c.camera).empty()) << "the village as it is would change its views";
+    }
+    // No two of the other village's zones overlap: the tracking keeps the
+    // camera whose zone still holds the hero, and one zone inside another
+    // would never be shown.
+    const std::vector<contentkit::DecorVolume>& zones = test::SourceDecor("LOI").zones;
+    for (size_t i = 0; i < zones.size(); ++i)
+        for (size_t j = i + 1; j < zones.size(); ++j) {
+            bool apart = false;
+            for (int k = 0; k < 3; ++k)
+                apart = apart || zones[i].hi.iC[k] <= zones[j].lo.iC[k] || zones[j].hi.iC[k] <= zones[i].lo.iC[k];
+            EXPECT_TRUE(apart) << zones[i].name << " overlaps " << zones[j].name;
+        }
 }
 
 // The only fall is off the headland's open stretch: every drop a walk
