@@ -4,7 +4,9 @@
 // the lotus-eaters' beach: the empty pot, salt water, the pot on the
 // machine's holder, a cloth and the fountain's seeds on it, the holder
 // lowered and raised, the pour, the drug collected and drunk, and the
-// passage into the village's other state; the game is saved there.
+// passage into the village's other state; the game is saved there. From
+// that save (tests/fixtures/e2e/mission2_episode1_chase.keys), the chase
+// after Krisis, caught at his goal, and the conversation with him.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -32,6 +34,19 @@ TEST_F(Mission2Episode1Run, FromTheBeachAlongTheDrugRoadIntoTheOtherVillage)
     for (const char* mark : {"square", "machine", "pour", "loi"})
         Golden(mark);
     ExpectSaved("mission2_episode1_other_village");
+}
+
+TEST_F(Mission2Episode1Run, FromTheOtherVillageAfterKrisisToTheConversation)
+{
+    StartFromSave("mission2_episode1_other_village");
+    std::map<std::string, long> marks;
+    const std::string log = QueuedAsOne(Replay("mission2_episode1_chase.keys", marks));
+    // He sets off waving his arms, and the hero wakes lying beside him.
+    const std::size_t walk = log.find("Marcher en gesticulant");
+    EXPECT_NE(walk, std::string::npos);
+    EXPECT_EQ(log.find("FO4"), std::string::npos) << "the way to the forest is not taken";
+    for (const char* mark : {"chase", "caught", "conversation"})
+        Golden(mark);
 }
 
 } // namespace

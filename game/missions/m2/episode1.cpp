@@ -109,9 +109,11 @@ void EntryMission2Episode1(CInterfaceMoteur* Interf)
         Village(Interf);
         break;
     case 2:
-        EntryMission2Episode1S2(Interf);
+        if (!ActionsDesPots(Interf, true))
+            EntryMission2Episode1S2(Interf);
         break;
     case 3:
+        ActionsDesPots(Interf, false);
         EntryMission2Episode1S3(Interf);
         break;
     case 4:

@@ -133,14 +133,19 @@ void Mort(CInterfaceMoteur* Interf);
 // Sequence 1, the village "LOR": the whole pass.
 void Village(CInterfaceMoteur* Interf);
 // Its steps; true when the step ends the pass.
-bool ListeDuHeros(CInterfaceMoteur* Interf);
+// The hero's own list; eating the seeds ends the village's pass, not the
+// other village's.
+bool ListeDuHeros(CInterfaceMoteur* Interf, bool repasFinitLePassage = true);
 void RamassageEnAttente(CInterfaceMoteur* Interf);
 void PoseApresReception(CInterfaceMoteur* Interf);
 void SonDesGraines(CInterfaceMoteur* Interf);
 bool ChuteDeLaFalaise(CInterfaceMoteur* Interf);
 void FlashsDeLOI(CInterfaceMoteur* Interf);
 bool PassageVersLOI(CInterfaceMoteur* Interf);
-void EchangeDesRecipients(CInterfaceMoteur* Interf);
+// The swap of the recipient in hand when a filling or a drinking ends; the
+// village also shows the drug's colour on the full one, which the other
+// village leaves as it is.
+void EchangeDesRecipients(CInterfaceMoteur* Interf, bool teinteLEau = true);
 bool FemmeDuTemple(CInterfaceMoteur* Interf);
 void RencontresDesLotophages(CInterfaceMoteur* Interf);
 void EchangeAvecL1S(CInterfaceMoteur* Interf);
@@ -233,5 +238,20 @@ bool BalanceAuRepos();
 enum class Plateau { kLoin, kPose, kRien };
 Plateau PoseSurUnPlateau(CInterfaceMoteur* Interf);
 void ReprendSurUnPlateau(CInterfaceMoteur* Interf);
+// ---- Sequences 2 and 3 ----
+
+// The hero's own subject list (sequence 2 only), the seeds' sound and the
+// swaps of his recipients, run before the sequence's function; true when
+// the frame ends there.
+bool ActionsDesPots(CInterfaceMoteur* Interf, bool listeDuHeros);
+// Sequence 2, "LOI": the return to "LOR" once the hero has spent his
+// tries (true when it ran in this pass, in place of the free play), the
+// free play and its sub-steps, and the chase after Krisis.
+bool RetourVersLOR(CInterfaceMoteur* Interf);
+void JeuLibre(CInterfaceMoteur* Interf);
+void ParanoiaqueRentre(CInterfaceMoteur* Interf);
+void BoitAuPot(CInterfaceMoteur* Interf);
+void ApresAvoirBu(CInterfaceMoteur* Interf);
+void Poursuite(CInterfaceMoteur* Interf);
 
 } // namespace mission2

@@ -59,7 +59,7 @@ bool EstRecipient(const std::string& objet)
 
 } // namespace
 
-bool ListeDuHeros(CInterfaceMoteur* Interf)
+bool ListeDuHeros(CInterfaceMoteur* Interf, bool repasFinitLePassage)
 {
     if (IsModeSujet() || IsModeDialogue())
         return false;
@@ -73,7 +73,7 @@ bool ListeDuHeros(CInterfaceMoteur* Interf)
         RunIa(razadori);
         SendPersoObjetCommande(razadori, "Manger graines", 1, false, "", "", "", "", "", "", BasculeGameOver(Interf),
                                razadori);
-        return true;
+        return repasFinitLePassage;
     } else if (Choisi(3)) {
         ListeOffertePlusTard();
         Razadori_Remplit_Les_Pots(Interf);
@@ -128,14 +128,16 @@ void SonDesGraines(CInterfaceMoteur* Interf)
     }
 }
 
-void EchangeDesRecipients(CInterfaceMoteur* Interf)
+void EchangeDesRecipients(CInterfaceMoteur* Interf, bool teinteLEau)
 {
     if (Interf->razadori_remplit) {
         Interf->razadori_remplit = false;
         if (const Recipient* r = RecipientVideEnMain()) {
-            RestoreMap(r->plein);
-            if (Interf->*r->contenu == kDrogue)
-                ChangeMap(r->plein, kMapEau, kMapDrogue);
+            if (teinteLEau) {
+                RestoreMap(r->plein);
+                if (Interf->*r->contenu == kDrogue)
+                    ChangeMap(r->plein, kMapEau, kMapDrogue);
+            }
             RemoveObjetInventaire(razadori, r->vide);
             StopCollision(r->plein);
             MetEnMain(razadori, r->plein, "");

@@ -64,6 +64,18 @@ void L2S_Reflechi(CInterfaceMoteur* Interf, int sens, int choix);
 // free.
 void PuitMaisonOuCueillette(CInterfaceMoteur* Interf);
 
+// ---- The other village ----
+
+// One step of a seated group's talk among themselves.
+void Discution_Soldat();
+void Discution_Chef();
+void Discution_Pretresse();
+// Fixed turns on the spot: the hero turns his back (almost half a turn),
+// Krisis a quarter turn, the head "x_go4" a quarter turn.
+void RazadoriTourneLeDos();
+void KrisisTourneAccroupi();
+void TeteTourneParterre();
+
 // ---- The hero and the shield (the forest and the palace) ----
 
 // The hero is within 500 of the gorgon and walks, runs or steps back (by

@@ -147,7 +147,7 @@ TEST(Mission2Episode1World, TheDemoDataHoldsEveryNameTheEpisodeUses)
 TEST(Mission2Episode1World, ANameTheDataLacksIsFound)
 {
     test::ExpectAllMissing({{"decor", "", "LOZ"},
-                            {"camera", "LOR", "2"},
+                            {"camera", "LOR", "9"},
                             {"trigger", "LOR", "t_eausale"},
                             {"trigger", "LOR", "t_depart_kr1"},
                             {"waypoint", "LOR", "pp_19loi"},
@@ -353,7 +353,8 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
          {"t_eausal\xe9", "t_dans_fontaine", "t_plage_lor", "t_escalier1_lor", "t_escalier2_lor", "t_noreorient_lor01",
           "t_marche_mtl", "t_histoire_lotus", "t_histoire_lotus1", "t_salle_temple_lor", "t_haut_temple_lor",
           "t_bas_temple_lor", "t_mort_bas_temple", "t_l2s_l1s", "t_kr2_fin", "t_pas_chute"}},
-        {"LOI", {"t_depart_kr1", "t_puit_ppf05", "t_maison_ppf05"}},
+        {"LOI", {"t_depart_kr1", "t_puit_ppf05", "t_maison_ppf05", "t_declanche_kr2", "t_zone_course",
+                 "t_zone_course2"}},
     };
     for (const auto& [code, triggers] : wanted)
         for (const std::string& t : triggers)
@@ -361,7 +362,8 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
     // Those people are put in or sent to stand level at their middle.
     for (const auto& [code, t] : {std::pair{"LOR", "t_histoire_lotus"}, {"LOR", "t_haut_temple_lor"},
                                   {"LOR", "t_bas_temple_lor"}, {"LOR", "t_l2s_l1s"}, {"LOR", "t_kr2_fin"},
-                                  {"LOI", "t_depart_kr1"}, {"LOI", "t_puit_ppf05"}, {"LOI", "t_maison_ppf05"}})
+                                  {"LOI", "t_depart_kr1"}, {"LOI", "t_puit_ppf05"}, {"LOI", "t_maison_ppf05"},
+                                  {"LOI", "t_placement_kr1"}, {"LOI", "t_kr1_attente"}, {"LOI", "t_kr1_attente2"}})
         EXPECT_TRUE(test::StandsLevel(code, Frame(Volume(code, t)))) << t;
     // In the salt water and in the fountain he wades, on their beds.
     for (const V3& p : StandingIn("LOR", Volume("LOR", "t_eausal\xe9")))
@@ -377,6 +379,87 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
     for (const V3& p : StandingIn("LOR", Volume("LOR", "t_escalier1_lor")))
         stairsOnBeach = stairsOnBeach || (p.iC[1] > 240.0f && Inside(Pelvis(p), Volume("LOR", "t_plage_lor")));
     EXPECT_TRUE(stairsOnBeach) << "the footsteps turn back from sand at the stairs' foot";
+}
+
+// The chase after Krisis fits the village's other state: the hero sets
+// him off inside the chase zone, walking up to the trigger and facing
+// Krisis's start; Krisis walks out of the camera's reach towards his goal,
+// and his goal and his waiting place after the first flash lie in the inner
+// zone where he is caught, itself inside the chase zone.
+TEST(Mission2Episode1World, TheChaseAfterKrisisFitsTheOtherVillage)
+{
+    const contentkit::DecorVolume &zone = Volume("LOI", "t_zone_course"), &coeur = Volume("LOI", "t_zone_course2");
+    for (const char* t : {"t_declanche_kr2", "t_depart_kr1", "t_placement_kr1", "t_kr1_attente", "t_kr1_attente2"})
+        EXPECT_TRUE(Inside(Pelvis(Frame(Volume("LOI", t))), zone)) << t;
+    for (const char* t : {"t_kr1_attente", "t_kr1_attente2"})
+        EXPECT_TRUE(Inside(Pelvis(Frame(Volume("LOI", t))), coeur)) << t;
+    for (const char* t : {"t_declanche_kr2", "t_depart_kr1", "t_placement_kr1"})
+        EXPECT_FALSE(Inside(Pelvis(Frame(Volume("LOI", t))), coeur)) << t << ": a chase to run";
+    const V3 but = Frame(Volume("LOI", "t_kr1_attente")), camera = Frame(Volume("LOI", "t_test_camera"));
+    EXPECT_GT(Flat(but, camera), 1000.0f) << "Krisis walks out of the camera's reach";
+    // From anywhere in the trigger, walking up the square, he faces
+    // Krisis's start within 60 degrees.
+    const contentkit::DecorVolume& declenche = Volume("LOI", "t_declanche_kr2");
+    const V3 kr1 = Frame(Volume("LOI", "t_declanche_kr1"));
+    for (const float x : {declenche.lo.iC[0], declenche.hi.iC[0]})
+        for (const float z : {declenche.lo.iC[2], declenche.hi.iC[2]}) {
+            const V3 p(x, 0.0f, z), nord(x, 0.0f, z + 100.0f);
+            EXPECT_LT(Between(p, nord, kr1), 60.0f) << x << "," << z;
+        }
+    // The inner zone is reached on foot.
+    EXPECT_FALSE(StandingIn("LOI", coeur).empty());
+}
+
+// Each seated group is seen by the cameras the free play wakes it and has
+// it talk by: the camera has a zone in the other village, so that walking
+// there shows it, and looks at the group from within the village, near
+// enough to tell them, over ground the hero walks. The village as it is
+// has the same cameras but no zone for them: its views stay as they were.
+TEST(Mission2Episode1World, TheSeatedGroupsAreSeenByTheirCameras)
+{
+    struct Case {
+        int camera;
+        const char* seated;
+    };
+    const Case cases[] = {{2, "p_lfp"}, {10, "p_l1p"}, {12, "p_l2p"}, {13, "p_l2p"}};
+    const auto zoneOf = [](const std::string& code, int camera) {
+        std::vector<const contentkit::DecorVolume*> zones;
+        for (const contentkit::DecorVolume& z : test::SourceDecor(code).zones)
+            if (std::stoi(z.name.substr(1, 2)) == camera)
+                zones.push_back(&z);
+        return zones;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camera);
+        const contentkit::DecorCamera* camera = nullptr;
+        for (const contentkit::DecorCamera& k : test::SourceDecor("LOI").cameras)
+            if (k.number == c.camera)
+                camera = &k;
+        ASSERT_NE(camera, nullptr);
+        const V3 group = Placed("LOI", c.seated).position;
+        EXPECT_LT(Between(camera->position, camera->look, group), 20.0f) << "the view turns away from " << c.seated;
+        EXPECT_LT(Flat(camera->position, group), 1500.0f) << c.seated << " too far to tell";
+        EXPECT_LT(camera->position.iC[1], group.iC[1] - 200.0f) << "the camera stands above the ground";
+        const std::vector<const contentkit::DecorVolume*> zones = zoneOf("LOI", c.camera);
+        ASSERT_FALSE(zones.empty()) << "no zone shows it";
+        bool walked = false;
+        for (const V3& p : Reach("LOI").places)
+            for (const contentkit::DecorVolume* z : zones)
+                walked = walked || Inside(Pelvis(p), *z);
+        EXPECT_TRUE(walked) << "its zone is never walked in";
+        EXPECT_TRUE(zoneOf("LOR", c.camera).empty()) << "the village as it is would change its views";
+    }
+    // No two of the other village's zones overlap: the tracking keeps the
+    // camera whose zone still holds the hero, and one zone inside another
+    // would never be shown.
+    const std::vector<contentkit::DecorVolume>& zones = test::SourceDecor("LOI").zones;
+    for (size_t i = 0; i < zones.size(); ++i)
+        for (size_t j = i + 1; j < zones.size(); ++j) {
+            bool apart = false;
+            for (int k = 0; k < 3; ++k)
+                apart = apart || zones[i].hi.iC[k] <= zones[j].lo.iC[k] || zones[j].hi.iC[k] <= zones[i].lo.iC[k];
+            EXPECT_TRUE(apart) << zones[i].name << " overlaps " << zones[j].name;
+        }
 }
 
 // The only fall is off the headland's open stretch: every drop a walk

@@ -16,6 +16,8 @@
 //   temple from (0, 3000) up to (0, 4000); the lotus-eaters at
 //   (1500, -1500), (-1000, -2000) and (2000, 2000), and the waypoints of
 //   the second one's three triangles north of the machine.
+// The other village "LOI" shares that ground; its chase lies north-east of
+// it (see loi_world.h).
 //
 // The harness's types are given the states and moves the episode waits
 // for (the hero's recipient stance, the machine's holder, the first
@@ -115,6 +117,16 @@ trigger t_kr2_fin LOR 5000 -100 5000 5200 100 5200
 trigger t_puit_ppf05 LOR -2100 -100 3400 -1900 100 3600
 trigger t_maison_ppf05 LOR -2600 -100 3900 -2400 100 4100
 trigger t_depart_kr1 LOI 4000 -100 4000 4200 100 4200
+trigger t_declanche_kr2 LOI 3400 -100 3400 3800 100 3800
+trigger t_declanche_kr1 LOI 3900 -100 3900 4000 100 4000
+trigger t_test_camera LOI 4000 -100 4400 4200 100 4600
+trigger t_placement_kr1 LOI 5000 -100 5000 5200 100 5200
+trigger t_zone_course LOI 3000 -100 3000 9000 100 9000
+trigger t_zone_course2 LOI 6500 -100 6500 8500 100 8500
+trigger t_kr1_attente LOI 8000 -100 8000 8200 100 8200
+trigger t_kr1_attente2 LOI 7000 -100 7000 7200 100 7200
+trigger t_lfp02 LOI -2600 -100 3500 -2400 100 3700
+trigger t_oriente_lfp02 LOI -2600 -100 2300 -2400 100 2500
 waypoint pp_36lor 0 0 -4000
 waypoint pp_21lor -1500 0 -2500
 waypoint pp_27lor -500 0 -2500
@@ -185,8 +197,15 @@ inline const char* const kDialogues[] = {
     "*2.1.1.14.2 p_l1s", "*2.1.1.14.3 p_l1s", "*2.1.1.14.4 p_l1s", "*2.1.1.14.5 p_l1s", "*2.1.1.1.1 p_l1s",
     "*2.1.1.1.2 p_l1s",  "*2.1.1.1.3 p_l1s",  "*2.1.1.1.4 p_l1s",  "*2.1.1.18.1 p_l2s", "*2.1.1.18.2 p_l2s",
     "*2.1.1.18.3 p_l2s", "*2.1.1.18.4 p_l2s", "*2.1.1.16.1 p_lfs", "*2.1.1.16.2 p_lfs", "*2.1.1.16.3 p_lfs",
-    "*2.1.1.16.4 p_lfs", "*2.1.1.16.5 p_lfs", "*2.1.3.1.2 p_kr1",  "*2.1.3.1.3 p_kr1",  "*2.1.3.1.4 p_kr1",
+    "*2.1.1.16.4 p_lfs", "*2.1.1.16.5 p_lfs", "2.1.3.1.1 p_kr1",   "*2.1.3.1.2 p_kr1",  "*2.1.3.1.3 p_kr1",  "*2.1.3.1.4 p_kr1",
     "*2.1.3.1.5 p_kr1",  "*2.1.3.1.6 p_kr1",  "*2.1.3.1.7 p_kr1",  "*2.1.3.1.8 p_kr1",  "2.2.0.1.1 p_kr2",
+    // The other village: the seated lotus-eaters (the soldier 1, the
+    // priestess 2, the chief 3) and the paranoiac (4).
+    "2.1.2.1.1 p_l1p",   "*2.1.2.1.2 p_l1p",  "*2.1.2.1.3 p_l1p",  "*2.1.2.1.4 p_l1p",  "*2.1.2.1.5 p_l1p",
+    "*2.1.2.1.6 p_l1p",  "2.1.2.2.1 p_lfp",   "*2.1.2.2.2 p_lfp",  "*2.1.2.2.3 p_lfp",  "*2.1.2.2.4 p_lfp",
+    "*2.1.2.2.5 p_lfp",  "2.1.2.3.1 p_l2p",   "*2.1.2.3.2 p_l2p",  "*2.1.2.3.3 p_l2p",  "*2.1.2.3.4 p_l2p",
+    "*2.1.2.3.5 p_l2p",  "*2.1.2.3.6 p_l2p",  "2.1.2.4.1 p_lfp01", "*2.1.2.4.2 p_lfp01", "*2.1.2.4.3 p_lfp01",
+    "*2.1.2.4.4 p_lfp01",
 };
 
 inline std::string TexteDesDialogues()
@@ -270,7 +289,8 @@ public:
         const std::string nom = type.GetName();
         // The poses the episode puts its characters in.
         if (type.GetKind() == CType::perso)
-            for (const char* pose : {"pause escalier", "mort pose", "mort pose 2", "pause - meurt"})
+            for (const char* pose : {"pause escalier", "mort pose", "mort pose 2", "pause - meurt", "assis", "assis 1",
+                                     "assis 2", "assis 3", "pause assis"})
                 Repos(type, pose);
         if (nom == "hex")
             Heros(type);
@@ -305,6 +325,10 @@ private:
         motiontest::State(t, "reception", 3);
         Lien(t, "reception", "", "pause");
         Geste(t, "pause", "Prendre pot l1s", {"prendre pot l1s - pause", "pause pot"});
+        // The collapse at the end of the chase, and his waking pose.
+        Geste(t, "pause", "Ecroule", {"ecroule", "alonge ecroule"});
+        Repos(t, "alonge ecroule");
+        Repos(t, "pause commater");
     }
     static void Machine(CType& t)
     {
@@ -653,7 +677,7 @@ inline const std::vector<std::string>& NomsDesCommandes()
         "Combattre",       "Meurt",           "Jetter",        "Dialoguer",      "Chante",
         "Cueillir",        "Marcher",         "Ranger trousse", "Rentrer epee",  "Prendre",
         "Prendre pot",     "Defaut",          "Action",        "Monte",          "Prendre accroupi",
-        "Tourner \xe0 gauche", "Tourner \xe0 droite",
+        "Tourner \xe0 gauche", "Tourner \xe0 droite", "Ecroule",
     };
     return noms;
 }
