@@ -23,7 +23,6 @@
 namespace mission2_test {
 
 inline const std::string kForet = std::string(kFinDeMission1) + R"(
-trigger t_kr1_attente LOI 50 -100 -150 150 100 -50
 trigger t_declanche_fo2 FO2 900 -100 -100 1100 100 100
 trigger t_eau_fo3 FO3 -1100 -100 -100 -900 100 100
 trigger t_declanche_mikis FO3 900 -100 -100 1100 100 100
@@ -43,6 +42,7 @@ trigger t_eva_foc FOC 950 -100 150 1050 100 250
 trigger t_eva2_foc FOC 950 -100 -250 1050 100 -150
 trigger t_fo6pag01 FO6 2900 -100 -100 3100 100 100
 trigger t_hex_pag PAG -50 -100 -50 50 100 50
+trigger t_pag_foret PAG -2100 -100 -100 -1900 100 100
 trigger t_cai01pag PAG 500 -100 -600 540 100 -560
 trigger t_cai02pag PAG 500 -100 -400 540 100 -360
 trigger t_cai03pag PAG 500 -100 -200 540 100 -160
