@@ -1,6 +1,8 @@
 #include "game/missions/m2/mission2.h"
 
+#include "engine/core/console.h"
 #include "game/scenario/dispatch.h"
+#include "game/scenario/script_cameras.h"
 #include "game/state/interface_moteur.h"
 
 void EntryMission2(CInterfaceMoteur* Interf)
@@ -15,6 +17,12 @@ void EntryMission2(CInterfaceMoteur* Interf)
         EntryMission2Episode1(Interf);
         break;
     default:
+        // Episodes 2 and 3 are not built yet: the story ends here, as it does
+        // at a mission the program does not have, instead of leaving the
+        // player in the dark after the palace's fade with nothing to do.
+        Vezaziz::console << "L'\xe9pisode " << int(Interf->episode)
+                         << " de la mission 2 n'est pas disponible : fin de la partie" << std::endl;
+        EndOfPartie(-1.0f);
         break;
     }
 }

@@ -10,7 +10,8 @@
 class CInterfaceMoteur;
 
 // Episode 0 becomes 1 (the episode starts in the next frame); episode 1 runs
-// its frame function. Episodes 2 and 3 are not built yet.
+// its frame function. Episodes 2 and 3 are not built yet: reaching them ends
+// the game back to the menu.
 void EntryMission2(CInterfaceMoteur* Interf);
 
 // One frame of episode 1, by sequence: 0 set-up, 1 the village "LOR", 20 the
