@@ -6,7 +6,8 @@
 // lowered and raised, the pour, the drug collected and drunk, and the
 // passage into the village's other state; the game is saved there. From
 // that save (tests/fixtures/e2e/mission2_episode1_chase.keys), the chase
-// after Krisis, caught at his goal, and the conversation with him.
+// after Krisis, caught at his goal, the conversation with him and the way
+// to the forest he offers, taken into "FO4"; the game is saved there.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(Mission2Episode1Run, FromTheBeachAlongTheDrugRoadIntoTheOtherVillage)
     ExpectSaved("mission2_episode1_other_village");
 }
 
-TEST_F(Mission2Episode1Run, FromTheOtherVillageAfterKrisisToTheConversation)
+TEST_F(Mission2Episode1Run, FromTheOtherVillageAfterKrisisThroughTheConversationIntoTheForest)
 {
     StartFromSave("mission2_episode1_other_village");
     std::map<std::string, long> marks;
@@ -44,9 +45,9 @@ TEST_F(Mission2Episode1Run, FromTheOtherVillageAfterKrisisToTheConversation)
     // He sets off waving his arms, and the hero wakes lying beside him.
     const std::size_t walk = log.find("Marcher en gesticulant");
     EXPECT_NE(walk, std::string::npos);
-    EXPECT_EQ(log.find("FO4"), std::string::npos) << "the way to the forest is not taken";
-    for (const char* mark : {"chase", "caught", "conversation"})
+    for (const char* mark : {"chase", "caught", "conversation", "fo4"})
         Golden(mark);
+    ExpectSaved("mission2_episode1_forest");
 }
 
 } // namespace
