@@ -29,32 +29,13 @@ using namespace mission2_test;
 using mission2::Apparition;
 using mission2::ApparitionDuDecor;
 
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
-
-std::string Bloc()
-{
-    const Fichier f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
 // Saved and loaded into a new game-state block: the same story, and the
 // modes of the running game (a dialogue on screen) gone.
 void SauveEtCharge()
 {
     const std::string histoire = Histoire(), bloc = Bloc();
     InterfaceMoteur.Init();
-    const Fichier f(std::tmpfile());
-    std::fwrite(bloc.data(), 1, bloc.size(), f.get());
-    std::rewind(f.get());
-    ASSERT_TRUE(InterfaceMoteur.load(f.get()));
+    ASSERT_TRUE(Charge(bloc));
     EXPECT_EQ(Histoire(), histoire);
     InterfaceMoteur.Mode(CIM::kModeJeu);
 }

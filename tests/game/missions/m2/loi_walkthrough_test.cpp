@@ -22,30 +22,6 @@ namespace {
 
 using namespace mission2_test;
 
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
-
-std::string Bloc()
-{
-    const Fichier f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-bool Charge(const std::string& bytes)
-{
-    const Fichier f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    return InterfaceMoteur.load(f.get());
-}
-
 // Saved and loaded into a new game-state block; the fades the saved game
 // does not keep are gone.
 void SauveEtCharge()

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -727,6 +728,34 @@ inline std::string Histoire()
     SCENARIO_VARIABLES_M2E1(MISSION2_TEST_VARIABLE)
 #undef MISSION2_TEST_VARIABLE
     return s.str();
+}
+
+namespace detail {
+struct FermeFichier {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FichierTemporaire = std::unique_ptr<std::FILE, FermeFichier>;
+} // namespace detail
+
+// The game-state block as a saved game holds it.
+inline std::string Bloc()
+{
+    const detail::FichierTemporaire f(std::tmpfile());
+    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
+    const long size = std::ftell(f.get());
+    std::rewind(f.get());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
+    return bytes;
+}
+
+// Loads a block Bloc gave into the game state.
+inline bool Charge(const std::string& bytes)
+{
+    const detail::FichierTemporaire f(std::tmpfile());
+    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
+    std::rewind(f.get());
+    return InterfaceMoteur.load(f.get());
 }
 
 } // namespace mission2_test
