@@ -23,17 +23,21 @@ using mission2::kReposTridents;
 using mission2::kTridents;
 using mission2::kTriggersTridents;
 
-// Every object of the episode slides along what it meets and is shown.
+// Every object of the episode slides along what it meets and is shown. It
+// is made only when missing: a second object of a name is an error of its
+// own, and the set-up runs again when the episode is entered again.
 void Objet(const std::string& nom, const std::string& modele)
 {
-    NouvelObjet(nom, modele, true, false, true, false, false, false);
+    if (IsObjet(nom) == nullptr)
+        NouvelObjet(nom, modele, true, false, true, false, false, false);
 }
 
 void MiseEnPlace(CInterfaceMoteur* Interf)
 {
     if (Interf->missionComplete == 0) {
         // A story started here: the hero and what he carries are made now.
-        NouveauPerso(razadori, "hex", true);
+        if (IsPerso(razadori) == nullptr)
+            NouveauPerso(razadori, "hex", true);
         Active(razadori);
         Objet(epee, "x_epe");
         Objet("x_go4", "go4");

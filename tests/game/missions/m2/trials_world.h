@@ -244,6 +244,19 @@ public:
         Ecrit("EP1", SceneEpreuve("EP1", PlacesEP1()));
         Ecrit("EPR", SceneEpreuve("EPR", PlacesEPR()));
         Ecrit("SLU", SceneEpreuve("SLU", PlacesSLU()));
+        // The effects of Ulysse's trial, each a plate that plays until the
+        // test ends it.
+        std::vector<std::string> effets = {"lum", "evapet", "EFF_TETE_GOR"};
+        for (int d = 2; d <= 12; d += 2)
+            effets.push_back("EFF_TETE_GOR" + std::to_string(d));
+        std::filesystem::create_directories(iWorld.Data() / "Scripts");
+        for (const std::string& e : effets) {
+            std::ofstream(iWorld.Data() / "Scripts" / (e + ".eff"), std::ios::binary)
+                << e << " = OBJET\n voile x_" << e << " " << e << "\n";
+            std::ofstream(iWorld.Data() / "Scripts" / (e + ".ses"), std::ios::binary)
+                << "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 SizeTextureY = 1 "
+                   "Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }";
+        }
         iDialogues = CDialogue::FromText(TexteDesEpreuves(), "dialogue.txt");
         pClassDialogue = iDialogues.get();
         AddObjetInventaire(razadori, epee, "");
