@@ -224,6 +224,18 @@ TEST(Ulysse, FourSecondsAfterTurningHostileHePursuesAndCatchesWithin100)
     }
 }
 
+// The game clock is not kept in a saved game: loaded, it may stand far
+// behind the time he turned hostile.
+TEST(Ulysse, AfterALoadThePursuitIsTimedFromTheLoad)
+{
+    Salle s;
+    CIM& I = InterfaceMoteur;
+    s.Hostile();
+    I.time_ulysse += 1000.0f;
+    s.E().Pas(60 * 4 + 2);
+    EXPECT_EQ(I.evenement, 30);
+}
+
 TEST(Ulysse, TheSwordFightIsLostOnceAndForAll)
 {
     Salle s;
