@@ -134,6 +134,14 @@ TEST(TridentsSetUp, ByTheProgressCodeTheHeroIsMadeOrTheMenuOpens)
         EXPECT_EQ(I.sequence, 3);
         EXPECT_EQ(I.evenement, 0);
     }
+    // Each subject its trial.
+    for (const auto& [sujet, sequence] : {std::pair<uint8_t, uint8_t>{1, 1}, {3, 4}}) {
+        Epreuves e(1);
+        e.Pas(2);
+        Epreuves::Choisit(100, 100, 2, 3, sujet);
+        e.Pas();
+        EXPECT_EQ(InterfaceMoteur.sequence, sequence) << int(sujet);
+    }
 }
 
 TEST_F(Tridents, TheRotationStrikesByItsTable)

@@ -224,6 +224,43 @@ TEST(Ulysse, FourSecondsAfterTurningHostileHePursuesAndCatchesWithin100)
     }
 }
 
+TEST(Ulysse, TheHeadShownInFreePlay)
+{
+    struct Case {
+        const char* quoi;
+        bool hostile;
+        float d;
+        std::int32_t parle;
+        bool petrifie;  // the gesture reaches its cycle and he turns to stone
+    };
+    const Case kCases[] = {
+        {"peaceful, in reach: hostile at once, and petrified", false, 250.0f, 2, true},
+        {"peaceful, at 300: the gesture only", false, 300.0f, 0, false},
+        {"hostile, in reach", true, 250.0f, 2, true},
+        // Out of reach the gesture is played alone, and once hostile it
+        // petrifies him all the same when it reaches its cycle.
+        {"hostile, at 300", true, 300.0f, 2, true},
+    };
+    for (const Case& c : kCases) {
+        Salle s;
+        CIM& I = InterfaceMoteur;
+        if (c.hostile)
+            s.Hostile();
+        MetEnMain(razadori, "x_go4", "");
+        s.W().Mets(0.0f, 0.0f);
+        s.Ulysse(0.0f, c.d);
+        OrientePersoEntite(razadori, ulysse, 0, true);
+        s.E().Pas();
+        s.Appuie(CIM::utiliser);
+        EXPECT_EQ(I.ulysse_a_parle, c.parle) << c.quoi;
+        EXPECT_TRUE(PossedePersoObjetCommande(razadori, "Montre tete")) << c.quoi;
+        // The gesture played out on the game's loop, well within the four
+        // seconds before a pursuit.
+        s.W().Jusqua([&] { return I.evenement >= 19 || FileDe(razadori).empty(); }, 60);
+        EXPECT_EQ(I.evenement >= 19, c.petrifie) << c.quoi << " " << int(I.evenement);
+    }
+}
+
 // The game clock is not kept in a saved game: loaded, it may stand far
 // behind the time he turned hostile.
 TEST(Ulysse, AfterALoadThePursuitIsTimedFromTheLoad)
