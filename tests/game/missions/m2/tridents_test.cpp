@@ -285,6 +285,23 @@ TEST_F(Tridents, TheLeverTurnsTheClockStopsTheRotationAndOpensTheDoor)
     EXPECT_TRUE(iWorld.Scenario().Messages().HasLine("******* Fin tridents ********"));
 }
 
+TEST_F(Tridents, EachPullOfTheLeverIsCountedOnce)
+{
+    // A clock that wants two turns.
+    I.HeureTrident = 2;
+    iWorld.Mets(0.0f, 900.0f, Horloge);
+    for (const auto& [reste, intervalle] : {std::pair<int32_t, float>{1, 5.0f}, {0, 6.0f}}) {
+        iWorld.Frame();
+        iWorld.Appuie(CIM::action);
+        ASSERT_TRUE(iWorld.Jusqua([&] { return I.LevierToActivate == 0; })) << reste;
+        iWorld.Frame(30);
+        EXPECT_EQ(I.HeureTrident, reste);
+        EXPECT_EQ(I.intervale_sortie, intervalle);
+        ASSERT_TRUE(iWorld.Jusqua([] { return FileDe(razadori).empty() && FileDe(Horloge).empty(); }));
+    }
+    ASSERT_TRUE(iWorld.Jusqua([&] { return I.PorteTrident_Ouverte != 0; }));
+}
+
 TEST(TridentsHits, AHeroPiercedLosesTheGameAndNeverLeaves)
 {
     struct Case {
