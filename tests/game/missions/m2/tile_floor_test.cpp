@@ -84,8 +84,9 @@ TEST(TileFloor, ALinePlaysWithin110AndTheFloorReArmsBeyond)
     };
     for (const Case& c : kCases) {
         Dalles f;
-        if (c.dialogue)
+        if (c.dialogue) {
             ASSERT_TRUE(AfficheDialogue(2, 3, 3, 1, 1, true));
+        }
         InterfaceMoteur.etat_hero = c.retenue;
         f.PresDe(8, c.d);
         ASSERT_EQ(Distance(razadori, NomDalle(8)), c.d) << c.quoi;
@@ -171,8 +172,9 @@ TEST(TileFloor, ALinePlayedWithoutTakingTheCommands)
     };
     for (const Case& c : kCases) {
         Dalles f;
-        if (c.dialogueAvant)
+        if (c.dialogueAvant) {
             ASSERT_TRUE(AfficheDialogue(2, 3, 3, 1, 1, true));
+        }
         CDialogue* const dialogues = pClassDialogue;
         if (c.sansDialogues)
             pClassDialogue = nullptr;

@@ -112,8 +112,9 @@ TEST(TileTrial, TheStatuesTurnsByTheirValues)
             Epreuves::Objet(NomDalle(1), c.heros.x, c.heros.z);
         if (c.marche)
             GoPersoObjetEtat(razadori, "Marcher", true);
-        if (c.dialogue)
+        if (c.dialogue) {
             ASSERT_TRUE(AfficheDialogue(2, 3, 3, 1, 2, true));
+        }
         if (c.descend != nullptr)
             SendPersoObjetCommande(c.descend, "Descend", 1, true);
         if (c.action)
@@ -122,8 +123,9 @@ TEST(TileTrial, TheStatuesTurnsByTheirValues)
         EXPECT_EQ(I.etat_statues, c.apres) << c.quoi;
         EXPECT_EQ(I.GameOver, c.perdu ? 1 : 0) << c.quoi;
         EXPECT_EQ(I.sequence, 3) << c.quoi;
-        if (c.suivi != nullptr)
+        if (c.suivi != nullptr) {
             EXPECT_EQ(name_entite_tracker, c.suivi) << c.quoi;
+        }
         for (const mission2::Statue& s : mission2::kStatues) {
             const bool descend = c.apres == s.descend || (c.descend != nullptr && c.descend == std::string(s.nom));
             EXPECT_EQ(PossedePersoObjetCommande(s.nom, "Descend"), descend) << c.quoi << " " << s.nom;
