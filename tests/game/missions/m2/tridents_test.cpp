@@ -144,6 +144,18 @@ TEST(TridentsSetUp, ByTheProgressCodeTheHeroIsMadeOrTheMenuOpens)
     }
 }
 
+TEST_F(Tridents, ASequenceOutsideTheEpisodesTableLeavesItIdle)
+{
+    for (const uint8_t sequence : {2, 5, 122, 124, 255}) {
+        I.sequence = sequence;
+        I.evenement = 7;
+        iEpreuves.Pas(3);
+        EXPECT_EQ(I.sequence, sequence);
+        EXPECT_EQ(I.evenement, 7);
+        EXPECT_EQ(I.missionComplete, 22);
+    }
+}
+
 TEST_F(Tridents, TheRotationStrikesByItsTable)
 {
     struct Case {
