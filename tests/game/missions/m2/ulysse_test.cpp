@@ -65,7 +65,10 @@ public:
     // Ulysse hostile, as the first answer list leaves him.
     void Hostile()
     {
-        InterfaceMoteur.evenement = 2;
+        // The list opened as the meeting dialogue ends.
+        InterfaceMoteur.evenement = 9;
+        iEpreuves.Pas();
+        EXPECT_TRUE(IsModeSujet());
         Epreuves::Choisit(2, 3, 4, 1, 2);
         iEpreuves.Pas();
         EXPECT_EQ(InterfaceMoteur.ulysse_a_parle, 2);
