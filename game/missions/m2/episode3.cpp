@@ -17,20 +17,23 @@
 #include "game/scenario/script_movement.h"
 #include "game/state/interface_moteur.h"
 
-namespace {
+namespace mission2 {
 
-using mission2::kReposTridents;
-using mission2::kTridents;
-using mission2::kTriggersTridents;
-
-// Every object of the episode slides along what it meets and is shown. It
-// is made only when missing: a second object of a name is an error of its
-// own, and the set-up runs again when the episode is entered again.
-void Objet(const std::string& nom, const std::string& modele)
+void ObjetDeLEpisode(const std::string& nom, const std::string& modele)
 {
     if (IsObjet(nom) == nullptr)
         NouvelObjet(nom, modele, true, false, true, false, false, false);
 }
+
+} // namespace mission2
+
+namespace {
+
+using mission2::ObjetDeLEpisode;
+
+using mission2::kReposTridents;
+using mission2::kTridents;
+using mission2::kTriggersTridents;
 
 void MiseEnPlace(CInterfaceMoteur* Interf)
 {
@@ -39,15 +42,15 @@ void MiseEnPlace(CInterfaceMoteur* Interf)
         if (IsPerso(razadori) == nullptr)
             NouveauPerso(razadori, "hex", true);
         Active(razadori);
-        Objet(epee, "x_epe");
-        Objet("x_go4", "go4");
+        ObjetDeLEpisode(epee, "x_epe");
+        ObjetDeLEpisode("x_go4", "go4");
         AddObjetInventaire(razadori, "x_go4", "");
     }
     for (const std::string* trident : kTridents)
-        Objet(*trident, "tridentBig");
-    Objet(PorteTridentSortie, "PorteSortieTrident");
-    Objet(PorteTridentEntree, "PorteEntreeTrident");
-    Objet(Horloge, "Horloge");
+        ObjetDeLEpisode(*trident, "tridentBig");
+    ObjetDeLEpisode(PorteTridentSortie, "PorteSortieTrident");
+    ObjetDeLEpisode(PorteTridentEntree, "PorteEntreeTrident");
+    ObjetDeLEpisode(Horloge, "Horloge");
     LoadDecor("EP1", Interf);
     for (const std::string* trident : kTridents)
         Active(*trident);

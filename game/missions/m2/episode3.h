@@ -68,6 +68,12 @@ inline constexpr std::array<Vezaziz::CT3DVector<float> CInterfaceMoteur::*, 5> k
     &CInterfaceMoteur::dPos1, &CInterfaceMoteur::dPos2, &CInterfaceMoteur::dPos3, &CInterfaceMoteur::dPos4,
     &CInterfaceMoteur::dPos5};
 
+// Makes the object with the episode's flags (it slides along what it meets
+// and is shown) unless one of that name exists: a second object of a name
+// is an error of its own, and a trial's set-up runs again when the trial
+// is entered again.
+void ObjetDeLEpisode(const std::string& nom, const std::string& modele);
+
 // The strike rotation: the tridents sent "Sort" from a state of the
 // rotation (in increasing order, 0 ends the list) and the state after.
 struct PasDeRotation {

@@ -42,22 +42,14 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kModelesDesStatues 
     {"x_st3", "x_st3"},
 }};
 
-// Made only when missing: the trial's set-up runs again each time the trial
-// is entered, and a second object of a name is an error of its own.
-void Objet(const std::string& nom, const std::string& modele)
-{
-    if (IsObjet(nom) == nullptr)
-        NouvelObjet(nom, modele, true, false, true, false, false, false);
-}
-
 void MiseEnPlace(CInterfaceMoteur* Interf)
 {
     using mission2::NomDalle;
     Interf->Evenement(1);
     for (int n = 1; n <= mission2::kNombreDeDalles; ++n)
-        Objet(NomDalle(n), NomDalle(n));
+        mission2::ObjetDeLEpisode(NomDalle(n), NomDalle(n));
     for (const auto& [statue, modele] : kModelesDesStatues)
-        Objet(statue, modele);
+        mission2::ObjetDeLEpisode(statue, modele);
     for (int n = 1; n <= mission2::kNombreDeDalles; ++n)
         Active(NomDalle(n));
     for (const auto& [statue, modele] : kModelesDesStatues)

@@ -43,14 +43,6 @@ const std::string kTeteVisible = "x_petri";
 const std::string kEpeeUlysse = "x_epe_uly";
 const std::string kCoupe = "x_boire";
 
-// Made only when missing: a story started at this trial has them from the
-// episode's set-up already, and a second of a name is an error of its own.
-void Objet(const std::string& nom, const std::string& modele)
-{
-    if (IsObjet(nom) == nullptr)
-        NouvelObjet(nom, modele, true, false, true, false, false, false);
-}
-
 void Perso(const std::string& nom, const std::string& modele)
 {
     if (IsPerso(nom) == nullptr)
@@ -179,20 +171,20 @@ void MiseEnPlace(CInterfaceMoteur* Interf)
     if (Interf->missionComplete == 0) {
         Perso(razadori, "hex");
         Active(razadori);
-        Objet(epee, "x_epe");
+        mission2::ObjetDeLEpisode(epee, "x_epe");
         AddObjetInventaire(razadori, epee, "");
     }
     if (Interf->missionComplete != 22) {
         Interf->missionComplete = 22;
-        Objet(kTete, "go4");
+        mission2::ObjetDeLEpisode(kTete, "go4");
         StopCollision(kTete);
         AddObjetInventaire(razadori, kTete, "");
         AddObjetInventaire(razadori, epee, "");
     }
     Perso(ulysse, "uly");
     GoPersoObjetEtat(ulysse, "pause mur", true);
-    Objet(kEpeeUlysse, "x_epe");
-    Objet(kCoupe, "o_vvv");
+    mission2::ObjetDeLEpisode(kEpeeUlysse, "x_epe");
+    mission2::ObjetDeLEpisode(kCoupe, "o_vvv");
     StopCollision(kCoupe);
     LoadDecor("SLU", Interf);
     Active(ulysse);
