@@ -531,6 +531,14 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                        p.angles["avbrasD"].iC[0] = -1.8f * arc(t);
                        p.angles["tete"].iC[0] = 0.4f * arc(t);
                    })}},
+        // A long draught from a wineskin held up in both hands, the head
+        // thrown back: the level code waits for its later frames.
+        {"boire_outre", {90, still([arc](Pose& p, float t) {
+                             p.angles["brasD"].iC[0] = p.angles["brasG"].iC[0] = -1.4f * arc(t);
+                             p.angles["avbrasD"].iC[0] = p.angles["avbrasG"].iC[0] = -1.5f * arc(t);
+                             p.angles["tete"].iC[0] = 0.5f * arc(t);
+                             p.angles["colonne"].iC[0] = 0.1f * arc(t);
+                         })}},
     };
     return motions;
 }
