@@ -19,6 +19,7 @@
 #include "tests/tools/contentkit/automaton_play.h"
 #include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_types.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_ground.h"
 
@@ -222,6 +223,44 @@ TEST(Mission2IslandWorld, TheAnimationsTheCodeCountsFramesOfAreLongEnough)
         for (const auto& [name, a] : db.animations)
             longest = std::max(longest, int(a.length));
         EXPECT_GE(longest, l.atLeast) << l.database;
+    }
+}
+
+using Mission2IslandTypes = test::BuiltTypesTest;
+
+// The island's people bind as the game binds them, whole, with the frames
+// the code hangs things on and starts the stone from; its animated things
+// too.
+TEST_F(Mission2IslandTypes, TheIslandsPeopleAndThingsBindWhole)
+{
+    struct Person {
+        const char* type;
+        std::vector<const char*> frames;
+    };
+    const Person people[] = {
+        {"cyc", {"mainD", "tete", "epaules", "ventre", "bassin", "cou", "Cheuveux 01", "Cheuveux 02", "av brasD", "brasD",
+                 "av brasG", "bras G"}},
+        {"kop", {"mainD", "ventre"}},
+        {"pos", {"mainD"}},
+        {"hex", {"mainD"}},
+    };
+    for (const Person& p : people) {
+        CType* type = test::BindWhole(p.type, 2);
+        ASSERT_NE(type, nullptr) << p.type;
+        EXPECT_TRUE(type->IsSquelette()) << p.type;
+        std::set<std::string> frames;
+        for (auto e = type->GetSkeleton().Begin(); e != type->GetSkeleton().End(); ++e)
+            frames.insert(e->Name());
+        for (const char* frame : p.frames)
+            EXPECT_TRUE(frames.count(frame)) << p.type << " has no frame " << frame;
+        for (const char* state : {"pause", "tomber", "reception", "debut tomber"})
+            EXPECT_TRUE(type->GetmapAnimSet().count(state)) << p.type << " has no state " << state;
+        type->Supprime(&liste_type);
+    }
+    for (const char* thing : {"arc_geant", "main_cyclope"}) {
+        CType* type = test::BindWhole(thing, 1);
+        ASSERT_NE(type, nullptr) << thing;
+        type->Supprime(&liste_type);
     }
 }
 
