@@ -425,6 +425,21 @@ TEST(Mission2IslandWorld, WhereOneComesInHeStandsSafeAndOutOfTheWayBack)
     EXPECT_FALSE(Within(hero, Volume("IC2", "t_fin_episode")));
 }
 
+// The game builds the triggers of every decor of a place into one list, a
+// name met again only moving the first: the island's four decors are one
+// place, and no trigger's name is used in two of them.
+TEST(Mission2IslandWorld, TheIslandIsOnePlaceWhoseTriggersAreEachNamedOnce)
+{
+    std::map<std::string, std::string> seen;
+    for (const char* code : kDecors) {
+        EXPECT_EQ(test::SourceDecor(code).place, test::SourceDecor("IC2").place) << code;
+        for (const contentkit::DecorVolume& t : test::SourceDecor(code).triggers) {
+            const auto [it, fresh] = seen.emplace(Lower(t.name), code);
+            EXPECT_TRUE(fresh) << t.name << " in " << it->second << " and " << code;
+        }
+    }
+}
+
 // No walk anywhere on the island ends in a fall, and every place walked
 // lies in a camera's zone.
 TEST(Mission2IslandWorld, NoWalkEndsInAFallAndEveryPlaceIsSeen)
