@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/directdraw_window.h"
 #include "platform/host/backend.h"
+#include "platform/host/headless_window_backend.h"
 #include "platform/host/random.h"
 #include "platform/host/time_source.h"
 #include "platform/task.h"
@@ -236,6 +237,10 @@ void StartRun()
     if (host::IsHeadless()) {
         Clock().Own();
         host::SetTimeSource(&Clock());
+        // Nothing of the program looks at the pictures presented (its shots
+        // are of the screen surface): they need not be copied.
+        if (host::HeadlessWindowBackend* backend = host::HeadlessBackend())
+            backend->KeepPictures(false);
     } else {
         long fps = 60;
         if (const char* text = std::getenv("MERIDANE_FPS"); text != nullptr)

@@ -17,6 +17,10 @@ void HeadlessWindowBackend::Present(HWND window, const PresentFrame& frame)
     ++iPresentCount;
     iLastWindow = window;
     iLastFrame = frame;
+    if (!iKeepPictures) {
+        iLastFrame.pixels = nullptr;
+        return;
+    }
     const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * (frame.bitCount / 8);
     iLastFrame.pitchBytes = static_cast<std::int64_t>(rowBytes);
     iLastPixels.resize(rowBytes * static_cast<std::size_t>(frame.height));

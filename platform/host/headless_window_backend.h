@@ -37,6 +37,10 @@ public:
     const std::map<HWND, WindowPlacement>& Windows() const { return iWindows; }
     int PresentCount() const { return iPresentCount; }
     HWND LastPresentWindow() const { return iLastWindow; }
+    // Whether each picture presented is copied for LastFrame (the default);
+    // a run that never looks at them saves the copy of every frame. When
+    // not kept, LastFrame has the last picture's size and no pixels.
+    void KeepPictures(bool keep) { iKeepPictures = keep; }
     // The last picture, rows packed (width × bytes per pixel).
     const PresentFrame& LastFrame() const { return iLastFrame; }
     const std::vector<std::uint8_t>& LastPixels() const { return iLastPixels; }
@@ -52,6 +56,7 @@ private:
     HWND iLastWindow = nullptr;
     PresentFrame iLastFrame;
     std::vector<std::uint8_t> iLastPixels;
+    bool iKeepPictures = true;
     bool iCursorShown = true;
     bool iRelativeMouse = false;
 };
