@@ -62,3 +62,48 @@ INSTANTIATE_TEST_SUITE_P(ByProgress, IslandsSetup,
                          ::testing::Values(Arrivee{21, 21, 1}, Arrivee{1, 21, 123}, Arrivee{0, 0, 123}));
 
 } // namespace
+
+namespace {
+
+// The chapter menu: nothing is taken while the list is on screen; chapter 1
+// opens the island at its beginning, chapter 2 at the wineskin scene.
+struct Chapitre {
+    std::uint8_t sujet;
+    std::int32_t etatKopeas;
+    const char* poseKoppeas;
+};
+
+class IslandsChapterMenu : public ::testing::TestWithParam<Chapitre> {};
+
+TEST_P(IslandsChapterMenu, TheChoiceStartsTheIslandAtItsChapter)
+{
+    const Chapitre& c = GetParam();
+    Ile ile(1);
+    ile.MiseEnPlace();
+    CIM& I = InterfaceMoteur;
+    ASSERT_EQ(I.sequence, 123);
+    ile.Monde().Frame();
+    EXPECT_EQ(I.evenement, 1);
+    EXPECT_TRUE(ile.Monde().Scenario().Messages().HasLine("choix M1 E2"));
+    ASSERT_TRUE(IsModeSujet());
+    SetSujetOff(100, 100, 2, 2, c.sujet);
+    ile.Monde().Frame(3);
+    EXPECT_EQ(I.sequence, 123) << "the list is still on screen";
+    QuitModeSujet();
+    ile.Monde().Frame();
+    EXPECT_EQ(I.sequence, 1);
+    EXPECT_EQ(I.evenement, 0);
+    EXPECT_EQ(GetPersoAnim(koppeas), c.poseKoppeas);
+    if (c.sujet == 2) {
+        EXPECT_LT(Distance(koppeas, "t_koppeas_mak"), 1.0f);
+        EXPECT_LT(Distance(razadori, "t_makic101"), 1.0f);
+    }
+    // The island's frame takes Koppeas' story from there.
+    ile.Monde().Frame();
+    EXPECT_EQ(I.etat_kopeas, c.sujet == 1 ? 1 : c.etatKopeas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, IslandsChapterMenu,
+                         ::testing::Values(Chapitre{1, 0, "pause"}, Chapitre{2, 5, "stand assis sans outre"}));
+
+} // namespace
