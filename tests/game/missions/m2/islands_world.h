@@ -196,9 +196,14 @@ public:
         iDialogues = CDialogue::FromText(TexteDesDialoguesDeLIle(), "dialogue.txt");
         iAncien = pClassDialogue;
         pClassDialogue = iDialogues.get();
+        // The cast of the description is bound again, with the island's
+        // moves and nodes.
         for (const char* p : {"p_hex", "p_kop"})
-            if (CPerso* perso = IsPerso(p); perso != nullptr && perso->GetType() != nullptr)
+            if (CPerso* perso = IsPerso(p); perso != nullptr && perso->GetType() != nullptr) {
                 Mouvements(*perso->GetType());
+                perso->DeLoad_Automate();
+                perso->Load_Automate();
+            }
         if (missionComplete == 21)
             for (const char* o : {"x_go4", "x_glt"})
                 AddObjetInventaire(razadori, o, "");
@@ -228,9 +233,6 @@ public:
         I.evenement = 0;
         I.missionComplete = iMissionComplete;
         iWorld.Scenario().Step(EntryMission2Episode2);
-        for (const char* p : {"p_hex", "p_kop"})
-            if (CPerso* perso = IsPerso(p); perso != nullptr && perso->GetType() != nullptr)
-                Mouvements(*perso->GetType());
     }
 
     // The character is where it was walking to (it was sent there, or the
@@ -238,7 +240,20 @@ public:
     static void Arrive(const std::string& perso, const std::string& ou)
     {
         Place(ou, perso);
+        Debout(perso);
         StopPerso(perso);
+    }
+
+    // The harness's triggers are not turned as the content kit's are: a
+    // character placed on one is stood up again, facing +z.
+    static void Debout(const std::string& nom)
+    {
+        CPerso* p = IsPerso(nom);
+        if (p == nullptr)
+            return;
+        C3DFrame at;
+        at.Translation(C3DFrame::World(), p->GetPivotPrincipal()->Translation(C3DFrame::World()));
+        p->Place(at);
     }
 
     // The character stands at (x, z) of its decor, facing the entity.
@@ -248,8 +263,8 @@ public:
         ASSERT_NE(p, nullptr) << nom;
         C3DFrame at;
         at.Translation(C3DFrame::World(), V3(x, 0.0f, z));
-        at.Rotation(C3DFrame::World(), p->GetPivotPrincipal()->Rotation(C3DFrame::World()));
         p->Place(at);
+        p->SetNameDecor(InterfaceMoteur.decors);
         if (!face.empty())
             OrientePersoEntite(nom, face, 0, true);
     }
@@ -324,14 +339,15 @@ private:
             for (const char* pas : kPasDuCyclope)
                 Repos(t, pas);
         } else if (nom == "arc_geant") {
-            for (const char* repos : {"pause", "stop", "start"}) {
+            // An object rests in the last state it played.
+            for (const char* repos : {"pause", "stop", "start", "arme", "lance"}) {
                 Geste(t, repos, "Lancer", {"lance", "stop"}, 20);
                 Geste(t, repos, "Armer", {"arme", "stop"});
             }
             Repos(t, "start");
         } else if (nom == "main_cyclope") {
             Element(t, "Main");
-            for (const char* repos : {"pause", "stop"})
+            for (const char* repos : {"pause", "stop", "frappe"})
                 Geste(t, repos, "action", {"frappe", "stop"}, 60);
         } else if (nom == "go4") {
             Element(t, "tete");
