@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -71,13 +72,17 @@ TEST(Mission2Entry, EpisodeZeroBecomesOneAndOnlyEpisodeOneIsRun)
     world.Scenario().Step(EntryMission2);
     EXPECT_NE(IsPerso(lotophageH1_sale), nullptr);
     EXPECT_EQ(I.sequence, 1);
-    for (const std::uint8_t episode : {2, 3, 4}) {
+    // Episode 3, not built, and an episode outside the mission run nothing;
+    // episode 2 runs its own frame, idle in a sequence it does not use.
+    for (const auto [episode, sequence] : {std::pair<std::uint8_t, std::uint8_t>{2, 7}, {3, 0}, {4, 0}}) {
         I.episode = episode;
-        I.sequence = 0;
+        I.sequence = sequence;
         world.Scenario().Step(EntryMission2);
         EXPECT_EQ(I.episode, episode);
-        EXPECT_EQ(I.sequence, 0);
+        EXPECT_EQ(I.sequence, sequence);
     }
+    EXPECT_TRUE(world.Scenario().Messages().HasLine(
+        "L'\xe9pisode 3 de la mission 2 n'est pas disponible : fin de la partie"));
 }
 
 // The sequences the episode does not use leave every frame alone.
