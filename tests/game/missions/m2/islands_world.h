@@ -305,7 +305,7 @@ private:
         const std::string nom = t.GetName();
         if (nom == "hex") {
             Element(t, "mainD");
-            Geste(t, "pause", "Prendre outre Koppeas", {"boit outre koppeas"}, 80);
+            Geste(t, "pause", "Prendre outre Koppeas", {"boit outre koppeas"}, 100);
             Lien(t, "boit outre koppeas", "", "pause");
             Repos(t, "pause poutre");
             Geste(t, "pause", "Prendre poutre", {"prendre poutre", "prendre poutre 2", "pause poutre"});
@@ -362,6 +362,32 @@ private:
     std::unique_ptr<CDialogue> iDialogues;
     CDialogue* iAncien = nullptr;
 };
+
+// The queue of an entity as FileDe gives it, naming the island's commands
+// too.
+inline std::vector<std::string> FileDeLIle(const std::string& ent)
+{
+    static const std::vector<std::string> noms = [] {
+        std::vector<std::string> n = NomsDesCommandes();
+        for (const char* c :
+             {"Donner \xe0 boire", "Reprendre \xe0 boire", "Prendre outre Koppeas", "Prendre outre", "Reposer outre",
+              "Se lever", "Pousser", "Courir", "Manger", "Manger falaise", "Mourir", "Etre drogu\xe9", "Montre tete",
+              "Prendre poutre", "Poser poutre", "Lancer", "Armer", "Armer fl\xea" "che", "action",
+              "Explose moi la tronche de ce p... de cyclope"})
+            n.emplace_back(c);
+        return n;
+    }();
+    std::vector<std::string> file;
+    const std::vector<SBufAction>* liste = nullptr;
+    if (CPerso* p = IsPerso(ent))
+        liste = &p->liste_action;
+    else if (CObjet* o = IsObjet(ent))
+        liste = &o->liste_action;
+    if (liste != nullptr)
+        for (const SBufAction& a : *liste)
+            file.push_back(Action(a, noms));
+    return file;
+}
 
 // The story position and every variable of episode 2, one "name = value"
 // line each.
