@@ -98,6 +98,12 @@ inline std::string LieuxDeLIle()
     d += R"(waypoint pp_02ic2 0 0 -500
 waypoint pp_13ic2 4000 0 3000
 waypoint pp_01ic1 3000 0 300
+waypoint pp_01mak 2000 0 3000
+waypoint pp_02mak 3000 0 3000
+link pp_01mak pp_02mak
+waypoint pp_01ic2 4000 0 0
+waypoint pp_03ic2 4000 0 1500
+link pp_01ic2 pp_03ic2
 )";
     return d;
 }
