@@ -271,6 +271,7 @@ public:
         at.Translation(C3DFrame::World(), V3(x, 0.0f, z));
         p->Place(at);
         p->SetNameDecor(InterfaceMoteur.decors);
+        p->SetPresent(true);
         if (!face.empty())
             OrientePersoEntite(nom, face, 0, true);
     }
