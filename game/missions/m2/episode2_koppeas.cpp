@@ -79,8 +79,11 @@ void KoppeasIC2(CInterfaceMoteur* Interf)
         Marche(koppeas, "t_disparait_koppeas");
         etat = 200;
     }
-    if (etat == 200 && KoppeasLoin(500.0f)) {
+    if (etat == 200 && HerosKoppeas() > 500.0f) {
         Marche(koppeas, "t_disparait_koppeas", "Courir");
+        etat = 201;
+    } else if (etat == 200 && IsArrive(koppeas)) {
+        // Already there: a walk to where he stands would never arrive.
         etat = 201;
     }
     if (etat == 201 && KoppeasLoin(2000.0f)) {
