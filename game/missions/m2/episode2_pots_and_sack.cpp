@@ -85,9 +85,8 @@ void GrainesDeLotus(CInterfaceMoteur* Interf)
 
 void PotsEtSac(CInterfaceMoteur* Interf)
 {
-    if (Interf->etat_kopeas < 41)
-        return;
-    if (Interf->GetCommandeR(CInterfaceMoteur::action) && Interf->etat_cyclope < 10) {
+    const bool ouvert = Interf->etat_kopeas >= 41;
+    if (ouvert && Interf->GetCommandeR(CInterfaceMoteur::action) && Interf->etat_cyclope < 10) {
         if (Devant("x_sac") && !HerosTient("x_epo"))
             PrendreSol(razadori, "x_sac", "affiche");
         if (Devant("x_epo") && !HerosTient("x_sac") && FileVide(razadori))
@@ -95,7 +94,7 @@ void PotsEtSac(CInterfaceMoteur* Interf)
         if (Devant("x_epo2") && FileVide(razadori))
             PrendPot(Interf, "x_epo2");
     }
-    if (Interf->GetCommandeR(CInterfaceMoteur::utiliser)) {
+    if (ouvert && Interf->GetCommandeR(CInterfaceMoteur::utiliser)) {
         if (Devant("x_epo") && HerosTient("x_sac"))
             File(razadori, "Prendre debout", 1, false, "", "", "", BasculeNeuve(Interf->bool_pose_sac_mak));
         if (HerosTient("x_epo"))
@@ -103,6 +102,7 @@ void PotsEtSac(CInterfaceMoteur* Interf)
         if (HerosTient("x_epo2"))
             PosePot(Interf, "x_epo2");
     }
+    // The ends of the covering and of a set-down, whenever they come.
     if (Interf->bool_pose_sac_mak) {
         RemoveObjetInventaire(razadori, "x_sac");
         Desactive("x_sac");
