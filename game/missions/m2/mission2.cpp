@@ -18,13 +18,15 @@ void EntryMission2(CInterfaceMoteur* Interf)
     case 1:
         EntryMission2Episode1(Interf);
         break;
+    case 2:
+        EntryMission2Episode2(Interf);
+        break;
     case 3:
         EntryMission2Episode3(Interf);
         break;
     default:
-        // Episodes 2 and 3 are not built yet: the story ends here, as it does
-        // at a mission the program does not have, instead of leaving the
-        // player in the dark after the palace's fade with nothing to do.
+        // The mission has no such episode: the story ends here, as it does
+        // at a mission the program does not have.
         Vezaziz::console << "L'\xe9pisode " << int(Interf->episode)
                          << " de la mission 2 n'est pas disponible : fin de la partie" << std::endl;
         EndOfPartie(-1.0f);

@@ -9,9 +9,9 @@
 
 class CInterfaceMoteur;
 
-// Episode 0 becomes 1 (the episode starts in the next frame); episode 1 runs
-// its frame function. Episodes 2 and 3 are not built yet: reaching them ends
-// the game back to the menu.
+// Episode 0 becomes 1 (the episode starts in the next frame); episodes 1
+// and 2 run their frame functions. Episode 3 is not built yet: reaching it
+// ends the game back to the menu.
 void EntryMission2(CInterfaceMoteur* Interf);
 
 // One frame of episode 1, by sequence: 0 set-up, 1 the village "LOR", 20 the
@@ -127,3 +127,20 @@ bool OrienteYeuxGorgonneVersRazadori(int angle);
 void TrackEntreRazadoriEtGorgonne(CInterfaceMoteur* Interf);
 // The ray's effect for a gaze reaching that far.
 const char* EffetDuRegard(float distance);
+
+// ---- Episode 2, the island of the cyclopes ----
+
+// One frame of episode 2, by sequence: 0 set-up, 1 the island, 2 the
+// epilogue in Poseidon's palace, 123 the chapter menu.
+void EntryMission2Episode2(CInterfaceMoteur* Interf);
+// The use command with the gorgon's head or the sword in hand: the
+// cyclops of the cliff or Koppeas turned to stone, Koppeas killed.
+void FigeCyclopeFalaise(CInterfaceMoteur* Interf);
+// One step of a drinking scene at Koppeas' wineskin: the hero drinks from
+// it / Koppeas drinks alone; the end adds 1 to etat_kopeas.
+void RazadoriBoitOutre(CInterfaceMoteur* Interf);
+void KoppeasBoitOutre(CInterfaceMoteur* Interf);
+// The camera follows the entity, and the episode remembers it so that a
+// cyclops' step shake can hand the camera back.
+void TrackM2E2(const std::string& name);
+void TrackDirectM2E2(const std::string& name);

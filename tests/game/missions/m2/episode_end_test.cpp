@@ -77,9 +77,13 @@ TEST(Mission2Episode1End, TheEpisodeHandsOverWithTheHeroHisSwordAndTwoThings)
     EXPECT_EQ(I.missionComplete, 21);
     EXPECT_FALSE(GetIa(razadori));
 
-    // Episode 2 is not built yet: mission 2's entry leaves it alone.
+    // An episode the mission does not have: mission 2's entry ends the
+    // game there and leaves the story as it stands.
+    I.episode = 4;
     world.Scenario().Step(EntryMission2, 3);
-    EXPECT_EQ(I.episode, 2);
+    EXPECT_TRUE(world.Scenario().Messages().HasLine(
+        "L'\xe9pisode 4 de la mission 2 n'est pas disponible : fin de la partie"));
+    EXPECT_EQ(I.episode, 4);
     EXPECT_EQ(I.sequence, 0);
     // Nor does a sub-step out of the table do anything.
     I.episode = 1;

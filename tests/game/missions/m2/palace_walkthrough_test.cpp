@@ -21,7 +21,6 @@
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_movement.h"
-#include "game/ui/interface3d.h"
 #include "tests/game/missions/m2/palace_world.h"
 
 namespace {
@@ -182,14 +181,9 @@ TEST_F(Duel, TheGorgonPetrifiedByHerOwnGazeBeheadedAndTheWayOut)
     std::sort(sac.begin(), sac.end());
     EXPECT_EQ(sac, (Strings{"x_epee", "x_glt", "x_go4"}));
 
-    // Episode 2 is not built: the next pass ends the game back to the menu
-    // rather than leave the hero stopped in the dark.
-    iWorld.Frame();
-    Messages();
-    EXPECT_TRUE(iWorld.Scenario().Messages().HasLine(
-        "L'\xe9pisode 2 de la mission 2 n'est pas disponible : fin de la partie"));
-    EXPECT_TRUE(Interface3D_IsStartRequested());
-    EXPECT_EQ(I.Mode(), CIM::kModeMenu);
+    // The next pass starts the island's set-up (its own tests play it).
+    EXPECT_EQ(I.sequence, 0);
+    EXPECT_EQ(tableEntryMission[1], &EntryMission2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -71,14 +72,17 @@ TEST(Mission2Entry, EpisodeZeroBecomesOneAndOnlyEpisodeOneIsRun)
     world.Scenario().Step(EntryMission2);
     EXPECT_NE(IsPerso(lotophageH1_sale), nullptr);
     EXPECT_EQ(I.sequence, 1);
-    for (const std::uint8_t episode : {2, 4}) {
+    // Episodes 2 and 3 run their own frames, idle in a sequence they do not
+    // use; an episode outside the mission ends the game.
+    for (const auto [episode, sequence] : {std::pair<std::uint8_t, std::uint8_t>{2, 7}, {3, 7}, {4, 0}}) {
         I.episode = episode;
-        I.sequence = 0;
+        I.sequence = sequence;
         world.Scenario().Step(EntryMission2);
         EXPECT_EQ(I.episode, episode);
-        EXPECT_EQ(I.sequence, 0);
+        EXPECT_EQ(I.sequence, sequence);
     }
-    // Episode 3 runs its trials: their tests start it on their own world.
+    EXPECT_TRUE(world.Scenario().Messages().HasLine(
+        "L'\xe9pisode 4 de la mission 2 n'est pas disponible : fin de la partie"));
 }
 
 // The sequences the episode does not use leave every frame alone.
