@@ -343,6 +343,16 @@ TEST(Mission2TrialsWorld, TheTridentRoomIsCrossedOutOfEveryTridentsReach)
         if (beforeClock(p)) {
             EXPECT_TRUE(InExitArea(p)) << p.iC[0] << "," << p.iC[2];
         }
+    // The clock is a thing the walk does not see: with its body (90 by 50)
+    // and the hero's (25 round it, and a margin) kept out, the way behind
+    // it is still open beside it.
+    const auto besideClock = [&](const V3& p) {
+        return Pierced(p) || (std::abs(p.iC[0] - clock.position.iC[0]) < 45.0f + 35.0f &&
+                              std::abs(p.iC[2] - clock.position.iC[2]) < 25.0f + 35.0f);
+    };
+    const std::vector<V3> round = WalkFrom("EP1", start, besideClock);
+    EXPECT_TRUE(std::any_of(round.begin(), round.end(),
+                            [](const V3& p) { return Inside(Pelvis(p), Volume("EP1", "t_derriere_horloge")); }));
     // The walk does step into the reach of tridents when allowed to: the
     // test of a safe way is not empty-handed.
     const std::vector<V3> all = WalkFrom("EP1", start, [](const V3&) { return false; });
