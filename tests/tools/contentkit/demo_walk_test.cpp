@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -1005,6 +1006,15 @@ TEST_F(PrisonYard, LettingKoppeasOutLeavesTheHeroOutOfTheGuardsReach)
     world->Messages().Verify();
 }
 
+// The way out of mission 2's trident room: once the clock has turned, its
+// door opens and the hero walks from before the clock, past it, behind it.
+INSTANTIATE_TEST_SUITE_P(
+    Mission2Trials, DemoDoors,
+    ::testing::Values(DoorWay{"EP1", "x_prt01", "PorteSortieTrident", true, 0, 750, 0, "T_derriere_horloge"}),
+    [](const ::testing::TestParamInfo<DoorWay>& info) {
+        return std::string(info.param.decor) + "_" + info.param.door;
+    });
+
 // The AI starts a walk by queueing a turn towards its first aim point, and a
 // dialogue turns its speakers the same way. From every state a demo
 // character can walk from, the turn must be taken on the way its default
@@ -1050,6 +1060,80 @@ TEST(DemoWalkAutomata, EveryStateAWalkStartsFromTakesTheTurns)
         }
     }
     EXPECT_GT(checked, 40);
+}
+
+
+// Mission 2's tile floor as the game measures it: the 36 tiles and the
+// three statues made and put in their places by the decor, the hero stood
+// on each tile's middle finds that tile, and no other, within the 110 its
+// line plays at, and a statue's right tile within the 150 an answer takes
+// only when he stands on it; stood between a statue and the floor, he is
+// within the statue's radius and no tile is near him, so that speaking to
+// it sinks nothing.
+class TileFloor : public DecorWalk {
+protected:
+    void SetUp() override { Enter("EPR"); }
+
+    std::string Tile(int n)
+    {
+        char name[8];
+        std::snprintf(name, sizeof name, "x_d%02d", n);
+        return name;
+    }
+    V3 Where(const std::string& name) { return IsObjet(name)->GetPivotPrincipal()->Translation(C3DFrame::World()); }
+    void StandAt(CPerso& hex, const V3& at)
+    {
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), V3(at[0], 0.0f, at[2]));
+        hex.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 2);
+    }
+};
+
+TEST_F(TileFloor, TheGameFindsTheTileStoodOnAloneAndEachStatueHeardWhereNoTileIsNear)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    for (int n = 1; n <= 36; ++n)
+        ASSERT_TRUE(NouvelObjet(Tile(n), Tile(n), true, false, true, false, false, false)) << n;
+    const std::pair<const char*, const char*> statues[] = {{"x_st1", "x_sta1"}, {"x_st2", "x_st2"}, {"x_st3", "x_st3"}};
+    for (const auto& [statue, model] : statues)
+        ASSERT_TRUE(NouvelObjet(statue, model, true, false, true, false, false, false)) << statue;
+    for (int n = 1; n <= 36; ++n)
+        Active(Tile(n));
+    for (const auto& [statue, model] : statues) {
+        Active(statue);
+        StopCollision(statue);
+        RunCollisionPerso(statue);
+    }
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor("EPR");
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ControlPerso("p_hex");
+    // Each statue's right tile and the radius it hears the hero within.
+    const struct {
+        const char* statue;
+        int right;
+        float talk;
+    } turns[] = {{"x_st1", 34, 300.0f}, {"x_st2", 29, 200.0f}, {"x_st3", 20, 300.0f}};
+    for (int n = 1; n <= 36; ++n) {
+        StandAt(hex, Where(Tile(n)));
+        for (int other = 1; other <= 36; ++other)
+            EXPECT_EQ(Distance("p_hex", Tile(other)) < 110.0f, other == n) << "on " << n << ", " << other;
+        for (const auto& t : turns)
+            EXPECT_EQ(Distance("p_hex", Tile(t.right)) < 150.0f, n == t.right) << t.statue << " on " << n;
+    }
+    const V3 middle = (Where(Tile(1)) + Where(Tile(36))) * 0.5f;
+    for (const auto& t : turns) {
+        // From the statue a body's width and a step toward the floor.
+        const V3 statue = Where(t.statue), toward = (middle - statue) * (1.0f / Across(middle, statue));
+        StandAt(hex, statue + toward * 110.0f);
+        EXPECT_LT(Distance("p_hex", t.statue), t.talk) << t.statue;
+        for (int n = 1; n <= 36; ++n)
+            EXPECT_GT(Distance("p_hex", Tile(n)), 110.0f) << t.statue << " by " << n;
+    }
 }
 
 } // namespace
