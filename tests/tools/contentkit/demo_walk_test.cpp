@@ -23,6 +23,7 @@
 #include "game/entities/script_actions.h"
 #include "game/entities/script_existence.h"
 #include "game/entities/script_names.h"
+#include "game/entities/script_orientation.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entities.h"
@@ -1135,5 +1136,109 @@ TEST_F(TileFloor, TheGameFindsTheTileStoodOnAloneAndEachStatueHeardWhereNoTileIs
             EXPECT_GT(Distance("p_hex", Tile(n)), 110.0f) << t.statue << " by " << n;
     }
 }
+
+// Where the trials' code tests the hero, the game finds him there: stood
+// at each place of the table, he is inside the trigger or not, before the
+// clock or not, within the 300 the gorgon's head reaches and in sight of
+// Ulysse or not, as the trials need.
+struct TrialStand {
+    float x, z, facing;
+    const char* test;  // "in" a trigger, "before" an entity, "shows" the head to one
+    const char* name;
+    bool expected;
+};
+struct TrialHall {
+    const char* decor;
+    std::vector<std::pair<std::string, std::string>> made;  // entity, model (characters p_)
+    std::vector<TrialStand> stands;
+};
+
+void PrintTo(const TrialHall& hall, std::ostream* out) { *out << hall.decor; }
+
+class TrialHalls : public DecorWalk, public ::testing::WithParamInterface<TrialHall> {
+protected:
+    void SetUp() override
+    {
+        Enter(GetParam().decor);
+        test::BuildDemoTriggers(scene, GetParam().decor);
+    }
+};
+
+TEST_P(TrialHalls, TheHeroIsFoundWhereTheTrialsLookForHim)
+{
+    const TrialHall& hall = GetParam();
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    for (const auto& [name, model] : hall.made) {
+        if (name.rfind("p_", 0) == 0)
+            ASSERT_TRUE(NouveauPerso(name, model, true)) << name;
+        else
+            ASSERT_TRUE(NouvelObjet(name, model, true, false, true, false, false, false)) << name;
+        Active(name);
+    }
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor(hall.decor);
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ControlPerso("p_hex");
+    for (const TrialStand& t : hall.stands) {
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), V3(t.x, 0.0f, t.z));
+        start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), t.facing * 3.14159265f / 180.0f));
+        hex.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 2);
+        const std::string test = t.test;
+        bool found = false;
+        if (test == "in")
+            found = DansTrigger(t.name, "p_hex");
+        else if (test == "before")
+            found = IsDevant("p_hex", t.name, 60.0f, 0.0f);
+        else if (test == "shows")
+            found = IsVisible("p_hex", t.name) && IsVisible(t.name, "p_hex") && Distance("p_hex", t.name) < 300.0f;
+        else
+            ADD_FAILURE() << "no test " << test;
+        EXPECT_EQ(found, t.expected) << "at " << t.x << "," << t.z << ": " << test << " " << t.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mission2Trials, TrialHalls,
+    ::testing::Values(
+        // The trident room: nothing pierces him where he comes in or on the
+        // flagstone; each trident's slot and the trench do; before the
+        // clock he reaches its lever in the exit area; beside the clock,
+        // in the doorway, he is behind it.
+        TrialHall{"EP1",
+                  {{"x_mop", "Horloge"}},
+                  {{0, -1450, 0, "in", "t_trid01", false},      {0, -1450, 0, "in", "t_dalle_doc", false},
+                   {0, -880, 0, "in", "t_dalle_doc", true},      {0, -880, 0, "in", "t_trid01", false},
+                   {0, -550, 0, "in", "t_trid01", true},         {-350, -150, 0, "in", "t_trid02", true},
+                   {350, -150, 0, "in", "t_trid03", true},       {0, 250, 0, "in", "t_trid04", true},
+                   {-400, 550, 0, "in", "t_trid05", true},       {680, 0, 0, "in", "t_transperced", true},
+                   {0, -150, 0, "in", "t_trid02", false},        {0, -150, 0, "in", "t_trid03", false},
+                   {0, 740, 0, "before", "x_mop", true},         {0, 740, 180, "before", "x_mop", false},
+                   {0, 740, 0, "in", "t_face_trid05", true},     {0, 740, 0, "in", "t_face_trid04", false},
+                   {0, 500, 0, "in", "t_face_trid04", true},     {125, 1000, 0, "in", "t_derriere_horloge", true},
+                   {0, 740, 0, "in", "t_derriere_horloge", false}}},
+        // The tile floor: the way out and the god's place, not where the
+        // hero comes in.
+        TrialHall{"EPR",
+                  {},
+                  {{0, -1300, 0, "in", "t_sortie_epr", false},
+                   {0, 1800, 0, "in", "t_sortie_epr", true},
+                   {0, 1200, 0, "in", "t_palais_pos", true},
+                   {0, -1300, 0, "in", "t_palais_pos", false}}},
+        // Ulysse's hall: the meeting band, the place he drinks from;
+        // Ulysse out of the head's reach from the door, within it and in
+        // sight once the hero has crossed the room.
+        TrialHall{"SLU",
+                  {{"p_uly", "uly"}},
+                  {{0, -1000, 0, "in", "t_declanche_dialogue", false},
+                   {0, 275, 0, "in", "t_declanche_dialogue", true},
+                   {400, 570, 0, "in", "t_boire_slu", true},
+                   {0, -1000, 0, "shows", "p_uly", false},
+                   {0, 850, 0, "shows", "p_uly", true}}}),
+    [](const ::testing::TestParamInfo<TrialHall>& info) { return std::string(info.param.decor); });
 
 } // namespace
