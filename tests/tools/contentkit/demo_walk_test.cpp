@@ -1241,4 +1241,98 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 850, 0, "shows", "p_uly", true}}}),
     [](const ::testing::TestParamInfo<TrialHall>& info) { return std::string(info.param.decor); });
 
+// The moves the trials send and wait for, played by the game on the data's
+// own types in their halls: each ends, flipping the flag it was sent with
+// once and leaving nothing queued (the tile floor waits for a statue's
+// queue to empty), passes the state the trial watches for on the way, and
+// rests where the trial goes on. A statue told to sink again while down
+// takes the order and empties its queue again.
+struct TrialMove {
+    const char* decor;
+    const char* entity;
+    const char* model;
+    const char* from;  // the state it is put in first, or "" for its own first
+    std::vector<const char*> commands;
+    const char* seen;  // a state it passes, or ""
+    const char* rest;
+};
+
+void PrintTo(const TrialMove& move, std::ostream* out) { *out << move.decor << " " << move.entity; }
+
+class TrialMoves : public DecorWalk, public ::testing::WithParamInterface<TrialMove> {
+protected:
+    void SetUp() override { Enter(GetParam().decor); }
+};
+
+TEST_P(TrialMoves, EachMoveEndsFlipsItsFlagAndRestsWhereTheTrialGoesOn)
+{
+    const TrialMove& move = GetParam();
+    const ArchiveTypes archives;
+    const bool perso = std::string(move.entity).rfind("p_", 0) == 0;
+    if (perso) {
+        ASSERT_TRUE(NouveauPerso(move.entity, move.model, true));
+        CPerso& p = world->Perso(move.entity);
+        p.SetNameDecor(move.decor);
+        p.SetActif(true);
+        p.SetPresent(true);
+        RunIa(move.entity);
+    } else {
+        ASSERT_TRUE(NouvelObjet(move.entity, move.model, true, false, true, false, false, false));
+        Active(move.entity);
+        StopCollision(move.entity);
+    }
+    ASSERT_TRUE(Load_Mesh_Decor());
+    const auto state = [&] {
+        if (perso)
+            return std::string(IsPerso(move.entity)->GetCurrentAnim());
+        return std::string(IsObjet(move.entity)->GetCurrentAnim());
+    };
+    const auto level = [](CInterfaceMoteur*) {
+        GereObjet();
+        GerePerso();
+    };
+    if (*move.from != '\0')
+        ASSERT_TRUE(GoPersoObjetEtat(move.entity, move.from, true));
+    world->Step(level, 5);
+    bool seen = *move.seen == '\0';
+    for (const char* command : move.commands) {
+        SCOPED_TRACE(command);
+        bool flag = false;
+        ASSERT_TRUE(SendPersoObjetCommande(move.entity, command, 1, true, "", "", "", "", "", "", &flag));
+        int flips = 0;
+        bool last = flag;
+        for (int frame = 0; frame < 60 * 10 && (flips == 0 || PossedePersoObjetCommande(move.entity)); ++frame) {
+            world->Step(level);
+            seen = seen || state() == move.seen;
+            flips += flag != last;
+            last = flag;
+        }
+        EXPECT_EQ(flips, 1) << "now " << state();
+        EXPECT_FALSE(PossedePersoObjetCommande(move.entity)) << "now " << state();
+    }
+    world->Step(level, 60 * 3);
+    EXPECT_TRUE(seen) << move.seen;
+    EXPECT_EQ(state(), move.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mission2Trials, TrialMoves,
+    ::testing::Values(TrialMove{"EP1", "x_trg01", "tridentBig", "start", {"Sort", "Sort"}, "sort", "start"},
+                      TrialMove{"EP1", "x_prt02", "PorteEntreeTrident", "opened", {"Action"}, "ferme", "closed"},
+                      TrialMove{"EP1", "x_prt01", "PorteSortieTrident", "", {"Action"}, "ouvre", "ouverte"},
+                      TrialMove{"EP1", "x_mop", "Horloge", "", {"TourneDroite", "TourneDroite"}, "tourne", "start"},
+                      TrialMove{"EP1", "p_hex", "hex", "pause", {"Prendre debout"}, "prendre debout", "pause"},
+                      TrialMove{"EP1", "p_hex", "hex", "pause", {"Meurt fleche"}, "meurt fleche", "mort fleche"},
+                      TrialMove{"EPR", "x_st1", "x_sta1", "", {"Descend", "Descend"}, "enfonce", "statue descend stop"},
+                      TrialMove{"EPR", "x_st2", "x_st2", "", {"Descend"}, "enfonce", "statue descend stop"},
+                      TrialMove{"EPR", "x_st3", "x_st3", "", {"Descend"}, "enfonce", "statue descend stop"},
+                      TrialMove{"EPR", "x_d34", "x_d34", "", {"Descend"}, "descend", "dalle descend stop"},
+                      TrialMove{"SLU", "p_uly", "uly", "pause mur", {"Se lever"}, "se lever", "pause"},
+                      TrialMove{"SLU", "p_hex", "hex", "pause", {"Montre tete"}, "montre cycle tete", "pause"},
+                      TrialMove{"SLU", "p_hex", "hex", "pause", {"Boire"}, "boire - pause", "pause"},
+                      TrialMove{"SLU", "p_uly", "uly", "pause", {"Combattre"}, "combattre", "pause"}),
+    [](const ::testing::TestParamInfo<TrialMove>& info) {
+        return std::string(info.param.decor) + "_" + info.param.entity + "_" + std::to_string(info.index);
+    });
+
 } // namespace
