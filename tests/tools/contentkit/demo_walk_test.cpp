@@ -26,6 +26,7 @@
 #include "game/entities/script_orientation.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_control.h"
+#include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_entities.h"
 #include "game/entities/script_positions.h"
 #include "game/entities/script_texture_maps.h"
@@ -1334,5 +1335,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TrialMove>& info) {
         return std::string(info.param.decor) + "_" + info.param.entity + "_" + std::to_string(info.index);
     });
+
+// Ulysse's hall walked by the AI as the trial sends its people: the hero
+// taken to the place he drinks at, facing the cup, stops there at rest;
+// Ulysse, seated against the wall, gets up and pursues the hero across the
+// room to within his reach.
+class UlyssesHall : public DecorWalk {
+protected:
+    void SetUp() override
+    {
+        Enter("SLU");
+        test::BuildDemoTriggers(scene, "SLU");
+    }
+    CPerso& Standing(const char* name, const char* type, const V3& at, float facing)
+    {
+        EXPECT_TRUE(NouveauPerso(name, type, true));
+        CPerso& p = world->Perso(name);
+        p.SetNameDecor("SLU");
+        p.SetActif(true);
+        p.SetPresent(true);
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), at);
+        start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), facing * 3.14159265f / 180.0f));
+        p.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+        return p;
+    }
+    V3 Middle(const std::string& trigger)
+    {
+        CTrigger* t = liste_trigger != nullptr ? liste_trigger->GetTriggerName(trigger.c_str()) : nullptr;
+        EXPECT_NE(t, nullptr) << trigger;
+        return t != nullptr ? t->frame.Translation(C3DFrame::World()) : V3();
+    }
+};
+
+TEST_F(UlyssesHall, TheHeroIsTakenToTheCupAndUlyssePursuesHim)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouvelObjet("x_boire", "o_vvv", true, false, true, false, false, false));
+    Active("x_boire");
+    StopCollision("x_boire");
+    // The decor read again, now that the cup exists: it takes its place.
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = Standing("p_hex", "hex", V3(0.0f, 0.0f, -1000.0f), 0.0f);
+    RunIa("p_hex");
+    ASSERT_TRUE(VaPretEntite("p_hex", "t_boire_slu", false, "Marcher", 50.0f, -1.0f, "x_boire", true, false, false));
+    for (int frame = 0; frame < 60 * 60 && IsEnDeplacement("p_hex"); ++frame)
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 60);
+    EXPECT_FALSE(IsEnDeplacement("p_hex"));
+    EXPECT_EQ(GetPersoAnim("p_hex"), "pause");
+    EXPECT_LT(Across(At(hex), Middle("t_boire_slu")), 120.0f) << At(hex)[0] << "," << At(hex)[2];
+    EXPECT_NEAR(At(hex)[1], 0.0f, 2.0f);
+
+    // The hero flees to the south-west corner; Ulysse comes after him.
+    StopIa("p_hex");
+    C3DFrame corner;
+    corner.Translation(C3DFrame::World(), V3(-800.0f, 0.0f, -1000.0f));
+    hex.Place(corner);
+    CPerso& ulysse = Standing("p_uly", "uly", V3(0.0f, 0.0f, 1080.0f), 180.0f);
+    ASSERT_TRUE(GoPersoObjetEtat("p_uly", "pause mur", true));
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+    RunIa("p_uly");
+    ASSERT_TRUE(VaPretEntite("p_uly", "p_hex", true, "Marcher", 100.0f, -1.0f, "p_hex", true, false, false));
+    std::set<std::string> states;
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 60 * 60 && nearest > 150.0f; ++frame) {
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        states.insert(ulysse.GetCurrentAnim());
+        nearest = std::min(nearest, Distance("p_uly", "p_hex"));
+    }
+    EXPECT_TRUE(states.count("se lever")) << "never got up";
+    EXPECT_LE(nearest, 150.0f) << "stayed at " << At(ulysse)[0] << "," << At(ulysse)[2];
+}
 
 } // namespace

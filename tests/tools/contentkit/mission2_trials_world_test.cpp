@@ -549,6 +549,10 @@ TEST(Mission2TrialsWorld, UlyssesHallIsCrossedToTheMeetingAndTheCup)
             const auto other = std::find_if(slu.waypoints.begin(), slu.waypoints.end(),
                                             [&](const contentkit::DecorWaypoint& o) { return o.name == l; });
             ASSERT_NE(other, slu.waypoints.end());
+            // The game's paths follow links one way: each is given both ways,
+            // so that Ulysse comes back along it after the hero.
+            EXPECT_NE(std::find(other->links.begin(), other->links.end(), w.name), other->links.end())
+                << l << " does not link back to " << w.name;
             const V3 a = w.position + V3(0, -100.0f, 0), b = other->position + V3(0, -100.0f, 0);
             for (const float side : {-30.0f, 0.0f, 30.0f}) {
                 const V3 across = V3(b.iC[2] - a.iC[2], 0, a.iC[0] - b.iC[0]) * (side / Flat(a, b));
