@@ -183,14 +183,19 @@ void CDialogue::Read(const char* data, std::size_t size, const char* fileName)
     Header header;
     std::size_t at = 0;
     while (at < size) {
-        // A line ends at its first CR or LF, and the next begins two bytes
-        // on, past the CR LF pair the files are written with (a lone CR or LF
-        // takes the next line's first byte with it); the zero bytes after it
-        // are skipped.
+        // A line ends at its first CR or LF. The files are written with CR
+        // LF, and the pair is one line end; a lone CR or LF is one too, and
+        // the next line begins right after it: stepping two bytes on from
+        // any line end would eat the first character of every line of a
+        // file written with bare line feeds, and with it the "[" that makes
+        // a line count. The zero bytes after a line end are skipped.
         std::size_t end = at;
         while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        std::size_t next = std::min(end + 2, size);
+        std::size_t next = end + 1;
+        if (end < size && data[end] == '\r' && next < size && data[next] == '\n')
+            ++next;
+        next = std::min(next, size);
         while (next < size && data[next] == '\0')
             ++next;
         ++debug_line;

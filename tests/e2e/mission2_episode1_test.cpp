@@ -7,7 +7,11 @@
 // passage into the village's other state; the game is saved there. From
 // that save (tests/fixtures/e2e/mission2_episode1_chase.keys), the chase
 // after Krisis, caught at his goal, the conversation with him and the way
-// to the forest he offers, taken into "FO4"; the game is saved there.
+// to the forest he offers, taken into "FO4"; the game is saved there. From
+// that save (tests/fixtures/e2e/mission2_episode1_forest.keys), the forest
+// walked through its doors: Mikis at the ford, the owl, Ali and Gai, the
+// fork that sends the hero to the clearing, Athena's shield, and the fork
+// again, now letting him through to "FO6" before the palace; saved there.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -48,6 +52,28 @@ TEST_F(Mission2Episode1Run, FromTheOtherVillageAfterKrisisThroughTheConversation
     for (const char* mark : {"chase", "caught", "conversation", "fo4"})
         Golden(mark);
     ExpectSaved("mission2_episode1_forest");
+}
+
+TEST_F(Mission2Episode1Run, FromTheForestsEdgeThroughTheApparitionsAndAthenaToThePalacesWood)
+{
+    StartFromSave("mission2_episode1_forest");
+    std::map<std::string, long> marks;
+    const std::string log = QueuedAsOne(Replay("mission2_episode1_forest.keys", marks));
+    // Each decor of the way entered by its door, the clearing the first
+    // time through the fork and "FO6" the second.
+    std::size_t at = 0;
+    for (const char* decor : {"FO3", "FO2", "FO5", "FO7", "FO9", "FO8", "FOC", "FO8", "FO6"}) {
+        at = log.find(std::string("Loading MapOmbre\\lum_") + decor + ".tga", at);
+        ASSERT_NE(at, std::string::npos) << decor;
+    }
+    // The three apparitions, then the shield from Athena's hands.
+    for (const char* line : {"Scripts\\tlp2_mik.eff", "Scripts\\tlp2_ali.eff", "Scripts\\tlp2_gai.eff",
+                             "p_ath memorise action  : Donne bouclier", "p_hex memorise action  : Prend bca ath",
+                             " Sauvegarde des dialogues: ok "})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    for (const char* mark : {"mikis", "athena", "shield", "edge"})
+        Golden(mark);
+    ExpectSaved("mission2_episode1_before_palace");
 }
 
 } // namespace

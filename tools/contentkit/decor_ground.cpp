@@ -12,9 +12,11 @@ namespace contentkit {
 namespace {
 
 // The demo's characters, as the game moves them: a body sphere of this
-// radius, its centre this high above the feet, the ground looked for from
-// the centre down; what rises less than kClimb is walked up.
-constexpr float kRadius = 25.0f;
+// radius (the hero's, which the game takes from his model's widest pose:
+// a wall stops him 45 units off its face), its centre this high above the
+// feet, the ground looked for from the centre down; what rises less than
+// kClimb is walked up.
+constexpr float kRadius = 45.0f;
 constexpr float kCentre = 50.0f;
 constexpr float kClimb = 35.0f;
 constexpr float kHeight = 170.0f;

@@ -1,5 +1,7 @@
 #include "game/missions/m2/mission2.h"
 
+#include "game/missions/m2/episode3.h"
+
 #include "engine/core/console.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/script_cameras.h"
@@ -15,6 +17,9 @@ void EntryMission2(CInterfaceMoteur* Interf)
         break;
     case 1:
         EntryMission2Episode1(Interf);
+        break;
+    case 3:
+        EntryMission2Episode3(Interf);
         break;
     default:
         // Episodes 2 and 3 are not built yet: the story ends here, as it does

@@ -101,16 +101,19 @@ const ReaderCase kReaderCases[] = {
      "<no dialogue>", ""},
     {"ASpeakerWithoutClosingBracketRunsToTheEndAndIsIgnored", "[1.1.1.1.1]\r\n[1.p_a x\r\n[2.p_b] y\r\n",
      {1, 1, 1, 1, 1}, "2:p_b:y|", ""},
-    // A line end is taken as two bytes: a lone LF or CR takes the next
-    // line's first byte with it.
-    {"ALoneLineFeedTakesTheNextLinesFirstByte", "[1.1.1.1.1]\n[1.p_a] a\n[2.p_b] b", {1, 1, 1, 1, 1},
-     "<no dialogue>", ""},
-    {"LoneLineFeedsAndCarriageReturnsAndALastLineWithoutEnd", "[1.1.1.1.1]\nx[1.p_a] a\ry[2.p_b] b",
-     {1, 1, 1, 1, 1}, "1:p_a:a|2:p_b:b|", ""},
+    // A lone LF or CR ends a line as CR LF does, and the next line keeps
+    // its first byte: a file written with bare line feeds reads whole.
+    {"LoneLineFeedsAndALastLineWithoutEnd", "[1.1.1.1.1]\n[1.p_a] a\n[2.p_b] b", {1, 1, 1, 1, 1},
+     "1:p_a:a|2:p_b:b|", ""},
+    {"LoneCarriageReturnsKeepTheNextLinesFirstByte", "[1.1.1.1.1]\r[1.p_a] a\r[2.p_b] b\r", {1, 1, 1, 1, 1},
+     "1:p_a:a|2:p_b:b|", ""},
+    {"MixedLineEndsCountOneLineEach", "[1.1.1.1.1]\r\n[1.p_a] a\n\n[2.p_b] b\r[1.p_a] again\r\n",
+     {1, 1, 1, 1, 1}, "1:p_a:a|2:p_b:b|",
+     "Erreur Dialogue en double : test.txt ,buffer : [1.p_a] again ,ligne : 5"},
     {"ZeroBytesAfterALineEndAreSkipped", std::string("[1.1.1.1.1]\r\n\0\0[1.p_a] a\r\n", 26), {1, 1, 1, 1, 1},
      "1:p_a:a|", ""},
     {"AFileEndingInALoneCarriageReturn", "[1.1.1.1.1]\r\n[1.p_a] a\r", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
-    {"AFileEndingInALoneLineFeed", "[1.1.1.1.1]\r\n[1.p_a] a\n", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
+    {"AFileEndingInALoneLineFeed", "[1.1.1.1.1]\n[1.p_a] a\n", {1, 1, 1, 1, 1}, "1:p_a:a|", ""},
     {"LeadingBlanksAndSignsReadAsAtoiDoes", "[ 1. 2.+3.4.-1]\r\n[ 7.p_a] a\r\n", {1, 2, 3, 4, 255},
      "7:p_a:a|", ""},
 };

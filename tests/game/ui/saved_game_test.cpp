@@ -23,6 +23,7 @@
 #include "game/state/interface_moteur.h"
 #include "game/ui/saved_game.h"
 #include "game/ui/saved_game_blocks.h"
+#include "game/world/decor.h"
 #include "game/world/game_camera.h"
 #include "game/world/lieux.h"
 #include "game/world/trigger.h"
@@ -228,6 +229,27 @@ TEST_F(SavedGame, ACarriedObjectComesBackInItsCarriersBag)
     EXPECT_EQ(Summary(), before);
     EXPECT_EQ(*IsObjet("x_bourse")->GetPorteur(), IsPerso("p_hex"));
 
+}
+
+// A game saved before any decor was loaded is loaded without one: the
+// decor loader is asked for the empty code, and the game goes on where it
+// stood, in no decor, whatever decor the running game was in.
+TEST_F(SavedGame, AGameSavedWithoutADecorLoadsWithoutOne)
+{
+    InterfaceMoteur.Decors("");
+    prefixeDecor[0] = '\0';
+    const std::string before = Summary();
+    ASSERT_NE(before.find(" decor  |"), std::string::npos) << before;
+    Saved(iSlot);
+    InterfaceMoteur.Decors("PAG");
+    std::snprintf(prefixeDecor, sizeof prefixeDecor, "%s", "PAG");
+    ASSERT_TRUE(loadgame(iSlot.c_str()));
+    EXPECT_EQ(Summary(), before);
+    EXPECT_STREQ(prefixeDecor, "");
+    EXPECT_EQ(InterfaceMoteur.flagDecors, 1) << "level code sees the decor change";
+    EXPECT_EQ(cam_select, nullptr);
+    EXPECT_TRUE(Messages().HasLine(" Chargement d\xe9"
+                                   "cor : ok "));
 }
 
 TEST_F(SavedGame, OnlyTheClockDiffersBetweenTwoSavesOfOneGame)

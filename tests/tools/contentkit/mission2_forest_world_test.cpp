@@ -164,15 +164,6 @@ bool Within(const V3& feet, const contentkit::DecorVolume& v)
     return true;
 }
 
-// A door's volume takes the hero away as he enters it: it counts as
-// reached when he stands at its edge.
-bool AtTheDoor(const V3& feet, const contentkit::DecorVolume& v)
-{
-    constexpr float kReach = 40.0f;
-    return feet.iC[0] > v.lo.iC[0] - kReach && feet.iC[0] < v.hi.iC[0] + kReach && feet.iC[2] > v.lo.iC[2] - kReach &&
-           feet.iC[2] < v.hi.iC[2] + kReach;
-}
-
 // What the hero reaches on foot in the decor from that one start alone.
 std::vector<V3> WalkFrom(const std::string& code, const V3& start)
 {
@@ -231,7 +222,7 @@ TEST(Mission2ForestWorld, TheHeroWalksFromEachDoorToTheNext)
         ASSERT_FALSE(places.empty());
         for (const char* door : s.doors) {
             const contentkit::DecorVolume& v = Volume(s.decor, door);
-            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const V3& p) { return AtTheDoor(p, v); }))
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const V3& p) { return Within(p, v); }))
                 << door;
         }
         for (const char* trigger : s.triggers) {

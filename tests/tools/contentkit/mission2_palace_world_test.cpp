@@ -404,3 +404,29 @@ TEST(Mission2PalaceWorld, ThePansHoldWhatIsLaidOnThem)
 }
 
 } // namespace
+
+// The gorgon walks the hall by its waypoints wherever she is: every link
+// has its way back, so no waypoint is one she cannot leave.
+TEST(Mission2PalaceWorld, TheGorgonsWaypointsLeadBothWays)
+{
+    const contentkit::Decor& pag = test::SourceDecor("PAG");
+    ASSERT_FALSE(pag.waypoints.empty());
+    std::set<std::pair<std::string, std::string>> links;
+    for (const contentkit::DecorWaypoint& w : pag.waypoints)
+        for (const std::string& to : w.links)
+            links.insert({w.name, to});
+    for (const contentkit::DecorWaypoint& w : pag.waypoints) {
+        EXPECT_FALSE(w.links.empty()) << w.name << " leads nowhere";
+        for (const std::string& to : w.links)
+            EXPECT_TRUE(links.count({to, w.name})) << w.name << " -> " << to << " has no way back";
+    }
+}
+
+// A stone thrown from the floor flies within the floor's volume until it
+// lands: its highest point, above the hand that throws it, stays inside.
+TEST(Mission2PalaceWorld, AStoneThrownFromTheFloorFliesWithinIt)
+{
+    constexpr float kHand = 110.0f, kArc = 180.0f;  // where his hand lets it go, the rise
+    const contentkit::DecorVolume& floor = Volume("t_sol_palais");
+    EXPECT_LT(floor.lo.iC[1], -(kHand + kArc)) << "the floor's volume ends at " << floor.lo.iC[1];
+}

@@ -71,13 +71,14 @@ TEST(Mission2Entry, EpisodeZeroBecomesOneAndOnlyEpisodeOneIsRun)
     world.Scenario().Step(EntryMission2);
     EXPECT_NE(IsPerso(lotophageH1_sale), nullptr);
     EXPECT_EQ(I.sequence, 1);
-    for (const std::uint8_t episode : {2, 3, 4}) {
+    for (const std::uint8_t episode : {2, 4}) {
         I.episode = episode;
         I.sequence = 0;
         world.Scenario().Step(EntryMission2);
         EXPECT_EQ(I.episode, episode);
         EXPECT_EQ(I.sequence, 0);
     }
+    // Episode 3 runs its trials: their tests start it on their own world.
 }
 
 // The sequences the episode does not use leave every frame alone.
