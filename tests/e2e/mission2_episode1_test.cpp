@@ -12,6 +12,11 @@
 // walked through its doors: Mikis at the ford, the owl, Ali and Gai, the
 // fork that sends the hero to the clearing, Athena's shield, and the fork
 // again, now letting him through to "FO6" before the palace; saved there.
+// From that save (tests/fixtures/e2e/mission2_episode1_palace.keys), the
+// gorgon's palace: the shield on a stand, the stone that lures her to it,
+// her own gaze, the beheading, the head on the good pan, saved there, and
+// the fall out of the palace to the end of the episode, where the game
+// ends, episode 2 not being built.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -74,6 +79,28 @@ TEST_F(Mission2Episode1Run, FromTheForestsEdgeThroughTheApparitionsAndAthenaToTh
     for (const char* mark : {"mikis", "athena", "shield", "edge"})
         Golden(mark);
     ExpectSaved("mission2_episode1_before_palace");
+}
+
+TEST_F(Mission2Episode1Run, FromThePalacesWoodThroughTheFightWithTheGorgonToTheEndOfTheEpisode)
+{
+    StartFromSave("mission2_episode1_before_palace");
+    std::map<std::string, long> marks;
+    const std::string log = QueuedAsOne(Replay("mission2_episode1_palace.keys", marks));
+    // In this order: the shield laid down, the stone thrown, the gorgon
+    // lured to the shield and turned to stone by it, beheaded, her head
+    // lifted and laid on the pan, the platform lowered, and the end.
+    std::size_t at = 0;
+    for (const char* line : {"p_hex memorise action  : Poser", "p_hex memorise action  : Lancer",
+                             "p_gor va pret de: x_bca", "p_gor memorise action  : Se petrifie",
+                             "p_hex memorise action  : Decapite", "p_hex memorise action  : Prendre sol",
+                             "x_fog memorise action  : Descend", " Sauvegarde des dialogues: ok ",
+                             "L'\xe9pisode 2 de la mission 2 n'est pas disponible : fin de la partie"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+    for (const char* mark : {"stand", "blow", "head", "scales"})
+        Golden(mark);
+    ExpectSaved("mission2_episode1_platform");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/direct3d.h"
 #include "platform/direct3d_device.h"
@@ -202,6 +203,52 @@ TEST_F(DirectDrawWindowTest, FlipShowsTheBackBufferAndDoesNothingWhileMinimized)
     w.Flip();
     EXPECT_EQ(Backend().PresentCount(), before);
 }
+
+// A windowed frame reaches the window whole: as wide and as high as the
+// back buffer, its bottom-right pixel included, with or without Direct3D.
+struct WindowedCase {
+    unsigned flags;
+    unsigned width;
+    unsigned height;
+};
+
+class WindowedFlipTest : public DirectDrawWindowTest, public ::testing::WithParamInterface<WindowedCase> {};
+
+TEST_P(WindowedFlipTest, ShowsTheWholeBackBuffer)
+{
+    const WindowedCase c = GetParam();
+    if ((c.flags & CMSWindowBase::d3d) != 0)
+        ChooseDevice();
+    CDirectDrawWindow& w = Open(c.flags, c.width, c.height);
+    ASSERT_EQ(w.Flag() & CMSWindowBase::fullScreen, 0u);
+    ASSERT_EQ(w.Flag() & CMSWindowBase::d3d, c.flags & CMSWindowBase::d3d);
+    CDirectDrawSurface& back = CDirectDrawWindow::Surface();
+    Clear(back, CRGBAColor(0, 0, 0, 255));
+    const int right = int(c.width) - 1, bottom = int(c.height) - 1;
+    Clear(back, CViewport(right, bottom, right, bottom), CRGBAColor(255, 0, 0, 255));
+    w.Flip();
+    const host::PresentFrame& frame = Backend().LastFrame();
+    EXPECT_EQ(Backend().LastPresentWindow(), w.Handle());
+    ASSERT_EQ(frame.width, int(c.width));
+    ASSERT_EQ(frame.height, int(c.height));
+    const auto pixel = [&](int x, int y) {
+        std::uint16_t v;
+        std::memcpy(&v, Backend().LastPixels().data() + std::size_t(y) * std::size_t(frame.pitchBytes) + 2 * x, 2);
+        return v;
+    };
+    EXPECT_EQ(pixel(right, bottom), 0xF800);
+    EXPECT_EQ(pixel(bottom, bottom), 0x0000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowedFlipTest,
+                         ::testing::Values(WindowedCase{CMSWindowBase::none, 640, 480},
+                                           WindowedCase{CMSWindowBase::none, 800, 600},
+                                           WindowedCase{CMSWindowBase::d3d, 640, 480},
+                                           WindowedCase{CMSWindowBase::d3d, 800, 600}),
+                         [](const ::testing::TestParamInfo<WindowedCase>& info) {
+                             return std::string((info.param.flags & CMSWindowBase::d3d) != 0 ? "Direct3D" : "Plain") +
+                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(DirectDrawWindowTest, ActivationIsReportedButNotActedOnWhileBuilding)
 {

@@ -1,5 +1,6 @@
 // screentest in a real X server (Xvfb), driven by xdotool: Escape ends it
-// with status 0, and so does closing its window, after the stop event.
+// with status 0, and so does closing its window, after the stop event; its
+// picture fills the whole window.
 // Skipped where Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/fixtures.h"
@@ -93,6 +97,41 @@ private:
     bool iExited = false;
 };
 
+std::uint32_t Big32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+}
+
+struct ScreenArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels of an area of the server's screen file (XWD, 32-bit pixels) that
+// are not black; -1 when the file is not such a picture or the area is not
+// on it.
+long LitPixels(const std::vector<std::uint8_t>& xwd, const ScreenArea& a)
+{
+    if (xwd.size() < 100)
+        return -1;
+    const std::uint32_t headerSize = Big32(xwd, 0), width = Big32(xwd, 16), height = Big32(xwd, 20);
+    const std::uint32_t bitsPerPixel = Big32(xwd, 44), bytesPerLine = Big32(xwd, 48), colours = Big32(xwd, 76);
+    const std::size_t data = headerSize + static_cast<std::size_t>(colours) * 12;
+    if (bitsPerPixel != 32 || data + static_cast<std::size_t>(bytesPerLine) * height > xwd.size() || a.x < 0 ||
+        a.y < 0 || a.width <= 0 || a.height <= 0 || static_cast<std::uint32_t>(a.x + a.width) > width ||
+        static_cast<std::uint32_t>(a.y + a.height) > height)
+        return -1;
+    long lit = 0;
+    for (int y = a.y; y < a.y + a.height; ++y)
+        for (int x = a.x; x < a.x + a.width; ++x) {
+            const std::size_t at = data + static_cast<std::size_t>(y) * bytesPerLine + static_cast<std::size_t>(x) * 4;
+            lit += (xwd[at] | xwd[at + 1] | xwd[at + 2]) != 0;
+        }
+    return lit;
+}
+
 std::string Slurp(const std::string& path)
 {
     std::ifstream in(path);
@@ -165,7 +204,7 @@ protected:
         ASSERT_EQ(pipe(fds), 0);
         iXvfb = std::make_unique<Child>(
             std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                     "-noreset"},
+                                     "-noreset", "-fbdir", iDir.path().string()},
             std::vector<std::string>{}, (iDir / "xvfb.log").string(), fds[1]);
         close(fds[1]);
         ASSERT_TRUE(iXvfb->Started());
@@ -187,15 +226,17 @@ protected:
         ASSERT_TRUE(ready) << Slurp((iDir / "xvfb.log").string());
     }
 
-    std::unique_ptr<Child> StartScreentest()
+    std::unique_ptr<Child> StartScreentest(const std::vector<std::string>& size = {})
     {
         // The system's X, D-Bus and GL libraries keep memory to the end;
         // a sanitizer build is told to look only at ours.
         const std::string suppressions = (iDir / "lsan.supp").string();
         test::WriteFile(suppressions, std::string("leak:libdbus\nleak:libX11\nleak:libGLX\nleak:libEGL\n"
                                                   "leak:_dri.so\nleak:libLLVM\nleak:libSDL2\n"));
+        std::vector<std::string> argv{test::ProgramPath("screentest").string(), "-w"};
+        argv.insert(argv.end(), size.begin(), size.end());
         return std::make_unique<Child>(
-            std::vector<std::string>{test::ProgramPath("screentest").string(), "-w"},
+            argv,
             std::vector<std::string>{"DISPLAY=" + iDisplay, "MERIDANE_HEADLESS=0", "SDL_VIDEODRIVER=x11",
                                      "LSAN_OPTIONS=suppressions=" + suppressions},
             (iDir / "screentest.log").string());
@@ -217,6 +258,21 @@ protected:
         }
         return 0;
     }
+
+    // Where the window's client area is on the screen, by xdotool.
+    ScreenArea Placement(unsigned long window)
+    {
+        const std::string geometry = Xdotool("getwindowgeometry " + std::to_string(window));
+        ScreenArea a;
+        const std::size_t position = geometry.find("Position: "), size = geometry.find("Geometry: ");
+        if (position == std::string::npos || size == std::string::npos ||
+            std::sscanf(geometry.c_str() + position, "Position: %d,%d", &a.x, &a.y) != 2 ||
+            std::sscanf(geometry.c_str() + size, "Geometry: %dx%d", &a.width, &a.height) != 2)
+            return ScreenArea{};
+        return a;
+    }
+
+    std::vector<std::uint8_t> Screen() { return test::ReadFile(iDir / "Xvfb_screen0"); }
 
     std::string Log() { return Slurp((iDir / "screentest.log").string()); }
 
@@ -247,6 +303,43 @@ TEST_F(ScreentestXvfb, ClosingTheWindowFiresTheStopEventAndExitsZero)
     ASSERT_TRUE(RequestClose(iDisplay, window));
     EXPECT_EQ(screentest->Wait(20s), 0) << Log();
     EXPECT_NE(Log().find(" frames"), std::string::npos) << Log();
+}
+
+// The colour bars reach the window's right and bottom edges: the picture is
+// shown at its own size, not as a square of it or a squeezed copy.
+TEST_F(ScreentestXvfb, ThePictureFillsTheWholeWindow)
+{
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto screentest = StartScreentest({"-x", std::to_string(width), "-y", std::to_string(height)});
+        ASSERT_TRUE(screentest->Started());
+        const unsigned long window = WaitForWindow();
+        ASSERT_NE(window, 0u) << Log();
+        const ScreenArea client = Placement(window);
+        ASSERT_EQ(client.width, width);
+        ASSERT_EQ(client.height, height);
+        // The window's right quarter, and a band along its foot above the
+        // bouncing square.
+        const ScreenArea right{client.x + width * 3 / 4, client.y, width / 4, height};
+        const ScreenArea foot{client.x, client.y + height * 3 / 4, width, height / 16};
+        // The screen is read until it shows both, or for twenty seconds (a
+        // stuck program, not a slow one).
+        long rightLit = 0;
+        long footLit = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while ((rightLit < right.width * right.height * 9 / 10 || footLit < foot.width * foot.height * 9 / 10) &&
+               std::chrono::steady_clock::now() < giveUp) {
+            const std::vector<std::uint8_t> screen = Screen();
+            rightLit = std::max(rightLit, LitPixels(screen, right));
+            footLit = std::max(footLit, LitPixels(screen, foot));
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_GE(rightLit, right.width * right.height * 9 / 10) << Log();
+        EXPECT_GE(footLit, foot.width * foot.height * 9 / 10) << Log();
+        Xdotool("windowfocus --sync " + std::to_string(window));
+        Xdotool("key Escape");
+        EXPECT_EQ(screentest->Wait(20s), 0) << Log();
+    }
 }
 
 } // namespace

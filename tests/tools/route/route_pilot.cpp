@@ -214,6 +214,8 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
         iBestAge = age;
     }
     Steer(Bearing(at, facing, x, z), true, iHeld, want.held);
+    if (step.kind == Step::run && want.held.count("key:up") != 0)
+        want.held.insert("key:shift");
     return want;
 }
 
@@ -346,6 +348,7 @@ Pilot::Want Pilot::Play(const Step& step, long age)
         break;
     }
     case Step::walk:
+    case Step::run:
         want = Walk(step, age);
         break;
     case Step::meet:
@@ -424,7 +427,7 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         const Step& step = iSteps[iNext];
         const long age = frame - iStart;
         want = Play(step, age);
-        if (!want.done && (step.kind == Step::walk || step.kind == Step::meet) && age - iBestAge > kStuck) {
+        if (!want.done && (step.kind == Step::walk || step.kind == Step::run || step.kind == Step::meet) && age - iBestAge > kStuck) {
             iReport << "route: line " << step.line << " (" << step.text << ") gets no nearer at frame " << frame
                     << ": " << State() << "\n";
             iFailed = iOver = true;

@@ -15,7 +15,7 @@ struct Form {
 
 constexpr Form kForms[] = {
     {"wait", Step::wait, 0, 1, 1},     {"tap", Step::tap, 1, 0, 1},     {"click", Step::click, 0, 2, 2},
-    {"walk", Step::walk, 0, 2, 3},     {"meet", Step::meet, 1, 0, 1},   {"face", Step::face, 1, 0, 0},
+    {"walk", Step::walk, 0, 2, 3},     {"run", Step::run, 0, 2, 3},     {"meet", Step::meet, 1, 0, 1},   {"face", Step::face, 1, 0, 0},
     {"turn", Step::turn, 0, 2, 2},     {"choose", Step::choose, 0, 3, 3}, {"leave", Step::leave, 0, 0, 0}, {"take", Step::take, 1, 0, 0},
     {"mark", Step::mark, 1, 0, 0},     {"end", Step::end, 0, 0, 0},
 };

@@ -5,6 +5,7 @@
 //   walk X Z [R]            the hero walks to within R (40) of (X, Z) on the ground,
 //                           or through a door into another decor, or until
 //                           the story's sequence changes
+//   run X Z [R]             the same walk, running (the run key held too)
 //   meet NAME [D]           a walk to D (90) before the character NAME, along
 //                           the way he faces
 //   face NAME               the hero turns to the character or object NAME
@@ -40,7 +41,7 @@
 namespace route {
 
 struct Step {
-    enum Kind { wait, tap, click, walk, meet, face, turn, until, choose, leave, take, mark, end };
+    enum Kind { wait, tap, click, walk, run, meet, face, turn, until, choose, leave, take, mark, end };
     Kind kind = wait;
     std::string name;          // key, entity, condition, decor, variable or mark
     std::vector<float> values;  // the numbers, in the order of the line

@@ -39,11 +39,12 @@ TEST(RoutePlan, ReadsEveryStepWithItsNamesNumbersAndLimit)
                           "meet p_mik\n"
                           "meet p_for 120\n"
                           "turn 500 1600\n"
-                          "until still within 300\n");
+                          "until still within 300\n"
+                          "run -2100 1300 150\n");
     std::vector<Step> steps;
     std::string error;
     ASSERT_TRUE(route::ReadPlan(in, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 26u);
+    ASSERT_EQ(steps.size(), 27u);
     EXPECT_EQ(steps[0].kind, Step::wait);
     EXPECT_EQ(steps[0].values, std::vector<float>{4.0f});
     EXPECT_EQ(steps[0].line, 3);
@@ -83,6 +84,8 @@ TEST(RoutePlan, ReadsEveryStepWithItsNamesNumbersAndLimit)
     EXPECT_EQ(steps[24].values, (std::vector<float>{500.0f, 1600.0f}));
     EXPECT_EQ(steps[25].name, "still");
     EXPECT_EQ(steps[25].within, 300);
+    EXPECT_EQ(steps[26].kind, Step::run);
+    EXPECT_EQ(steps[26].values, (std::vector<float>{-2100.0f, 1300.0f, 150.0f}));
 }
 
 TEST(RoutePlan, RefusesLinesItCannotRead)
@@ -90,7 +93,7 @@ TEST(RoutePlan, RefusesLinesItCannotRead)
     for (const char* line : {"fly 1 2", "wait", "wait 4 5", "wait x", "tap", "click 1", "click 1 2 3", "walk 1",
                              "walk 1 2 3 4", "face", "until", "until decor", "until sequence", "until var x", "until has", "until has x 1", "until episode", "until mission x",
                              "until weather", "choose 1 2", "end 3", "walk 1 2 within", "walk 1 2 within 0",
-                             "walk 1 2 within x", "leave now", "take", "take x 1", "meet", "meet x 1 2", "turn 1", "turn 1 2 3", "turn x 1 2", "until still 1"}) {
+                             "walk 1 2 within x", "leave now", "take", "take x 1", "meet", "meet x 1 2", "turn 1", "turn 1 2 3", "turn x 1 2", "until still 1", "run 1", "run 1 2 3 4"}) {
         std::istringstream in(std::string("wait 1\n") + line + "\n");
         std::vector<Step> steps;
         std::string error;
