@@ -1,5 +1,6 @@
 #include "engine/core/geometry_bounding_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/geometry_hull.h"
@@ -161,17 +162,38 @@ COBBox BestOrientedBoundingBox(const std::vector<V3>& points)
 
 COBBox OrientedBoundingBox(const C3DFrame& frame, const CTElementSet<CTElement<CMesh>>& skeleton, const CMesh& mesh)
 {
-    detail::CBoundsAccumulator bounds;
+    // The bounds are held in locals through the vertex loop (compared as
+    // the accumulator's Add compares them, in the same order): kept in the
+    // accumulator, each vertex would wait for the last one's stores.
+    float lo0 = FLT_MAX, lo1 = FLT_MAX, lo2 = FLT_MAX, hi0 = -FLT_MAX, hi1 = -FLT_MAX, hi2 = -FLT_MAX;
+    const auto add = [](float c, float& lo, float& hi) {
+        if (!(c >= lo))
+            lo = c;
+        if (c > hi)
+            hi = c;
+    };
     unsigned next = 0, k = 0;
     for (auto e = skeleton.Begin(); e != skeleton.End() && k < mesh.FrameVertexCountNumber(); ++e, ++k) {
         const unsigned n = mesh.FrameVertexCount(k);
         if (n == 0)
             continue;
         const C3DTransformer t(frame, e->Frame(), 7);
-        for (unsigned v = next; v < next + n && v < mesh.VertexNumber(); ++v)
-            bounds.Add(t.Transform(mesh.Vertex(v)));
+        const unsigned end = std::min(next + n, mesh.VertexNumber());
+        // t.Transform written out, its sums in the same order, so that the
+        // point stays in registers.
+        const float(&m)[3][3] = t.iR.iM;
+        for (unsigned v = next; v < end; ++v) {
+            const V3& q = mesh.Vertex(v);
+            const float x = q.iC[0], y = q.iC[1], z = q.iC[2];
+            add(m[0][0] * x + m[0][1] * y + m[0][2] * z + t.iT.iC[0], lo0, hi0);
+            add(m[1][0] * x + m[1][1] * y + m[1][2] * z + t.iT.iC[1], lo1, hi1);
+            add(m[2][0] * x + m[2][1] * y + m[2][2] * z + t.iT.iC[2], lo2, hi2);
+        }
         next += n;
     }
+    detail::CBoundsAccumulator bounds;
+    bounds.min = V3(lo0, lo1, lo2);
+    bounds.max = V3(hi0, hi1, hi2);
     return bounds.Box();
 }
 

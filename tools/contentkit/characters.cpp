@@ -3,6 +3,7 @@
 // figure, with the other colourings its texture can be swapped for:
 //   figure hex height=175 skin=#c89070 cloth=#3a5a8a hair=#402a18 leather=#6a4a2a texture=M_her.TGA
 //   variant m_hes.tga cloth=#9a3028
+//   frame epaules of=torse at=0,-24,0   (a frame of its own, following a bone)
 // The figure is an articulated skeleton ("_repere_" on the ground, the
 // pelvis "bassin", spine, head "tete", arms with the hands "mainG" and
 // "mainD", legs, the sheath frame "etui" and the belly's "ventre") with a body of boxes, each
@@ -15,6 +16,7 @@
 // TYPE's animations; with an automaton of its own it plays those of TYPE's
 // animations its states name ("TYPE_MOTION", which TYPE's automaton must
 // name too) and its own ("NAME_MOTION").
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -100,6 +102,14 @@ struct Colouring {
     Vec3 colours[kBands];
 };
 
+// A frame of a figure's own, where the game hangs or starts things
+// ("frame epaules of=torse at=0,-24,0"): a bone without a box that follows
+// its parent bone.
+struct FigureFrame {
+    std::string name, parent;
+    V3 at;
+};
+
 struct Figure {
     std::string type;
     std::string moves;  // the type whose animations it shares, or empty
@@ -107,7 +117,18 @@ struct Figure {
     float scale = 1;  // height / 175
     Colouring body;
     std::vector<Colouring> variants;
+    std::vector<FigureFrame> frames;
 };
+
+// The skeleton's bones and the figure's own frames after them; the names
+// point into the figure.
+std::vector<Bone> Bones(const Figure& f)
+{
+    std::vector<Bone> bones = Skeleton();
+    for (const FigureFrame& frame : f.frames)
+        bones.push_back({frame.name.c_str(), frame.parent.c_str(), frame.at, V3(0, 0, 0), V3(0, 0, 0), cloth});
+    return bones;
+}
 
 // The colours a statement gives, each band defaulting to `base`'s.
 void ReadColours(const Statement& s, const Vec3 (&base)[kBands], Vec3 (&colours)[kBands])
@@ -148,6 +169,26 @@ Figure ReadFigure(const fs::path& file)
             if (!textures.insert(v.texture).second)
                 s.Fail("two textures named " + v.texture);
             f.variants.push_back(v);
+            continue;
+        }
+        if (s.Keyword() == "frame") {
+            if (count != 1)
+                s.Fail("a frame follows the figure");
+            if (!f.moves.empty())
+                s.Fail("a figure that plays another type's animations has no frames of its own");
+            FigureFrame frame;
+            frame.name = ToCp1252(s.Arg(0, "a frame name"), s.Where());
+            frame.parent = s.Text("of");
+            const Vec3 at = s.Triple("at", Vec3{});
+            frame.at = V3(float(at.x), float(at.y), float(at.z));
+            s.Done(1);
+            const std::vector<Bone> known = Bones(f);
+            if (frame.name.empty() || frame.name.size() > 45 ||
+                std::any_of(known.begin(), known.end(), [&](const Bone& b) { return frame.name == b.name; }))
+                s.Fail("a frame's name is new to the figure and at most 45 characters");
+            if (std::none_of(known.begin(), known.end(), [&](const Bone& b) { return frame.parent == b.name; }))
+                s.Fail("no bone or frame " + frame.parent + " for the frame to follow");
+            f.frames.push_back(frame);
             continue;
         }
         if (s.Keyword() != "figure")
@@ -230,7 +271,7 @@ std::string ModelFile(const Figure& f, const std::string& model, const std::stri
     mesh.materials = {model};
     const std::map<std::string, V3> rest = RestPositions(f.scale);
     V3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
-    for (const Bone& b : Skeleton()) {
+    for (const Bone& b : Bones(f)) {
         db.instances[b.name] = SkeletonInstance(b, f.scale);
         if (b.size.SquareLength() == 0)
             continue;
@@ -531,6 +572,14 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                        p.angles["avbrasD"].iC[0] = -1.8f * arc(t);
                        p.angles["tete"].iC[0] = 0.4f * arc(t);
                    })}},
+        // A long draught from a wineskin held up in both hands, the head
+        // thrown back: the level code waits for its later frames.
+        {"boire_outre", {90, still([arc](Pose& p, float t) {
+                             p.angles["brasD"].iC[0] = p.angles["brasG"].iC[0] = -1.4f * arc(t);
+                             p.angles["avbrasD"].iC[0] = p.angles["avbrasG"].iC[0] = -1.5f * arc(t);
+                             p.angles["tete"].iC[0] = 0.5f * arc(t);
+                             p.angles["colonne"].iC[0] = 0.1f * arc(t);
+                         })}},
     };
     return motions;
 }
@@ -555,7 +604,8 @@ CQuaternion Turn(const V3& a)
 std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
 {
     CDBDatabase db = ModelHeader("", "");
-    for (const Bone& b : Skeleton()) {
+    const std::vector<Bone> bones = Bones(f);
+    for (const Bone& b : bones) {
         db.instances[b.name] = SkeletonInstance(b, f.scale);
         CDBAnimation a;
         a.name = b.name;
@@ -564,7 +614,7 @@ std::string AnimationFile(const Figure& f, int frames, const Motion& motion)
     }
     for (int key = 0; key <= frames; key += key == 0 ? 1 : std::min(2, frames - key)) {
         const Pose p = motion(frames > 1 ? std::max(0.0f, float(key - 1) / float(frames - 1)) : 0.0f);
-        for (const Bone& b : Skeleton()) {
+        for (const Bone& b : bones) {
             CDBAnimation& a = db.animations[b.name];
             const auto angles = p.angles.find(b.name);
             V3 at = b.at * f.scale;

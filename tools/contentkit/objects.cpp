@@ -203,6 +203,39 @@ bool MachineMotion(CDBAnimation& a, const std::string& motion)
     return true;
 }
 
+// Motions of the island of the cyclopes: the giant bow's string "tend"
+// drawn back 120 and "tendu" held there, "lache" let go over 30 frames
+// (the level code waits for its 16th); the cyclops' hand held "haut" over
+// the trees, and its "frappe": down onto the ground by frame 20, held
+// there past frame 45, up again by frame 60.
+bool IslandMotion(CDBAnimation& a, const std::string& motion)
+{
+    auto keys = [&a](int length, int step, const std::function<void(int, float)>& key) {
+        a.length = length;
+        for (int k = 0; k <= length; k += step)
+            key(k, float(k) / float(length));
+    };
+    constexpr float kDrawn = -120, kHigh = -900;
+    if (motion == "tend")
+        keys(30, 5, [&a](int k, float t) { a.positionKeys.emplace_back(k, V3(0, 0, kDrawn * t)); });
+    else if (motion == "tendu")
+        keys(20, 20, [&a](int k, float) { a.positionKeys.emplace_back(k, V3(0, 0, kDrawn)); });
+    else if (motion == "lache")
+        keys(30, 2, [&a](int k, float t) {
+            a.positionKeys.emplace_back(k, V3(0, 0, t < 0.2f ? kDrawn * (1 - t / 0.2f) : 15 * std::sin(8 * kPi * t) * (1 - t)));
+        });
+    else if (motion == "haut")
+        keys(20, 20, [&a](int k, float) { a.positionKeys.emplace_back(k, V3(0, kHigh, 0)); });
+    else if (motion == "frappe")
+        keys(60, 1, [&a](int k, float) {
+            const float y = k <= 20 ? kHigh * (1 - float(k) / 20) * (1 - float(k) / 20) : k <= 45 ? 0.0f : kHigh * float(k - 45) / 15;
+            a.positionKeys.emplace_back(k, V3(0, y, 0));
+        });
+    else
+        return false;
+    return true;
+}
+
 // Motions of the trials' things: "sort" thrusts a trident up out of its
 // slot in the floor and draws it back, "tourne" turns the clock once
 // round, "enfonce" sinks a statue into its pit and "enfoui" keeps it
@@ -278,7 +311,8 @@ void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, cons
         a.length = 20;
         for (int key : {0, 20})
             a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2));
-    } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion) && !TrialMotion(a, motion)) {
+    } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion) && !IslandMotion(a, motion) &&
+               !TrialMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
     // A part moves from where it hangs in its parent, and stays there when

@@ -80,6 +80,10 @@ const std::vector<Kind>& Kinds()
          [](const fs::path& s, Output& out) { RunUnits(PlanCharacters, s, out); }},
         {"characters/hak.aut", {"characters/hak.txt"},
          [](const fs::path& s, Output& out) { RunUnits(PlanCharacters, s, out); }},
+        {"characters/cyc.txt", {"characters/cyc.aut"},
+         [](const fs::path& s, Output& out) { RunUnits(PlanCharacters, s, out); }},
+        {"objects/mission2_episode2.txt", {"textures.txt", "objects/arcgeant.aut", "objects/main.aut"},
+         [](const fs::path& s, Output& out) { RunUnits(PlanObjects, s, out); }},
         {"movies/teaser.txt", {}, [](const fs::path& s, Output&) {
              std::vector<Unit> units;
              PlanMovies(s, units);
