@@ -236,6 +236,35 @@ bool IslandMotion(CDBAnimation& a, const std::string& motion)
     return true;
 }
 
+// Motions of the trials' things: "sort" thrusts a trident up out of its
+// slot in the floor and draws it back, "tourne" turns the clock once
+// round, "enfonce" sinks a statue into its pit and "enfoui" keeps it
+// there.
+bool TrialMotion(CDBAnimation& a, const std::string& motion)
+{
+    auto keys = [&a](int length, int step, const std::function<void(int, float)>& key) {
+        a.length = length;
+        for (int k = 0; k <= length; k += step)
+            key(k, float(k) / float(length));
+    };
+    constexpr float kThrust = 220, kSunk = 260;
+    if (motion == "sort")
+        keys(30, 2, [&a](int k, float) {
+            // Out in a fifth of the stroke, held, then drawn back slowly.
+            const float out = k <= 6 ? float(k) / 6.0f : k <= 14 ? 1.0f : 1.0f - float(k - 14) / 16.0f;
+            a.positionKeys.emplace_back(k, V3(0, -kThrust * out, 0));
+        });
+    else if (motion == "tourne")
+        keys(60, 5, [&a](int k, float t) { a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), -2 * kPi * t)); });
+    else if (motion == "enfonce")
+        keys(80, 5, [&a](int k, float t) { a.positionKeys.emplace_back(k, V3(0, kSunk * t, 0)); });
+    else if (motion == "enfoui")
+        keys(20, 20, [&a](int k, float) { a.positionKeys.emplace_back(k, V3(0, kSunk, 0)); });
+    else
+        return false;
+    return true;
+}
+
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
 // open about its hinge and "ouverte" holds it open (a state plays its own
@@ -282,7 +311,8 @@ void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, cons
         a.length = 20;
         for (int key : {0, 20})
             a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2));
-    } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion) && !IslandMotion(a, motion)) {
+    } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion) && !IslandMotion(a, motion) &&
+               !TrialMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
     // A part moves from where it hangs in its parent, and stays there when

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,8 +23,10 @@
 #include "game/entities/script_actions.h"
 #include "game/entities/script_existence.h"
 #include "game/entities/script_names.h"
+#include "game/entities/script_orientation.h"
 #include "game/scenario/script_attach.h"
 #include "game/scenario/script_control.h"
+#include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_entities.h"
 #include "game/entities/script_positions.h"
 #include "game/entities/script_texture_maps.h"
@@ -1005,6 +1008,15 @@ TEST_F(PrisonYard, LettingKoppeasOutLeavesTheHeroOutOfTheGuardsReach)
     world->Messages().Verify();
 }
 
+// The way out of mission 2's trident room: once the clock has turned, its
+// door opens and the hero walks from before the clock, past it, behind it.
+INSTANTIATE_TEST_SUITE_P(
+    Mission2Trials, DemoDoors,
+    ::testing::Values(DoorWay{"EP1", "x_prt01", "PorteSortieTrident", true, 0, 750, 0, "T_derriere_horloge"}),
+    [](const ::testing::TestParamInfo<DoorWay>& info) {
+        return std::string(info.param.decor) + "_" + info.param.door;
+    });
+
 // The AI starts a walk by queueing a turn towards its first aim point, and a
 // dialogue turns its speakers the same way. From every state a demo
 // character can walk from, the turn must be taken on the way its default
@@ -1050,6 +1062,351 @@ TEST(DemoWalkAutomata, EveryStateAWalkStartsFromTakesTheTurns)
         }
     }
     EXPECT_GT(checked, 40);
+}
+
+
+// Mission 2's tile floor as the game measures it: the 36 tiles and the
+// three statues made and put in their places by the decor, the hero stood
+// on each tile's middle finds that tile, and no other, within the 110 its
+// line plays at, and a statue's right tile within the 150 an answer takes
+// only when he stands on it; stood between a statue and the floor, he is
+// within the statue's radius and no tile is near him, so that speaking to
+// it sinks nothing.
+class TileFloor : public DecorWalk {
+protected:
+    void SetUp() override { Enter("EPR"); }
+
+    std::string Tile(int n)
+    {
+        char name[8];
+        std::snprintf(name, sizeof name, "x_d%02d", n);
+        return name;
+    }
+    V3 Where(const std::string& name) { return IsObjet(name)->GetPivotPrincipal()->Translation(C3DFrame::World()); }
+    void StandAt(CPerso& hex, const V3& at)
+    {
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), V3(at[0], 0.0f, at[2]));
+        hex.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 2);
+    }
+};
+
+TEST_F(TileFloor, TheGameFindsTheTileStoodOnAloneAndEachStatueHeardWhereNoTileIsNear)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    for (int n = 1; n <= 36; ++n)
+        ASSERT_TRUE(NouvelObjet(Tile(n), Tile(n), true, false, true, false, false, false)) << n;
+    const std::pair<const char*, const char*> statues[] = {{"x_st1", "x_sta1"}, {"x_st2", "x_st2"}, {"x_st3", "x_st3"}};
+    for (const auto& [statue, model] : statues)
+        ASSERT_TRUE(NouvelObjet(statue, model, true, false, true, false, false, false)) << statue;
+    for (int n = 1; n <= 36; ++n)
+        Active(Tile(n));
+    for (const auto& [statue, model] : statues) {
+        Active(statue);
+        StopCollision(statue);
+        RunCollisionPerso(statue);
+    }
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor("EPR");
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ControlPerso("p_hex");
+    // Each statue's right tile and the radius it hears the hero within.
+    const struct {
+        const char* statue;
+        int right;
+        float talk;
+    } turns[] = {{"x_st1", 34, 300.0f}, {"x_st2", 29, 200.0f}, {"x_st3", 20, 300.0f}};
+    for (int n = 1; n <= 36; ++n) {
+        StandAt(hex, Where(Tile(n)));
+        for (int other = 1; other <= 36; ++other)
+            EXPECT_EQ(Distance("p_hex", Tile(other)) < 110.0f, other == n) << "on " << n << ", " << other;
+        for (const auto& t : turns)
+            EXPECT_EQ(Distance("p_hex", Tile(t.right)) < 150.0f, n == t.right) << t.statue << " on " << n;
+    }
+    const V3 middle = (Where(Tile(1)) + Where(Tile(36))) * 0.5f;
+    for (const auto& t : turns) {
+        // From the statue a body's width and a step toward the floor.
+        const V3 statue = Where(t.statue), toward = (middle - statue) * (1.0f / Across(middle, statue));
+        StandAt(hex, statue + toward * 110.0f);
+        EXPECT_LT(Distance("p_hex", t.statue), t.talk) << t.statue;
+        for (int n = 1; n <= 36; ++n)
+            EXPECT_GT(Distance("p_hex", Tile(n)), 110.0f) << t.statue << " by " << n;
+    }
+}
+
+// Where the trials' code tests the hero, the game finds him there: stood
+// at each place of the table, he is inside the trigger or not, before the
+// clock or not, within the 300 the gorgon's head reaches and in sight of
+// Ulysse or not, as the trials need.
+struct TrialStand {
+    float x, z, facing;
+    const char* test;  // "in" a trigger, "before" an entity, "shows" the head to one
+    const char* name;
+    bool expected;
+};
+struct TrialHall {
+    const char* decor;
+    std::vector<std::pair<std::string, std::string>> made;  // entity, model (characters p_)
+    std::vector<TrialStand> stands;
+};
+
+void PrintTo(const TrialHall& hall, std::ostream* out) { *out << hall.decor; }
+
+class TrialHalls : public DecorWalk, public ::testing::WithParamInterface<TrialHall> {
+protected:
+    void SetUp() override
+    {
+        Enter(GetParam().decor);
+        test::BuildDemoTriggers(scene, GetParam().decor);
+    }
+};
+
+TEST_P(TrialHalls, TheHeroIsFoundWhereTheTrialsLookForHim)
+{
+    const TrialHall& hall = GetParam();
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_hex", "hex", true));
+    for (const auto& [name, model] : hall.made) {
+        if (name.rfind("p_", 0) == 0)
+            ASSERT_TRUE(NouveauPerso(name, model, true)) << name;
+        else
+            ASSERT_TRUE(NouvelObjet(name, model, true, false, true, false, false, false)) << name;
+        Active(name);
+    }
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = world->Perso("p_hex");
+    hex.SetNameDecor(hall.decor);
+    hex.SetActif(true);
+    hex.SetPresent(true);
+    ControlPerso("p_hex");
+    for (const TrialStand& t : hall.stands) {
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), V3(t.x, 0.0f, t.z));
+        start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), t.facing * 3.14159265f / 180.0f));
+        hex.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 2);
+        const std::string test = t.test;
+        bool found = false;
+        if (test == "in")
+            found = DansTrigger(t.name, "p_hex");
+        else if (test == "before")
+            found = IsDevant("p_hex", t.name, 60.0f, 0.0f);
+        else if (test == "shows")
+            found = IsVisible("p_hex", t.name) && IsVisible(t.name, "p_hex") && Distance("p_hex", t.name) < 300.0f;
+        else
+            ADD_FAILURE() << "no test " << test;
+        EXPECT_EQ(found, t.expected) << "at " << t.x << "," << t.z << ": " << test << " " << t.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mission2Trials, TrialHalls,
+    ::testing::Values(
+        // The trident room: nothing pierces him where he comes in or on the
+        // flagstone; each trident's slot and the trench do; before the
+        // clock he reaches its lever in the exit area; beside the clock,
+        // in the doorway, he is behind it.
+        TrialHall{"EP1",
+                  {{"x_mop", "Horloge"}},
+                  {{0, -1450, 0, "in", "t_trid01", false},      {0, -1450, 0, "in", "t_dalle_doc", false},
+                   {0, -880, 0, "in", "t_dalle_doc", true},      {0, -880, 0, "in", "t_trid01", false},
+                   {0, -550, 0, "in", "t_trid01", true},         {-350, -150, 0, "in", "t_trid02", true},
+                   {350, -150, 0, "in", "t_trid03", true},       {0, 250, 0, "in", "t_trid04", true},
+                   {-400, 550, 0, "in", "t_trid05", true},       {680, 0, 0, "in", "t_transperced", true},
+                   {0, -150, 0, "in", "t_trid02", false},        {0, -150, 0, "in", "t_trid03", false},
+                   {0, 740, 0, "before", "x_mop", true},         {0, 740, 180, "before", "x_mop", false},
+                   {0, 740, 0, "in", "t_face_trid05", true},     {0, 740, 0, "in", "t_face_trid04", false},
+                   {0, 500, 0, "in", "t_face_trid04", true},     {125, 1000, 0, "in", "t_derriere_horloge", true},
+                   {0, 740, 0, "in", "t_derriere_horloge", false}}},
+        // The tile floor: the way out and the god's place, not where the
+        // hero comes in.
+        TrialHall{"EPR",
+                  {},
+                  {{0, -1300, 0, "in", "t_sortie_epr", false},
+                   {0, 1800, 0, "in", "t_sortie_epr", true},
+                   {0, 1200, 0, "in", "t_palais_pos", true},
+                   {0, -1300, 0, "in", "t_palais_pos", false}}},
+        // Ulysse's hall: the meeting band, the place he drinks from;
+        // Ulysse out of the head's reach from the door, within it and in
+        // sight once the hero has crossed the room.
+        TrialHall{"SLU",
+                  {{"p_uly", "uly"}},
+                  {{0, -1000, 0, "in", "t_declanche_dialogue", false},
+                   {0, 275, 0, "in", "t_declanche_dialogue", true},
+                   {400, 570, 0, "in", "t_boire_slu", true},
+                   {0, -1000, 0, "shows", "p_uly", false},
+                   {0, 850, 0, "shows", "p_uly", true}}}),
+    [](const ::testing::TestParamInfo<TrialHall>& info) { return std::string(info.param.decor); });
+
+// The moves the trials send and wait for, played by the game on the data's
+// own types in their halls: each ends, flipping the flag it was sent with
+// once and leaving nothing queued (the tile floor waits for a statue's
+// queue to empty), passes the state the trial watches for on the way, and
+// rests where the trial goes on. A statue told to sink again while down
+// takes the order and empties its queue again.
+struct TrialMove {
+    const char* decor;
+    const char* entity;
+    const char* model;
+    const char* from;  // the state it is put in first, or "" for its own first
+    std::vector<const char*> commands;
+    const char* seen;  // a state it passes, or ""
+    const char* rest;
+};
+
+void PrintTo(const TrialMove& move, std::ostream* out) { *out << move.decor << " " << move.entity; }
+
+class TrialMoves : public DecorWalk, public ::testing::WithParamInterface<TrialMove> {
+protected:
+    void SetUp() override { Enter(GetParam().decor); }
+};
+
+TEST_P(TrialMoves, EachMoveEndsFlipsItsFlagAndRestsWhereTheTrialGoesOn)
+{
+    const TrialMove& move = GetParam();
+    const ArchiveTypes archives;
+    const bool perso = std::string(move.entity).rfind("p_", 0) == 0;
+    if (perso) {
+        ASSERT_TRUE(NouveauPerso(move.entity, move.model, true));
+        CPerso& p = world->Perso(move.entity);
+        p.SetNameDecor(move.decor);
+        p.SetActif(true);
+        p.SetPresent(true);
+        RunIa(move.entity);
+    } else {
+        ASSERT_TRUE(NouvelObjet(move.entity, move.model, true, false, true, false, false, false));
+        Active(move.entity);
+        StopCollision(move.entity);
+    }
+    ASSERT_TRUE(Load_Mesh_Decor());
+    const auto state = [&] {
+        if (perso)
+            return std::string(IsPerso(move.entity)->GetCurrentAnim());
+        return std::string(IsObjet(move.entity)->GetCurrentAnim());
+    };
+    const auto level = [](CInterfaceMoteur*) {
+        GereObjet();
+        GerePerso();
+    };
+    if (*move.from != '\0')
+        ASSERT_TRUE(GoPersoObjetEtat(move.entity, move.from, true));
+    world->Step(level, 5);
+    bool seen = *move.seen == '\0';
+    for (const char* command : move.commands) {
+        SCOPED_TRACE(command);
+        bool flag = false;
+        ASSERT_TRUE(SendPersoObjetCommande(move.entity, command, 1, true, "", "", "", "", "", "", &flag));
+        int flips = 0;
+        bool last = flag;
+        for (int frame = 0; frame < 60 * 10 && (flips == 0 || PossedePersoObjetCommande(move.entity)); ++frame) {
+            world->Step(level);
+            seen = seen || state() == move.seen;
+            flips += flag != last;
+            last = flag;
+        }
+        EXPECT_EQ(flips, 1) << "now " << state();
+        EXPECT_FALSE(PossedePersoObjetCommande(move.entity)) << "now " << state();
+    }
+    world->Step(level, 60 * 3);
+    EXPECT_TRUE(seen) << move.seen;
+    EXPECT_EQ(state(), move.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mission2Trials, TrialMoves,
+    ::testing::Values(TrialMove{"EP1", "x_trg01", "tridentBig", "start", {"Sort", "Sort"}, "sort", "start"},
+                      TrialMove{"EP1", "x_prt02", "PorteEntreeTrident", "opened", {"Action"}, "ferme", "closed"},
+                      TrialMove{"EP1", "x_prt01", "PorteSortieTrident", "", {"Action"}, "ouvre", "ouverte"},
+                      TrialMove{"EP1", "x_mop", "Horloge", "", {"TourneDroite", "TourneDroite"}, "tourne", "start"},
+                      TrialMove{"EP1", "p_hex", "hex", "pause", {"Prendre debout"}, "prendre debout", "pause"},
+                      TrialMove{"EP1", "p_hex", "hex", "pause", {"Meurt fleche"}, "meurt fleche", "mort fleche"},
+                      TrialMove{"EPR", "x_st1", "x_sta1", "", {"Descend", "Descend"}, "enfonce", "statue descend stop"},
+                      TrialMove{"EPR", "x_st2", "x_st2", "", {"Descend"}, "enfonce", "statue descend stop"},
+                      TrialMove{"EPR", "x_st3", "x_st3", "", {"Descend"}, "enfonce", "statue descend stop"},
+                      TrialMove{"EPR", "x_d34", "x_d34", "", {"Descend"}, "descend", "dalle descend stop"},
+                      TrialMove{"SLU", "p_uly", "uly", "pause mur", {"Se lever"}, "se lever", "pause"},
+                      TrialMove{"SLU", "p_hex", "hex", "pause", {"Montre tete"}, "montre cycle tete", "pause"},
+                      TrialMove{"SLU", "p_hex", "hex", "pause", {"Boire"}, "boire - pause", "pause"},
+                      TrialMove{"SLU", "p_uly", "uly", "pause", {"Combattre"}, "combattre", "pause"}),
+    [](const ::testing::TestParamInfo<TrialMove>& info) {
+        return std::string(info.param.decor) + "_" + info.param.entity + "_" + std::to_string(info.index);
+    });
+
+// Ulysse's hall walked by the AI as the trial sends its people: the hero
+// taken to the place he drinks at, facing the cup, stops there at rest;
+// Ulysse, seated against the wall, gets up and pursues the hero across the
+// room to within his reach.
+class UlyssesHall : public DecorWalk {
+protected:
+    void SetUp() override
+    {
+        Enter("SLU");
+        test::BuildDemoTriggers(scene, "SLU");
+    }
+    CPerso& Standing(const char* name, const char* type, const V3& at, float facing)
+    {
+        EXPECT_TRUE(NouveauPerso(name, type, true));
+        CPerso& p = world->Perso(name);
+        p.SetNameDecor("SLU");
+        p.SetActif(true);
+        p.SetPresent(true);
+        C3DFrame start;
+        start.Translation(C3DFrame::World(), at);
+        start.Rotation(C3DFrame::World(), CQuaternion(V3(0.0f, 1.0f, 0.0f), facing * 3.14159265f / 180.0f));
+        p.Place(start);
+        world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+        return p;
+    }
+    V3 Middle(const std::string& trigger)
+    {
+        CTrigger* t = liste_trigger != nullptr ? liste_trigger->GetTriggerName(trigger.c_str()) : nullptr;
+        EXPECT_NE(t, nullptr) << trigger;
+        return t != nullptr ? t->frame.Translation(C3DFrame::World()) : V3();
+    }
+};
+
+TEST_F(UlyssesHall, TheHeroIsTakenToTheCupAndUlyssePursuesHim)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouvelObjet("x_boire", "o_vvv", true, false, true, false, false, false));
+    Active("x_boire");
+    StopCollision("x_boire");
+    // The decor read again, now that the cup exists: it takes its place.
+    ASSERT_TRUE(Load_Mesh_Decor());
+    CPerso& hex = Standing("p_hex", "hex", V3(0.0f, 0.0f, -1000.0f), 0.0f);
+    RunIa("p_hex");
+    ASSERT_TRUE(VaPretEntite("p_hex", "t_boire_slu", false, "Marcher", 50.0f, -1.0f, "x_boire", true, false, false));
+    for (int frame = 0; frame < 60 * 60 && IsEnDeplacement("p_hex"); ++frame)
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 60);
+    EXPECT_FALSE(IsEnDeplacement("p_hex"));
+    EXPECT_EQ(GetPersoAnim("p_hex"), "pause");
+    EXPECT_LT(Across(At(hex), Middle("t_boire_slu")), 120.0f) << At(hex)[0] << "," << At(hex)[2];
+    EXPECT_NEAR(At(hex)[1], 0.0f, 2.0f);
+
+    // The hero flees to the south-west corner; Ulysse comes after him.
+    StopIa("p_hex");
+    C3DFrame corner;
+    corner.Translation(C3DFrame::World(), V3(-800.0f, 0.0f, -1000.0f));
+    hex.Place(corner);
+    CPerso& ulysse = Standing("p_uly", "uly", V3(0.0f, 0.0f, 1080.0f), 180.0f);
+    ASSERT_TRUE(GoPersoObjetEtat("p_uly", "pause mur", true));
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+    RunIa("p_uly");
+    ASSERT_TRUE(VaPretEntite("p_uly", "p_hex", true, "Marcher", 100.0f, -1.0f, "p_hex", true, false, false));
+    std::set<std::string> states;
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 60 * 60 && nearest > 150.0f; ++frame) {
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        states.insert(ulysse.GetCurrentAnim());
+        nearest = std::min(nearest, Distance("p_uly", "p_hex"));
+    }
+    EXPECT_TRUE(states.count("se lever")) << "never got up";
+    EXPECT_LE(nearest, 150.0f) << "stayed at " << At(ulysse)[0] << "," << At(ulysse)[2];
 }
 
 } // namespace
