@@ -14,9 +14,9 @@
 // again, now letting him through to "FO6" before the palace; saved there.
 // From that save (tests/fixtures/e2e/mission2_episode1_palace.keys), the
 // gorgon's palace: the shield on a stand, the stone that lures her to it,
-// her own gaze, the beheading, the head on the good pan, saved there, and
-// the fall out of the palace to the end of the episode, where the game
-// ends, episode 2 not being built.
+// her own gaze, the beheading, the head on the good pan, the fall out of
+// the palace to the end of the episode, and the island of the cyclopes
+// where the next begins; saved there.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -88,19 +88,19 @@ TEST_F(Mission2Episode1Run, FromThePalacesWoodThroughTheFightWithTheGorgonToTheE
     const std::string log = QueuedAsOne(Replay("mission2_episode1_palace.keys", marks));
     // In this order: the shield laid down, the stone thrown, the gorgon
     // lured to the shield and turned to stone by it, beheaded, her head
-    // lifted and laid on the pan, the platform lowered, and the end.
+    // lifted and laid on the pan, the platform lowered, and the island.
     std::size_t at = 0;
     for (const char* line : {"p_hex memorise action  : Poser", "p_hex memorise action  : Lancer",
                              "p_gor va pret de: x_bca", "p_gor memorise action  : Se petrifie",
                              "p_hex memorise action  : Decapite", "p_hex memorise action  : Prendre sol",
-                             "x_fog memorise action  : Descend", " Sauvegarde des dialogues: ok ",
-                             "L'\xe9pisode 2 de la mission 2 n'est pas disponible : fin de la partie"}) {
+                             "x_fog memorise action  : Descend", "Loading MapOmbre\\lum_IC2.tga",
+                             "* KVF_Play(Cinemat\\Depart_l.kvf)", " Sauvegarde des dialogues: ok "}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
-    for (const char* mark : {"stand", "blow", "head", "scales"})
+    for (const char* mark : {"stand", "blow", "head", "scales", "island"})
         Golden(mark);
-    ExpectSaved("mission2_episode1_platform");
+    ExpectSaved("mission2_episode2_start");
 }
 
 } // namespace
