@@ -12,8 +12,8 @@ namespace contentkit {
 namespace {
 
 // The demo's characters, as the game moves them: a body sphere of this
-// radius (the hero's, which the game takes from his model's widest pose:
-// a wall stops him 45 units off its face), its centre this high above the
+// radius (the most the game keeps the hero off a wall he walks straight
+// into: 45 units from its face), its centre this high above the
 // feet, the ground looked for from the centre down; what rises less than
 // kClimb is walked up.
 constexpr float kRadius = 45.0f;
