@@ -37,6 +37,7 @@
 #include "game/state/interface_moteur.h"
 #include "game/scenario/decor_change.h"
 #include "game/scenario/decor_events.h"
+#include "game/scenario/portes.h"
 #include "game/scenario/script_place.h"
 #include "game/world/decor.h"
 #include "game/world/game_camera.h"
@@ -62,7 +63,7 @@ float Across(const V3& a, const V3& b) { return std::hypot(a[0] - b[0], a[2] - b
 // of the yard to the waypoint by the gate, a character of the type goes
 // there in the state and stops on it; every collision step finds its way.
 void GoesToAWaypointByAI(test::Scenario& world, const std::string& type, const char* commande = "Marcher",
-                         const char* state = "marcher")
+                         const char* state = "marcher", const char* stance = nullptr)
 {
     const ArchiveTypes archives;
     ASSERT_TRUE(NouveauPerso("p_walker", type, true));
@@ -76,6 +77,8 @@ void GoesToAWaypointByAI(test::Scenario& world, const std::string& type, const c
     C3DFrame start;
     start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
     walker.Place(start);
+    if (stance != nullptr)
+        ASSERT_TRUE(GoPersoObjetEtat("p_walker", stance, true));
     const V3 goal = RechercheChemin.GetRealNodePosition("pp_11cmi");
     const V3 from = At(walker);
     ASSERT_TRUE(VaPretEntite("p_walker", "pp_11cmi", false, commande, -1.0f, -1.0f, "", true, false, false));
@@ -414,6 +417,12 @@ TEST_F(DemoWalk, TheHeroWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "hex
 // the hero's moves; the soldier runs back on his patrol.
 TEST_F(DemoWalk, ThePorterWalksToAWaypointByAI) { GoesToAWaypointByAI(*world, "ppt"); }
 TEST_F(DemoWalk, TheSoldierRunsToAWaypointByAI) { GoesToAWaypointByAI(*world, "spt", "Courir", "courir"); }
+// The drugged cyclops of the island staggers where he is sent, not off the
+// world with his back to it.
+TEST_F(DemoWalk, TheDruggedCyclopsWalksToAWaypointByAI)
+{
+    GoesToAWaypointByAI(*world, "cyc", "Marcher", "marche pied gauche - marche pied droit drogu\xe9", "pause drogu\xe9");
+}
 
 // The porter's circuit, as the level code sends him round it: from the
 // canteen (pp_01cmi) out through the north gate, its leaf shut as the
@@ -646,6 +655,40 @@ TEST_F(VillageWalk, TheHeroWalkedOffTheCliffFallsIntoItsTrigger)
     EXPECT_TRUE(states.count("tomber")) << "never fell";
     EXPECT_TRUE(inside) << "never in t_chute";
     EXPECT_NEAR(At(hex)[1], 250.0f, 5.0f) << "not on the rocks";
+}
+
+// Koppeas flees the beach of the island as the episode sends him, at a run
+// from the wood's edge to the path into the undergrowth: the door takes him
+// into that decor, where the episode waits for him.
+class IslandWalk : public DecorWalk {
+protected:
+    void SetUp() override
+    {
+        Enter("IC1");
+        test::BuildDemoTriggers(scene, "IC1");
+    }
+};
+
+TEST_F(IslandWalk, KoppeasRunsFromTheBeachThroughTheDoorIntoTheUndergrowth)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_kop", "kop", true));
+    CPerso& kop = world->Perso("p_kop");
+    kop.SetNameDecor("IC1");
+    kop.SetActif(true);
+    kop.SetPresent(true);
+    // From behind the hero he pushed onto the beach, with his collisions.
+    ASSERT_TRUE(Place("t_place_koppeas", "p_kop"));
+    RunCollision("p_kop");
+    world->Step([](CInterfaceMoteur*) { GerePerso(); }, 5);
+    ASSERT_TRUE(VaPretEntite("p_kop", "t_ic1sub02", false, "Courir", -1.0f, -1.0f, "", true, false, false));
+    int frame = 0;
+    for (; frame < 60 * 30 && kop.GetNameDecor() == "IC1" && !kop.IsArrive(); ++frame)
+        world->Step([](CInterfaceMoteur*) {
+            GerePerso();
+            GestionPortes();
+        });
+    EXPECT_EQ(kop.GetNameDecor(), "SUB") << "stopped at " << At(kop)[0] << "," << At(kop)[2] << " after " << frame;
 }
 
 // The episode's set-up on the village, made from the data's own types:

@@ -530,9 +530,8 @@ TEST(Mission2IslandWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
     const V3 kop = Placed("IC2", "p_kop").position;
     const V3 gone = Middle(Volume("IC2", "t_disparait_koppeas"));
     EXPECT_GT(Flat(kop, gone), 2000.0f + 300.0f);
-    // He flees the beach into the undergrowth: the end of his flight lies
-    // in the door, so that the walk takes him into that decor.
-    EXPECT_TRUE(InsideFlat(Middle(Volume("IC1", "t_ic1sub02")), Volume("IC1", "S_IC1SUB01")));
+    // (His flight from the beach through the door into the undergrowth is
+    // walked in demo_walk_test.cpp.)
     // The two walk out of the scrub to the way to the beach, and the code
     // loads the beach once the hero is within 300 of it: he stops there
     // short of the door, which would take him there first.
