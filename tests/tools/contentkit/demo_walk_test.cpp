@@ -1250,16 +1250,17 @@ INSTANTIATE_TEST_SUITE_P(
     Mission2Trials, TrialHalls,
     ::testing::Values(
         // The trident room: nothing pierces him where he comes in or on the
-        // flagstone; each trident's slot and the trench do; before the
+        // flagstone, nor over a trident at rest in its slot (only its
+        // strike does); the trench does; before the
         // clock he reaches its lever in the exit area; beside the clock,
         // in the doorway, he is behind it.
         TrialHall{"EP1",
                   {{"x_mop", "Horloge"}},
                   {{0, -1450, 0, "in", "t_trid01", false},      {0, -1450, 0, "in", "t_dalle_doc", false},
                    {0, -880, 0, "in", "t_dalle_doc", true},      {0, -880, 0, "in", "t_trid01", false},
-                   {0, -550, 0, "in", "t_trid01", true},         {-350, -150, 0, "in", "t_trid02", true},
-                   {350, -150, 0, "in", "t_trid03", true},       {0, 250, 0, "in", "t_trid04", true},
-                   {-400, 550, 0, "in", "t_trid05", true},       {680, 0, 0, "in", "t_transperced", true},
+                   {0, -550, 0, "in", "t_trid01", false},         {-350, -150, 0, "in", "t_trid02", false},
+                   {350, -150, 0, "in", "t_trid03", false},       {0, 250, 0, "in", "t_trid04", false},
+                   {-400, 550, 0, "in", "t_trid05", false},       {680, 0, 0, "in", "t_transperced", true},
                    {0, -150, 0, "in", "t_trid02", false},        {0, -150, 0, "in", "t_trid03", false},
                    {0, 740, 0, "before", "x_mop", true},         {0, 740, 180, "before", "x_mop", false},
                    {0, 740, 0, "in", "t_face_trid05", true},     {0, 740, 0, "in", "t_face_trid04", false},

@@ -298,12 +298,23 @@ TEST(Mission2TrialsWorld, NoWalkEndsInAFallAndEveryPlaceIsSeen)
 
 // ---- The trident room.
 
+// A trident strikes 220 up out of its slot, and its trigger rides with it.
+constexpr float kTridentRise = 220.0f;
+
+contentkit::DecorVolume Struck(int n)
+{
+    contentkit::DecorVolume v = Volume("EP1", Numbered("t_trid%02d", n));
+    v.lo.iC[1] -= kTridentRise;
+    v.hi.iC[1] -= kTridentRise;
+    return v;
+}
+
 bool Pierced(const V3& feet)
 {
     if (Inside(Pelvis(feet), Volume("EP1", "t_transperced")))
         return true;
     for (int n = 1; n <= 5; ++n)
-        if (Inside(Pelvis(feet), Volume("EP1", Numbered("t_trid%02d", n))))
+        if (Inside(Pelvis(feet), Struck(n)))
             return true;
     return false;
 }
@@ -357,21 +368,25 @@ TEST(Mission2TrialsWorld, TheTridentRoomIsCrossedOutOfEveryTridentsReach)
     // test of a safe way is not empty-handed.
     const std::vector<V3> all = WalkFrom("EP1", start, [](const V3&) { return false; });
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), Pierced));
+    // Only a strike pierces: over a trident at rest in its slot he is safe.
+    for (const V3& p : all)
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_FALSE(Inside(Pelvis(p), Volume("EP1", Numbered("t_trid%02d", n))))
+                << "trident " << n << " at rest pierces at " << p.iC[0] << "," << p.iC[2];
 }
 
-// Each trident stands in its own reach, under the floor, its slot in the
-// room; the clock stands before the exit door, the place behind it between
+// Each trident stands under the floor in its slot and strikes its own
+// reach, out of the others'; the clock stands before the exit door, the place behind it between
 // them; the entry door's flagstone lies inside the room by that door.
 TEST(Mission2TrialsWorld, TheTridentsDoorsAndClockAreWhereTheCodeLooks)
 {
     for (int n = 1; n <= 5; ++n) {
         const V3 at = Placed("EP1", Numbered("x_trg%02d", n)).position;
-        const contentkit::DecorVolume& reach = Volume("EP1", Numbered("t_trid%02d", n));
         EXPECT_GT(at.iC[1], 0.0f) << "trident " << n << " is not under the floor";
-        EXPECT_TRUE(Inside(V3(at.iC[0], -kPelvis, at.iC[2]), reach)) << n;
+        EXPECT_TRUE(Inside(V3(at.iC[0], -kPelvis, at.iC[2]), Struck(n))) << n;
         for (int other = 1; other <= 5; ++other)
             if (other != n) {
-                EXPECT_FALSE(Inside(V3(at.iC[0], -kPelvis, at.iC[2]), Volume("EP1", Numbered("t_trid%02d", other))));
+                EXPECT_FALSE(Inside(V3(at.iC[0], -kPelvis, at.iC[2]), Struck(other)));
             }
     }
     const V3 clock = Placed("EP1", "x_mop").position, exit = Placed("EP1", "x_prt01").position,
