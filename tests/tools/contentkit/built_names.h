@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -88,6 +90,40 @@ inline bool ReadBuiltDatabase(const std::string& name, Vezaziz::CDBDatabase& db)
         return false;
     Vezaziz::Load(bytes.data(), bytes.size(), db);
     return true;
+}
+
+// A name in lower case, the letters past ASCII as they are.
+inline std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c < 128 ? std::tolower(c) : c); });
+    return s;
+}
+
+// What a decor's scene database holds, by the names the game gives them.
+struct BuiltDecorNames {
+    bool found = false;
+    std::set<int> cameras;
+    std::set<std::string> instances;  // lower case, waypoints with the decor's code
+};
+
+inline const BuiltDecorNames& BuiltDecor(const std::string& code)
+{
+    static std::map<std::string, BuiltDecorNames> decors;
+    auto [it, fresh] = decors.try_emplace(code);
+    BuiltDecorNames& d = it->second;
+    if (!fresh)
+        return d;
+    Vezaziz::CDBDatabase db;
+    if (!ReadBuiltDatabase("Mesh_col\\col_" + code + ".db", db))
+        return d;
+    d.found = true;
+    for (const auto& [name, camera] : db.cameras)
+        d.cameras.insert(std::stoi(name.substr(1)));
+    for (const auto& [key, instance] : db.instances) {
+        const std::string lower = Lower(key);
+        d.instances.insert(lower.rfind("pp_", 0) == 0 ? lower + Lower(code) : lower);
+    }
+    return d;
 }
 
 // A character's or an object's model has an instance of the name.

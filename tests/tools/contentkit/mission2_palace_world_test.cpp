@@ -28,45 +28,14 @@ namespace {
 
 using namespace Vezaziz;
 using contentkit::V3;
+using test::BuiltDecor;
+using test::Lower;
 using test::Name;
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c < 128 ? std::tolower(c) : c); });
-    return s;
-}
 
 std::vector<Name> Names()
 {
     return test::ReadNames("contentkit/mission2_palace_names.txt",
                            {"camera", "trigger", "waypoint", "entity", "state", "command", "frame", "subject"});
-}
-
-// What a decor's scene database holds, by the names the world gives them.
-struct DecorNames {
-    bool found = false;
-    std::set<int> cameras;
-    std::set<std::string> instances;  // lower case, waypoints with the decor's code
-};
-
-const DecorNames& BuiltDecor(const std::string& code)
-{
-    static std::map<std::string, DecorNames> decors;
-    auto [it, fresh] = decors.try_emplace(code);
-    DecorNames& d = it->second;
-    if (!fresh)
-        return d;
-    CDBDatabase db;
-    if (!test::ReadBuiltDatabase("Mesh_col\\col_" + code + ".db", db))
-        return d;
-    d.found = true;
-    for (const auto& [name, camera] : db.cameras)
-        d.cameras.insert(std::stoi(name.substr(1)));
-    for (const auto& [key, instance] : db.instances) {
-        const std::string lower = Lower(key);
-        d.instances.insert(lower.rfind("pp_", 0) == 0 ? lower + Lower(code) : lower);
-    }
-    return d;
 }
 
 std::string Missing(const Name& n)
