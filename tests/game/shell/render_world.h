@@ -359,6 +359,10 @@ public:
             liste_perso->Supprime(&liste_perso);
         while (liste_objet != nullptr)
             liste_objet->Supprime(&liste_objet);
+        // Effects keep the types of their test objects; the meshes of those
+        // types go with iTypes.
+        while (liste_type != nullptr)
+            liste_type->Supprime(&liste_type);
         iTypes.reset();
         iStory.reset();
         if (decorLoaded)
