@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "engine/raster/pii_lanes.h"
+#include "engine/raster/processor_polygon_loop.h"
 #include "engine/raster/raster_math.h"
 
 namespace Vezaziz::pii {
@@ -52,7 +53,7 @@ enum class Addressing { Linear, FastPerspective };
 template <class Texel, bool kDepth, class Op>
 class PixelPairs {
 public:
-    PixelPairs(std::int32_t xFirst, std::uint32_t z, std::uint32_t b0)
+    [[gnu::always_inline]] PixelPairs(std::int32_t xFirst, std::uint32_t z, std::uint32_t b0)
         : iDst(reinterpret_cast<std::uint16_t*>(dataRASTERIZER::rasterizerRenderPointer) + xFirst),
           iDepth(reinterpret_cast<std::uint32_t*>(dataRASTERIZER::rasterizerZBufferPointer) + (kDepth ? xFirst : 0)),
           iZ(z), iZStep(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerDOneOverZOverdXInt32)),
@@ -73,7 +74,7 @@ public:
     }
 
     // `count` pixels with coordinates (u + k du, v + k dv), k = 0 ... count - 1.
-    void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
+    [[gnu::always_inline]] void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
     {
         __m128i uu = _mm_set_epi32(0, 0, static_cast<int>(u + du), static_cast<int>(u));
         __m128i vv = _mm_set_epi32(0, 0, static_cast<int>(v + dv), static_cast<int>(v));
@@ -93,12 +94,12 @@ public:
     }
 
 private:
-    __m128i Index(__m128i u, __m128i v) const
+    [[gnu::always_inline]] __m128i Index(__m128i u, __m128i v) const
     {
         return _mm_srl_epi32(_mm_or_si128(_mm_and_si128(v, iMaskV), _mm_and_si128(u, iMaskU)), iShift);
     }
 
-    void Pixels(int count, std::uint32_t index0, std::uint32_t index1)
+    [[gnu::always_inline]] void Pixels(int count, std::uint32_t index0, std::uint32_t index1)
     {
         bool draw0 = true, draw1 = count == 2;
         const std::uint32_t z1 = iZ + iZStep;
@@ -156,14 +157,14 @@ private:
 };
 
 // trunc(2^31 x ooz) with ooz in single precision, 31 added to its exponent.
-inline std::uint32_t BiasedDepth(float ooz)
+[[gnu::always_inline]] inline std::uint32_t BiasedDepth(float ooz)
 {
     const float scaled = raster::BitsFloat(raster::FloatBits(ooz) + dataRASTERIZER::zbufferBiasInt[0]);
     return raster::TruncateToDepth(scaled);
 }
 
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
-void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
+[[gnu::always_inline]] inline void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
 {
     // The walker stored xFirst; the filler takes its pre-step base from there.
     const std::int32_t base = ++dataRASTERIZER::rasterizerXb;
@@ -227,6 +228,26 @@ void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
                    static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), static_cast<std::uint32_t>(raster::ShiftLeft(du, 6)),
                    static_cast<std::uint32_t>(raster::ShiftLeft(dv, 6)));
     }
+}
+
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+struct Filler {
+    static void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
+    {
+        pii::Span<Texel, kAddressing, kDepth, Op>(xFirst, xEnd, left);
+    }
+};
+
+// The Pentium II polygon routine of one filler, which it calls inline: the
+// loops of the mode the filler's row pairs it with.
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+void Polygon()
+{
+    using namespace processor;
+    constexpr bool perspective = kAddressing == Addressing::FastPerspective;
+    constexpr Mode mode{true, perspective, Op::kMono,
+                        kDepth ? (perspective ? Depth::reciprocal : Depth::units) : Depth::none, true, false};
+    processor::Polygon<Class::pII, mode, Direct<Class::pII, mode, Filler<Texel, kAddressing, kDepth, Op>>>();
 }
 
 } // namespace Vezaziz::pii
