@@ -372,15 +372,61 @@ void Walk(CRenderEdgeV2* l, CRenderEdgeV2* r, std::int32_t firstHalfEnd)
     }
 }
 
-// The hand-over of a row whose filler is known: the walker and the filler
-// Filler::Span called directly.
+// The walker of a row whose filler is known: Walk's rows with the edges,
+// row pointers and counters in locals and the filler inline, handed its
+// rows and pre-step base instead of reading them from the shared block.
+// It leaves the block's edges and row pointers where the triangle's set-up
+// put them.
+template <Class kClass, Mode kMode, class Filler>
+void WalkDirect(CRenderEdgeV2* leftEdge, CRenderEdgeV2* rightEdge, std::int32_t firstHalfEnd)
+{
+    static_assert(!kMode.warp);
+    PublishGradients<kMode>(*leftEdge, *rightEdge);
+    CRenderEdgeV2 l = *leftEdge, r = *rightEdge;
+    std::uint8_t* colourRow = kMode.colour ? dataRASTERIZER::rasterizerRenderPointer : nullptr;
+    std::uint8_t* depthRow = WalksDepthRow(kMode) ? dataRASTERIZER::rasterizerZBufferPointer : nullptr;
+    const std::int32_t colourPitch = rasterizerRenderBufferPitch, depthPitch = rasterizerZBufferPitch;
+    const std::int32_t clipLeft = rasterizerLeftInt, clipRight = rasterizerRightPlus1Int;
+    std::int32_t rows = firstHalfEnd - l.yStart;
+    for (;;) {
+        for (;;) {
+            const std::int32_t xb = raster::SpanStart(l.x, clipLeft);
+            const std::int32_t xe = std::min(TruncateToInt32(r.x), clipRight);
+            if (xb < xe)
+                Filler::Span(xb + 1, xb, xe, l, colourRow, depthRow);
+            if constexpr (kMode.colour)
+                colourRow = raster::NextRow(colourRow, colourPitch);
+            if constexpr (WalksDepthRow(kMode))
+                depthRow = raster::NextRow(depthRow, depthPitch);
+            if (--rows <= 0)
+                break;
+            r.x += r.dXOverdY;
+            StepEdge<kMode>(l);
+        }
+        r.x += r.dXOverdY;
+        CRenderEdgeV2* lower = dataRASTERIZER::leftEdge2ndHalf;
+        if (!lower)
+            return;
+        if (lower == leftEdge)
+            StepEdge<kMode>(l);
+        else
+            l = *lower;
+        if (dataRASTERIZER::rightEdge2ndHalf != rightEdge)
+            r = *dataRASTERIZER::rightEdge2ndHalf;
+        leftEdge = lower;
+        rightEdge = dataRASTERIZER::rightEdge2ndHalf;
+        dataRASTERIZER::leftEdge2ndHalf = nullptr;
+        rows = r.yEnd - firstHalfEnd;
+    }
+}
+
+// The hand-over of a row whose filler is known.
 template <Class kClass, Mode kMode, class Filler>
 struct Direct {
     static void Triangle(CRenderEdgeV2* left, CRenderEdgeV2* right, std::int32_t end)
     {
-        Walk<kClass, kMode, false, Direct>(left, right, end);
+        WalkDirect<kClass, kMode, Filler>(left, right, end);
     }
-    static void Span(std::int32_t xb, std::int32_t xe, CRenderEdgeV2* left) { Filler::Span(xb, xe, left); }
 };
 
 } // namespace Vezaziz::processor
