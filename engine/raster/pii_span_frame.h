@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "engine/raster/pii_lanes.h"
+#include "engine/raster/processor_polygon_loop.h"
 #include "engine/raster/raster_math.h"
 
 namespace Vezaziz::pii {
@@ -52,9 +53,10 @@ enum class Addressing { Linear, FastPerspective };
 template <class Texel, bool kDepth, class Op>
 class PixelPairs {
 public:
-    PixelPairs(std::int32_t xFirst, std::uint32_t z, std::uint32_t b0)
-        : iDst(reinterpret_cast<std::uint16_t*>(dataRASTERIZER::rasterizerRenderPointer) + xFirst),
-          iDepth(reinterpret_cast<std::uint32_t*>(dataRASTERIZER::rasterizerZBufferPointer) + (kDepth ? xFirst : 0)),
+    [[gnu::always_inline]] PixelPairs(std::uint8_t* colourRow, std::uint8_t* depthRow, std::int32_t xFirst,
+                                      std::uint32_t z, std::uint32_t b0)
+        : iDst(reinterpret_cast<std::uint16_t*>(colourRow) + xFirst),
+          iDepth(reinterpret_cast<std::uint32_t*>(depthRow) + (kDepth ? xFirst : 0)),
           iZ(z), iZStep(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerDOneOverZOverdXInt32)),
           iMaskU(_mm_set1_epi32(static_cast<int>(rasterizerDouble_MaskU[0]))),
           iMaskV(_mm_set1_epi32(static_cast<int>(rasterizerDouble_MaskV[0]))),
@@ -73,7 +75,7 @@ public:
     }
 
     // `count` pixels with coordinates (u + k du, v + k dv), k = 0 ... count - 1.
-    void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
+    [[gnu::always_inline]] void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
     {
         __m128i uu = _mm_set_epi32(0, 0, static_cast<int>(u + du), static_cast<int>(u));
         __m128i vv = _mm_set_epi32(0, 0, static_cast<int>(v + dv), static_cast<int>(v));
@@ -93,51 +95,53 @@ public:
     }
 
 private:
-    __m128i Index(__m128i u, __m128i v) const
+    [[gnu::always_inline]] __m128i Index(__m128i u, __m128i v) const
     {
         return _mm_srl_epi32(_mm_or_si128(_mm_and_si128(v, iMaskV), _mm_and_si128(u, iMaskU)), iShift);
     }
 
-    void Pixels(int count, std::uint32_t index0, std::uint32_t index1)
+    // Both pixels' colours are made whatever the tests say, and each cell is
+    // written back with its old value where its pixel is not drawn: no
+    // branch on the depth test or the key.
+    [[gnu::always_inline]] void Pixels(int count, std::uint32_t index0, std::uint32_t index1)
     {
-        bool draw0 = true, draw1 = count == 2;
+        const bool pair = count == 2;
+        bool draw0 = true, draw1 = pair;
         const std::uint32_t z1 = iZ + iZStep;
+        const std::uint32_t depth0 = kDepth ? iDepth[0] : 0;
+        const std::uint32_t depth1 = kDepth && pair ? iDepth[1] : 0;
         if constexpr (kDepth) {
-            draw0 = iZ >= iDepth[0];
-            draw1 = draw1 && z1 >= iDepth[1];
+            draw0 = iZ >= depth0;
+            draw1 = draw1 && z1 >= depth1;
         }
         const std::uint32_t raw0 = Texel::Raw(index0);
-        const std::uint32_t raw1 = count == 2 ? Texel::Raw(index1) : raw0;
+        const std::uint32_t raw1 = pair ? Texel::Raw(index1) : raw0;
         if constexpr (Op::kKey) {
             draw0 = draw0 && raw0 != rasterizerChromaKeyColor;
             draw1 = draw1 && raw1 != rasterizerChromaKeyColor;
         }
-        if (draw0 || draw1) {
-            __m128i levels = _mm_setzero_si128();
-            if constexpr (Op::kMono) {
-                levels = Levels(iIntensity);
-                // A pixel drawn alone keeps its own level in both places.
-                if (count == 1)
-                    levels = _mm_shuffle_epi32(levels, _MM_SHUFFLE(0, 0, 0, 0));
-            }
-            const std::uint32_t dest = count == 2 ? static_cast<std::uint32_t>(iDst[0]) | iDst[1] << 16
-                                                  : static_cast<std::uint32_t>(iDst[0]) * 0x10001u;
-            const std::uint32_t c = iOp.template Pair<Texel>(raw0, raw1, dest, levels);
-            if (draw0) {
-                if constexpr (kDepth && Op::kWritesDepth)
-                    iDepth[0] = iZ;
-                iDst[0] = static_cast<std::uint16_t>(c);
-            }
-            if (draw1) {
-                if constexpr (kDepth && Op::kWritesDepth)
-                    iDepth[1] = z1;
-                iDst[1] = static_cast<std::uint16_t>(c >> 16);
-            }
+        __m128i levels = _mm_setzero_si128();
+        if constexpr (Op::kMono) {
+            levels = Levels(iIntensity);
+            // A pixel drawn alone keeps its own level in both places.
+            if (!pair)
+                levels = _mm_shuffle_epi32(levels, _MM_SHUFFLE(0, 0, 0, 0));
+        }
+        const std::uint32_t old0 = iDst[0];
+        const std::uint32_t old1 = pair ? iDst[1] : old0;
+        const std::uint32_t c = iOp.template Pair<Texel>(raw0, raw1, old0 | old1 << 16, levels);
+        if constexpr (kDepth && Op::kWritesDepth)
+            iDepth[0] = draw0 ? iZ : depth0;
+        iDst[0] = static_cast<std::uint16_t>(draw0 ? c : old0);
+        if (pair) {
+            if constexpr (kDepth && Op::kWritesDepth)
+                iDepth[1] = draw1 ? z1 : depth1;
+            iDst[1] = static_cast<std::uint16_t>(draw1 ? c >> 16 : old1);
         }
         iDst += count;
         if constexpr (kDepth) {
             iDepth += count;
-            iZ = count == 2 ? z1 + iZStep : z1;
+            iZ = pair ? z1 + iZStep : z1;
         }
         if constexpr (Op::kMono)
             iIntensity = _mm_adds_epi16(iIntensity, iIntensityStep);
@@ -156,18 +160,18 @@ private:
 };
 
 // trunc(2^31 x ooz) with ooz in single precision, 31 added to its exponent.
-inline std::uint32_t BiasedDepth(float ooz)
+[[gnu::always_inline]] inline std::uint32_t BiasedDepth(float ooz)
 {
     const float scaled = raster::BitsFloat(raster::FloatBits(ooz) + dataRASTERIZER::zbufferBiasInt[0]);
     return raster::TruncateToDepth(scaled);
 }
 
+// The span [xFirst, xEnd) of the rows colourRow and depthRow, its values
+// pre-stepped from the edge's to the column `base`.
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
-void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
+[[gnu::always_inline]] inline void SpanFrom(std::int32_t base, std::int32_t xFirst, std::int32_t xEnd,
+                                            const CRenderEdgeV2& e, std::uint8_t* colourRow, std::uint8_t* depthRow)
 {
-    // The walker stored xFirst; the filler takes its pre-step base from there.
-    const std::int32_t base = ++dataRASTERIZER::rasterizerXb;
-    const CRenderEdgeV2& e = *left;
     const float dx = static_cast<float>(base) - e.x;
     std::uint32_t b0 = 0;
     if constexpr (Op::kMono)
@@ -179,7 +183,7 @@ void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
         std::uint32_t z = 0;
         if constexpr (kDepth)
             z = raster::TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * rasterizerDOneOverZOverdX);
-        PixelPairs<Texel, kDepth, Op> pixels(xFirst, z, b0);
+        PixelPairs<Texel, kDepth, Op> pixels(colourRow, depthRow, xFirst, z, b0);
         const auto u = static_cast<std::uint32_t>(raster::ShiftLeft(
             TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[0]), 6));
         const auto v = static_cast<std::uint32_t>(raster::ShiftLeft(
@@ -193,7 +197,7 @@ void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
         float ooz = static_cast<float>(static_cast<double>(e.z) + static_cast<double>(dx) * dzdx);
         float uoz = static_cast<float>(static_cast<double>(e.u) + static_cast<double>(dx) * dudx);
         float voz = static_cast<float>(static_cast<double>(e.v) + static_cast<double>(dx) * dvdx);
-        PixelPairs<Texel, kDepth, Op> pixels(xFirst, kDepth ? BiasedDepth(ooz) : 0, b0);
+        PixelPairs<Texel, kDepth, Op> pixels(colourRow, depthRow, xFirst, kDepth ? BiasedDepth(ooz) : 0, b0);
         double w = 1.0 / ooz;
         std::int32_t us = TruncateToInt32(w * uoz);
         std::int32_t vs = TruncateToInt32(w * voz);
@@ -212,8 +216,14 @@ void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
             us = un;
             vs = vn;
         }
-        // The last run, 1 to 32 pixels, ends at the span's last pixel.
+        // The last run, 1 to 32 pixels, ends at the span's last pixel. A
+        // single pixel needs no step towards it.
         const std::int32_t last = n - 32 * full;
+        if (last == 1) {
+            pixels.Run(1, static_cast<std::uint32_t>(raster::ShiftLeft(us, 6)),
+                       static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), 0, 0);
+            return;
+        }
         const double h = dataRASTERIZER::tab_Reste[last - 1][0];
         const double q = dataRASTERIZER::tab_ooReste[last - 1][0];
         const double wl = 1.0 / (static_cast<double>(ooz) + h * dzdx);
@@ -227,6 +237,36 @@ void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
                    static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), static_cast<std::uint32_t>(raster::ShiftLeft(du, 6)),
                    static_cast<std::uint32_t>(raster::ShiftLeft(dv, 6)));
     }
+}
+
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+[[gnu::always_inline]] inline void Span(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* left)
+{
+    // The walker stored xFirst; the filler takes its pre-step base from there.
+    const std::int32_t base = ++dataRASTERIZER::rasterizerXb;
+    SpanFrom<Texel, kAddressing, kDepth, Op>(base, xFirst, xEnd, *left, dataRASTERIZER::rasterizerRenderPointer,
+                                             dataRASTERIZER::rasterizerZBufferPointer);
+}
+
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+struct Filler {
+    [[gnu::always_inline]] static void Span(std::int32_t base, std::int32_t xFirst, std::int32_t xEnd,
+                                            const CRenderEdgeV2& left, std::uint8_t* colourRow, std::uint8_t* depthRow)
+    {
+        SpanFrom<Texel, kAddressing, kDepth, Op>(base, xFirst, xEnd, left, colourRow, depthRow);
+    }
+};
+
+// The Pentium II polygon routine of one filler, which it calls inline: the
+// loops of the mode the filler's row pairs it with.
+template <class Texel, Addressing kAddressing, bool kDepth, class Op>
+void Polygon()
+{
+    using namespace processor;
+    constexpr bool perspective = kAddressing == Addressing::FastPerspective;
+    constexpr Mode mode{true, perspective, Op::kMono,
+                        kDepth ? (perspective ? Depth::reciprocal : Depth::units) : Depth::none, true, false};
+    processor::Polygon<Class::pII, mode, Direct<Class::pII, mode, Filler<Texel, kAddressing, kDepth, Op>>>();
 }
 
 } // namespace Vezaziz::pii

@@ -26,20 +26,30 @@
 
 #define MERIDANE_PII_SPAN_PARAMETERS std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge
 
-#define MERIDANE_DECLARE_PII_SPANS(V)                                         \
-    void Texture8Linear##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS);          \
-    void Texture8FastPerspective##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS); \
-    void Zi32Texture8Linear##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS);      \
-    void Zi32Texture8FastPerspective##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS); \
-    void Texture16Linear##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS);         \
-    void Texture16FastPerspective##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS); \
-    void Zi32Texture16Linear##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS);     \
-    void Zi32Texture16FastPerspective##V##1516AsmPII(MERIDANE_PII_SPAN_PARAMETERS);
+// A filler and the polygon routine of its Pentium II row, which runs the
+// filler inline.
+#define MERIDANE_DECLARE_PII_SPAN(NAME)          \
+    void NAME(MERIDANE_PII_SPAN_PARAMETERS);     \
+    void BclNGons_##NAME();
+
+#define MERIDANE_DECLARE_PII_SPANS(V)                                 \
+    MERIDANE_DECLARE_PII_SPAN(Texture8Linear##V##1516AsmPII)           \
+    MERIDANE_DECLARE_PII_SPAN(Texture8FastPerspective##V##1516AsmPII)  \
+    MERIDANE_DECLARE_PII_SPAN(Zi32Texture8Linear##V##1516AsmPII)       \
+    MERIDANE_DECLARE_PII_SPAN(Zi32Texture8FastPerspective##V##1516AsmPII) \
+    MERIDANE_DECLARE_PII_SPAN(Texture16Linear##V##1516AsmPII)          \
+    MERIDANE_DECLARE_PII_SPAN(Texture16FastPerspective##V##1516AsmPII) \
+    MERIDANE_DECLARE_PII_SPAN(Zi32Texture16Linear##V##1516AsmPII)      \
+    MERIDANE_DECLARE_PII_SPAN(Zi32Texture16FastPerspective##V##1516AsmPII)
 
 #define MERIDANE_PII_SPAN(NAME, TEXEL, ADDRESSING, DEPTH, OP)                                  \
     void NAME(MERIDANE_PII_SPAN_PARAMETERS)                                                  \
     {                                                                                        \
         Vezaziz::pii::Span<Vezaziz::pii::TEXEL, Vezaziz::pii::Addressing::ADDRESSING, DEPTH, OP>(xFirst, xEnd, leftEdge); \
+    }                                                                                        \
+    void BclNGons_##NAME()                                                                   \
+    {                                                                                        \
+        Vezaziz::pii::Polygon<Vezaziz::pii::TEXEL, Vezaziz::pii::Addressing::ADDRESSING, DEPTH, OP>(); \
     }
 
 // Defines the eight fillers of one variant over its colour step.

@@ -63,8 +63,23 @@ struct Prepared {
     std::int32_t row;
 };
 
+// Where the loops hand on: to the walker and the filler the row published.
+// A row whose polygon routine knows its filler when it is compiled hands
+// on through Direct (below) instead, and its filler runs inline.
+struct Published {
+    static void Triangle(CRenderEdgeV2* left, CRenderEdgeV2* right, std::int32_t end)
+    {
+        if (rasterizerRenderTriangleFunction.processor)
+            rasterizerRenderTriangleFunction.processor(left, right, end);
+    }
+    static void Span(std::int32_t xb, std::int32_t xe, CRenderEdgeV2* left)
+    {
+        rasterizerRenderEdgeFunction.processor(xb, xe, left);
+    }
+};
+
 template <Mode kMode>
-Prepared Prepare(CRasterizerVertexV2& p)
+[[gnu::always_inline]] inline Prepared Prepare(CRasterizerVertexV2& p)
 {
     p.v.iC[0] += 0.5f;
     p.v.iC[1] += 0.5f;
@@ -92,7 +107,7 @@ Prepared Prepare(CRasterizerVertexV2& p)
 }
 
 // One attribute from P to Q: value at the first sample and step per row.
-inline void SetUp(float top, float bottom, double k, double pre, float& value, float& step)
+[[gnu::always_inline]] inline void SetUp(float top, float bottom, double k, double pre, float& value, float& step)
 {
     const double s = (static_cast<double>(bottom) - top) * k;
     step = static_cast<float>(s);
@@ -100,7 +115,7 @@ inline void SetUp(float top, float bottom, double k, double pre, float& value, f
 }
 
 template <Mode kMode>
-void BuildEdge(CRenderEdgeV2& e, const CRasterizerVertexV2& p, const CRasterizerVertexV2& q, std::int32_t first,
+[[gnu::always_inline]] inline void BuildEdge(CRenderEdgeV2& e, const CRasterizerVertexV2& p, const CRasterizerVertexV2& q, std::int32_t first,
                std::int32_t end, bool xOnly)
 {
     e.yStart = first;
@@ -121,7 +136,7 @@ void BuildEdge(CRenderEdgeV2& e, const CRasterizerVertexV2& p, const CRasterizer
 }
 
 template <Mode kMode>
-void StepEdge(CRenderEdgeV2& e)
+[[gnu::always_inline]] inline void StepEdge(CRenderEdgeV2& e)
 {
     e.x += e.dXOverdY;
     if constexpr (kMode.texture) {
@@ -134,8 +149,8 @@ void StepEdge(CRenderEdgeV2& e)
         e.z += e.dZOverdY;
 }
 
-template <Mode kMode>
-void HandOver(CRenderEdgeV2* left, CRenderEdgeV2* right, std::int32_t end)
+template <Mode kMode, class Next>
+[[gnu::always_inline]] inline void HandOver(CRenderEdgeV2* left, CRenderEdgeV2* right, std::int32_t end)
 {
     if constexpr (kMode.colour)
         dataRASTERIZER::rasterizerRenderPointer =
@@ -143,13 +158,12 @@ void HandOver(CRenderEdgeV2* left, CRenderEdgeV2* right, std::int32_t end)
     if constexpr (WalksDepthRow(kMode))
         dataRASTERIZER::rasterizerZBufferPointer =
             raster::RowPointer(rasterizerZBufferPointerOrig, left->yStart, rasterizerZBufferPitch);
-    if (rasterizerRenderTriangleFunction.processor)
-        rasterizerRenderTriangleFunction.processor(left, right, end);
+    Next::Triangle(left, right, end);
 }
 
 // Sets up and hands over one triangle of the fan, classified by rows.
-template <Class kClass, Mode kMode>
-void Triangle(const Prepared& a, const Prepared& b, const Prepared& c)
+template <Class kClass, Mode kMode, class Next>
+[[gnu::always_inline]] inline void Triangle(const Prepared& a, const Prepared& b, const Prepared& c)
 {
     using dataRASTERIZER::edge1st;
     using dataRASTERIZER::edge2nd;
@@ -183,9 +197,9 @@ void Triangle(const Prepared& a, const Prepared& b, const Prepared& c)
         BuildEdge<kMode>(edge1st, *t1.p, *bot.p, s, e, false);
         BuildEdge<kMode>(edge2nd, *t2.p, *bot.p, s, e, false);
         if (firstIsLeft(x(t1), x(t2)))
-            HandOver<kMode>(&edge1st, &edge2nd, e);
+            HandOver<kMode, Next>(&edge1st, &edge2nd, e);
         else
-            HandOver<kMode>(&edge2nd, &edge1st, e);
+            HandOver<kMode, Next>(&edge2nd, &edge1st, e);
         return;
     }
     if (atBottom == 2) {
@@ -197,9 +211,9 @@ void Triangle(const Prepared& a, const Prepared& b, const Prepared& c)
         BuildEdge<kMode>(edge1st, *t.p, *first.p, s, e, false);
         BuildEdge<kMode>(edge2nd, *t.p, *other.p, s, e, false);
         if (firstIsLeft(x(first), x(other)))
-            HandOver<kMode>(&edge1st, &edge2nd, e);
+            HandOver<kMode, Next>(&edge1st, &edge2nd, e);
         else
-            HandOver<kMode>(&edge2nd, &edge1st, e);
+            HandOver<kMode, Next>(&edge2nd, &edge1st, e);
         return;
     }
 
@@ -217,9 +231,9 @@ void Triangle(const Prepared& a, const Prepared& b, const Prepared& c)
         else
             longLeft = edge2nd.dXOverdY <= edge1st.dXOverdY;
         if (longLeft)
-            HandOver<kMode>(&edge1st, &edge2nd, e);
+            HandOver<kMode, Next>(&edge1st, &edge2nd, e);
         else
-            HandOver<kMode>(&edge2nd, &edge1st, e);
+            HandOver<kMode, Next>(&edge2nd, &edge1st, e);
         return;
     }
     BuildEdge<kMode>(edge2nd, *t.p, *mid.p, s, m, false);
@@ -234,12 +248,12 @@ void Triangle(const Prepared& a, const Prepared& b, const Prepared& c)
         dataRASTERIZER::rightEdge2ndHalf = longLeft ? &edge3rd : &edge1st;
     }
     if (longLeft)
-        HandOver<kMode>(&edge1st, &edge2nd, m);
+        HandOver<kMode, Next>(&edge1st, &edge2nd, m);
     else
-        HandOver<kMode>(&edge2nd, &edge1st, m);
+        HandOver<kMode, Next>(&edge2nd, &edge1st, m);
 }
 
-template <Class kClass, Mode kMode>
+template <Class kClass, Mode kMode, class Next = Published>
 void Polygon()
 {
     CRasterizerVertexV2* first = rasterizerVertices;
@@ -254,14 +268,14 @@ void Polygon()
         const Prepared current = Prepare<kMode>(*p);
         dataRASTERIZER::y2 = previous.row;
         dataRASTERIZER::y3 = current.row;
-        Triangle<kClass, kMode>(p0, previous, current);
+        Triangle<kClass, kMode, Next>(p0, previous, current);
         previous = current;
     }
 }
 
 // The x gradients of the triangle, from the upper part's two edges.
 template <Mode kMode>
-void PublishGradients(const CRenderEdgeV2& l, const CRenderEdgeV2& r)
+[[gnu::always_inline]] inline void PublishGradients(const CRenderEdgeV2& l, const CRenderEdgeV2& r)
 {
     const double k = 1.0 / (static_cast<double>(r.dXOverdY) - l.dXOverdY);
     auto gradient = [k](float right, float left) { return (static_cast<double>(right) - left) * k; };
@@ -307,7 +321,7 @@ void PublishGradients(const CRenderEdgeV2& l, const CRenderEdgeV2& r)
 // the writer once per run of marked units.
 void MaskedSpans(std::int32_t xb, std::int32_t xe, CRenderEdgeV2* left, std::uint64_t mask);
 
-template <Class kClass, Mode kMode, bool kMasked = false>
+template <Class kClass, Mode kMode, bool kMasked = false, class Next = Published>
 void Walk(CRenderEdgeV2* l, CRenderEdgeV2* r, std::int32_t firstHalfEnd)
 {
     PublishGradients<kMode>(*l, *r);
@@ -332,7 +346,7 @@ void Walk(CRenderEdgeV2* l, CRenderEdgeV2* r, std::int32_t firstHalfEnd)
             } else {
                 dataRASTERIZER::rasterizerXb = xb;
                 if (xb < xe)
-                    rasterizerRenderEdgeFunction.processor(xb, xe, l);
+                    Next::Span(xb, xe, l);
             }
             if constexpr (kMode.colour)
                 dataRASTERIZER::rasterizerRenderPointer =
@@ -357,5 +371,62 @@ void Walk(CRenderEdgeV2* l, CRenderEdgeV2* r, std::int32_t firstHalfEnd)
         dataRASTERIZER::cpt = r->yEnd - dataRASTERIZER::d;
     }
 }
+
+// The walker of a row whose filler is known: Walk's rows with the edges,
+// row pointers and counters in locals and the filler inline, handed its
+// rows and pre-step base instead of reading them from the shared block.
+// It leaves the block's edges and row pointers where the triangle's set-up
+// put them.
+template <Class kClass, Mode kMode, class Filler>
+void WalkDirect(CRenderEdgeV2* leftEdge, CRenderEdgeV2* rightEdge, std::int32_t firstHalfEnd)
+{
+    static_assert(!kMode.warp);
+    PublishGradients<kMode>(*leftEdge, *rightEdge);
+    CRenderEdgeV2 l = *leftEdge, r = *rightEdge;
+    std::uint8_t* colourRow = kMode.colour ? dataRASTERIZER::rasterizerRenderPointer : nullptr;
+    std::uint8_t* depthRow = WalksDepthRow(kMode) ? dataRASTERIZER::rasterizerZBufferPointer : nullptr;
+    const std::int32_t colourPitch = rasterizerRenderBufferPitch, depthPitch = rasterizerZBufferPitch;
+    const std::int32_t clipLeft = rasterizerLeftInt, clipRight = rasterizerRightPlus1Int;
+    std::int32_t rows = firstHalfEnd - l.yStart;
+    for (;;) {
+        for (;;) {
+            const std::int32_t xb = raster::SpanStart(l.x, clipLeft);
+            const std::int32_t xe = std::min(TruncateToInt32(r.x), clipRight);
+            if (xb < xe)
+                Filler::Span(xb + 1, xb, xe, l, colourRow, depthRow);
+            if constexpr (kMode.colour)
+                colourRow = raster::NextRow(colourRow, colourPitch);
+            if constexpr (WalksDepthRow(kMode))
+                depthRow = raster::NextRow(depthRow, depthPitch);
+            if (--rows <= 0)
+                break;
+            r.x += r.dXOverdY;
+            StepEdge<kMode>(l);
+        }
+        r.x += r.dXOverdY;
+        CRenderEdgeV2* lower = dataRASTERIZER::leftEdge2ndHalf;
+        if (!lower)
+            return;
+        if (lower == leftEdge)
+            StepEdge<kMode>(l);
+        else
+            l = *lower;
+        if (dataRASTERIZER::rightEdge2ndHalf != rightEdge)
+            r = *dataRASTERIZER::rightEdge2ndHalf;
+        leftEdge = lower;
+        rightEdge = dataRASTERIZER::rightEdge2ndHalf;
+        dataRASTERIZER::leftEdge2ndHalf = nullptr;
+        rows = r.yEnd - firstHalfEnd;
+    }
+}
+
+// The hand-over of a row whose filler is known.
+template <Class kClass, Mode kMode, class Filler>
+struct Direct {
+    static void Triangle(CRenderEdgeV2* left, CRenderEdgeV2* right, std::int32_t end)
+    {
+        WalkDirect<kClass, kMode, Filler>(left, right, end);
+    }
+};
 
 } // namespace Vezaziz::processor

@@ -74,16 +74,21 @@ namespace {
     X(T, , SrcSubDestTransparency, (BASE) | 0x4000000, UV, PUV)                     \
     X(T, , DestSubSrcTransparency, (BASE) | 0x8000000, UV, PUV)
 
-// A linear row and its perspective twin; the Pentium with MMX rows pair
-// the P5 loops with the Pentium II span fillers.
-#define MERIDANE_PROCESSOR_PAIR(CLASS, LOOPS, LABEL, T, Z, V, FLAGS, LM, PM)                                    \
-    {CLASS, FLAGS, BclNGons_##LM##asm##LOOPS, BclY_##LM##asm##LOOPS, Z##T##Linear##V##1516AsmPII,               \
+// A linear row and its perspective twin. The Pentium II rows' polygon
+// routines run their fillers inline (the walkers are those they call);
+// the Pentium with MMX rows pair the P5 loops with the Pentium II fillers.
+#define MERIDANE_PROCESSOR_PAIR(CLASS, LOOPS, LABEL, T, Z, V, FLAGS, LM, PM, LINEAR_POLYGON, PERSPECTIVE_POLYGON) \
+    {CLASS, FLAGS, LINEAR_POLYGON, BclY_##LM##asm##LOOPS, Z##T##Linear##V##1516AsmPII,                           \
      #Z #T "Linear" #V "1516" LABEL},                                                                          \
-        {CLASS, (FLAGS) | 0x40200002, BclNGons_##PM##asm##LOOPS, BclY_##PM##asm##LOOPS,                         \
+        {CLASS, (FLAGS) | 0x40200002, PERSPECTIVE_POLYGON, BclY_##PM##asm##LOOPS,                               \
          Z##T##FastPerspective##V##1516AsmPII, #Z #T "FastPerspective" #V "1516" LABEL},
 
-#define MERIDANE_PII_PAIR(T, Z, V, FLAGS, LM, PM) MERIDANE_PROCESSOR_PAIR(0x608, PII, "II", T, Z, V, FLAGS, LM, PM)
-#define MERIDANE_MMX_PAIR(T, Z, V, FLAGS, LM, PM) MERIDANE_PROCESSOR_PAIR(0x604, P5, "MX", T, Z, V, FLAGS, LM, PM)
+#define MERIDANE_PII_PAIR(T, Z, V, FLAGS, LM, PM)                                          \
+    MERIDANE_PROCESSOR_PAIR(0x608, PII, "II", T, Z, V, FLAGS, LM, PM,                       \
+                            BclNGons_##Z##T##Linear##V##1516AsmPII,                         \
+                            BclNGons_##Z##T##FastPerspective##V##1516AsmPII)
+#define MERIDANE_MMX_PAIR(T, Z, V, FLAGS, LM, PM) \
+    MERIDANE_PROCESSOR_PAIR(0x604, P5, "MX", T, Z, V, FLAGS, LM, PM, BclNGons_##LM##asmP5, BclNGons_##PM##asmP5)
 
 #define MERIDANE_PROCESSOR_BLOCK(PAIR)                \
     MERIDANE_DEPTH_GROUP(PAIR, Texture8, 0x810e)      \

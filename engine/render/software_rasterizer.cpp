@@ -490,31 +490,10 @@ void CSoftwareRasterizer::EndScene()
     PublishClip();
 }
 
-void CSoftwareRasterizer::Texture(const CT2DVector<float>& uv)
+void CSoftwareRasterizer::QueueFull()
 {
-    if (rasterizerVerticesPointer < rasterizerVertices + kRasterizerVertexCount)
-        rasterizerVerticesPointer->uv = uv;
-}
-
-void CSoftwareRasterizer::Gouraud(const CT4DVector<float>& colour)
-{
-    if (rasterizerVerticesPointer < rasterizerVertices + kRasterizerVertexCount)
-        for (int i = 0; i < 3; ++i)
-            rasterizerVerticesPointer->rgba.iC[i] = colour.iC[i];
-}
-
-void CSoftwareRasterizer::Vertex(const CT4DVector<float>& position)
-{
-    // The queue holds 64 vertices; further ones are dropped.
-    if (rasterizerVerticesPointer >= rasterizerVertices + kRasterizerVertexCount ||
-        rasterizerVerticesPointer < rasterizerVertices) {
-        if (RasterizerFirstReport(MessageKey(kQueue, 0)))
-            Console("Software rasterizer: more than %d vertices in one polygon, the rest dropped\n",
-                    kRasterizerVertexCount);
-        return;
-    }
-    rasterizerVerticesPointer->v = CT3DVector<float>(position.iC[0], position.iC[1], position.iC[3]);
-    ++rasterizerVerticesPointer;
+    if (RasterizerFirstReport(MessageKey(kQueue, 0)))
+        Console("Software rasterizer: more than %d vertices in one polygon, the rest dropped\n", kRasterizerVertexCount);
 }
 
 void CSoftwareRasterizer::End()

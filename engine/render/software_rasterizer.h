@@ -75,9 +75,28 @@ public:
 
     // Vertex protocol: from the first record, Texture and Gouraud fill the
     // current record, Vertex completes it (screen x, y and 1/z in w).
-    void Texture(const CT2DVector<float>& uv);
-    void Gouraud(const CT4DVector<float>& colour);
-    void Vertex(const CT4DVector<float>& position);
+    void Texture(const CT2DVector<float>& uv)
+    {
+        if (rasterizerVerticesPointer < rasterizerVertices + kRasterizerVertexCount)
+            rasterizerVerticesPointer->uv = uv;
+    }
+    void Gouraud(const CT4DVector<float>& colour)
+    {
+        if (rasterizerVerticesPointer < rasterizerVertices + kRasterizerVertexCount)
+            for (int i = 0; i < 3; ++i)
+                rasterizerVerticesPointer->rgba.iC[i] = colour.iC[i];
+    }
+    void Vertex(const CT4DVector<float>& position)
+    {
+        // The queue holds 64 vertices; further ones are dropped.
+        if (rasterizerVerticesPointer >= rasterizerVertices + kRasterizerVertexCount ||
+            rasterizerVerticesPointer < rasterizerVertices) {
+            QueueFull();
+            return;
+        }
+        rasterizerVerticesPointer->v = CT3DVector<float>(position.iC[0], position.iC[1], position.iC[3]);
+        ++rasterizerVerticesPointer;
+    }
     // Draws the queued polygon when it has three vertices or more.
     void End();
     // Small polygons of a declinable row are drawn with its linear twin.
@@ -86,6 +105,7 @@ public:
     int faceFlags = 0;
 
 private:
+    static void QueueFull();
     void Choose(std::uint32_t flags, std::uint32_t processorAndFormat);
     bool Selected() const;
     // Chooses again for the last request when a buffer it depends on changed.
