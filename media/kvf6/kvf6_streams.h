@@ -158,15 +158,12 @@ public:
     // Eight bytes from byte `byte` of the stream on, zeros past its end.
     std::uint64_t Bytes8(std::size_t byte) const
     {
-        std::uint64_t word;
         if (byte < iWhole) {
+            std::uint64_t word;
             std::memcpy(&word, iBase + byte, 8);
             return word;
         }
-        word = 0;
-        if (byte < iBytes)
-            std::memcpy(&word, iBase + byte, iBytes - byte);
-        return word;
+        return LastBytes(byte);
     }
     // Steps over `count` nibbles of the window; past the end the stream is bad.
     void Advance(std::size_t count)
@@ -183,6 +180,14 @@ public:
     bool bad = false;
 
 private:
+    [[gnu::noinline]] std::uint64_t LastBytes(std::size_t byte) const
+    {
+        std::uint64_t word = 0;
+        if (byte < iBytes)
+            std::memcpy(&word, iBase + byte, iBytes - byte);
+        return word;
+    }
+
     const std::uint8_t* iBase = nullptr;
     std::size_t iBytes = 0;
     std::size_t iWhole = 0; // bytes from which eight whole bytes follow

@@ -277,14 +277,16 @@ namespace {
 enum ValueKind : std::uint8_t { kPlusOne, kMinusOne, kP1, kP2, kLevel, kByte, kValueKinds };
 
 struct CodeEntry {
-    std::uint8_t length; // nibbles, the code nibble included
+    std::uint8_t bits; // 4 x its nibbles, the code nibble included (at most 6)
     std::uint8_t zeros;
     std::uint8_t count; // values
     std::uint8_t end; // 64 for the end code, else 0
     std::uint8_t shift[5];
     std::uint16_t table[5]; // offset of the value's table in CodeTables::value
-    // All ones for a code with values, with two values, and with one.
-    std::int32_t hasValues, hasSecond, hasFirst;
+    std::int32_t hasValues; // all ones for a code with values
+    // Where its first two stores go from the first position of its values:
+    // 0 and 1, or past the end for a store it does not use.
+    std::uint8_t offset[2];
 };
 
 struct CodeTables {
@@ -314,7 +316,7 @@ constexpr CodeTables MakeCodeTables()
             e.table[e.count] = static_cast<std::uint16_t>(kind * 256);
             ++e.count;
         };
-        e.length = 1;
+        unsigned length = 1; // nibbles
         switch (code) {
         case 0: e.end = 64; break;
         case 1: e.zeros = 5; break;
@@ -324,7 +326,7 @@ constexpr CodeTables MakeCodeTables()
             value(0, (code & 1) ? kMinusOne : kPlusOne);
             break;
         case 8:
-            e.length = static_cast<std::uint8_t>(3 + (k >= 1) + (k == 3));
+            length = 3 + (k >= 1) + (k == 3);
             e.zeros = static_cast<std::uint8_t>(r + 1);
             value(2, kP1);
             value(2, kP2);
@@ -333,28 +335,30 @@ constexpr CodeTables MakeCodeTables()
             if (k == 3) value(4, kP1);
             break;
         case 9:
-            e.length = static_cast<std::uint8_t>(3 + k);
+            length = 3 + k;
             e.zeros = static_cast<std::uint8_t>(r + 1);
             for (unsigned v = 0; v <= k; ++v)
                 value(2 + v, kLevel);
             break;
         case 10:
-            e.length = 2;
+            length = 2;
             value(1, kP1);
             value(1, kP2);
             break;
         case 11: case 12: case 13:
-            e.length = static_cast<std::uint8_t>(1 + code - 10);
+            length = 1 + code - 10;
             for (unsigned v = 1; v <= code - 10; ++v)
                 value(v, kLevel);
             break;
         default: // 15
-            e.length = 3;
+            length = 3;
             value(1, kByte);
             break;
         }
-        e.hasValues = e.hasFirst = e.count > 0 ? -1 : 0;
-        e.hasSecond = e.count > 1 ? -1 : 0;
+        e.hasValues = e.count > 0 ? -1 : 0;
+        e.offset[0] = e.count > 0 ? 0 : TransformDecoder::kUnused;
+        e.offset[1] = e.count > 1 ? 1 : TransformDecoder::kUnused;
+        e.bits = static_cast<std::uint8_t>(4 * length);
         t.code[i] = e;
     }
     return t;
@@ -362,18 +366,16 @@ constexpr CodeTables MakeCodeTables()
 
 constexpr CodeTables kCodeTables = MakeCodeTables();
 
-// The longest code, in nibbles (code 9 with four levels).
-constexpr unsigned kLongestCode = 6;
-
 } // namespace
 
 void TransformDecoder::BuildPositions()
 {
     for (int t = 0; t < 2; ++t)
         for (int p = 0; p < kPositions; ++p) {
-            // Past 63: where the unused stores of a code go; they store zero
-            // at index 63, before any value of the code does, and set no
-            // bits.
+            // Past 63: where the unused stores of a code go (past its
+            // first position, which after zeros may itself be past 63);
+            // they store zero at index 63, before any value of the code
+            // does, and set no bits.
             const unsigned n = p < 64 ? kZigZag[p] : 63;
             iPositions[t][p] = {p < 64 ? iMultiplier[t][p] : 0, static_cast<std::uint16_t>(n),
                                 static_cast<std::uint16_t>(p < 64 ? (1u << (n & 7)) | (1u << (8 + (n >> 3))) : 0)};
@@ -384,12 +386,13 @@ bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[
 {
     // The window of nibbles is kept here: `bits` holds `held` bits of the
     // stream (and maybe some of the next byte above them), `byte` is the
-    // first byte not in it. A refill before each code tops it up to at
-    // least 56 bits without a branch; what lies past the end reads as
-    // zeros (end codes), and the reader is told at the end how far the
-    // codes went.
-    std::size_t next = nibbles.Taken();
-    std::size_t byte = next >> 1;
+    // first byte not in it, so the nibbles taken are 2 byte - held / 4. A
+    // refill before each code tops it up to at least 56 bits without a
+    // branch; what lies past the end reads as zeros, which end every
+    // component at once, so running out is seen when the reader is told at
+    // the end how far the codes went.
+    const std::size_t start = nibbles.Taken();
+    std::size_t byte = start >> 1;
     std::uint64_t bits = 0;
     unsigned held = 0;
     auto refill = [&] {
@@ -397,57 +400,51 @@ bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[
         byte += (63 - held) >> 3;
         held |= 56;
     };
-    auto take = [&](unsigned n) {
-        bits >>= 4 * n;
-        held -= 4 * n;
-        next += n;
-    };
     refill();
-    if (next & 1) {
+    if (start & 1) {
         bits >>= 4;
         held -= 4;
     }
-    bool ok = true;
+    auto finish = [&](bool ok) {
+        nibbles.TakeUpTo(2 * byte - held / 4);
+        return ok && !nibbles.bad;
+    };
 
-    for (int component = 0; component < 3 && ok; ++component) {
+    for (int component = 0; component < 3; ++component) {
         std::int32_t* block = coefs[component];
         const Position* positions = iPositions[component == 0 ? 0 : 1];
         unsigned mask = 0x101;
 
         refill();
         block[0] = Mul(kCodeTables.value[kByte * 256 + (bits & 0xFF)], positions[0].multiplier);
-        take(2);
+        bits >>= 8;
+        held -= 8;
         int pos = 1;
         for (;;) {
             refill();
             const CodeEntry& e = kCodeTables.code[bits & 0xFF];
-            const std::uint64_t code = bits;
-            take(e.length);
             const int values = e.count;
-            const int start = pos + e.zeros;
-            const int after = start + values;
-            // Past the end of the stream every nibble is zero, which ends
-            // the components at once, so running out is seen at the end.
-            if ((after & e.hasValues) > 64) {
-                ok = false;
-                break;
-            }
+            const int first = pos + e.zeros;
+            const int after = first + values;
+            if ((after & e.hasValues) > 64)
+                return finish(false);
             // Two stores whatever the count, the second first; the unused
             // ones go to the place past the end.
-            const Position& second = positions[((start + 1) & e.hasSecond) | (kUnused & ~e.hasSecond)];
-            block[second.natural] =
-                Mul(kCodeTables.value[e.table[1] + ((code >> e.shift[1]) & 0xFF)], second.multiplier);
-            const Position& first = positions[(start & e.hasFirst) | (kUnused & ~e.hasFirst)];
-            block[first.natural] = Mul(kCodeTables.value[e.table[0] + ((code >> e.shift[0]) & 0xFF)], first.multiplier);
-            mask |= first.mask | second.mask;
+            const Position& p1 = positions[first + e.offset[1]];
+            block[p1.natural] = Mul(kCodeTables.value[e.table[1] + ((bits >> e.shift[1]) & 0xFF)], p1.multiplier);
+            const Position& p0 = positions[first + e.offset[0]];
+            block[p0.natural] = Mul(kCodeTables.value[e.table[0] + ((bits >> e.shift[0]) & 0xFF)], p0.multiplier);
+            mask |= p0.mask | p1.mask;
             if (values > 2) {
                 for (int v = 2; v < values; ++v) {
-                    const Position& at = positions[start + v];
+                    const Position& at = positions[first + v];
                     block[at.natural] =
-                        Mul(kCodeTables.value[e.table[v] + ((code >> e.shift[v]) & 0xFF)], at.multiplier);
+                        Mul(kCodeTables.value[e.table[v] + ((bits >> e.shift[v]) & 0xFF)], at.multiplier);
                     mask |= at.mask;
                 }
             }
+            bits >>= e.bits;
+            held -= e.bits;
             // Past 64 (after zeros only) only an end code may follow.
             pos = std::min(after, 65);
             // The end code, or a value at position 63.
@@ -456,8 +453,7 @@ bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[
         }
         masks[component] = mask;
     }
-    nibbles.TakeUpTo(next);
-    return ok && !nibbles.bad;
+    return finish(true);
 }
 
 bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const

@@ -77,8 +77,14 @@ private:
         std::uint16_t natural;
         std::uint16_t mask;
     };
-    static constexpr int kUnused = 64;
-    static constexpr int kPositions = 65;
+public:
+    // The offset from a code's first position of the stores it does not
+    // use, and the count of positions with those places: a first position
+    // may be 70 (65 and 5 zeros).
+    static constexpr int kUnused = 72;
+    static constexpr int kPositions = 70 + kUnused + 1;
+
+private:
     Position iPositions[2][kPositions] = {};
     // The SSE2 form's coefficient blocks, zero between blocks: each block
     // clears what it wrote, which saves clearing them all.

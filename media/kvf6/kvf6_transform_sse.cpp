@@ -133,18 +133,23 @@ void ComponentLanes(const std::int32_t* block, Lines& result)
     V* out = result.line;
     constexpr int kHalves = kLines > 4 ? 2 : 1;
     V x[2][8];
+#pragma GCC unroll 8
     for (int h = 0; h < kHalves; ++h) {
         if constexpr (!kRowsFirst) {
             // x[h][i]: row i, columns 4h to 4h + 3.
+#pragma GCC unroll 8
             for (int i = 0; i < kIn; ++i)
                 x[h][i] = Load(block + 8 * i + 4 * h);
         } else {
             // x[h][i]: column i, rows 4h to 4h + 3.
+#pragma GCC unroll 8
             for (int g = 0; 4 * g < kIn; ++g) {
                 V t[4];
+#pragma GCC unroll 8
                 for (int k = 0; k < 4; ++k)
                     t[k] = 4 * h + k < kLines ? Load(block + 8 * (4 * h + k) + 4 * g) : _mm_setzero_si128();
                 Transpose4(t[0], t[1], t[2], t[3]);
+#pragma GCC unroll 8
                 for (int k = 0; k < 4; ++k)
                     x[h][4 * g + k] = t[k];
             }
@@ -152,15 +157,19 @@ void ComponentLanes(const std::int32_t* block, Lines& result)
         Idct1DLanes<kIn>(x[h]);
     }
     V y[2][8];
+#pragma GCC unroll 8
     for (int g = 0; g < 2; ++g) {
+#pragma GCC unroll 8
         for (int h = 0; h < kHalves; ++h) {
             V t[4] = {x[h][4 * g], x[h][4 * g + 1], x[h][4 * g + 2], x[h][4 * g + 3]};
             Transpose4(t[0], t[1], t[2], t[3]);
+#pragma GCC unroll 8
             for (int k = 0; k < 4; ++k)
                 y[g][4 * h + k] = t[k];
         }
         Idct1DLanes<kLines>(y[g]);
     }
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j)
         out[j] = _mm_packs_epi32(y[0][j], y[1][j]);
 }
@@ -225,6 +234,7 @@ template <bool kOut16>
 inline void PixelLanes(const V* y, const V* u, const V* v, V* out)
 {
     V r[2], g[2], b[2];
+#pragma GCC unroll 2
     for (int k = 0; k < 2; ++k) {
         const V l = _mm_add_epi16(_mm_srai_epi16(y[k], 4), _mm_set1_epi16(128));
         const V sixteenths = _mm_add_epi16(_mm_and_si128(v[k], _mm_set1_epi16(~15)), _mm_set1_epi16(8));
@@ -275,18 +285,20 @@ inline void ClearCoefficients(std::int32_t* block, unsigned mask)
     const int rows = LineCount((mask >> 8) & 0xFF);
     const V zero = _mm_setzero_si128();
     const bool right = (mask & 0xF0) != 0;
-    // The first two rows whatever the mask: colour components rarely reach
-    // further.
+    // The first two rows whatever the mask (colour components rarely reach
+    // further), and all the others when they may hold values.
     _mm_store_si128(reinterpret_cast<V*>(block), zero);
     _mm_store_si128(reinterpret_cast<V*>(block + 8), zero);
     if (right) {
         _mm_store_si128(reinterpret_cast<V*>(block + 4), zero);
         _mm_store_si128(reinterpret_cast<V*>(block + 12), zero);
     }
-    for (int r = 2; r < rows; ++r) {
-        _mm_store_si128(reinterpret_cast<V*>(block + 8 * r), zero);
-        _mm_store_si128(reinterpret_cast<V*>(block + 8 * r + 4), zero);
-    }
+    if (rows > 2)
+#pragma GCC unroll 6
+        for (int r = 2; r < 8; ++r) {
+            _mm_store_si128(reinterpret_cast<V*>(block + 8 * r), zero);
+            _mm_store_si128(reinterpret_cast<V*>(block + 8 * r + 4), zero);
+        }
 }
 
 // Pixels from the three components, once they lie alike.
@@ -301,6 +313,7 @@ void WritePixels(Lines (&yuv)[3], const Layout (&layout)[3], std::uint16_t* dst,
         rows += l == kRows;
     }
     const Layout common = columns >= rows + 2 ? kColumns : kRows;
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         if (layout[c] != kUniform && layout[c] != common)
             Transpose8(yuv[c].line);
@@ -346,6 +359,7 @@ bool TransformDecoder::JPEG_8x8_Sse2(NibbleReader& nibbles, std::uint16_t* dst, 
         std::memset(iCoefs, 0, sizeof iCoefs);
         return true;
     }
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         ClearCoefficients(iCoefs[c], masks[c]);
     if (out16)
