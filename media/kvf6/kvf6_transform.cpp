@@ -387,7 +387,7 @@ bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[
     // The window of nibbles is kept here: `bits` holds `held` bits of the
     // stream (and maybe some of the next byte above them), `byte` is the
     // first byte not in it, so the nibbles taken are 2 byte - held / 4. A
-    // refill before each code tops it up to at least 56 bits without a
+    // refill before every two codes tops it up to at least 56 bits without a
     // branch; what lies past the end reads as zeros, which end every
     // component at once, so running out is seen when the reader is told at
     // the end how far the codes went.
@@ -420,14 +420,19 @@ bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[
         bits >>= 8;
         held -= 8;
         int pos = 1;
-        for (;;) {
-            refill();
+        // One code: false when it ends the component; a malformed one ends
+        // the decoding.
+        bool malformed = false;
+        auto code = [&]() __attribute__((always_inline)) {
             const CodeEntry& e = kCodeTables.code[bits & 0xFF];
             const int values = e.count;
             const int first = pos + e.zeros;
             const int after = first + values;
-            if ((after & e.hasValues) > 64)
-                return finish(false);
+            if ((after & e.hasValues) > 64) {
+                held -= e.bits; // the code's nibbles are taken, to the end of the stream or past it
+                malformed = true;
+                return false;
+            }
             // Two stores whatever the count, the second first; the unused
             // ones go to the place past the end.
             const Position& p1 = positions[first + e.offset[1]];
@@ -448,9 +453,14 @@ bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[
             // Past 64 (after zeros only) only an end code may follow.
             pos = std::min(after, 65);
             // The end code, or a value at position 63.
-            if (((pos & e.hasValues) | e.end) == 64)
-                break;
-        }
+            return ((pos & e.hasValues) | e.end) != 64;
+        };
+        // A refill leaves room for two codes of six nibbles (and the DC
+        // before the first).
+        while (code() && code())
+            refill();
+        if (malformed)
+            return finish(false);
         masks[component] = mask;
     }
     return finish(true);

@@ -66,25 +66,25 @@ public:
 
     std::int32_t Multiplier(int component, int position) const { return iMultiplier[component == 0 ? 0 : 1][position]; }
 
+    // The offset from a code's first position of the stores it does not
+    // make (the table decoder stores two values per code whatever its
+    // count), and the count of positions with those places: a first
+    // position may be 70 (65 and 5 zeros).
+    static constexpr int kUnused = 72;
+    static constexpr int kPositions = 70 + kUnused + 1;
+
 private:
     void BuildPositions();
 
     std::int32_t iMultiplier[2][64] = {};
     // For the table decoder: each zig-zag position's multiplier, natural
-    // index and row and column bits, and two places past the end.
+    // index and row and column bits; past 63, the places of the stores a
+    // code does not make.
     struct Position {
         std::int32_t multiplier;
         std::uint16_t natural;
         std::uint16_t mask;
     };
-public:
-    // The offset from a code's first position of the stores it does not
-    // use, and the count of positions with those places: a first position
-    // may be 70 (65 and 5 zeros).
-    static constexpr int kUnused = 72;
-    static constexpr int kPositions = 70 + kUnused + 1;
-
-private:
     Position iPositions[2][kPositions] = {};
     // The SSE2 form's coefficient blocks, zero between blocks: each block
     // clears what it wrote, which saves clearing them all.
