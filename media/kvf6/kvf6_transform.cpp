@@ -472,23 +472,4 @@ bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][6
     return CoefsIntoZeros(nibbles, coefs, masks);
 }
 
-bool TransformDecoder::JPEG_8x8_Portable(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16) const
-{
-    std::int32_t coefs[3][64];
-    unsigned masks[3];
-    if (!Coefs_JPEG(nibbles, coefs, masks))
-        return false;
-    for (int c = 0; c < 3; ++c)
-        IDCT(coefs[c], masks[c]);
-    for (int r = 0; r < 8; ++r) {
-        std::uint16_t* row = dst + static_cast<std::ptrdiff_t>(r) * pitch;
-        for (int c = 0; c < 8; ++c) {
-            const int i = 8 * r + c;
-            row[c] = out16 ? Pixel16(coefs[0][i], coefs[1][i], coefs[2][i])
-                           : Pixel15(coefs[0][i], coefs[1][i], coefs[2][i]);
-        }
-    }
-    return true;
-}
-
 } // namespace kvf6
