@@ -61,6 +61,30 @@ void BM_KVF6DecodeKey512(benchmark::State& state)
 }
 BENCHMARK(BM_KVF6DecodeKey512)->Unit(benchmark::kMillisecond);
 
+// The coefficient code of the same picture alone (every block of the scene
+// is a transform block). The blocks are not cleared between calls, as the
+// decoder's own are not (it clears only what it wrote): values land on
+// earlier ones, and the code's path does not depend on them.
+void BM_KVF6CoefficientsKey512(benchmark::State& state)
+{
+    const std::vector<std::uint8_t>& data = KeyPicture();
+    KVF6PictureHeader header;
+    ReadKVF6Header(data, header);
+    kvf6::TransformDecoder decoder;
+    decoder.Init_Qualite_JPEG(kQuality);
+    std::int32_t coefs[3][64] = {};
+    unsigned masks[3];
+    for (auto _ : state) {
+        kvf6::NibbleReader nibbles;
+        nibbles.Start(data.data() + header.CoefOffset, data.data() + header.EndOffset);
+        for (int block = 0; block < kSide * kSide / 64; ++block)
+            benchmark::DoNotOptimize(decoder.CoefsIntoZeros(nibbles, coefs, masks));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+BENCHMARK(BM_KVF6CoefficientsKey512)->Unit(benchmark::kMillisecond);
+
 #if MERIDANE_HAVE_TURBOJPEG
 // The same scene as a baseline JPEG.
 const std::vector<unsigned char>& JpegPicture()

@@ -126,50 +126,72 @@ private:
 };
 
 // The coefficient nibble stream: low nibble of each byte first, which is
-// the order of the nibbles of a little-endian word, read eight bytes at a
-// time where the stream holds them.
+// the order of the nibbles of a little-endian word. Nibble takes one at a
+// time; the table decoder looks at a window of the next ones and then
+// steps over what it used.
 class NibbleReader {
 public:
     void Start(const std::uint8_t* pos, const std::uint8_t* end)
     {
-        iPos = pos;
-        iEnd = end;
-        iNibbles = 0;
-        iCount = 0;
+        iBase = pos;
+        iBytes = static_cast<std::size_t>(end - pos);
+        iWhole = iBytes >= 8 ? iBytes - 7 : 0;
+        iNext = 0;
         bad = false;
     }
     unsigned Nibble()
     {
-        if (iCount == 0 && !Refill()) {
+        if (iNext >= 2 * iBytes) {
             bad = true;
             return 0;
         }
-        const unsigned nibble = static_cast<unsigned>(iNibbles & 0xF);
-        iNibbles >>= 4;
-        --iCount;
+        const unsigned byte = iBase[iNext >> 1];
+        const unsigned nibble = (iNext & 1) ? byte >> 4 : byte & 0xF;
+        ++iNext;
         return nibble;
     }
+    // The next nibbles, the next one lowest: at least 15 of them, with
+    // zeros past the end of the stream (what Nibble gives there).
+    std::uint64_t Window() const { return WindowAt(iNext); }
+    // The same from any nibble of the stream.
+    std::uint64_t WindowAt(std::size_t next) const { return Bytes8(next >> 1) >> (4 * (next & 1)); }
+    // Eight bytes from byte `byte` of the stream on, zeros past its end.
+    std::uint64_t Bytes8(std::size_t byte) const
+    {
+        if (byte < iWhole) {
+            std::uint64_t word;
+            std::memcpy(&word, iBase + byte, 8);
+            return word;
+        }
+        return LastBytes(byte);
+    }
+    // Steps over `count` nibbles of the window; past the end the stream is bad.
+    void Advance(std::size_t count)
+    {
+        iNext += count;
+        if (iNext > 2 * iBytes)
+            bad = true;
+    }
+    // Nibbles taken so far, and the next one to take (past the end the
+    // stream is bad).
+    std::size_t Taken() const { return iNext; }
+    void TakeUpTo(std::size_t next) { Advance(next - iNext); }
+    bool Past(std::size_t next) const { return next > 2 * iBytes; }
     bool bad = false;
 
 private:
-    bool Refill()
+    [[gnu::noinline]] std::uint64_t LastBytes(std::size_t byte) const
     {
-        if (iEnd - iPos >= 8) {
-            std::memcpy(&iNibbles, iPos, 8);
-            iPos += 8;
-            iCount = 16;
-            return true;
-        }
-        if (iPos == iEnd)
-            return false;
-        iNibbles = *iPos++;
-        iCount = 2;
-        return true;
+        std::uint64_t word = 0;
+        if (byte < iBytes)
+            std::memcpy(&word, iBase + byte, iBytes - byte);
+        return word;
     }
-    const std::uint8_t* iPos = nullptr;
-    const std::uint8_t* iEnd = nullptr;
-    std::uint64_t iNibbles = 0; // the nibbles not yet taken, next lowest
-    int iCount = 0;
+
+    const std::uint8_t* iBase = nullptr;
+    std::size_t iBytes = 0;
+    std::size_t iWhole = 0; // bytes from which eight whole bytes follow
+    std::size_t iNext = 0; // nibbles taken
 };
 
 } // namespace kvf6

@@ -4,8 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include <emmintrin.h>
-
 namespace kvf6 {
 
 const std::uint8_t kZigZag[64] = {
@@ -160,6 +158,7 @@ void TransformDecoder::Init_Qualite_JPEG(int quality)
         iMultiplier[0][p] = static_cast<std::int32_t>((lum * kAanScale[n]) >> 13);
         iMultiplier[1][p] = static_cast<std::int32_t>((chr * kAanScale[n]) >> 13);
     }
+    BuildPositions();
 }
 
 namespace {
@@ -174,7 +173,7 @@ const auto kPositionMask = [] {
 
 } // namespace
 
-bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
+bool TransformDecoder::CoefsByNibble(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
 {
     for (int component = 0; component < 3; ++component) {
         std::int32_t* block = coefs[component];
@@ -270,195 +269,207 @@ bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][6
 
 namespace {
 
-// The SSE2 forms: the same wrapping 32-bit arithmetic four lanes at a time
-// (the multiplies by 3, 17, 30 and 40 as shifts and adds, which wrap alike),
-// and the colour conversion on 16-bit lanes wherever every value of the
-// block is small enough for them to hold it exactly.
+// The coefficient code as tables. A code nibble and the nibble after it
+// (which, for codes 8 and 9, says how many values follow) select an entry:
+// how many nibbles the code takes, the zeros before its values, and where
+// each value comes from, as a window shift and a value table. A value is
+// then one look-up of the window byte at its shift, whatever its code.
+enum ValueKind : std::uint8_t { kPlusOne, kMinusOne, kP1, kP2, kLevel, kByte, kValueKinds };
 
-// An 8x8 block as eight lines of two halves: lines are rows (halves columns
-// 0-3 and 4-7) or, transposed, columns (halves rows 0-3 and 4-7).
-struct Lines {
-    __m128i half[2][8];
+struct CodeEntry {
+    std::uint8_t bits; // 4 x its nibbles, the code nibble included (at most 6)
+    std::uint8_t zeros;
+    std::uint8_t count; // values
+    std::uint8_t end; // 64 for the end code, else 0
+    std::uint8_t shift[5];
+    std::uint16_t table[5]; // offset of the value's table in CodeTables::value
+    std::int32_t hasValues; // all ones for a code with values
+    // Where its first two stores go from the first position of its values:
+    // 0 and 1, or past the end for a store it does not use.
+    std::uint8_t offset[2];
 };
 
-inline __m128i Times3(__m128i x) { return _mm_add_epi32(_mm_slli_epi32(x, 1), x); }
-inline __m128i Times17(__m128i x) { return _mm_add_epi32(_mm_slli_epi32(x, 4), x); }
-inline __m128i Times30(__m128i x) { return _mm_sub_epi32(_mm_slli_epi32(x, 5), _mm_slli_epi32(x, 1)); }
-inline __m128i Times40(__m128i x) { return _mm_add_epi32(_mm_slli_epi32(x, 5), _mm_slli_epi32(x, 3)); }
+struct CodeTables {
+    CodeEntry code[256]; // by code nibble | next nibble << 4
+    std::int8_t value[kValueKinds * 256]; // by the window byte at the value's nibble
+};
 
-// Idct1D across the eight lines, four transforms at once.
-inline void Idct1DLanes(__m128i* x)
+constexpr CodeTables MakeCodeTables()
 {
-    const __m128i t10 = _mm_add_epi32(x[0], x[4]);
-    const __m128i t11 = _mm_sub_epi32(x[0], x[4]);
-    const __m128i t13 = _mm_add_epi32(x[2], x[6]);
-    const __m128i t12 = _mm_sub_epi32(_mm_srai_epi32(Times3(_mm_sub_epi32(x[2], x[6])), 1), t13);
-    const __m128i e0 = _mm_add_epi32(t10, t13), e3 = _mm_sub_epi32(t10, t13);
-    const __m128i e1 = _mm_add_epi32(t11, t12), e2 = _mm_sub_epi32(t11, t12);
-
-    const __m128i z13 = _mm_add_epi32(x[5], x[3]), z10 = _mm_sub_epi32(x[5], x[3]);
-    const __m128i z11 = _mm_add_epi32(x[1], x[7]), z12 = _mm_sub_epi32(x[1], x[7]);
-    const __m128i o7 = _mm_add_epi32(z11, z13);
-    const __m128i o11 = _mm_srai_epi32(Times3(_mm_sub_epi32(z11, z13)), 1);
-    const __m128i z5 = Times30(_mm_add_epi32(z10, z12));
-    const __m128i o10 = _mm_srai_epi32(_mm_sub_epi32(Times17(z12), z5), 4);
-    const __m128i o12 = _mm_srai_epi32(_mm_sub_epi32(z5, Times40(z10)), 4);
-    const __m128i o6 = _mm_sub_epi32(o12, o7);
-    const __m128i o5 = _mm_sub_epi32(o11, o6);
-    const __m128i o4 = _mm_add_epi32(o10, o5);
-
-    x[0] = _mm_add_epi32(e0, o7);
-    x[1] = _mm_add_epi32(e1, o6);
-    x[2] = _mm_add_epi32(e2, o5);
-    x[3] = _mm_sub_epi32(e3, o4);
-    x[4] = _mm_add_epi32(e3, o4);
-    x[5] = _mm_sub_epi32(e2, o5);
-    x[6] = _mm_sub_epi32(e1, o6);
-    x[7] = _mm_sub_epi32(e0, o7);
-}
-
-// Quadrant (h, k) of the input, transposed, is quadrant (k, h) of the output.
-inline void Transposed(const Lines& in, Lines& out)
-{
-    for (int h = 0; h < 2; ++h)
-        for (int k = 0; k < 2; ++k) {
-            const __m128i* a = in.half[h] + 4 * k;
-            const __m128i ab0 = _mm_unpacklo_epi32(a[0], a[1]), ab1 = _mm_unpackhi_epi32(a[0], a[1]);
-            const __m128i cd0 = _mm_unpacklo_epi32(a[2], a[3]), cd1 = _mm_unpackhi_epi32(a[2], a[3]);
-            __m128i* b = out.half[k] + 4 * h;
-            b[0] = _mm_unpacklo_epi64(ab0, cd0);
-            b[1] = _mm_unpackhi_epi64(ab0, cd0);
-            b[2] = _mm_unpacklo_epi64(ab1, cd1);
-            b[3] = _mm_unpackhi_epi64(ab1, cd1);
+    CodeTables t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const unsigned low = b & 0xF, high = b >> 4;
+        t.value[kPlusOne * 256 + b] = 1;
+        t.value[kMinusOne * 256 + b] = -1;
+        t.value[kP1 * 256 + b] = static_cast<std::int8_t>(P1(low));
+        t.value[kP2 * 256 + b] = static_cast<std::int8_t>(P2(low));
+        t.value[kLevel * 256 + b] = static_cast<std::int8_t>(L(low));
+        // The first nibble is the high one of the byte it codes.
+        t.value[kByte * 256 + b] = static_cast<std::int8_t>(low << 4 | high);
+    }
+    for (unsigned i = 0; i < 256; ++i) {
+        const unsigned code = i & 0xF, a1 = i >> 4;
+        const unsigned r = (a1 >> 2) & 3, k = a1 & 3;
+        CodeEntry e{};
+        auto value = [&e](unsigned nibble, ValueKind kind) {
+            e.shift[e.count] = static_cast<std::uint8_t>(4 * nibble);
+            e.table[e.count] = static_cast<std::uint16_t>(kind * 256);
+            ++e.count;
+        };
+        unsigned length = 1; // nibbles
+        switch (code) {
+        case 0: e.end = 64; break;
+        case 1: e.zeros = 5; break;
+        case 14: e.zeros = 1; break;
+        case 2: case 3: case 4: case 5: case 6: case 7:
+            e.zeros = static_cast<std::uint8_t>(code >> 1);
+            value(0, (code & 1) ? kMinusOne : kPlusOne);
+            break;
+        case 8:
+            length = 3 + (k >= 1) + (k == 3);
+            e.zeros = static_cast<std::uint8_t>(r + 1);
+            value(2, kP1);
+            value(2, kP2);
+            if (k >= 1) value(3, kP1);
+            if (k >= 2) value(3, kP2);
+            if (k == 3) value(4, kP1);
+            break;
+        case 9:
+            length = 3 + k;
+            e.zeros = static_cast<std::uint8_t>(r + 1);
+            for (unsigned v = 0; v <= k; ++v)
+                value(2 + v, kLevel);
+            break;
+        case 10:
+            length = 2;
+            value(1, kP1);
+            value(1, kP2);
+            break;
+        case 11: case 12: case 13:
+            length = 1 + code - 10;
+            for (unsigned v = 1; v <= code - 10; ++v)
+                value(v, kLevel);
+            break;
+        default: // 15
+            length = 3;
+            value(1, kByte);
+            break;
         }
-}
-
-// The transform of one component into rows, as IDCT does it: the first
-// pass over the lines the mask holds (a half of only zero lines stays
-// zero), the second over all.
-inline void IdctLanes(const std::int32_t block[64], unsigned mask, Lines& rows)
-{
-    if (mask == 0x101) {
-        const __m128i dc = _mm_set1_epi32(block[0]);
-        for (int i = 0; i < 8; ++i)
-            rows.half[0][i] = rows.half[1][i] = dc;
-        return;
+        e.hasValues = e.count > 0 ? -1 : 0;
+        e.offset[0] = e.count > 0 ? 0 : TransformDecoder::kUnused;
+        e.offset[1] = e.count > 1 ? 1 : TransformDecoder::kUnused;
+        e.bits = static_cast<std::uint8_t>(4 * length);
+        t.code[i] = e;
     }
-    for (int i = 0; i < 8; ++i) {
-        rows.half[0][i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8 * i));
-        rows.half[1][i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8 * i + 4));
-    }
-    const unsigned rowBits = (mask >> 8) & 0xFF;
-    const unsigned columnBits = mask & 0xFF;
-    Lines columns;
-    if (static_cast<std::int8_t>(rowBits) < static_cast<std::int8_t>(columnBits)) {
-        Transposed(rows, columns);
-        Idct1DLanes(columns.half[0]);
-        if (rowBits & 0xF0)
-            Idct1DLanes(columns.half[1]);
-        Transposed(columns, rows);
-        Idct1DLanes(rows.half[0]);
-        Idct1DLanes(rows.half[1]);
-    } else {
-        Idct1DLanes(rows.half[0]);
-        if (columnBits & 0xF0)
-            Idct1DLanes(rows.half[1]);
-        Transposed(rows, columns);
-        Idct1DLanes(columns.half[0]);
-        Idct1DLanes(columns.half[1]);
-        Transposed(columns, rows);
-    }
+    return t;
 }
 
-// Whether every value fits 16 bits, where the 16-bit colour conversion is
-// exact.
-inline bool FitsInt16(const Lines& l)
-{
-    const __m128i bias = _mm_set1_epi32(0x8000);
-    __m128i out = _mm_setzero_si128();
-    for (int h = 0; h < 2; ++h)
-        for (int i = 0; i < 8; ++i)
-            out = _mm_or_si128(out, _mm_srli_epi32(_mm_add_epi32(l.half[h][i], bias), 16));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(out, _mm_setzero_si128())) == 0xFFFF;
-}
-
-inline __m128i Clamp255(__m128i x)
-{
-    return _mm_max_epi16(_mm_min_epi16(x, _mm_set1_epi16(255)), _mm_setzero_si128());
-}
-
-// Eight pixels of one row from 16-bit Y, U, V: ColourA and ColourB as
-// multiplies by reciprocals, exact for every 16-bit argument.
-template <bool kOut16>
-inline __m128i PixelLanes(__m128i y, __m128i u, __m128i v)
-{
-    const __m128i l = _mm_add_epi16(_mm_srai_epi16(y, 4), _mm_set1_epi16(128));
-    const __m128i sixteenths = _mm_add_epi16(_mm_slli_epi16(_mm_srai_epi16(v, 4), 4), _mm_set1_epi16(8));
-    const __m128i a = _mm_sub_epi16(_mm_srai_epi16(_mm_mulhi_epi16(sixteenths, _mm_set1_epi16(26215)), 2),
-                                    _mm_srai_epi16(sixteenths, 15));
-    const __m128i u4 = _mm_srai_epi16(u, 4);
-    const __m128i d = _mm_sub_epi16(_mm_mulhi_epi16(u4, _mm_set1_epi16(21846)), _mm_srai_epi16(u4, 15));
-    const __m128i r = Clamp255(_mm_add_epi16(l, a));
-    const __m128i g = Clamp255(_mm_sub_epi16(_mm_sub_epi16(l, _mm_srai_epi16(a, 1)), d));
-    const __m128i b = Clamp255(_mm_add_epi16(l, _mm_srai_epi16(u, 3)));
-    if constexpr (kOut16)
-        return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(r, 3), 11),
-                                         _mm_slli_epi16(_mm_min_epi16(_mm_srli_epi16(g, 2), _mm_set1_epi16(62)), 5)),
-                            _mm_srli_epi16(b, 3));
-    else
-        return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(r, 3), 10),
-                                         _mm_slli_epi16(_mm_min_epi16(_mm_srli_epi16(g, 3), _mm_set1_epi16(30)), 5)),
-                            _mm_srli_epi16(b, 3));
-}
-
-template <bool kOut16>
-void WriteLanes(const Lines (&yuv)[3], std::uint16_t* dst, int pitch)
-{
-    for (int r = 0; r < 8; ++r) {
-        const __m128i y = _mm_packs_epi32(yuv[0].half[0][r], yuv[0].half[1][r]);
-        const __m128i u = _mm_packs_epi32(yuv[1].half[0][r], yuv[1].half[1][r]);
-        const __m128i v = _mm_packs_epi32(yuv[2].half[0][r], yuv[2].half[1][r]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + static_cast<std::ptrdiff_t>(r) * pitch),
-                         PixelLanes<kOut16>(y, u, v));
-    }
-}
-
-// Values too large for 16 bits (only malformed pictures make them).
-void WriteWide(const Lines (&yuv)[3], std::uint16_t* dst, int pitch, bool out16)
-{
-    alignas(16) std::int32_t values[3][64];
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 8; ++r)
-            for (int h = 0; h < 2; ++h)
-                _mm_store_si128(reinterpret_cast<__m128i*>(values[c] + 8 * r + 4 * h), yuv[c].half[h][r]);
-    for (int r = 0; r < 8; ++r) {
-        std::uint16_t* row = dst + static_cast<std::ptrdiff_t>(r) * pitch;
-        for (int c = 0; c < 8; ++c) {
-            const int i = 8 * r + c;
-            row[c] = out16 ? Pixel16(values[0][i], values[1][i], values[2][i])
-                           : Pixel15(values[0][i], values[1][i], values[2][i]);
-        }
-    }
-}
+constexpr CodeTables kCodeTables = MakeCodeTables();
 
 } // namespace
 
-bool TransformDecoder::JPEG_8x8(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16)
+void TransformDecoder::BuildPositions()
 {
-    std::int32_t coefs[3][64];
-    unsigned masks[3];
-    if (!Coefs_JPEG(nibbles, coefs, masks))
-        return false;
-    Lines yuv[3];
-    for (int c = 0; c < 3; ++c)
-        IdctLanes(coefs[c], masks[c], yuv[c]);
-    if (!FitsInt16(yuv[0]) || !FitsInt16(yuv[1]) || !FitsInt16(yuv[2]))
-        WriteWide(yuv, dst, pitch, out16);
-    else if (out16)
-        WriteLanes<true>(yuv, dst, pitch);
-    else
-        WriteLanes<false>(yuv, dst, pitch);
-    return true;
+    for (int t = 0; t < 2; ++t)
+        for (int p = 0; p < kPositions; ++p) {
+            // Past 63: where the unused stores of a code go (past its
+            // first position, which after zeros may itself be past 63);
+            // they store zero at index 63, before any value of the code
+            // does, and set no bits.
+            const unsigned n = p < 64 ? kZigZag[p] : 63;
+            iPositions[t][p] = {p < 64 ? iMultiplier[t][p] : 0, static_cast<std::uint16_t>(n),
+                                static_cast<std::uint16_t>(p < 64 ? (1u << (n & 7)) | (1u << (8 + (n >> 3))) : 0)};
+        }
+}
+
+bool TransformDecoder::CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
+{
+    // The window of nibbles is kept here: `bits` holds `held` bits of the
+    // stream (and maybe some of the next byte above them), `byte` is the
+    // first byte not in it, so the nibbles taken are 2 byte - held / 4. A
+    // refill before every two codes tops it up to at least 56 bits without a
+    // branch; what lies past the end reads as zeros, which end every
+    // component at once, so running out is seen when the reader is told at
+    // the end how far the codes went.
+    const std::size_t start = nibbles.Taken();
+    std::size_t byte = start >> 1;
+    std::uint64_t bits = 0;
+    unsigned held = 0;
+    auto refill = [&] {
+        bits |= nibbles.Bytes8(byte) << held;
+        byte += (63 - held) >> 3;
+        held |= 56;
+    };
+    refill();
+    if (start & 1) {
+        bits >>= 4;
+        held -= 4;
+    }
+    auto finish = [&](bool ok) {
+        nibbles.TakeUpTo(2 * byte - held / 4);
+        return ok && !nibbles.bad;
+    };
+
+    for (int component = 0; component < 3; ++component) {
+        std::int32_t* block = coefs[component];
+        const Position* positions = iPositions[component == 0 ? 0 : 1];
+        unsigned mask = 0x101;
+
+        refill();
+        block[0] = Mul(kCodeTables.value[kByte * 256 + (bits & 0xFF)], positions[0].multiplier);
+        bits >>= 8;
+        held -= 8;
+        int pos = 1;
+        // One code: false when it ends the component; a malformed one ends
+        // the decoding.
+        bool malformed = false;
+        auto code = [&]() __attribute__((always_inline)) {
+            const CodeEntry& e = kCodeTables.code[bits & 0xFF];
+            const int values = e.count;
+            const int first = pos + e.zeros;
+            const int after = first + values;
+            if ((after & e.hasValues) > 64) {
+                held -= e.bits; // the code's nibbles are taken, to the end of the stream or past it
+                malformed = true;
+                return false;
+            }
+            // Two stores whatever the count, the second first; the unused
+            // ones go to the place past the end.
+            const Position& p1 = positions[first + e.offset[1]];
+            block[p1.natural] = Mul(kCodeTables.value[e.table[1] + ((bits >> e.shift[1]) & 0xFF)], p1.multiplier);
+            const Position& p0 = positions[first + e.offset[0]];
+            block[p0.natural] = Mul(kCodeTables.value[e.table[0] + ((bits >> e.shift[0]) & 0xFF)], p0.multiplier);
+            mask |= p0.mask | p1.mask;
+            if (values > 2) {
+                for (int v = 2; v < values; ++v) {
+                    const Position& at = positions[first + v];
+                    block[at.natural] =
+                        Mul(kCodeTables.value[e.table[v] + ((bits >> e.shift[v]) & 0xFF)], at.multiplier);
+                    mask |= at.mask;
+                }
+            }
+            bits >>= e.bits;
+            held -= e.bits;
+            // Past 64 (after zeros only) only an end code may follow.
+            pos = std::min(after, 65);
+            // The end code, or a value at position 63.
+            return ((pos & e.hasValues) | e.end) != 64;
+        };
+        // A refill leaves room for two codes of six nibbles (and the DC
+        // before the first).
+        while (code() && code())
+            refill();
+        if (malformed)
+            return finish(false);
+        masks[component] = mask;
+    }
+    return finish(true);
+}
+
+bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
+{
+    std::memset(coefs, 0, 3 * 64 * sizeof(std::int32_t));
+    return CoefsIntoZeros(nibbles, coefs, masks);
 }
 
 } // namespace kvf6

@@ -47,15 +47,48 @@ public:
     // Reads one transform block and writes its 8 rows of 8 pixels at dst,
     // rows `pitch` pixels apart. False when the stream ran out or a code
     // would store past position 63 (nothing is written then).
-    bool JPEG_8x8(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16);
+    bool JPEG_8x8(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16)
+    {
+        return JPEG_8x8_Sse2(nibbles, dst, pitch, out16);
+    }
+    // The two forms of it: the steps one by one (coefficients, IDCT of each
+    // component, one pixel at a time), and SSE2 lanes.
+    bool JPEG_8x8_Portable(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16) const;
+    bool JPEG_8x8_Sse2(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16);
     // The coefficients of the three components in natural order, with their
-    // masks (false as above).
+    // masks (false as above), read through the code tables.
     bool Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const;
+    // The same read one nibble at a time, code by code: the reference of
+    // the tables.
+    bool CoefsByNibble(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const;
+    // Coefs_JPEG into blocks that are already zero.
+    bool CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const;
 
     std::int32_t Multiplier(int component, int position) const { return iMultiplier[component == 0 ? 0 : 1][position]; }
 
+    // The offset from a code's first position of the stores it does not
+    // make (the table decoder stores two values per code whatever its
+    // count), and the count of positions with those places: a first
+    // position may be 70 (65 and 5 zeros).
+    static constexpr int kUnused = 72;
+    static constexpr int kPositions = 70 + kUnused + 1;
+
 private:
+    void BuildPositions();
+
     std::int32_t iMultiplier[2][64] = {};
+    // For the table decoder: each zig-zag position's multiplier, natural
+    // index and row and column bits; past 63, the places of the stores a
+    // code does not make.
+    struct Position {
+        std::int32_t multiplier;
+        std::uint16_t natural;
+        std::uint16_t mask;
+    };
+    Position iPositions[2][kPositions] = {};
+    // The SSE2 form's coefficient blocks, zero between blocks: each block
+    // clears what it wrote, which saves clearing them all.
+    alignas(16) std::int32_t iCoefs[3][64] = {};
 };
 
 } // namespace kvf6

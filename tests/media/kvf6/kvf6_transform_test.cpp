@@ -359,3 +359,115 @@ TEST(KVF6Block, PixelsMatchTheReferenceSteps)
     EXPECT_GT(wide, 100);
     EXPECT_GT(compared - wide, 1000);
 }
+
+namespace {
+
+// A stream of transform blocks as a picture holds them: well-formed blocks,
+// blocks of large values (which leave the 16-bit lanes), and noise (which
+// stores past position 63 or runs on), maybe cut short anywhere.
+std::vector<std::uint8_t> RandomStream(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> kind(0, 9), nibble(0, 15), blocks(1, 6), noise(1, 40);
+    std::vector<std::uint8_t> nibbles;
+    for (int b = blocks(random); b > 0; --b) {
+        const int k = kind(random);
+        if (k < 6) {
+            const std::vector<std::uint8_t> block = RandomBlock(random);
+            nibbles.insert(nibbles.end(), block.begin(), block.end());
+        } else if (k < 8) {
+            // Byte values at the start of each component.
+            for (int component = 0; component < 3; ++component) {
+                nibbles.insert(nibbles.end(), {0x7, 0xF});
+                for (int i = 0; i < 6; ++i)
+                    nibbles.insert(nibbles.end(), {15, static_cast<std::uint8_t>(nibble(random) | 8), 0});
+                nibbles.push_back(0);
+            }
+        } else {
+            for (int i = noise(random); i > 0; --i)
+                nibbles.push_back(static_cast<std::uint8_t>(nibble(random)));
+        }
+    }
+    std::vector<std::uint8_t> bytes = Pack(nibbles);
+    if (kind(random) < 3)
+        bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(random));
+    return bytes;
+}
+
+} // namespace
+
+// The code tables against the reading one nibble at a time, block after
+// block of one stream: the same verdict, the same reason (the stream
+// running out, or a code storing past 63), and on success the same values,
+// masks and place in the stream.
+TEST(KVF6Coefficients, TablesReadWhatTheNibblesSay)
+{
+    std::mt19937 random(74);
+    std::uniform_int_distribution<int> quality(1, 100);
+    int blocks = 0, refused = 0, ranOut = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const std::vector<std::uint8_t> bytes = RandomStream(random);
+        TransformDecoder decoder;
+        decoder.Init_Qualite_JPEG(quality(random));
+        NibbleReader tables, nibbles;
+        tables.Start(bytes.data(), bytes.data() + bytes.size());
+        nibbles.Start(bytes.data(), bytes.data() + bytes.size());
+        for (;;) {
+            std::int32_t a[3][64], b[3][64];
+            unsigned am[3], bm[3];
+            const bool ok = decoder.Coefs_JPEG(tables, a, am);
+            ASSERT_EQ(ok, decoder.CoefsByNibble(nibbles, b, bm)) << "trial " << trial;
+            ASSERT_EQ(tables.bad, nibbles.bad) << "trial " << trial;
+            if (!ok) {
+                (tables.bad ? ranOut : refused)++;
+                break;
+            }
+            ++blocks;
+            ASSERT_EQ(tables.Taken(), nibbles.Taken()) << "trial " << trial;
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_EQ(am[c], bm[c]) << "trial " << trial << " component " << c;
+                for (int i = 0; i < 64; ++i)
+                    ASSERT_EQ(a[c][i], b[c][i]) << "trial " << trial << " component " << c << " index " << i;
+            }
+        }
+    }
+    EXPECT_GT(blocks, 5000) << refused << " " << ranOut;
+    EXPECT_GT(refused, 200);
+    EXPECT_GT(ranOut, 200);
+}
+
+// The SSE2 form of a transform block against the portable one, block after
+// block (odd and even starts in the stream), in both pixel formats, and a
+// clean block after each stream: a failed or wide block leaves nothing
+// behind for the next.
+TEST(KVF6Block, Sse2FormMatchesThePortableForm)
+{
+    std::mt19937 random(740);
+    std::uniform_int_distribution<int> quality(1, 100);
+    int compared = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const bool out16 = trial % 2 == 0;
+        TransformDecoder decoder;
+        decoder.Init_Qualite_JPEG(quality(random));
+        auto run = [&](const std::vector<std::uint8_t>& bytes) {
+            NibbleReader a, b;
+            a.Start(bytes.data(), bytes.data() + bytes.size());
+            b.Start(bytes.data(), bytes.data() + bytes.size());
+            for (;;) {
+                std::uint16_t sse[8 * 9], portable[8 * 9];
+                std::fill(std::begin(sse), std::end(sse), 0xABCD);
+                std::fill(std::begin(portable), std::end(portable), 0xABCD);
+                const bool ok = decoder.JPEG_8x8_Sse2(a, sse, 9, out16);
+                ASSERT_EQ(ok, decoder.JPEG_8x8_Portable(b, portable, 9, out16)) << "trial " << trial;
+                ASSERT_EQ(a.bad, b.bad) << "trial " << trial;
+                for (int i = 0; i < 8 * 9; ++i)
+                    ASSERT_EQ(sse[i], portable[i]) << "trial " << trial << " pixel " << i;
+                if (!ok)
+                    return;
+                ++compared;
+            }
+        };
+        run(RandomStream(random));
+        run(Pack(RandomBlock(random)));
+    }
+    EXPECT_GT(compared, 8000) << compared;
+}
