@@ -290,8 +290,9 @@ TEST_F(TypeFiles, CutOrDamagedFilesBuildOrRefuseTheTypeAndLeaveTheOnesBefore)
         test::WriteFile(iData / "Anim_per/p_pause.db", d.pause);
         iConsole.Clear();
         CType* const type = Build("t_x", CType::perso);
-        if (!type->IsValide())
+        if (!type->IsValide()) {
             EXPECT_TRUE(iConsole.Has("MessageError:CType::CType") && iConsole.Has("t_x")) << d.what;
+        }
         EXPECT_EQ(type->GetPrevious(), before) << d.what;
         type->Supprime(&liste_type);
         EXPECT_EQ(liste_type, before) << d.what;

@@ -415,10 +415,12 @@ TEST_F(VornMovieTest, ALongMovieWithSoundPlaysToItsEnd)
         host.ends = 0;
         IDirectSound* device = nullptr;
         CSoundManager sound;
-        if (kind == kHosts || kind == kWithoutBuffers)
+        if (kind == kHosts || kind == kWithoutBuffers) {
             ASSERT_EQ(DirectSoundCreate(nullptr, &device, nullptr), DS_OK);
-        if (kind == kHosts)
+        }
+        if (kind == kHosts) {
             ASSERT_EQ(device->SetCooperativeLevel(GetDesktopWindow(), DSSCL_PRIORITY), DS_OK);
+        }
         if (kind == kSoundManagers) {
             ASSERT_EQ(sound.Initialize(VORNSND_VERSION, 0), 1);
             ASSERT_EQ(sound.Open(GetDesktopWindow(), sound.GetDevice(0), 1), 1);

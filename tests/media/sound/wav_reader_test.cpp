@@ -37,8 +37,9 @@ protected:
             std::vector<char> pcm(static_cast<std::size_t>(pcmSize));
             info.readsBack = WavRead(pcm.data(), pcmSize, reader) == 1;
         }
-        if (!info.ok)
+        if (!info.ok) {
             EXPECT_EQ(WavRead(reinterpret_cast<char*>(&pcmSize), 1, reader), 0) << "a refused file stays closed";
+        }
         FreeWavReader(reader);
         return info;
     }

@@ -104,8 +104,9 @@ TEST_F(FontFiles, CutFilesAreRefusedOrDraw)
     for (std::size_t cut = 0; cut < font.size(); ++cut) {
         const int added = AddAndDraw({font.begin(), font.begin() + static_cast<std::ptrdiff_t>(cut)}, [](host::CGdiFont&) {});
         EXPECT_TRUE(added == 0 || added == 1) << cut;
-        if (cut < 12)
+        if (cut < 12) {
             EXPECT_EQ(added, 0) << cut;
+        }
     }
 }
 

@@ -77,8 +77,9 @@ void GoesToAWaypointByAI(test::Scenario& world, const std::string& type, const c
     C3DFrame start;
     start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
     walker.Place(start);
-    if (stance != nullptr)
+    if (stance != nullptr) {
         ASSERT_TRUE(GoPersoObjetEtat("p_walker", stance, true));
+    }
     const V3 goal = RechercheChemin.GetRealNodePosition("pp_11cmi");
     const V3 from = At(walker);
     ASSERT_TRUE(VaPretEntite("p_walker", "pp_11cmi", false, commande, -1.0f, -1.0f, "", true, false, false));
@@ -944,13 +945,15 @@ TEST_P(DemoDoors, WalkedThroughItsMiddleTheDoorLetsTheHeroPass)
         hex.Place(start);
         ASSERT_TRUE(GoPersoObjetEtat("p_hex", "pause", true));
         RunCollision("p_hex");
-        if (way.open && loaded)
+        if (way.open && loaded) {
             ASSERT_TRUE(GoPersoObjetEtat(way.door, "ouverte", true));
-        else if (way.open)
+        } else if (way.open) {
             ASSERT_TRUE(SendPersoObjetCommande(way.door, "Action", 1, false));
+        }
         world->Step(level, 120);
-        if (way.open)
+        if (way.open) {
             ASSERT_EQ(IsObjet(way.door)->GetCurrentAnim(), "ouverte");
+        }
         V3 last = At(hex);
         float frame = 0.0f;
         bool through = false;
@@ -1336,8 +1339,9 @@ TEST_P(TrialMoves, EachMoveEndsFlipsItsFlagAndRestsWhereTheTrialGoesOn)
         GereObjet();
         GerePerso();
     };
-    if (*move.from != '\0')
+    if (*move.from != '\0') {
         ASSERT_TRUE(GoPersoObjetEtat(move.entity, move.from, true));
+    }
     world->Step(level, 5);
     bool seen = *move.seen == '\0';
     for (const char* command : move.commands) {

@@ -130,8 +130,9 @@ TEST(Episode2World, PeopleStartClearOfTheShapes)
     for (const char* code : {"MON", "MAH", "TME"}) {
         SCOPED_TRACE(code);
         for (const contentkit::DecorPlacement& p : test::SourceDecor(code).placements)
-            if (p.name.rfind("p_", 0) == 0)
+            if (p.name.rfind("p_", 0) == 0) {
                 EXPECT_TRUE(test::Standable(code, p.position)) << p.name << " starts in a shape or off the ground";
+            }
     }
 }
 

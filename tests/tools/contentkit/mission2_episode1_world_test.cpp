@@ -373,8 +373,9 @@ TEST(Mission2Episode1World, EveryPlaceTheHeroMustStandInIsReachedOnFoot)
     // The salt water is part of the beach, the stairways reach onto it.
     for (const char* t : {"t_eausal\xe9", "t_escalier1_lor", "t_escalier2_lor"})
         for (const V3& p : StandingIn("LOR", Volume("LOR", t)))
-            if (p.iC[1] > 200.0f && std::string(t) == "t_eausal\xe9")
+            if (p.iC[1] > 200.0f && std::string(t) == "t_eausal\xe9") {
                 EXPECT_TRUE(Inside(Pelvis(p), Volume("LOR", "t_plage_lor"))) << t;
+            }
     bool stairsOnBeach = false;
     for (const V3& p : StandingIn("LOR", Volume("LOR", "t_escalier1_lor")))
         stairsOnBeach = stairsOnBeach || (p.iC[1] > 240.0f && Inside(Pelvis(p), Volume("LOR", "t_plage_lor")));
@@ -592,9 +593,10 @@ TEST(Mission2Episode1World, TheLotusEatersWalksAreWalks)
                 ASSERT_TRUE(near) << w.name << " - " << l << " leaves the ground at " << p.iC[0] << "," << p.iC[2];
                 // Nothing across the way at a body's height.
                 p.iC[1] -= 100.0f;
-                if (s > 0)
+                if (s > 0) {
                     ASSERT_FALSE(solid.Blocked(a + (b - a) * (float(s - 1) / float(steps)) + V3(0, -100, 0), p))
                         << w.name << " - " << l << " is barred at " << p.iC[0] << "," << p.iC[2];
+                }
             }
         }
     // Where he talks with the first lotus-eater and with the woman.

@@ -241,8 +241,9 @@ TEST(Mission2ForestWorld, TheHeroWalksFromEachDoorToTheNext)
     // Where he arrives, he is in no door and no trigger that sends him on.
     for (const auto& [code, door] : {std::pair{"FO8", "S_FO8FOC01"}, {"FO8", "S_FO8FO601"}, {"FO3", "S_FO3FO401"}})
         for (const contentkit::DecorVolume& t : test::SourceDecor(code).triggers)
-            if (Lower(t.name) == "t_fo8fo6_2eme_fois" || t.arrival)
+            if (Lower(t.name) == "t_fo8fo6_2eme_fois" || t.arrival) {
                 EXPECT_FALSE(Within(Volume(code, door).arrivalAt, t)) << door << " arrives in " << t.name;
+            }
 }
 
 } // namespace

@@ -190,8 +190,9 @@ TEST_F(Vies, AfterFourLegsHeDecides)
         EXPECT_EQ(I.nb_tiers_tour_effectue, 0);
         EXPECT_EQ(I.puit_maison_temple, c.etat);
         EXPECT_EQ(I.L2S_destination, c.destination != nullptr ? c.destination : "pp_11lor");
-        if (c.etat == 7 && c.destination == nullptr)
+        if (c.etat == 7 && c.destination == nullptr) {
             EXPECT_FALSE(IsEnDeplacement(l2s)) << "he muses where he stands";
+        }
     }
     // Fewer legs: nothing.
     I.nb_tiers_tour_effectue = 3;

@@ -87,8 +87,9 @@ TEST_F(Foret_, EachApparitionComesSpeaksAndGoes)
             iWorld.Frame();
             if (I.*a.etat != avant)
                 vus.push_back(I.*a.etat);
-            if (I.*a.etat == 11 || I.*a.etat == 12 || I.*a.etat == 21)
+            if (I.*a.etat == 11 || I.*a.etat == 12 || I.*a.etat == 21) {
                 EXPECT_TRUE(GetIa(razadori)) << "the hero is held while it shows";
+            }
             if (I.*a.etat == 1 && IsActive(c.objet) && !EffetFini("anc", I.num_anc)) {
                 iWorld.Frame(10);
                 EXPECT_EQ(I.*a.etat, 1) << "it speaks once its light has gone";

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, IslandsDeaths,
     ::testing::Values(
         Mort{"EatenOnTheBeach",
-             [](Ile& ile) {
+             [](Ile&) {
                  LoadDecor("IC1", &InterfaceMoteur);
                  Active("p_cyc2");
                  Ile::Arrive("p_cyc2", "t_cyc2_plage_01");

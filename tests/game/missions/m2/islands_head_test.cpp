@@ -74,8 +74,9 @@ TEST_P(HeadAndSword, TheUseCommand)
     EXPECT_EQ(FileDeLIle(razadori), g.fileHeros);
     EXPECT_EQ(I.eff_petrification, 0) << "done at once, or nothing begun";
     EXPECT_FALSE(GetIa(razadori)) << "the hero is the player's";
-    if (g.etatCyclopeApres == mission2::kCyclopePetrifie || g.etatCyclopeApres == mission2::kCyclopeFini)
+    if (g.etatCyclopeApres == mission2::kCyclopePetrifie || g.etatCyclopeApres == mission2::kCyclopeFini) {
         EXPECT_EQ(Camera_Lock, 0);
+    }
 }
 
 const Strings kMontre = {"Montre tete 1 PauseAnim p_cyc2"};

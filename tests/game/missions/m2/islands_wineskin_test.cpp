@@ -82,10 +82,12 @@ TEST_P(Wineskin, OneStepAFrameOnItsPoses)
         EXPECT_EQ(AObjetMain(koppeas), "x_ouk");
         EXPECT_FALSE(PossedeObjet(razadori, "x_out"));
     }
-    if (g.avant == 0 && g.apres == 1)
+    if (g.avant == 0 && g.apres == 1) {
         EXPECT_TRUE(GetIa(razadori)) << "the scene steers the hero";
-    if (g.etatKopeasEnPlus == 1)
+    }
+    if (g.etatKopeasEnPlus == 1) {
         EXPECT_FALSE(GetIa(razadori)) << "and gives him back at its end";
+    }
 }
 
 const char* const kAvecOutre = "stand assis avec outre";
@@ -129,8 +131,9 @@ TEST(WineskinDrink, KoppeasReachesBackOnceAtFrame69)
     for (int i = 0; i < 600 && GetPersoAnim(razadori) == "boit outre koppeas"; ++i) {
         const int frame = GetFrameAnim(razadori);
         RazadoriBoitOutre(&I);
-        if (frame < 69)
+        if (frame < 69) {
             EXPECT_EQ(I.boire_outre, 2) << "frame " << frame;
+        }
         reprises = static_cast<int>(FileDeLIle(koppeas).size());
         if (I.boire_outre == 3)
             break;

@@ -80,18 +80,21 @@ TEST_F(Krisis, TheSubjectsLeadOn)
             case kQuitte: Quitte(); break;
             }
             iWorld.Pas();
-            if (g == kPrend2)
+            if (g == kPrend2) {
                 EXPECT_TRUE(IsSujetOn(2, 1, 3, 1, 7)) << "subject 7 offered";
-            if (g == kPrend4)
+            }
+            if (g == kPrend4) {
                 EXPECT_TRUE(IsSujetOn(2, 1, 3, 1, 8)) << "subject 8 offered";
+            }
         }
         EXPECT_EQ(I.sequence, r.sequence);
         EXPECT_EQ(I.evenement, r.evenement);
         EXPECT_EQ(I.identite_krisis, r.identite);
         EXPECT_EQ(I.lotus_krisis, r.lotus);
         EXPECT_EQ(I.nombre_essais, r.sequence == 2 ? 3 : 0);
-        if (r.sequence == 3 && r.evenement == 2)
+        if (r.sequence == 3 && r.evenement == 2) {
             EXPECT_FALSE(IsModeSujet()) << "the list closes on the way out";
+        }
     }
 }
 

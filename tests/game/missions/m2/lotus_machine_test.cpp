@@ -198,8 +198,9 @@ TEST_F(Machine, EveryCellOfTheMixingRule)
                 EXPECT_EQ(FileDe(razadori),
                           std::vector<std::string>{p == 0 ? "Remplit pot 1 Desactive x_jus [flag]"
                                                           : "Remplit pot 1 Desactive x_jus"});
-                if (p == 3)
+                if (p == 3) {
                     EXPECT_EQ(iWorld.Scenario().Objet(rec.plein).nom_map.empty(), attendu == 4);
+                }
             }
         }
     }
@@ -225,8 +226,9 @@ TEST_F(Machine, TheSourcesFillTheRecipientInHand)
                 EXPECT_EQ(I.*rec.contenu, eau);
                 EXPECT_EQ(FileDe(razadori),
                           std::vector<std::string>{plein ? "Remplit pot 1" : "Remplit pot 1 [flag]"});
-                if (plein)
+                if (plein) {
                     EXPECT_TRUE(iWorld.Scenario().Objet(rec.plein).nom_map.empty());
+                }
             }
         }
     }
@@ -340,8 +342,9 @@ TEST_F(Machine, TheMachinePoursTheProductIntoItsBasin)
         Animation_Machine(&I);
         EXPECT_EQ(FileDe(razadori).empty(), c.vide);
         EXPECT_EQ(IsActive("x_jus"), c.monte);
-        if (c.monte)
+        if (c.monte) {
             EXPECT_EQ(GetObjetAnim("x_jus"), "start");
+        }
         for (const char* effet : {"eau2", "eau3"}) {
             CEffets* e = CEffets::GetEffectName(effet);
             ASSERT_NE(e, nullptr);

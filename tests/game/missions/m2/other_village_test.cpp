@@ -150,10 +150,12 @@ TEST_F(AutreEtat, TheSeatedGroupsFollowTheCamera)
         EXPECT_EQ(IsActive(imagination1_soldat), c.soldat);
         EXPECT_EQ(IsActive(lotophage_chef), c.chef);
         EXPECT_EQ(IsActive(imagination2_chef), c.chef);
-        if (c.soldat)
+        if (c.soldat) {
             EXPECT_EQ(GetPersoAnim(imagination1_soldat), "assis") << "his vision seated";
-        if (c.chef)
+        }
+        if (c.chef) {
             EXPECT_EQ(GetPersoAnim(imagination1_chef), "assis 1");
+        }
         // Leaving the camera to the next case.
         GoCamera(1);
         iWorld.Pas();

@@ -74,7 +74,7 @@ TEST(Mission2Entry, EpisodeZeroBecomesOneAndOnlyEpisodeOneIsRun)
     EXPECT_EQ(I.sequence, 1);
     // Episodes 2 and 3 run their own frames, idle in a sequence they do not
     // use; an episode outside the mission ends the game.
-    for (const auto [episode, sequence] : {std::pair<std::uint8_t, std::uint8_t>{2, 7}, {3, 7}, {4, 0}}) {
+    for (const auto& [episode, sequence] : {std::pair<std::uint8_t, std::uint8_t>{2, 7}, {3, 7}, {4, 0}}) {
         I.episode = episode;
         I.sequence = sequence;
         world.Scenario().Step(EntryMission2);
