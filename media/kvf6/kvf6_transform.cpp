@@ -276,7 +276,9 @@ namespace {
 // then one look-up of the window byte at its shift, whatever its code.
 enum ValueKind : std::uint8_t { kPlusOne, kMinusOne, kP1, kP2, kLevel, kByte, kValueKinds };
 
-struct CodeEntry {
+// Thirty-two bytes, so that an entry is found with a shift and lies in
+// one cache line.
+struct alignas(32) CodeEntry {
     std::uint8_t bits; // 4 x its nibbles, the code nibble included (at most 6)
     std::uint8_t zeros;
     std::uint8_t count; // values
