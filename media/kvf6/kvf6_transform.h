@@ -39,6 +39,11 @@ void IDCT(std::int32_t block[64], unsigned mask);
 std::uint16_t Pixel16(std::int32_t y, std::int32_t u, std::int32_t v);
 std::uint16_t Pixel15(std::int32_t y, std::int32_t u, std::int32_t v);
 
+// The transform of the three components of a block in place, then its 8
+// rows of 8 pixels at dst, rows `pitch` pixels apart: one step after the
+// other, one pixel at a time.
+void WriteBlock(std::int32_t (&coefs)[3][64], const unsigned masks[3], std::uint16_t* dst, int pitch, bool out16);
+
 class TransformDecoder {
 public:
     // Dequantisation multipliers by zig-zag position for the picture's

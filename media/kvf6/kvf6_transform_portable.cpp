@@ -7,12 +7,8 @@
 
 namespace kvf6 {
 
-bool TransformDecoder::JPEG_8x8_Portable(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16) const
+void WriteBlock(std::int32_t (&coefs)[3][64], const unsigned masks[3], std::uint16_t* dst, int pitch, bool out16)
 {
-    std::int32_t coefs[3][64];
-    unsigned masks[3];
-    if (!Coefs_JPEG(nibbles, coefs, masks))
-        return false;
     for (int c = 0; c < 3; ++c)
         IDCT(coefs[c], masks[c]);
     for (int r = 0; r < 8; ++r) {
@@ -23,6 +19,15 @@ bool TransformDecoder::JPEG_8x8_Portable(NibbleReader& nibbles, std::uint16_t* d
                            : Pixel15(coefs[0][i], coefs[1][i], coefs[2][i]);
         }
     }
+}
+
+bool TransformDecoder::JPEG_8x8_Portable(NibbleReader& nibbles, std::uint16_t* dst, int pitch, bool out16) const
+{
+    std::int32_t coefs[3][64];
+    unsigned masks[3];
+    if (!Coefs_JPEG(nibbles, coefs, masks))
+        return false;
+    WriteBlock(coefs, masks, dst, pitch, out16);
     return true;
 }
 

@@ -263,22 +263,6 @@ inline void PixelLanes(const V* y, const V* u, const V* v, V* out)
     out[1] = _mm_unpackhi_epi8(low, high);
 }
 
-// Values too large for 16 bits (only malformed pictures make them): the
-// reference steps.
-void WriteWide(std::int32_t (&coefs)[3][64], const unsigned masks[3], std::uint16_t* dst, int pitch, bool out16)
-{
-    for (int c = 0; c < 3; ++c)
-        IDCT(coefs[c], masks[c]);
-    for (int r = 0; r < 8; ++r) {
-        std::uint16_t* row = dst + static_cast<std::ptrdiff_t>(r) * pitch;
-        for (int c = 0; c < 8; ++c) {
-            const int i = 8 * r + c;
-            row[c] = out16 ? Pixel16(coefs[0][i], coefs[1][i], coefs[2][i])
-                           : Pixel15(coefs[0][i], coefs[1][i], coefs[2][i]);
-        }
-    }
-}
-
 // Clears the rows and columns of a block that the mask says may hold values.
 inline void ClearCoefficients(std::int32_t* block, unsigned mask)
 {
@@ -355,7 +339,9 @@ bool TransformDecoder::JPEG_8x8_Sse2(NibbleReader& nibbles, std::uint16_t* dst, 
     const V atLimit = _mm_or_si128(_mm_cmpeq_epi16(highest, _mm_set1_epi16(32767)),
                                    _mm_cmpeq_epi16(lowest, _mm_set1_epi16(-32768)));
     if (_mm_movemask_epi8(atLimit)) {
-        WriteWide(iCoefs, masks, dst, pitch, out16);
+        // Values too large for 16 bits (only malformed pictures make
+        // them): the reference steps.
+        WriteBlock(iCoefs, masks, dst, pitch, out16);
         std::memset(iCoefs, 0, sizeof iCoefs);
         return true;
     }
