@@ -104,6 +104,7 @@ struct BuiltDecorNames {
     bool found = false;
     std::set<int> cameras;
     std::set<std::string> instances;  // lower case, waypoints with the decor's code
+    std::set<std::string> doors;      // as written
 };
 
 inline const BuiltDecorNames& BuiltDecor(const std::string& code)
@@ -122,6 +123,8 @@ inline const BuiltDecorNames& BuiltDecor(const std::string& code)
     for (const auto& [key, instance] : db.instances) {
         const std::string lower = Lower(key);
         d.instances.insert(lower.rfind("pp_", 0) == 0 ? lower + Lower(code) : lower);
+        if (key.rfind("S_", 0) == 0)
+            d.doors.insert(key);
     }
     return d;
 }

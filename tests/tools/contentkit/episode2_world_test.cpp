@@ -20,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Vezaziz;
 
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 using test::HasBuiltEntry;
 using test::kBuiltLanguages;
 using test::Name;
@@ -35,38 +29,6 @@ std::vector<Name> Names()
 {
     return test::ReadNames("contentkit/episode2_names.txt",
                            {"camera", "trigger", "waypoint", "door", "entity", "state", "command", "frame"});
-}
-
-// What a decor's scene database holds, by the names the world gives them.
-struct DecorNames {
-    bool found = false;
-    std::set<int> cameras;
-    std::set<std::string> instances;  // as the world names them: lower case, waypoints with the decor's code
-    std::set<std::string> doors;      // as written
-};
-
-const DecorNames& Decor(const std::string& code)
-{
-    static std::map<std::string, DecorNames> decors;
-    auto [it, fresh] = decors.try_emplace(code);
-    DecorNames& d = it->second;
-    if (!fresh)
-        return d;
-    std::string bytes;
-    if (!ReadBuiltEntry("Objets3D", "Mesh_col\\col_" + code + ".db", bytes))
-        return d;
-    CDBDatabase db;
-    Load(bytes.data(), bytes.size(), db);
-    d.found = true;
-    for (const auto& [name, camera] : db.cameras)
-        d.cameras.insert(std::stoi(name.substr(1)));
-    for (const auto& [key, instance] : db.instances) {
-        const std::string lower = Lower(key);
-        d.instances.insert(lower.rfind("pp_", 0) == 0 ? lower + Lower(code) : lower);
-        if (key.rfind("S_", 0) == 0)
-            d.doors.insert(key);
-    }
-    return d;
 }
 
 // A dialogue file of the language holds the header of the address.
@@ -81,13 +43,13 @@ bool HasDialogue(const std::string& language, const std::string& address)
 std::string Missing(const Name& n)
 {
     if (n.kind == "decor")
-        return Decor(n.name).found ? "" : "no scene database";
+        return test::BuiltDecor(n.name).found ? "" : "no scene database";
     if (n.kind == "camera")
-        return Decor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
+        return test::BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
     if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
-        return Decor(n.scope).instances.count(n.name) ? "" : "not in the decor";
+        return test::BuiltDecor(n.scope).instances.count(n.name) ? "" : "not in the decor";
     if (n.kind == "door")
-        return Decor(n.scope).doors.count(n.name) ? "" : "no such door";
+        return test::BuiltDecor(n.scope).doors.count(n.name) ? "" : "no such door";
     if (n.kind == "dialogue" || n.kind == "subject") {
         for (const char* language : kBuiltLanguages)
             if (!HasDialogue(language, n.name))

@@ -34,46 +34,15 @@ using namespace Vezaziz;
 using contentkit::V3;
 using test::HasBuiltEntry;
 using test::Name;
+using test::BuiltDecor;
+using test::Lower;
 using test::ReadBuiltEntry;
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c < 128 ? std::tolower(c) : c); });
-    return s;
-}
 
 std::vector<Name> Names()
 {
     return test::ReadNames("contentkit/mission2_episode1_names.txt",
                            {"camera", "trigger", "waypoint", "entity", "state", "command", "frame", "map", "subject",
                             "views"});
-}
-
-// What a decor's scene database holds, by the names the world gives them.
-struct DecorNames {
-    bool found = false;
-    std::set<int> cameras;
-    std::set<std::string> instances;  // lower case, waypoints with the decor's code
-};
-
-const DecorNames& BuiltDecor(const std::string& code)
-{
-    static std::map<std::string, DecorNames> decors;
-    auto [it, fresh] = decors.try_emplace(code);
-    DecorNames& d = it->second;
-    if (!fresh)
-        return d;
-    CDBDatabase db;
-    if (!test::ReadBuiltDatabase("Mesh_col\\col_" + code + ".db", db))
-        return d;
-    d.found = true;
-    for (const auto& [name, camera] : db.cameras)
-        d.cameras.insert(std::stoi(name.substr(1)));
-    for (const auto& [key, instance] : db.instances) {
-        const std::string lower = Lower(key);
-        d.instances.insert(lower.rfind("pp_", 0) == 0 ? lower + Lower(code) : lower);
-    }
-    return d;
 }
 
 // A model's database, plain or animated, and the folder it reads its
@@ -98,7 +67,7 @@ std::string Missing(const Name& n)
     if (n.kind == "views") {
         // The name and each camera's number in two digits, as the code
         // builds the name of a camera's view.
-        const DecorNames& d = BuiltDecor(n.scope);
+        const test::BuiltDecorNames& d = BuiltDecor(n.scope);
         if (d.cameras.empty())
             return "no cameras";
         for (const int camera : d.cameras) {
