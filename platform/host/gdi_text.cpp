@@ -68,8 +68,7 @@ public:
         if (x < 0 || y < 0 || x >= iT.width || y >= iT.height || coverage == 0)
             return;
         std::uint8_t* p = iT.pixels + static_cast<std::ptrdiff_t>(y) * iT.pitch + static_cast<std::ptrdiff_t>(x) * iBytes;
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, p, static_cast<std::size_t>(iBytes));
+        const std::uint32_t pixel = Load(p);
         const std::uint32_t rgb[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
         const Channel* channels[3] = {&iR, &iG, &iB};
         std::uint32_t out = 0;
@@ -78,7 +77,7 @@ public:
             const std::uint32_t v = (rgb[c] * coverage + d * (255 - coverage) + 127) / 255;
             out |= channels[c]->Put(coverage == 255 ? rgb[c] : v);
         }
-        std::memcpy(p, &out, static_cast<std::size_t>(iBytes));
+        Store(p, out);
     }
     void Fill(int left, int top, int right, int bottom, COLORREF colour)
     {
@@ -88,6 +87,29 @@ public:
     }
 
 private:
+    // A pixel's bytes by a copy of known width each: a copy of iBytes
+    // bytes would be a library call for every pixel of every glyph.
+    std::uint32_t Load(const std::uint8_t* p) const
+    {
+        std::uint32_t pixel = 0;
+        if (iBytes == 2)
+            std::memcpy(&pixel, p, 2);
+        else if (iBytes == 3)
+            std::memcpy(&pixel, p, 3);
+        else
+            std::memcpy(&pixel, p, 4);
+        return pixel;
+    }
+    void Store(std::uint8_t* p, std::uint32_t pixel) const
+    {
+        if (iBytes == 2)
+            std::memcpy(p, &pixel, 2);
+        else if (iBytes == 3)
+            std::memcpy(p, &pixel, 3);
+        else
+            std::memcpy(p, &pixel, 4);
+    }
+
     DCTarget iT;
     Channel iR, iG, iB;
     int iBytes;
