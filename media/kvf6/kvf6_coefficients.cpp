@@ -176,98 +176,98 @@ static_assert(kCodeTables.consistent);
 
 bool TransformDecoder::CodedValues(NibbleReader& nibbles, CodedBlocks& values, unsigned masks[3])
 {
-    // The window of nibbles is kept here: `bits` holds `held` bits of the
-    // stream (and maybe some of the next byte above them), `byte` is the
-    // first byte not in it, so the nibbles taken are 2 byte - held / 4. A
-    // refill before every two codes tops it up to at least 56 bits without a
-    // branch; what lies past the end reads as zeros, which end every
-    // component at once, so running out is seen when the reader is told at
-    // the end how far the codes went.
-    const std::size_t start = nibbles.Taken();
-    std::size_t byte = start >> 1;
-    std::uint64_t bits = 0;
-    unsigned held = 0;
-    auto refill = [&] {
-        bits |= nibbles.Bytes8(byte) << held;
-        byte += (63 - held) >> 3;
-        held |= 56;
-    };
-    refill();
-    if (start & 1) {
-        bits >>= 4;
-        held -= 4;
-    }
-    auto finish = [&](bool ok) {
-        nibbles.TakeUpTo(2 * byte - held / 4);
-        return ok && !nibbles.bad;
-    };
+    // The window holds the stream from bit `at` on (at least 60 bits of it
+    // after a load, since `at` falls on a nibble); a load before every two
+    // codes, and after each DC, is enough for codes of six nibbles. What lies
+    // past the end reads as zeros, which end every component at once, so
+    // running out is seen when the reader is told at the end how far the
+    // codes went.
+    std::size_t at = 4 * nibbles.Taken();
+    auto load = [&nibbles, &at] { return nibbles.Bytes8(at >> 3) >> (at & 4); };
     const CodeTables& t = kCodeTables;
 
-    for (int component = 0; component < 3; ++component) {
-        std::int16_t* block = values[component];
-        unsigned mask = 0x101;
-
-        refill();
-        block[0] = t.value[kByteValue * 256 + (bits & 0xFF)];
-        bits >>= 8;
-        held -= 8;
-        std::size_t pos = 1;
-        // One code: false when it ends the component, or is malformed.
-        bool malformed = false;
-        auto code = [&]() __attribute__((always_inline)) {
-            const std::uint64_t window = bits;
-            const std::size_t index = window & 0xFF;
-            const CodeEntry& e = t.code[index];
-            std::size_t first = pos + e.zeros;
-            // Two stores whatever the count: one the code does not make
-            // stores zero at a place no later value has been put yet (the
-            // code's own next positions, or past 63).
-            const std::uint64_t own = window >> e.shift;
-            block[t.natural[first]] = t.value[e.table[0] + (own & 0xFF)];
-            block[t.natural[first + 1]] = t.value[e.table[1] + ((own >> 4) & 0xFF)];
-            mask |= t.spanMask[8 * first + e.count];
-            std::size_t after = first + e.count;
-            bits = window >> e.bits;
-            held -= e.bits;
+    int component = 0;
+    std::int16_t* block = values[0];
+    unsigned mask = 0x101;
+    std::size_t pos = 1;
+    std::uint64_t window = load();
+    block[0] = t.value[kByteValue * 256 + (window & 0xFF)];
+    window >>= 8;
+    at += 8;
+    bool malformed = false;
+    // The component is complete: the next one starts with its DC. False
+    // after the third.
+    auto next = [&]() {
+        masks[component] = mask;
+        if (++component == 3)
+            return false;
+        block += kValueStride;
+        mask = 0x101;
+        pos = 1;
+        window = load();
+        block[0] = t.value[kByteValue * 256 + (window & 0xFF)];
+        window >>= 8;
+        at += 8;
+        return true;
+    };
+    // One code: false when it ends the block, or is malformed.
+    auto code = [&]() __attribute__((always_inline)) {
+        const std::uint64_t w = window;
+        const std::size_t index = w & 0xFF;
+        const CodeEntry& e = t.code[index];
+        std::size_t first = pos + e.zeros;
+        // Two stores whatever the count: one the code does not make stores
+        // zero at a place no later value has been put yet (the code's own
+        // next positions, or past 63).
+        const std::uint64_t own = w >> e.shift;
+        block[t.natural[first]] = t.value[e.table[0] + (own & 0xFF)];
+        block[t.natural[first + 1]] = t.value[e.table[1] + ((own >> 4) & 0xFF)];
+        mask |= t.spanMask[8 * first + e.count];
+        std::size_t after = first + e.count;
+        window = w >> e.bits;
+        at += e.bits;
+        pos = after;
+        // The end code after a code is taken with it: most components end
+        // that way.
+        const bool endNext = (window & 0xF) == 0;
+        if (__builtin_expect(after < 64 && !endNext, 1))
+            return true;
+        if (after < 64) {
+            window >>= 4;
+            at += 4;
+            return next();
+        }
+        if (e.zeros >= kLongPath) {
+            if (e.count == 0)
+                return next(); // the end code
+            // More than two values, stored here.
+            first -= kLongPath;
+            after -= kLongPath;
             pos = after;
-            if (__builtin_expect(after < 64, 1))
-                return true;
-            if (e.zeros >= kLongPath) {
-                if (e.count == 0)
-                    return false; // the end code
-                // More than two values, stored here.
-                first -= kLongPath;
-                after -= kLongPath;
-                pos = after;
-                if (after > 64) {
-                    malformed = true;
-                    return false;
-                }
-                const CodeValues& m = t.values[index];
-                for (int v = 0; v < e.count; ++v)
-                    block[t.natural[first + v]] = t.value[m.table[v] + ((window >> m.shift[v]) & 0xFF)];
-                mask |= t.spanMask[8 * first + e.count];
-                return after != 64; // a value at position 63 ends the component
-            }
-            if (e.count == 0) {
-                pos = 65; // zeros to the end or past it: only the end code may follow
-                return true;
-            }
             if (after > 64) {
                 malformed = true;
                 return false;
             }
-            return false; // a value at position 63 ends the component
-        };
-        // A refill leaves room for two codes of six nibbles (and the DC
-        // before the first).
-        while (code() && code())
-            refill();
-        if (malformed)
-            return finish(false);
-        masks[component] = mask;
-    }
-    return finish(true);
+            const CodeValues& m = t.values[index];
+            for (int v = 0; v < e.count; ++v)
+                block[t.natural[first + v]] = t.value[m.table[v] + ((w >> m.shift[v]) & 0xFF)];
+            mask |= t.spanMask[8 * first + e.count];
+            return after < 64 || next(); // a value at position 63 ends the component
+        }
+        if (e.count == 0) {
+            pos = 65; // zeros to the end or past it: only the end code may follow
+            return true;
+        }
+        if (after > 64) {
+            malformed = true;
+            return false;
+        }
+        return next(); // a value at position 63
+    };
+    while (code() && code())
+        window = load();
+    nibbles.TakeUpTo(at / 4);
+    return !malformed && !nibbles.bad;
 }
 
 bool TransformDecoder::Coefs_JPEG(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const
