@@ -70,15 +70,13 @@ void BM_KVF6CoefficientsKey512(benchmark::State& state)
     const std::vector<std::uint8_t>& data = KeyPicture();
     KVF6PictureHeader header;
     ReadKVF6Header(data, header);
-    kvf6::TransformDecoder decoder;
-    decoder.Init_Qualite_JPEG(kQuality);
-    std::int32_t coefs[3][64] = {};
+    alignas(16) kvf6::TransformDecoder::CodedBlocks values = {};
     unsigned masks[3];
     for (auto _ : state) {
         kvf6::NibbleReader nibbles;
         nibbles.Start(data.data() + header.CoefOffset, data.data() + header.EndOffset);
         for (int block = 0; block < kSide * kSide / 64; ++block)
-            benchmark::DoNotOptimize(decoder.CoefsIntoZeros(nibbles, coefs, masks));
+            benchmark::DoNotOptimize(kvf6::TransformDecoder::CodedValues(nibbles, values, masks));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kSide * kSide);

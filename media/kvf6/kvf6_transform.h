@@ -11,7 +11,12 @@
 namespace kvf6 {
 
 // The JPEG zig-zag order: natural index of zig-zag position p.
-extern const std::uint8_t kZigZag[64];
+inline constexpr std::uint8_t kZigZag[64] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63,
+};
+
 // ITU-T T.81 Tables K.1 and K.2, natural order.
 extern const std::uint8_t kBaseLuminance[64];
 extern const std::uint8_t kBaseChrominance[64];
@@ -46,6 +51,12 @@ void WriteBlock(std::int32_t (&coefs)[3][64], const unsigned masks[3], std::uint
 
 class TransformDecoder {
 public:
+    // Where the table decoder puts a component's coded values: the 64 of
+    // the block in natural order, then the place of the stores a code does
+    // not make (they store zero there).
+    static constexpr int kValueStride = 72;
+    using CodedBlocks = std::int16_t[3][kValueStride];
+
     // Dequantisation multipliers by zig-zag position for the picture's
     // quality; quality 0 and below is taken as 1, above 100 as 100.
     void Init_Qualite_JPEG(int quality);
@@ -66,34 +77,35 @@ public:
     // The same read one nibble at a time, code by code: the reference of
     // the tables.
     bool CoefsByNibble(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const;
-    // Coefs_JPEG into blocks that are already zero.
-    bool CoefsIntoZeros(NibbleReader& nibbles, std::int32_t coefs[3][64], unsigned masks[3]) const;
+    // The coded values (before dequantisation) of the three components
+    // through the code tables, into blocks that are zero; false as above,
+    // and the blocks then hold what the codes stored before the fault.
+    static bool CodedValues(NibbleReader& nibbles, CodedBlocks& values, unsigned masks[3]);
 
     std::int32_t Multiplier(int component, int position) const { return iMultiplier[component == 0 ? 0 : 1][position]; }
 
-    // The offset from a code's first position of the stores it does not
-    // make (the table decoder stores two values per code whatever its
-    // count), and the count of positions with those places: a first
-    // position may be 70 (65 and 5 zeros).
-    static constexpr int kUnused = 72;
-    static constexpr int kPositions = 70 + kUnused + 1;
+    // The SSE2 transform of one component from its coded values (natural
+    // order) in 16-bit lanes, with the luminance's level offset when
+    // `component` is 0, its first pass over rows when the mask leaves the
+    // order free and `rowsFirst` asks for it: false when the values are too
+    // large for the lanes to hold every step exactly, else the 64 results
+    // in natural order, those of IDCT on the dequantised values (plus 2048
+    // for luminance).
+    bool ComponentInLanes(int component, const std::int16_t values[64], unsigned mask, bool rowsFirst,
+                          std::int32_t out[64]) const;
 
 private:
-    void BuildPositions();
+    void BuildLaneTables();
 
     std::int32_t iMultiplier[2][64] = {};
-    // For the table decoder: each zig-zag position's multiplier, natural
-    // index and row and column bits; past 63, the places of the stores a
-    // code does not make.
-    struct Position {
-        std::int32_t multiplier;
-        std::uint16_t natural;
-        std::uint16_t mask;
-    };
-    Position iPositions[2][kPositions] = {};
-    // The SSE2 form's coefficient blocks, zero between blocks: each block
-    // clears what it wrote, which saves clearing them all.
-    alignas(16) std::int32_t iCoefs[3][64] = {};
+    // For the SSE2 form, in natural order: the multipliers, and the weights
+    // of the bound on every step of the 16-bit transform (each value's
+    // largest factor in any step, times its multiplier, rounded up).
+    alignas(16) std::int16_t iLaneMultiplier[2][64] = {};
+    alignas(16) std::int16_t iLaneWeight[2][64] = {};
+    // The SSE2 form's coded values, zero between blocks: each block clears
+    // what it wrote, which saves clearing them all.
+    alignas(16) CodedBlocks iValues = {};
 };
 
 } // namespace kvf6

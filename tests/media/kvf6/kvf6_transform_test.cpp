@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -470,4 +472,80 @@ TEST(KVF6Block, Sse2FormMatchesThePortableForm)
         run(Pack(RandomBlock(random)));
     }
     EXPECT_GT(compared, 8000) << compared;
+}
+
+// The transform in 16-bit lanes against IDCT on the dequantised values,
+// component by component, wherever its bound lets it take a block: masks
+// of every shape (a free order asked both ways), values small and large,
+// signs alike or alternating (which drive the steps of the passes to their
+// extremes), a lone coefficient beside the DC, and each pattern scaled to
+// the largest size the bound admits.
+TEST(KVF6Block, LanesTransformMatchesIdctWithinItsBound)
+{
+    std::mt19937 random(1741);
+    std::uniform_int_distribution<int> quality(1, 100), component(0, 2), lines(1, 8), coin(0, 1), kind(0, 4);
+    std::uniform_int_distribution<int> byte(-128, 127), level(-8, 8);
+    int accepted = 0, refused = 0, nearLimit = 0;
+    for (int trial = 0; trial < 6000; ++trial) {
+        TransformDecoder decoder;
+        decoder.Init_Qualite_JPEG(trial % 4 == 0 ? 1 : quality(random));
+        const int c = component(random);
+        // Small shapes are the common ones.
+        const int rows = coin(random) ? lines(random) : 1 + lines(random) / 4;
+        const int columns = coin(random) ? lines(random) : 1 + lines(random) / 4;
+        const int k = kind(random);
+        std::int16_t pattern[64] = {};
+        unsigned mask = 0x101;
+        for (int r = 0; r < rows; ++r)
+            for (int col = 0; col < columns; ++col) {
+                // The last row and column always hold one, so that the
+                // mask has the shape drawn.
+                const bool corner = (r == rows - 1 && col == 0) || (col == columns - 1 && r == 0);
+                const bool lone = r == rows - 1 && col == columns - 1;
+                if (k == 4 ? r + col > 0 && !lone : !corner && r + col > 0 && coin(random))
+                    continue;
+                int v = k == 0 ? level(random) : byte(random);
+                if (k == 4)
+                    v = coin(random) ? 127 : -128;
+                else if (k >= 2) { // signs alike, or alternating along rows and columns
+                    v = std::abs(v) + 1;
+                    if (k == 3 && (r + col) % 2)
+                        v = -v;
+                }
+                pattern[8 * r + col] = static_cast<std::int16_t>(std::clamp(v, -128, 127));
+                mask |= (1u << col) | (1u << (8 + r));
+            }
+        // Scaled down until the bound takes it (from the pattern itself, so
+        // that the largest admitted values are tried).
+        for (int divisor = 1; divisor <= 256; divisor *= 2) {
+            std::int16_t values[64];
+            for (int i = 0; i < 64; ++i)
+                values[i] = static_cast<std::int16_t>(pattern[i] / divisor);
+            std::int32_t expected[64];
+            for (int p = 0; p < 64; ++p) {
+                const int n = kvf6::kZigZag[p];
+                expected[n] = values[n] * decoder.Multiplier(c, p);
+            }
+            kvf6::IDCT(expected, mask);
+            const bool rowsFirst = coin(random);
+            std::int32_t lanes[64];
+            if (!decoder.ComponentInLanes(c, values, mask, rowsFirst, lanes)) {
+                ++refused;
+                continue;
+            }
+            ++accepted;
+            int largest = 0;
+            for (int i = 0; i < 64; ++i) {
+                ASSERT_EQ(lanes[i], expected[i] + (c == 0 ? 2048 : 0))
+                    << "trial " << trial << " divisor " << divisor << " mask " << std::hex << mask << std::dec
+                    << " index " << i;
+                largest = std::max(largest, std::abs(expected[i]));
+            }
+            nearLimit += largest > 16384;
+            break;
+        }
+    }
+    EXPECT_GT(accepted, 5000);
+    EXPECT_GT(refused, 1000);
+    EXPECT_GT(nearLimit, 300);
 }
