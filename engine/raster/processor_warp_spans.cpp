@@ -7,100 +7,21 @@
 // - Warp16PitchAsmP5 walks the texel offset with carries out of the 8-bit
 //   fractions, starting from logically shifted coordinates;
 // - the Pentium II writers hold coordinates as 16-bit fractions of the face
-//   (16 - W fraction bits per texel), two pixels per register, wrap them
-//   modulo the face and read the depth texel's upper half unsigned.
+//   (16 - W fraction bits per texel), wrap them modulo the face and read
+//   the depth texel's upper half unsigned. Each pixel's cell depends on its
+//   block's start and step alone, so they draw eight pixels a step where
+//   the processor they were written for drew two.
 // All run under the warp loop's truncating rounding.
+#include <cstddef>
+#include <cstring>
+
 #include <emmintrin.h>
 
-#include "engine/raster/pii_lanes.h"
 #include "engine/raster/raster_math.h"
+#include "engine/raster/warp_boundaries.h"
 #include "engine/raster/warp_spans.h"
 
 namespace Vezaziz::processor {
-
-namespace {
-
-enum class Pass { colour, depth32, depth16 };
-
-// Coordinates (and depth factor) at a block boundary, before and after
-// truncation. The coordinates are also kept whole: the 16-bit fractions of
-// the Pentium II writers wrap around the face, and a step across half the
-// face or more must not overflow.
-struct Sample {
-    double uf, vf, kf;
-    std::int32_t u, v, k;
-    std::int64_t wholeU, wholeV;
-};
-
-inline std::int64_t Truncate64(double x) { return _mm_cvttsd_si64(_mm_set_sd(x)); }
-
-template <Pass kPass>
-double DepthFactor(double uf, double vf)
-{
-    if constexpr (kPass == Pass::depth32)
-        return 1.0 / (rasterizerZAdjustYX.adjustY * vf + rasterizerZAdjustYX.adjustX * uf +
-                      static_cast<double>(rasterizerZAdjustConst));
-    else
-        return 1.0 / (rasterizerZNAdjustYX.adjustY * vf + rasterizerZNAdjustYX.adjustX * uf +
-                      static_cast<double>(rasterizerZNAdjustConst));
-}
-
-// The perspective walk along a span: the exact sample at the start and at
-// each 32-pixel boundary, and the rest's steps towards its last pixel.
-template <Pass kPass>
-class Boundaries {
-public:
-    explicit Boundaries(std::int32_t base, const CRenderEdgeV2& e)
-        : iDz(rasterizerDOneOverZOverdX), iDu(rasterizerDVUOverZOverdX[0]), iDv(rasterizerDVUOverZOverdX[1])
-    {
-        const float dx = static_cast<float>(base) - e.x;
-        iUz = e.u + static_cast<double>(dx) * iDu;
-        iVz = e.v + static_cast<double>(dx) * iDv;
-        iOz = e.z + static_cast<double>(dx) * iDz;
-    }
-    Sample Current() const
-    {
-        const double w = 1.0 / iOz;
-        Sample s{w * iUz, w * iVz, 0.0, 0, 0, 0, 0, 0};
-        s.u = TruncateToInt32(s.uf);
-        s.v = TruncateToInt32(s.vf);
-        s.wholeU = Truncate64(s.uf);
-        s.wholeV = Truncate64(s.vf);
-        if constexpr (kPass != Pass::colour) {
-            s.kf = DepthFactor<kPass>(s.uf, s.vf);
-            s.k = TruncateToInt32(s.kf);
-        }
-        return s;
-    }
-    void Advance()
-    {
-        iOz += rasterizerWOozInterpolStep;
-        iUz += rasterizerVUozInterpolStep[0];
-        iVz += rasterizerVUozInterpolStep[1];
-    }
-    // Steps of a rest of `rest` pixels starting at `start`.
-    void RestSteps(std::int32_t rest, const Sample& start, std::int32_t& du, std::int32_t& dv, std::int32_t& dk) const
-    {
-        const double h = dataRASTERIZER::tab_Reste[rest - 1][0];
-        const double q = dataRASTERIZER::tab_ooReste[rest - 1][0];
-        const double w = 1.0 / (iOz + h * iDz);
-        const double ue = (iUz + h * iDu) * w;
-        const double ve = (iVz + h * iDv) * w;
-        du = TruncateToInt32((ue - static_cast<float>(start.uf)) * q);
-        dv = TruncateToInt32((ve - static_cast<float>(start.vf)) * q);
-        dk = 0;
-        if constexpr (kPass != Pass::colour)
-            dk = TruncateToInt32((DepthFactor<kPass>(ue, ve) - static_cast<float>(start.kf)) * q);
-    }
-
-private:
-    double iDz, iDu, iDv;
-    double iUz, iVz, iOz;
-};
-
-inline std::int32_t FullBlocks(std::int32_t n) { return (n - 1) >> 5; }
-
-} // namespace
 
 // ---- Pentium ----
 
@@ -138,6 +59,7 @@ void Warp16PitchAsmP5(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEd
 {
     using namespace Vezaziz;
     using namespace Vezaziz::processor;
+    using namespace Vezaziz::processor::warp;
     const std::int32_t base = ++dataRASTERIZER::rasterizerXb;
     Boundaries<Pass::colour> walk(base, *leftEdge);
     auto* dst = reinterpret_cast<std::uint16_t*>(dataRASTERIZER::rasterizerRenderPointer) + xFirst;
@@ -155,95 +77,210 @@ void Warp16PitchAsmP5(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEd
     CarryWalk(dst, rest, s.u, s.v, du, dv);
 }
 
+
 // ---- Pentium II and Pentium with MMX ----
 
 namespace Vezaziz::processor {
 
 namespace {
 
-// Two neighbouring pixels' coordinates as 16-bit fractions of the face,
-// column in the low word: [u0, v0, u1, v1].
+using warp::Pass;
+
+// A block or rest as the pixel loop takes it: the first pixel's
+// coordinates and the per-pixel steps as 16-bit fractions of the face,
+// column in the low half, and the depth factor with its step.
+struct Block {
+    std::uint32_t uv, step;
+    std::int32_t k, dk;
+};
+
+inline std::uint32_t Pair(std::uint32_t u, std::uint32_t v) { return u | v << 16; }
+
+// Eight 16-bit values base[i * kStride + kOffset], one for each index of
+// two registers of four, in one register. The indices leave the vector
+// unit two at a time, and the values go straight into their lanes.
+template <int kStride, int kOffset>
+inline __m128i Gather8(const std::uint16_t* base, __m128i i0, __m128i i1)
+{
+    const auto at = [base](std::int64_t i) { return static_cast<int>(base[i * kStride + kOffset]); };
+    const std::int64_t a = _mm_cvtsi128_si64(i0);
+    const std::int64_t b = _mm_cvtsi128_si64(_mm_unpackhi_epi64(i0, i0));
+    const std::int64_t c = _mm_cvtsi128_si64(i1);
+    const std::int64_t d = _mm_cvtsi128_si64(_mm_unpackhi_epi64(i1, i1));
+    __m128i t = _mm_cvtsi32_si128(at(static_cast<std::int32_t>(a)));
+    t = _mm_insert_epi16(t, at(a >> 32), 1);
+    t = _mm_insert_epi16(t, at(static_cast<std::int32_t>(b)), 2);
+    t = _mm_insert_epi16(t, at(b >> 32), 3);
+    t = _mm_insert_epi16(t, at(static_cast<std::int32_t>(c)), 4);
+    t = _mm_insert_epi16(t, at(c >> 32), 5);
+    t = _mm_insert_epi16(t, at(static_cast<std::int32_t>(d)), 6);
+    t = _mm_insert_epi16(t, at(d >> 32), 7);
+    return t;
+}
+
+// upper x k on 32 bits for four pixels, from the upper halves spread into
+// both 16-bit lanes of each pixel: the low halves of upper x low k and of
+// upper x high k, and the high half of upper x low k added to the upper
+// 16 bits.
+inline __m128i Product(__m128i upper, __m128i k)
+{
+    return _mm_add_epi32(_mm_mullo_epi16(upper, k), _mm_slli_epi32(_mm_mulhi_epu16(upper, k), 16));
+}
+
+// Pixels eight at a time: the coordinates of four neighbouring pixels as
+// 16-bit lanes [u0, v0, u1, v1, ...] in each of two registers, turned into
+// texel indices (column and row kept inside the face, then row x pitch +
+// column by one multiply-add), and the cells of all eight written at once.
 template <Pass kPass>
-class CoordinateLanes {
+class TexelLanes {
 public:
-    CoordinateLanes()
+    TexelLanes()
         : iShift(_mm_cvtsi32_si128(static_cast<int>(rasterizerWarpPsrdw_uv[0]))),
-          iPitch(pii::Load64(rasterizerWarpPmad_uv)),
-          iLimit(_mm_set_epi16(0, 0, 0, 0, static_cast<short>(Limit(rasterizerTextureHeight)),
-                               static_cast<short>(Limit(rasterizerTextureWidth)),
-                               static_cast<short>(Limit(rasterizerTextureHeight)),
-                               static_cast<short>(Limit(rasterizerTextureWidth))))
+          iPitch(_mm_set_epi32(static_cast<int>(rasterizerWarpPmad_uv[1]), static_cast<int>(rasterizerWarpPmad_uv[0]),
+                               static_cast<int>(rasterizerWarpPmad_uv[1]), static_cast<int>(rasterizerWarpPmad_uv[0]))),
+          iLimit(_mm_set1_epi32(static_cast<int>(Pair(Limit(rasterizerTextureWidth), Limit(rasterizerTextureHeight)))))
     {
     }
 
-    // `count` pixels from (u, v) in steps of (su, sv), all 16-bit fractions,
-    // with the depth factor k stepping by dk.
-    void Draw(std::uint8_t* row, std::int32_t x, std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t su,
-              std::uint32_t sv, std::int32_t k, std::int32_t dk) const
+    // A block of 32 pixels from `at`.
+    void DrawBlock(std::uint8_t* at, const Block& b) const
     {
-        const auto lane = [](std::uint32_t c) { return static_cast<short>(c & 0xFFFF); };
-        // Eight pixels a step: the same lanes four pairs wide, the indices
-        // put one by one.
-        std::int32_t i = 0;
-        __m128i c = _mm_set_epi16(lane(v + 3 * sv), lane(u + 3 * su), lane(v + 2 * sv), lane(u + 2 * su),
-                                  lane(v + sv), lane(u + su), lane(v), lane(u));
-        if (count >= 8) {
-            __m128i c1 = _mm_add_epi16(c, _mm_set_epi16(lane(4 * sv), lane(4 * su), lane(4 * sv), lane(4 * su),
-                                                        lane(4 * sv), lane(4 * su), lane(4 * sv), lane(4 * su)));
-            const __m128i step8 = _mm_set_epi16(lane(8 * sv), lane(8 * su), lane(8 * sv), lane(8 * su), lane(8 * sv),
-                                                lane(8 * su), lane(8 * sv), lane(8 * su));
-            const __m128i pitch = _mm_unpacklo_epi64(iPitch, iPitch);
-            const __m128i limit = _mm_unpacklo_epi64(iLimit, iLimit);
-            alignas(16) std::int32_t index[8];
-            for (; i + 8 <= count; i += 8) {
-                _mm_store_si128(reinterpret_cast<__m128i*>(index),
-                                _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), limit), pitch));
-                _mm_store_si128(reinterpret_cast<__m128i*>(index + 4),
-                                _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c1, iShift), limit), pitch));
-#pragma GCC unroll 8
-                for (int j = 0; j < 8; ++j) {
-                    Put(row, x + i + j, index[j], k);
-                    k = raster::WrapAdd(k, dk);
-                }
-                c = _mm_add_epi16(c, step8);
-                c1 = _mm_add_epi16(c1, step8);
-            }
-        }
-        const __m128i step = _mm_set_epi16(0, 0, 0, 0, lane(2 * sv), lane(2 * su), lane(2 * sv), lane(2 * su));
-        for (; i < count; i += 2) {
-            // Column and row of both pixels, then row x pitch + column for
-            // each by one multiply-add.
-            const __m128i texel = _mm_min_epi16(_mm_srl_epi16(c, iShift), iLimit);
-            const __m128i index = _mm_madd_epi16(texel, iPitch);
-            Put(row, x + i, _mm_cvtsi128_si32(index), k);
-            if (i + 1 < count)
-                Put(row, x + i + 1, _mm_cvtsi128_si32(_mm_srli_si128(index, 4)), raster::WrapAdd(k, dk));
-            c = _mm_add_epi16(c, step);
-            k = raster::WrapAdd(k, raster::WrapAdd(dk, dk));
+        Walk w(b);
+#pragma GCC unroll 4
+        for (int group = 0; group < 4; ++group, at += 8 * kCellBytes) {
+            Store(at, Compute(w));
+            w.Next();
         }
     }
+
+    // A rest of 1 to 32 pixels from `at`.
+    void DrawRest(std::uint8_t* at, std::int32_t count, const Block& b) const
+    {
+        Walk w(b);
+        for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
+            Store(at, Compute(w));
+            w.Next();
+        }
+        // The last pixels: eight are looked up (inside the face, as every
+        // index is), the ones of the span stored.
+        if (count > 0)
+            StoreFirst(at, Compute(w), count);
+    }
+
+    static constexpr std::ptrdiff_t kCellBytes = kPass == Pass::depth32 ? 4 : 2;
 
 private:
+    // The coordinate lanes of eight pixels and their depth factors, from a
+    // block's first pixel on.
+    struct Walk {
+        explicit Walk(const Block& b)
+        {
+            const __m128i step = _mm_set1_epi32(static_cast<int>(b.step));
+            c0 = _mm_add_epi16(_mm_set1_epi32(static_cast<int>(b.uv)),
+                               _mm_mullo_epi16(step, _mm_setr_epi16(0, 0, 1, 1, 2, 2, 3, 3)));
+            c1 = _mm_add_epi16(c0, _mm_slli_epi16(step, 2));
+            step8 = _mm_slli_epi16(step, 3);
+            if constexpr (kPass != Pass::colour) {
+                const auto dk = static_cast<std::uint32_t>(b.dk);
+                const auto k = static_cast<std::uint32_t>(b.k);
+                k0 = _mm_set_epi32(static_cast<int>(k + 3 * dk), static_cast<int>(k + 2 * dk), static_cast<int>(k + dk),
+                                   static_cast<int>(k));
+                k1 = _mm_add_epi32(k0, _mm_set1_epi32(static_cast<int>(4 * dk)));
+                kStep8 = _mm_set1_epi32(static_cast<int>(8 * dk));
+            }
+        }
+        void Next()
+        {
+            c0 = _mm_add_epi16(c0, step8);
+            c1 = _mm_add_epi16(c1, step8);
+            if constexpr (kPass != Pass::colour) {
+                k0 = _mm_add_epi32(k0, kStep8);
+                k1 = _mm_add_epi32(k1, kStep8);
+            }
+        }
+        __m128i c0, c1, step8;
+        __m128i k0 = _mm_setzero_si128(), k1 = _mm_setzero_si128(), kStep8 = _mm_setzero_si128();
+    };
+
+    // The cells of eight pixels: 16 bytes in `low`, or 32 bytes for 32-bit
+    // depths.
+    struct Cells {
+        __m128i low, high;
+    };
+
     // A face whose sides need different numbers of bits, or are not powers
     // of two, would be addressed past its last row or column: keep inside.
-    static std::int32_t Limit(std::int32_t size) { return size > 0 ? (size > 0x7FFF ? 0x7FFF : size - 1) : 0; }
+    static std::uint32_t Limit(std::int32_t size)
+    {
+        return static_cast<std::uint16_t>(size > 0 ? (size > 0x7FFF ? 0x7FFF : size - 1) : 0);
+    }
+
+    __m128i Indices(__m128i c) const
+    {
+        return _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), iLimit), iPitch);
+    }
+
+    Cells Compute(const Walk& w) const
+    {
+        const __m128i i0 = Indices(w.c0), i1 = Indices(w.c1);
+        if constexpr (kPass == Pass::colour) {
+            return {Gather8<1, 0>(iColours, i0, i1), _mm_setzero_si128()};
+        } else {
+            // The depth texel's upper half is its second 16-bit word.
+            const __m128i upper = Gather8<2, 1>(reinterpret_cast<const std::uint16_t*>(iDepths), i0, i1);
+            const __m128i p0 = Product(_mm_unpacklo_epi16(upper, upper), w.k0);
+            const __m128i p1 = Product(_mm_unpackhi_epi16(upper, upper), w.k1);
+            if constexpr (kPass == Pass::depth32)
+                return {p0, p1};
+            const __m128i high = _mm_packs_epi32(_mm_srai_epi32(p0, 16), _mm_srai_epi32(p1, 16));
+            return {_mm_add_epi16(high, _mm_set1_epi16(static_cast<short>(iDepthOffset))), _mm_setzero_si128()};
+        }
+    }
+
+    static void Store(std::uint8_t* at, const Cells& c)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), c.low);
+        if constexpr (kPass == Pass::depth32)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 16), c.high);
+    }
+
+    // The first `count` cells (1 to 7) alone, in pieces of four, two and one.
+    static void StoreFirst(std::uint8_t* at, const Cells& c, int count)
+    {
+        __m128i v = c.low;
+        if (count & 4) {
+            if constexpr (kPass == Pass::depth32) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+                v = c.high;
+            } else {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(at), v);
+                v = _mm_srli_si128(v, 8);
+            }
+            at += 4 * kCellBytes;
+        }
+        if (count & 2) {
+            if constexpr (kPass == Pass::depth32) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(at), v);
+                v = _mm_srli_si128(v, 8);
+            } else {
+                StoreBytes<4>(at, v);
+                v = _mm_srli_si128(v, 4);
+            }
+            at += 2 * kCellBytes;
+        }
+        if (count & 1)
+            StoreBytes<kCellBytes>(at, v);
+    }
+
+    template <std::ptrdiff_t kBytes>
+    static void StoreBytes(std::uint8_t* at, __m128i v)
+    {
+        const auto low = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+        std::memcpy(at, &low, kBytes);
+    }
 
     // The texels and the depth offset are held here: the stores into the
     // row would otherwise make every pixel read them again.
-    void Put(std::uint8_t* row, std::int32_t x, std::int32_t index, std::int32_t k) const
-    {
-        if constexpr (kPass == Pass::colour) {
-            reinterpret_cast<std::uint16_t*>(row)[x] = iColours[index];
-        } else {
-            const std::uint32_t upper = iDepths[index] >> 16;
-            const std::uint32_t product = upper * static_cast<std::uint32_t>(k);
-            if constexpr (kPass == Pass::depth32)
-                reinterpret_cast<std::uint32_t*>(row)[x] = product;
-            else
-                reinterpret_cast<std::uint16_t*>(row)[x] = static_cast<std::uint16_t>((product >> 16) + iDepthOffset);
-        }
-    }
-
     const std::uint16_t* iColours = reinterpret_cast<const std::uint16_t*>(rasterizerTexturePointerOrig);
     const std::uint32_t* iDepths = reinterpret_cast<const std::uint32_t*>(rasterizerTextureZPointerOrig);
     std::uint32_t iDepthOffset = static_cast<std::uint32_t>(rasterizerZNAdjustZ);
@@ -252,42 +289,47 @@ private:
     __m128i iLimit;
 };
 
-// Upper half of 2c: a coordinate in units of 2^(31 - W) per texel as a
-// 16-bit fraction of the face.
-inline std::uint32_t Fraction(std::int64_t c) { return (2 * static_cast<std::uint32_t>(c)) >> 16; }
-
-// Per-pixel step of a block: the upper half of (2 end - 2 start) >> 5.
-// (Formed on 32 bits, a block across half the face or more would
-// overflow and step backwards.)
-inline std::uint32_t BlockStep(std::int64_t start, std::int64_t end)
-{
-    const auto d = static_cast<std::int64_t>(2 * (static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(start)));
-    return static_cast<std::uint32_t>(d >> 5) >> 16;
-}
-
 template <Pass kPass>
 void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 {
+    using namespace warp;
     const std::int32_t base = ++dataRASTERIZER::rasterizerXb;
     Boundaries<kPass> walk(base, *leftEdge);
-    const CoordinateLanes<kPass> lanes;
+    const TexelLanes<kPass> lanes;
     std::uint8_t* const row =
         kPass == Pass::colour ? dataRASTERIZER::rasterizerRenderPointer : dataRASTERIZER::rasterizerZBufferPointer;
     const std::int32_t n = xEnd - xFirst;
-    const std::int32_t blocks = FullBlocks(n);
     std::int32_t x = xFirst;
     Sample s = walk.Current();
-    for (std::int32_t block = 0; block < blocks; ++block, x += 32) {
-        walk.Advance();
-        const Sample next = walk.Current();
-        lanes.Draw(row, x, 32, Fraction(s.wholeU), Fraction(s.wholeV), BlockStep(s.wholeU, next.wholeU),
-                   BlockStep(s.wholeV, next.wholeV), s.k, raster::WrapSub(next.k, s.k) >> 5);
-        s = next;
+    // The exact samples of a run of blocks, and of the rest after the last
+    // run, are all taken before its pixels are drawn, so that their
+    // divisions overlap each other instead of waiting between pixel loops.
+    constexpr std::int32_t kRun = 32;
+    Block run[kRun + 1];
+    for (std::int32_t left = FullBlocks(n);;) {
+        const std::int32_t blocks = left < kRun ? left : kRun;
+        for (std::int32_t i = 0; i < blocks; ++i) {
+            walk.Advance();
+            const Sample next = walk.Current();
+            run[i] = {Pair(Fraction(s.wholeU), Fraction(s.wholeV)),
+                      Pair(BlockStep(s.wholeU, next.wholeU), BlockStep(s.wholeV, next.wholeV)), s.k,
+                      raster::WrapSub(next.k, s.k) >> 5};
+            s = next;
+        }
+        left -= blocks;
+        const std::int32_t rest = xEnd - x - 32 * blocks;
+        if (left == 0) {
+            std::int32_t du, dv, dk;
+            walk.RestSteps(rest, s, du, dv, dk);
+            run[blocks] = {Pair(Fraction(s.wholeU), Fraction(s.wholeV)), Pair(Fraction(du), Fraction(dv)), s.k, dk};
+        }
+        for (std::int32_t i = 0; i < blocks; ++i, x += 32)
+            lanes.DrawBlock(row + x * lanes.kCellBytes, run[i]);
+        if (left == 0) {
+            lanes.DrawRest(row + x * lanes.kCellBytes, rest, run[blocks]);
+            return;
+        }
     }
-    const std::int32_t rest = n - 32 * blocks;
-    std::int32_t du, dv, dk;
-    walk.RestSteps(rest, s, du, dv, dk);
-    lanes.Draw(row, x, rest, Fraction(s.wholeU), Fraction(s.wholeV), Fraction(du), Fraction(dv), s.k, dk);
 }
 
 } // namespace
@@ -296,15 +338,15 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 
 void Warp16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    Vezaziz::processor::WarpPii<Vezaziz::processor::Pass::colour>(xFirst, xEnd, leftEdge);
+    Vezaziz::processor::WarpPii<Vezaziz::processor::warp::Pass::colour>(xFirst, xEnd, leftEdge);
 }
 
 void WarpZi32PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    Vezaziz::processor::WarpPii<Vezaziz::processor::Pass::depth32>(xFirst, xEnd, leftEdge);
+    Vezaziz::processor::WarpPii<Vezaziz::processor::warp::Pass::depth32>(xFirst, xEnd, leftEdge);
 }
 
 void WarpZNi16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    Vezaziz::processor::WarpPii<Vezaziz::processor::Pass::depth16>(xFirst, xEnd, leftEdge);
+    Vezaziz::processor::WarpPii<Vezaziz::processor::warp::Pass::depth16>(xFirst, xEnd, leftEdge);
 }

@@ -19,8 +19,8 @@ void WarpZNi16PitchC();
 } // namespace Vezaziz
 
 // Processor forms: the Pentium (8 fraction bits, a carry walk of the texel
-// offset) and the Pentium II / MMX ones (16-bit coordinate lanes, one packed
-// multiply-add for two texel indices).
+// offset) and the Pentium II / MMX ones (16-bit coordinate lanes, texel
+// indices by packed multiply-adds, eight pixels a step).
 void Warp16PitchAsmP5(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
 void Warp16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
 void WarpZi32PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
