@@ -1,9 +1,9 @@
 // The polygon pipeline per kernel path (portable, P6, SSE structure of
 // arrays, SSE array of structures) on a 2,048-vertex, 4,096-face torus:
 // transform and project, object clip, rigid and deformed face culling,
-// lighting with four point lights, and the z-buffer pyramid's update and
-// visibility tests. Items are vertices, faces, wedges, objects, pixels or
-// queries as each name says.
+// lighting with four point lights and with an ambient light and a sun, and
+// the z-buffer pyramid's update and visibility tests. Items are vertices,
+// faces, wedges, objects, pixels or queries as each name says.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -211,6 +211,35 @@ void BM_LightingFourPointLights(benchmark::State& state)
     Label(state, "wedges");
 }
 
+// An ambient light and a sun, the lights of the draw benchmark's frame:
+// the loop for lights that only turn with the normal.
+void BM_LightingSunAndAmbient(benchmark::State& state)
+{
+    const Scene s;
+    CMaterial material;
+    material.iDiffuse = V4(1, 1, 1, 1);
+    material.iAmbient = V4(1, 1, 1, 1);
+    CLight ambient, sun;
+    ambient.iFlag = CLight::ambient;
+    ambient.iAmbient = V4(0.35f, 0.35f, 0.35f, 1.0f);
+    sun.iFlag = CLight::directional;
+    sun.iDiffuse = V4(0.8f, 0.8f, 0.8f, 1.0f);
+    sun.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(1, 0, 0), -0.9f) * CQuaternion(V3(0, 1, 0), -0.6f));
+    CPolygonPipeline p(2048, 4096, 4);
+    p.AddLight(&ambient);
+    p.AddLight(&sun);
+    p.Materials() = {&material};
+    p.CullTransformAndProject(s.camera, s.frame, s.mesh, P::clip | P::light);
+    for (auto _ : state) {
+        p.CreateLightingContexts(s.camera, s.frame, s.mesh, P::light);
+        benchmark::DoNotOptimize(p.LightFaces(s.camera, s.frame, s.mesh, P::light));
+        benchmark::ClobberMemory();
+    }
+    p.CleanUp();
+    state.SetItemsProcessed(state.iterations() * s.mesh.WedgeNumber());
+    state.SetLabel("wedges");
+}
+
 void Noise(CHZBuffer& z, unsigned low, unsigned span)
 {
     std::mt19937 random(5);
@@ -315,6 +344,7 @@ BENCHMARK(BM_ObjectClip)->Apply(Paths);
 BENCHMARK(BM_FaceCull)->Apply(Paths);
 BENCHMARK(BM_SoftFaceCull)->Apply(Paths);
 BENCHMARK(BM_LightingFourPointLights)->Apply(Paths);
+BENCHMARK(BM_LightingSunAndAmbient);
 BENCHMARK(BM_PyramidUpdate)->DenseRange(0, 2);
 BENCHMARK(BM_PyramidVisibility)->DenseRange(0, 2);
 BENCHMARK(BM_PyramidFaceCull)->Apply(Paths);
