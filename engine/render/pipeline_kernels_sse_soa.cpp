@@ -348,16 +348,24 @@ void CullWOClipPerspectiveHardFacesAsmSosX86iSSE(std::uint8_t* faceFlags, const 
                                                  unsigned faceCount)
 {
     const __m128 ex = _mm_set1_ps(eye.iC[0]), ey = _mm_set1_ps(eye.iC[1]), ez = _mm_set1_ps(eye.iC[2]);
+    auto markUsed = [vertexFlags](const std::uint16_t* f) {
+        vertexFlags[f[0]] = vertexFlags[f[1]] = vertexFlags[f[2]] = CPolygonPipeline::usedVertex;
+    };
+    const unsigned whole = faceCount / 4;
     for (unsigned b = 0; b < groupsOfFour; ++b) {
-        const unsigned kept = FrontFaces(planes[b], ex, ey, ez) & LaneLimit(b, faceCount);
+        const unsigned kept = FrontFaces(planes[b], ex, ey, ez) & (b < whole ? 0xFu : LaneLimit(b, faceCount));
         // A kept lane's byte 1 becomes 0x40 and then 0 with the culled
         // value every other lane keeps.
         const std::uint32_t codes = std::uint32_t(tab_flags4to64[kept] << 6) ^ 0x40404040u;
         std::memcpy(faceFlags + 4 * b, &codes, 4);
-        for (unsigned k = kept; k != 0; k &= k - 1) {
-            const std::uint16_t* f = indexes + 3 * (4 * b + unsigned(std::countr_zero(k)));
-            vertexFlags[f[0]] = vertexFlags[f[1]] = vertexFlags[f[2]] = CPolygonPipeline::usedVertex;
+        const std::uint16_t* group = indexes + 12 * b;
+        if (kept == 0xF) {
+            for (unsigned k = 0; k < 4; ++k)
+                markUsed(group + 3 * k);
+            continue;
         }
+        for (unsigned k = kept; k != 0; k &= k - 1)
+            markUsed(group + 3 * unsigned(std::countr_zero(k)));
     }
 }
 

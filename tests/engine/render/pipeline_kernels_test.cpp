@@ -342,6 +342,51 @@ TEST_F(FaceKernels, PaddingLanesAreWrittenCulled)
     EXPECT_GT(used, 0);
 }
 
+// The unclipped face culling of the structure-of-arrays path against a
+// face-by-face form of its rule (n · eye > d, summed z, y, x): the codes of
+// every lane, padding lanes culled, and exactly the vertices of kept faces
+// marked used, whole and partial groups, eyes all round the mesh.
+TEST_F(FaceKernels, UnclippedCullingKeepsTheFacesTheEyeSees)
+{
+    std::mt19937 random(4102);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    int kept = 0, culled = 0;
+    for (unsigned count : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 31u, 32u, 33u, 64u, 301u}) {
+        for (int trial = 0; trial < 20; ++trial) {
+            const unsigned vertexCount = 3 + count % 7 + unsigned(trial);
+            const CMesh mesh = Build(RandomRecord(random, vertexCount, count, V3(), 5));
+            const unsigned groups = (count + 3) / 4;
+            // Far, near and inside the mesh.
+            const float distance = trial % 3 == 0 ? 2.0f : trial % 3 == 1 ? 20.0f : 500.0f;
+            const V3 eye(distance * u(random), distance * u(random), distance * u(random));
+            Flags faces(4 * groups + 4), vertices(vertexCount + 8);
+            for (std::uint8_t& f : faces)
+                f = std::uint8_t(byte(random));
+            const Flags before = faces;
+            CullWOClipPerspectiveHardFacesAsmSosX86iSSE(faces.data(), mesh.FaceVertexIndexPointer(), vertices.data(),
+                                                        mesh.FacePlaneSOSPointer(), eye, groups, count);
+            Flags expectedVertices(vertices.size(), 0);
+            for (unsigned f = 0; f < 4 * groups; ++f) {
+                const CMesh::C3DPlaneSOS& p = mesh.FacePlaneSOSPointer()[f / 4];
+                const unsigned k = f % 4;
+                const float dot = p.zSOS.iC[k] * eye.iC[2] + p.ySOS.iC[k] * eye.iC[1] + p.xSOS.iC[k] * eye.iC[0];
+                const bool seen = f < count && dot > p.distSOS.iC[k];
+                (seen ? kept : culled)++;
+                ASSERT_EQ(faces[f], seen ? 0 : P::culledFace) << count << " faces, trial " << trial << ", face " << f;
+                if (seen)
+                    for (unsigned c = 0; c < 3; ++c)
+                        expectedVertices[mesh.FaceVertexIndex(f, c)] = P::usedVertex;
+            }
+            for (std::size_t f = 4 * groups; f < faces.size(); ++f)
+                ASSERT_EQ(faces[f], before[f]) << count << " " << f;
+            ASSERT_EQ(vertices, expectedVertices) << count << " faces, trial " << trial;
+        }
+    }
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(culled, 1000);
+}
+
 TEST_F(FaceKernels, SoftFaceThroughTheEye)
 {
     // P0 at the origin: n · P0 is +0 for one winding and −0 for the other.
