@@ -425,8 +425,9 @@ inline std::uint32_t LitBytes(std::uint32_t fourCodes)
 }
 
 // Four wedges of LightByDirections, wedge[j] in lane j; the lanes of
-// `writable` whose vertex is used are written.
-template <bool CameraSpace, bool Colours>
+// `writable` whose vertex is used are written. Four Consecutive wedges
+// are stored at once, the others' colours written back as they were.
+template <bool CameraSpace, bool Colours, bool Consecutive>
 [[gnu::always_inline]] inline void LightFourByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals,
                                                          const std::uint8_t* codes, const CRGBAColor* colours,
                                                          const __m128 (&start)[4],
@@ -465,8 +466,17 @@ template <bool CameraSpace, bool Colours>
         a = _mm_add_ps(a, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[3], dot)));
     }
     const __m128i packed = PackFour(r, g, b, a);
+    __m128i* const at = reinterpret_cast<__m128i*>(out + wedge[0]);
     if (lit == 0x80808080u) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + wedge[0]), packed);
+        _mm_storeu_si128(at, packed);
+        return;
+    }
+    if constexpr (Consecutive) {
+        // Bit 7 of byte j spread over lane j.
+        __m128i keep = _mm_cvtsi32_si128(int(lit));
+        keep = _mm_unpacklo_epi8(keep, keep);
+        keep = _mm_srai_epi32(_mm_unpacklo_epi16(keep, keep), 31);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(keep, packed), _mm_andnot_si128(keep, _mm_loadu_si128(at))));
         return;
     }
     alignas(16) std::uint32_t four[4];
@@ -486,14 +496,14 @@ void LightRunByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals, co
     unsigned w = first;
     for (; w + 4 <= end; w += 4) {
         const unsigned wedge[4] = {w, w + 1, w + 2, w + 3};
-        LightFourByDirections<CameraSpace, Colours>(mesh, normals, codes, colours, start, directions, count, wedge,
-                                                    0x80808080u, out);
+        LightFourByDirections<CameraSpace, Colours, true>(mesh, normals, codes, colours, start, directions, count,
+                                                          wedge, 0x80808080u, out);
     }
     if (w < end) {
         const unsigned last = end - 1;
         const unsigned wedge[4] = {w, std::min(w + 1, last), std::min(w + 2, last), last};
-        LightFourByDirections<CameraSpace, Colours>(mesh, normals, codes, colours, start, directions, count, wedge,
-                                                    0x80808080u >> 8 * (4 - (end - w)), out);
+        LightFourByDirections<CameraSpace, Colours, false>(mesh, normals, codes, colours, start, directions, count,
+                                                           wedge, 0x80808080u >> 8 * (4 - (end - w)), out);
     }
 }
 
