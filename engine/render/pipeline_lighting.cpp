@@ -487,12 +487,17 @@ template <bool CameraSpace, bool Colours, bool Consecutive>
 }
 
 // The run of wedges [first, end), four a step; the last step repeats the
-// run's last wedge in its spare lanes.
-template <bool CameraSpace, bool Colours>
+// run's last wedge in its spare lanes. One light, the commonest case, is
+// held in registers.
+template <bool CameraSpace, bool Colours, bool OneLight>
 void LightRunByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals, const std::uint8_t* codes,
-                          const CRGBAColor* colours, const __m128 (&start)[4], const CDirectionLanes* directions,
+                          const CRGBAColor* colours, const __m128 (&start)[4], const CDirectionLanes* lights,
                           unsigned count, unsigned first, unsigned end, CRGBAColor* out)
 {
+    const CDirectionLanes one = OneLight ? lights[0] : CDirectionLanes{};
+    const CDirectionLanes* const directions = OneLight ? &one : lights;
+    if constexpr (OneLight)
+        count = 1;
     unsigned w = first;
     for (; w + 4 <= end; w += 4) {
         const unsigned wedge[4] = {w, w + 1, w + 2, w + 3};
@@ -535,19 +540,24 @@ void CPolygonPipeline::LightByDirections(const CMesh& mesh, const V4& base, bool
     const std::uint8_t* codes = iVertexFlags.data();
     CRGBAColor* out = iWedgeRGBAColors.data();
     const CRGBAColor* colours = iColorSource;
+    auto run = [&]<bool CameraSpace, bool Colours>() {
+        if (count == 1)
+            LightRunByDirections<CameraSpace, Colours, true>(mesh, normals, codes, colours, start, directions, count,
+                                                             first, end, out);
+        else
+            LightRunByDirections<CameraSpace, Colours, false>(mesh, normals, codes, colours, start, directions, count,
+                                                              first, end, out);
+    };
     if (cameraSpace) {
         if (colours != nullptr)
-            LightRunByDirections<true, true>(mesh, normals, codes, colours, start, directions, count, first, end, out);
+            run.operator()<true, true>();
         else
-            LightRunByDirections<true, false>(mesh, normals, codes, colours, start, directions, count, first, end,
-                                              out);
+            run.operator()<true, false>();
     } else {
         if (colours != nullptr)
-            LightRunByDirections<false, true>(mesh, normals, codes, colours, start, directions, count, first, end,
-                                              out);
+            run.operator()<false, true>();
         else
-            LightRunByDirections<false, false>(mesh, normals, codes, colours, start, directions, count, first, end,
-                                               out);
+            run.operator()<false, false>();
     }
 }
 
