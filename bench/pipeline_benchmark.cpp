@@ -181,6 +181,21 @@ void BM_SoftFaceCull(benchmark::State& state)
     Label(state, "faces");
 }
 
+// The lighting of the object in one material, after it went through the
+// pipeline once: the contexts and the wedge colours every iteration.
+void LightOverAndOver(benchmark::State& state, CPolygonPipeline& p, const Scene& s, const CMaterial& material)
+{
+    p.Materials() = {&material};
+    p.CullTransformAndProject(s.camera, s.frame, s.mesh, P::clip | P::light);
+    for (auto _ : state) {
+        p.CreateLightingContexts(s.camera, s.frame, s.mesh, P::light);
+        benchmark::DoNotOptimize(p.LightFaces(s.camera, s.frame, s.mesh, P::light));
+        benchmark::ClobberMemory();
+    }
+    p.CleanUp();
+    state.SetItemsProcessed(state.iterations() * s.mesh.WedgeNumber());
+}
+
 // Four point lights around the torus, one white material, after the
 // object went through the path. Lighting has no processor kernels: every
 // path runs the same routines.
@@ -198,16 +213,8 @@ void BM_LightingFourPointLights(benchmark::State& state)
         lamps[i].iFrame.Translation(C3DFrame::World(), V3(float(i % 2) * 40 - 40, float(i / 2) * 30 - 15, 40));
         p.AddLight(&lamps[i]);
     }
-    p.Materials() = {&material};
     p.Path(PathOf(state));
-    p.CullTransformAndProject(s.camera, s.frame, s.mesh, P::clip | P::light);
-    for (auto _ : state) {
-        p.CreateLightingContexts(s.camera, s.frame, s.mesh, P::light);
-        benchmark::DoNotOptimize(p.LightFaces(s.camera, s.frame, s.mesh, P::light));
-        benchmark::ClobberMemory();
-    }
-    p.CleanUp();
-    state.SetItemsProcessed(state.iterations() * s.mesh.WedgeNumber());
+    LightOverAndOver(state, p, s, material);
     Label(state, "wedges");
 }
 
@@ -228,15 +235,7 @@ void BM_LightingSunAndAmbient(benchmark::State& state)
     CPolygonPipeline p(2048, 4096, 4);
     p.AddLight(&ambient);
     p.AddLight(&sun);
-    p.Materials() = {&material};
-    p.CullTransformAndProject(s.camera, s.frame, s.mesh, P::clip | P::light);
-    for (auto _ : state) {
-        p.CreateLightingContexts(s.camera, s.frame, s.mesh, P::light);
-        benchmark::DoNotOptimize(p.LightFaces(s.camera, s.frame, s.mesh, P::light));
-        benchmark::ClobberMemory();
-    }
-    p.CleanUp();
-    state.SetItemsProcessed(state.iterations() * s.mesh.WedgeNumber());
+    LightOverAndOver(state, p, s, material);
     state.SetLabel("wedges");
 }
 
