@@ -1,9 +1,10 @@
 // The polygon pipeline per kernel path (portable, P6, SSE structure of
 // arrays, SSE array of structures) on a 2,048-vertex, 4,096-face torus:
-// transform and project, object clip, rigid and deformed face culling,
-// lighting with four point lights and with an ambient light and a sun, and
-// the z-buffer pyramid's update and visibility tests. Items are vertices,
-// faces, wedges, objects, pixels or queries as each name says.
+// transform and project, the whole stage for an object inside the view,
+// object clip, rigid and deformed face culling, lighting with four point
+// lights and with an ambient light and a sun, and the z-buffer pyramid's
+// update and visibility tests. Items are vertices, faces, wedges, objects,
+// pixels or queries as each name says.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -102,6 +103,27 @@ void BM_TransformAndProject(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
+    Label(state, "vertices");
+}
+
+// The whole stage for an object wholly inside the view: no codes, and in
+// the structure-of-arrays path the rigid faces culled before the used
+// vertices alone are projected.
+void BM_CullTransformAndProjectInside(benchmark::State& state)
+{
+    const Scene s;
+    C3DFrame inside = s.frame;
+    inside.Translation(C3DFrame::World(), V3(0, 0, 60));
+    CPolygonPipeline p(2048, 4096, 0);
+    p.Path(PathOf(state));
+    for (auto _ : state) {
+        p.CullTransformAndProject(s.camera, inside, s.mesh, P::clip);
+        benchmark::DoNotOptimize(p.ProjectedVertices());
+        benchmark::ClobberMemory();
+    }
+    if (p.ObjectClippedCode() != 0)
+        state.SkipWithError("the object crosses a plane");
+    state.SetItemsProcessed(state.iterations() * s.mesh.VertexNumber());
     Label(state, "vertices");
 }
 
@@ -339,6 +361,7 @@ void Paths(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_TransformAndProject)->Apply(Paths);
+BENCHMARK(BM_CullTransformAndProjectInside)->Apply(Paths);
 BENCHMARK(BM_ObjectClip)->Apply(Paths);
 BENCHMARK(BM_FaceCull)->Apply(Paths);
 BENCHMARK(BM_SoftFaceCull)->Apply(Paths);
