@@ -1,9 +1,10 @@
 // The polygon pipeline per kernel path (portable, P6, SSE structure of
 // arrays, SSE array of structures) on a 2,048-vertex, 4,096-face torus:
-// transform and project, object clip, rigid and deformed face culling,
-// lighting with four point lights, and the z-buffer pyramid's update and
-// visibility tests. Items are vertices, faces, wedges, objects, pixels or
-// queries as each name says.
+// transform and project, the whole stage for an object inside the view,
+// object clip, rigid and deformed face culling, lighting with four point
+// lights and with an ambient light and a sun, and the z-buffer pyramid's
+// update and visibility tests. Items are vertices, faces, wedges, objects,
+// pixels or queries as each name says.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -105,6 +106,27 @@ void BM_TransformAndProject(benchmark::State& state)
     Label(state, "vertices");
 }
 
+// The whole stage for an object wholly inside the view: no codes, and in
+// the structure-of-arrays path the rigid faces culled before the used
+// vertices alone are projected.
+void BM_CullTransformAndProjectInside(benchmark::State& state)
+{
+    const Scene s;
+    C3DFrame inside = s.frame;
+    inside.Translation(C3DFrame::World(), V3(0, 0, 60));
+    CPolygonPipeline p(2048, 4096, 0);
+    p.Path(PathOf(state));
+    for (auto _ : state) {
+        p.CullTransformAndProject(s.camera, inside, s.mesh, P::clip);
+        benchmark::DoNotOptimize(p.ProjectedVertices());
+        benchmark::ClobberMemory();
+    }
+    if (p.ObjectClippedCode() != 0)
+        state.SkipWithError("the object crosses a plane");
+    state.SetItemsProcessed(state.iterations() * s.mesh.VertexNumber());
+    Label(state, "vertices");
+}
+
 // The object's box against the view volume, its transform set up anew each time.
 void BM_ObjectClip(benchmark::State& state)
 {
@@ -181,6 +203,21 @@ void BM_SoftFaceCull(benchmark::State& state)
     Label(state, "faces");
 }
 
+// The lighting of the object in one material, after it went through the
+// pipeline once: the contexts and the wedge colours every iteration.
+void LightOverAndOver(benchmark::State& state, CPolygonPipeline& p, const Scene& s, const CMaterial& material)
+{
+    p.Materials() = {&material};
+    p.CullTransformAndProject(s.camera, s.frame, s.mesh, P::clip | P::light);
+    for (auto _ : state) {
+        p.CreateLightingContexts(s.camera, s.frame, s.mesh, P::light);
+        benchmark::DoNotOptimize(p.LightFaces(s.camera, s.frame, s.mesh, P::light));
+        benchmark::ClobberMemory();
+    }
+    p.CleanUp();
+    state.SetItemsProcessed(state.iterations() * s.mesh.WedgeNumber());
+}
+
 // Four point lights around the torus, one white material, after the
 // object went through the path. Lighting has no processor kernels: every
 // path runs the same routines.
@@ -198,17 +235,30 @@ void BM_LightingFourPointLights(benchmark::State& state)
         lamps[i].iFrame.Translation(C3DFrame::World(), V3(float(i % 2) * 40 - 40, float(i / 2) * 30 - 15, 40));
         p.AddLight(&lamps[i]);
     }
-    p.Materials() = {&material};
     p.Path(PathOf(state));
-    p.CullTransformAndProject(s.camera, s.frame, s.mesh, P::clip | P::light);
-    for (auto _ : state) {
-        p.CreateLightingContexts(s.camera, s.frame, s.mesh, P::light);
-        benchmark::DoNotOptimize(p.LightFaces(s.camera, s.frame, s.mesh, P::light));
-        benchmark::ClobberMemory();
-    }
-    p.CleanUp();
-    state.SetItemsProcessed(state.iterations() * s.mesh.WedgeNumber());
+    LightOverAndOver(state, p, s, material);
     Label(state, "wedges");
+}
+
+// An ambient light and a sun, the lights of the draw benchmark's frame:
+// the loop for lights that only turn with the normal.
+void BM_LightingSunAndAmbient(benchmark::State& state)
+{
+    const Scene s;
+    CMaterial material;
+    material.iDiffuse = V4(1, 1, 1, 1);
+    material.iAmbient = V4(1, 1, 1, 1);
+    CLight ambient, sun;
+    ambient.iFlag = CLight::ambient;
+    ambient.iAmbient = V4(0.35f, 0.35f, 0.35f, 1.0f);
+    sun.iFlag = CLight::directional;
+    sun.iDiffuse = V4(0.8f, 0.8f, 0.8f, 1.0f);
+    sun.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(1, 0, 0), -0.9f) * CQuaternion(V3(0, 1, 0), -0.6f));
+    CPolygonPipeline p(2048, 4096, 4);
+    p.AddLight(&ambient);
+    p.AddLight(&sun);
+    LightOverAndOver(state, p, s, material);
+    state.SetLabel("wedges");
 }
 
 void Noise(CHZBuffer& z, unsigned low, unsigned span)
@@ -311,10 +361,12 @@ void Paths(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_TransformAndProject)->Apply(Paths);
+BENCHMARK(BM_CullTransformAndProjectInside)->Apply(Paths);
 BENCHMARK(BM_ObjectClip)->Apply(Paths);
 BENCHMARK(BM_FaceCull)->Apply(Paths);
 BENCHMARK(BM_SoftFaceCull)->Apply(Paths);
 BENCHMARK(BM_LightingFourPointLights)->Apply(Paths);
+BENCHMARK(BM_LightingSunAndAmbient);
 BENCHMARK(BM_PyramidUpdate)->DenseRange(0, 2);
 BENCHMARK(BM_PyramidVisibility)->DenseRange(0, 2);
 BENCHMARK(BM_PyramidFaceCull)->Apply(Paths);

@@ -106,19 +106,36 @@ private:
     }
     MaterialPointer CopyIfFlagged(MaterialPointer material);
 
-    template <bool G, bool S, bool T0, bool T1>
-    void Project(const CCamera& camera, const M& mesh);
-    template <bool G, bool S, bool T0, bool T1>
-    void DrawFace();
-    template <bool G, bool S, bool T0, bool T1>
-    void QueueFace(MaterialPointer material0, MaterialPointer material1);
-    template <bool G, bool S, bool T0, bool T1>
-    void DrawClipped(const CCamera& camera);
-    template <bool G, bool S, bool T0, bool T1>
-    void SortClipped(const CCamera& camera, MaterialPointer material0, MaterialPointer material1);
+    // Where the walk over the faces stands, and what it reads: apart from
+    // the members, so that a call into the rasterizer does not make the
+    // compiler read them again.
+    struct FaceWalk {
+        R* rasterizer;
+        const std::uint8_t* flag;
+        const std::uint16_t* index;
+        const std::uint16_t* wedge;
+        const CT2DVector<float>* uv[2];
+        const CRGBAColor* colours;
+        const CRGBAColor* speculars;
+        const CT4DVector<float>* projected;
+    };
 
     template <bool G, bool S, bool T0, bool T1>
-    Corner Load(unsigned k) const;
+    void Project(const CCamera& camera, const M& mesh);
+    // The faces drawn at once inline in the walk; the others take copies of
+    // it, so that it can stay in registers.
+    template <bool G, bool S, bool T0, bool T1>
+    [[gnu::always_inline]] static inline void DrawFace(FaceWalk walk);
+    template <bool G, bool S, bool T0, bool T1>
+    void QueueFace(FaceWalk walk, MaterialPointer material0, MaterialPointer material1);
+    template <bool G, bool S, bool T0, bool T1>
+    [[gnu::noinline]] void DrawClipped(const CCamera& camera, FaceWalk walk);
+    template <bool G, bool S, bool T0, bool T1>
+    [[gnu::noinline]] void SortClipped(const CCamera& camera, FaceWalk walk, MaterialPointer material0,
+                                       MaterialPointer material1);
+
+    template <bool G, bool S, bool T0, bool T1>
+    static Corner Load(const FaceWalk& walk, unsigned k);
     // Attribute calls then the vertex.
     template <bool G, bool S, bool T0, bool T1>
     void Send(const Corner& a, const CT4DVector<float>& position);
@@ -134,11 +151,14 @@ private:
     {                                                                                                                \
         Project<G, S, T0, T1>(camera, mesh);                                                                         \
     }                                                                                                                \
-    void DrawClippedPerspectiveHomogeneousProject##DIGITS(const CCamera& camera) { DrawClipped<G, S, T0, T1>(camera); } \
-    void SortClippedPerspectiveHomogeneousProject##DIGITS(const CCamera& camera, MaterialPointer m0,                \
-                                                          MaterialPointer m1)                                        \
+    void DrawClippedPerspectiveHomogeneousProject##DIGITS(const CCamera& camera, const FaceWalk& walk)              \
     {                                                                                                                \
-        SortClipped<G, S, T0, T1>(camera, m0, m1);                                                                   \
+        DrawClipped<G, S, T0, T1>(camera, walk);                                                                     \
+    }                                                                                                                \
+    void SortClippedPerspectiveHomogeneousProject##DIGITS(const CCamera& camera, const FaceWalk& walk,              \
+                                                          MaterialPointer m0, MaterialPointer m1)                    \
+    {                                                                                                                \
+        SortClipped<G, S, T0, T1>(camera, walk, m0, m1);                                                             \
     }
     MERIDANE_DRAW_VARIANT(false, false, false, false, 0000)
     MERIDANE_DRAW_VARIANT(true, false, false, false, 1000)
@@ -159,9 +179,6 @@ private:
     std::vector<CPolygonPipelineSortedVertex> iSortedVertices;
     std::vector<SortedFaceType> iSortedFaces;
     std::vector<const SortedFaceType*> iSortedFacePointers;
-    const std::uint16_t* iFaceVertexIndex = nullptr;
-    const std::uint16_t* iFaceVertexWedgeIndex = nullptr;
-    const std::uint8_t* iFaceFlag = nullptr;
     MaterialPointer iSingleMaterialSources[2] = {nullptr, nullptr};
     const MaterialPointer* iMultiMaterialSources[2] = {nullptr, nullptr};
     // A list, so that a copy stays where it is while more are added.
@@ -298,23 +315,31 @@ template <bool G, bool S, bool T0, bool T1>
 void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
 {
     constexpr bool wedges = G || S;
-    iFaceVertexIndex = mesh.FaceVertexIndexPointer();
-    iFaceFlag = iFaceFlagSource;
-    if constexpr (wedges)
-        iFaceVertexWedgeIndex = mesh.FaceVertexWedgeIndexPointer();
-    const MaterialPointer* perFace = iMultiMaterialSources[1];
-    auto advance = [&](unsigned faces) {
-        iFaceFlag += faces;
-        iFaceVertexIndex += 3 * faces;
+    // The walk is the mesh's first face and the number f of faces passed;
+    // each face gets a walk of its own, so that nothing of it need live in
+    // memory.
+    const FaceWalk first{iRasterizer,
+                         iFaceFlagSource,
+                         mesh.FaceVertexIndexPointer(),
+                         wedges ? mesh.FaceVertexWedgeIndexPointer() : nullptr,
+                         {iStageTextureCoordinateSources[0], iStageTextureCoordinateSources[1]},
+                         iColorSource,
+                         iSpecularSource,
+                         iProjectedVertices.data()};
+    auto at = [first](unsigned f) {
+        FaceWalk walk = first;
+        walk.flag += f;
+        walk.index += 3 * f;
         if constexpr (wedges)
-            iFaceVertexWedgeIndex += 3 * faces;
+            walk.wedge += 3 * f;
         if constexpr (T0)
-            iStageTextureCoordinateSources[0] += 3 * faces;
+            walk.uv[0] += 3 * f;
         if constexpr (T1)
-            iStageTextureCoordinateSources[1] += 3 * faces;
-        if (perFace)
-            perFace += faces;
+            walk.uv[1] += 3 * f;
+        return walk;
     };
+    const MaterialPointer* const perFace = iMultiMaterialSources[1];
+    unsigned f = 0;
     // The classes' counts never reach past the mesh's faces.
     unsigned remaining = mesh.FaceNumber();
     const unsigned classes = mesh.MaterialNumber();
@@ -323,73 +348,96 @@ void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
         const unsigned count = std::min<unsigned>(mesh.MaterialFaceCount(c), remaining);
         remaining -= count;
         // A class without faces has no entry of its own in a per-face array.
-        MaterialPointer material2 = perFace ? (count ? *perFace : nullptr) : iSingleMaterialSources[1];
-        unsigned result = iConfigurer->BeginClass(iRasterizer, material, material2, iConfigurerInfo);
-        for (unsigned i = 0; i < count; ++i) {
-            if (perFace && *perFace != material2) {
-                if (result == draw)
-                    iConfigurer->EndClass(iRasterizer, material, material2);
-                material2 = *perFace;
-                result = iConfigurer->BeginClass(iRasterizer, material, material2, iConfigurerInfo);
+        MaterialPointer material2 = perFace ? (count ? perFace[f] : nullptr) : iSingleMaterialSources[1];
+        unsigned result = iConfigurer->BeginClass(first.rasterizer, material, material2, iConfigurerInfo);
+        unsigned faces = 0, drawn = 0;
+        const unsigned end = f + count;
+        if (perFace == nullptr && result == draw) {
+            // One answer for the whole class.
+            for (; f < end; ++f) {
+                const unsigned flag = first.flag[f];
+                if (flag & CCamera::out)
+                    continue;
+                ++drawn;
+                if (flag & (CCamera::front | CCamera::back))
+                    DrawClipped<G, S, T0, T1>(camera, at(f));
+                else
+                    DrawFace<G, S, T0, T1>(at(f));
             }
-            if (result != draw && result != sort) {
-                advance(count - i);
-                break;
-            }
-            ++faceCount;
-            const unsigned flag = *iFaceFlag;
-            if (!(flag & CCamera::out)) {
-                ++drawnFaceCount;
+            faces = count;
+        } else {
+            for (; f < end; ++f) {
+                if (perFace && perFace[f] != material2) {
+                    if (result == draw)
+                        iConfigurer->EndClass(first.rasterizer, material, material2);
+                    material2 = perFace[f];
+                    result = iConfigurer->BeginClass(first.rasterizer, material, material2, iConfigurerInfo);
+                }
+                if (result != draw && result != sort) {
+                    f = end;
+                    break;
+                }
+                ++faces;
+                const unsigned flag = first.flag[f];
+                if (flag & CCamera::out)
+                    continue;
+                ++drawn;
                 const bool crossing = (flag & (CCamera::front | CCamera::back)) != 0;
                 if (result == draw) {
                     if (crossing)
-                        DrawClipped<G, S, T0, T1>(camera);
+                        DrawClipped<G, S, T0, T1>(camera, at(f));
                     else
-                        DrawFace<G, S, T0, T1>();
+                        DrawFace<G, S, T0, T1>(at(f));
                 } else {
                     if (crossing)
-                        SortClipped<G, S, T0, T1>(camera, material, material2);
+                        SortClipped<G, S, T0, T1>(camera, at(f), material, material2);
                     else
-                        QueueFace<G, S, T0, T1>(material, material2);
+                        QueueFace<G, S, T0, T1>(at(f), material, material2);
                 }
             }
-            advance(1);
         }
+        faceCount += faces;
+        drawnFaceCount += drawn;
         if (result == draw)
-            iConfigurer->EndClass(iRasterizer, material, material2);
+            iConfigurer->EndClass(first.rasterizer, material, material2);
     }
+    // The stage coordinates are left where the walk ended, as before.
+    const FaceWalk last = at(f);
+    iStageTextureCoordinateSources[0] = last.uv[0];
+    iStageTextureCoordinateSources[1] = last.uv[1];
 }
 
 // Vertices without a colour of their own are drawn in opaque white, not in
 // whatever the rasterizer's storage held from earlier polygons.
 template <class M, class R, class C>
 template <bool G, bool S, bool T0, bool T1>
-void CTPolygonPipeline<M, R, C>::DrawFace()
+inline void CTPolygonPipeline<M, R, C>::DrawFace(FaceWalk walk)
 {
-    RasterizerBegin(*iRasterizer, *iFaceFlag);
+    R& r = *walk.rasterizer;
+    RasterizerBegin(r, *walk.flag);
     for (unsigned k = 0; k < 3; ++k) {
         if constexpr (G)
-            iRasterizer->Gouraud(iColorSource[iFaceVertexWedgeIndex[k]]);
+            r.Gouraud(walk.colours[walk.wedge[k]]);
         else
-            iRasterizer->Gouraud(CRGBAColor(0xFFFFFFFFu));
+            r.Gouraud(CRGBAColor(0xFFFFFFFFu));
         if constexpr (S)
-            RasterizerSpecular(*iRasterizer, iSpecularSource[iFaceVertexWedgeIndex[k]]);
+            RasterizerSpecular(r, walk.speculars[walk.wedge[k]]);
         if constexpr (T0)
-            iRasterizer->Texture(iStageTextureCoordinateSources[0][k]);
+            r.Texture(walk.uv[0][k]);
         if constexpr (T1)
-            RasterizerTexture2(*iRasterizer, iStageTextureCoordinateSources[1][k]);
-        iRasterizer->Vertex(iProjectedVertices[iFaceVertexIndex[k]]);
+            RasterizerTexture2(r, walk.uv[1][k]);
+        r.Vertex(walk.projected[walk.index[k]]);
     }
-    iRasterizer->End();
+    r.End();
 }
 
 template <class M, class R, class C>
 template <bool G, bool S, bool T0, bool T1>
-void CTPolygonPipeline<M, R, C>::QueueFace(MaterialPointer material0, MaterialPointer material1)
+void CTPolygonPipeline<M, R, C>::QueueFace(FaceWalk walk, MaterialPointer material0, MaterialPointer material1)
 {
     SortedFaceType face;
     face.configurerInfo = iConfigurerInfo;
-    face.flag = *iFaceFlag;
+    face.flag = *walk.flag;
     face.drawingFlag = DrawingFlag(G, S, T0, T1);
     face.n = 3;
     face.material0 = material0;
@@ -398,15 +446,15 @@ void CTPolygonPipeline<M, R, C>::QueueFace(MaterialPointer material0, MaterialPo
     float rhw = 0.0f;
     for (unsigned k = 0; k < 3; ++k) {
         CPolygonPipelineSortedVertex s;
-        s.v = iProjectedVertices[iFaceVertexIndex[k]];
+        s.v = walk.projected[walk.index[k]];
         if constexpr (G)
-            s.rgba = iColorSource[iFaceVertexWedgeIndex[k]];
+            s.rgba = walk.colours[walk.wedge[k]];
         if constexpr (S)
-            s.specular = iSpecularSource[iFaceVertexWedgeIndex[k]];
+            s.specular = walk.speculars[walk.wedge[k]];
         if constexpr (T0)
-            s.uv = iStageTextureCoordinateSources[0][k];
+            s.uv = walk.uv[0][k];
         if constexpr (T1)
-            s.uv2 = iStageTextureCoordinateSources[1][k];
+            s.uv2 = walk.uv[1][k];
         rhw = k == 0 ? s.v.iC[3] : rhw + s.v.iC[3];
         iSortedVertices.push_back(s);
     }
@@ -419,17 +467,17 @@ void CTPolygonPipeline<M, R, C>::QueueFace(MaterialPointer material0, MaterialPo
 
 template <class M, class R, class C>
 template <bool G, bool S, bool T0, bool T1>
-typename CTPolygonPipeline<M, R, C>::Corner CTPolygonPipeline<M, R, C>::Load(unsigned k) const
+typename CTPolygonPipeline<M, R, C>::Corner CTPolygonPipeline<M, R, C>::Load(const FaceWalk& walk, unsigned k)
 {
     Corner a;
     if constexpr (G)
-        a.colour = iColorSource[iFaceVertexWedgeIndex[k]];
+        a.colour = walk.colours[walk.wedge[k]];
     if constexpr (S)
-        a.specular = iSpecularSource[iFaceVertexWedgeIndex[k]];
+        a.specular = walk.speculars[walk.wedge[k]];
     if constexpr (T0)
-        a.uv = iStageTextureCoordinateSources[0][k];
+        a.uv = walk.uv[0][k];
     if constexpr (T1)
-        a.uv2 = iStageTextureCoordinateSources[1][k];
+        a.uv2 = walk.uv[1][k];
     return a;
 }
 
@@ -486,20 +534,20 @@ inline CT4DVector<float> CutPoint(const CCamera& camera, const CT3DVector<float>
 // vertices; edges (2, 0), (0, 1), (1, 2), each cut from its previous corner.
 template <class M, class R, class C>
 template <bool G, bool S, bool T0, bool T1>
-void CTPolygonPipeline<M, R, C>::DrawClipped(const CCamera& camera)
+void CTPolygonPipeline<M, R, C>::DrawClipped(const CCamera& camera, FaceWalk walk)
 {
     enum Zone { inside, nearer, beyond };
-    auto zone = [this](unsigned k) {
-        const std::uint8_t code = iVertexFlags[iFaceVertexIndex[k]];
+    auto zone = [this, &walk](unsigned k) {
+        const std::uint8_t code = iVertexFlags[walk.index[k]];
         return (code & CCamera::front) ? nearer : (code & CCamera::back) ? beyond : inside;
     };
     const float front = camera.Front(), back = camera.Back();
-    RasterizerBegin(*iRasterizer, *iFaceFlag);
-    Corner prev = Load<G, S, T0, T1>(2);
+    RasterizerBegin(*iRasterizer, *walk.flag);
+    Corner prev = Load<G, S, T0, T1>(walk, 2);
     for (unsigned k = 0, p = 2; k < 3; p = k++) {
-        const Corner cur = Load<G, S, T0, T1>(k);
-        const CT3DVector<float>& P = iGlobalVertices[iFaceVertexIndex[p]].v;
-        const CT3DVector<float>& Q = iGlobalVertices[iFaceVertexIndex[k]].v;
+        const Corner cur = Load<G, S, T0, T1>(walk, k);
+        const CT3DVector<float>& P = iGlobalVertices[walk.index[p]].v;
+        const CT3DVector<float>& Q = iGlobalVertices[walk.index[k]].v;
         auto cut = [&](float d) {
             float t;
             const CT4DVector<float> position = detail::CutPoint(camera, P, Q, d, t);
@@ -514,7 +562,7 @@ void CTPolygonPipeline<M, R, C>::DrawClipped(const CCamera& camera)
                 cut(zc == nearer ? front : back);
         }
         if (zc == inside)
-            Send<G, S, T0, T1>(cur, iProjectedVertices[iFaceVertexIndex[k]]);
+            Send<G, S, T0, T1>(cur, walk.projected[walk.index[k]]);
         prev = cur;
     }
     iRasterizer->End();
@@ -524,10 +572,10 @@ void CTPolygonPipeline<M, R, C>::DrawClipped(const CCamera& camera)
 // it, else the back one. Corners beyond the other plane stay as they are.
 template <class M, class R, class C>
 template <bool G, bool S, bool T0, bool T1>
-void CTPolygonPipeline<M, R, C>::SortClipped(const CCamera& camera, MaterialPointer material0,
+void CTPolygonPipeline<M, R, C>::SortClipped(const CCamera& camera, FaceWalk walk, MaterialPointer material0,
                                              MaterialPointer material1)
 {
-    const std::uint32_t flag = *iFaceFlag;
+    const std::uint32_t flag = *walk.flag;
     const bool atFront = (flag & CCamera::front) != 0;
     const float d = atFront ? camera.Front() : camera.Back();
     const std::uint8_t outer = atFront ? CCamera::front : CCamera::back;
@@ -556,21 +604,21 @@ void CTPolygonPipeline<M, R, C>::SortClipped(const CCamera& camera, MaterialPoin
     // From the inner corner i towards the outer one o.
     auto cut = [&](unsigned i, const Corner& inner, unsigned o, const Corner& outerCorner) {
         float t;
-        const CT4DVector<float> position = detail::CutPoint(camera, iGlobalVertices[iFaceVertexIndex[i]].v,
-                                                            iGlobalVertices[iFaceVertexIndex[o]].v, d, t);
+        const CT4DVector<float> position = detail::CutPoint(camera, iGlobalVertices[walk.index[i]].v,
+                                                            iGlobalVertices[walk.index[o]].v, d, t);
         append(Interpolate<G, S, T0, T1>(inner, outerCorner, t), position);
     };
-    Corner prev = Load<G, S, T0, T1>(2);
+    Corner prev = Load<G, S, T0, T1>(walk, 2);
     for (unsigned k = 0, p = 2; k < 3; p = k++) {
-        const Corner cur = Load<G, S, T0, T1>(k);
-        const bool curOuter = (iVertexFlags[iFaceVertexIndex[k]] & outer) != 0;
-        const bool prevOuter = (iVertexFlags[iFaceVertexIndex[p]] & outer) != 0;
+        const Corner cur = Load<G, S, T0, T1>(walk, k);
+        const bool curOuter = (iVertexFlags[walk.index[k]] & outer) != 0;
+        const bool prevOuter = (iVertexFlags[walk.index[p]] & outer) != 0;
         if (curOuter && !prevOuter) {
             cut(p, prev, k, cur);
         } else if (!curOuter) {
             if (prevOuter)
                 cut(k, cur, p, prev);
-            append(cur, iProjectedVertices[iFaceVertexIndex[k]]);
+            append(cur, walk.projected[walk.index[k]]);
         }
         prev = cur;
     }

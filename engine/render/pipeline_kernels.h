@@ -121,6 +121,12 @@ CPipelineCodes TransformAsmSosX86iSSE(const C3DFrame& object, const CCamera& cam
 void TransformAndProjectWOClipWOSaveAsmSosX86iSSE(const C3DFrame& object, const CCamera& camera,
                                                   float* projectedBlocks, const CMesh::C3DVectorSOS* vertices,
                                                   unsigned groupsOfEight);
+// TransformAndProjectWOClipWOSave and Sos2Aos4D24DCheese in one pass: the
+// groups of four holding a used vertex, as one entry per vertex; the
+// others are left as they were.
+void TransformAndProjectUsedWOClipWOSaveAsmSosX86iSSE(const C3DFrame& object, const CCamera& camera,
+                                                      const std::uint8_t* vertexFlags, CT4DVector<float>* projected,
+                                                      const CMesh::C3DVectorSOS* vertices, unsigned groupsOfFour);
 void PerspectiveProjectAsmSosX86iSSE(const CCamera& camera, const float* blocks, const std::uint8_t* vertexFlags,
                                      float* projectedBlocks, unsigned groupsOfFour);
 void Sos2Aos3D24DCheeseAsmX86iSSE(float* global, const std::uint8_t* vertexFlags, unsigned groupsOfFour);

@@ -172,32 +172,78 @@ CPipelineCodes TransformAsmSosX86iSSE(const C3DFrame& object, const CCamera& cam
     return {FoldAnd(all), FoldOr(any)};
 }
 
+namespace {
+
+// The fast projection's constants: the focus folded into the first two
+// rows of the object's transform.
+struct CFastProjection {
+    CFastProjection(const CTransformDataSos& d, const CCamera& camera)
+        : cx(_mm_set1_ps(camera.Center().iC[0])),
+          cy(_mm_set1_ps(camera.Center().iC[1])),
+          f1(_mm_set1_ps(camera.Factor1())),
+          f2(_mm_set1_ps(camera.Factor2()))
+    {
+        for (int i = 0; i < 2; ++i) {
+            const __m128 focus = _mm_set1_ps(camera.Focus().iC[i]);
+            for (int j = 0; j < 3; ++j)
+                m[i][j] = _mm_mul_ps(d.m[i][j], focus);
+            t[i] = _mm_mul_ps(d.t[i], focus);
+        }
+    }
+
+    // Screen x, y, depth and w of the four vertices of a block.
+    [[gnu::always_inline]] void operator()(const CTransformDataSos& d, const CMesh::C3DVectorSOS& v, __m128& sx,
+                                           __m128& sy, __m128& depth, __m128& w) const
+    {
+        const __m128 x = Load(v.xSOS), y = Load(v.ySOS), z = Load(v.zSOS);
+        w = _mm_div_ps(_mm_set1_ps(1.0f), Row(d.m[2], d.t[2], x, y, z));
+        sx = _mm_add_ps(_mm_mul_ps(Row(m[0], t[0], x, y, z), w), cx);
+        sy = _mm_add_ps(_mm_mul_ps(Row(m[1], t[1], x, y, z), w), cy);
+        depth = _mm_sub_ps(f1, _mm_mul_ps(f2, w));
+    }
+
+    __m128 m[2][3], t[2];
+    __m128 cx, cy, f1, f2;
+};
+
+} // namespace
+
 void TransformAndProjectWOClipWOSaveAsmSosX86iSSE(const C3DFrame& object, const CCamera& camera,
                                                   float* projectedBlocks, const CMesh::C3DVectorSOS* vertices,
                                                   unsigned groupsOfEight)
 {
     SetUp(object, camera);
     const CTransformDataSos& d = TransformDataSosKTM;
-    // The focus folded into the first two rows.
-    __m128 m[2][3], t[2];
-    for (int i = 0; i < 2; ++i) {
-        const __m128 focus = _mm_set1_ps(camera.Focus().iC[i]);
-        for (int j = 0; j < 3; ++j)
-            m[i][j] = _mm_mul_ps(d.m[i][j], focus);
-        t[i] = _mm_mul_ps(d.t[i], focus);
-    }
-    const __m128 cx = _mm_set1_ps(camera.Center().iC[0]), cy = _mm_set1_ps(camera.Center().iC[1]);
-    const __m128 f1 = _mm_set1_ps(camera.Factor1()), f2 = _mm_set1_ps(camera.Factor2());
-    const __m128 one = _mm_set1_ps(1.0f);
+    const CFastProjection project(d, camera);
     for (unsigned b = 0; b < 2 * groupsOfEight; ++b) {
-        const CMesh::C3DVectorSOS& v = vertices[b];
-        const __m128 x = Load(v.xSOS), y = Load(v.ySOS), z = Load(v.zSOS);
-        const __m128 w = _mm_div_ps(one, Row(d.m[2], d.t[2], x, y, z));
+        __m128 sx, sy, depth, w;
+        project(d, vertices[b], sx, sy, depth, w);
         float* out = projectedBlocks + 16 * b;
-        _mm_store_ps(out, _mm_add_ps(_mm_mul_ps(Row(m[0], t[0], x, y, z), w), cx));
-        _mm_store_ps(out + 4, _mm_add_ps(_mm_mul_ps(Row(m[1], t[1], x, y, z), w), cy));
-        _mm_store_ps(out + 8, _mm_sub_ps(f1, _mm_mul_ps(f2, w)));
+        _mm_store_ps(out, sx);
+        _mm_store_ps(out + 4, sy);
+        _mm_store_ps(out + 8, depth);
         _mm_store_ps(out + 12, w);
+    }
+}
+
+void TransformAndProjectUsedWOClipWOSaveAsmSosX86iSSE(const C3DFrame& object, const CCamera& camera,
+                                                      const std::uint8_t* vertexFlags, CT4DVector<float>* projected,
+                                                      const CMesh::C3DVectorSOS* vertices, unsigned groupsOfFour)
+{
+    SetUp(object, camera);
+    const CTransformDataSos& d = TransformDataSosKTM;
+    const CFastProjection project(d, camera);
+    for (unsigned g = 0; g < groupsOfFour; ++g) {
+        if (!AnyUsed(vertexFlags + 4 * g))
+            continue;
+        __m128 sx, sy, depth, w;
+        project(d, vertices[g], sx, sy, depth, w);
+        _MM_TRANSPOSE4_PS(sx, sy, depth, w);
+        CT4DVector<float>* out = projected + 4 * g;
+        _mm_store_ps(out[0].iC, sx);
+        _mm_store_ps(out[1].iC, sy);
+        _mm_store_ps(out[2].iC, depth);
+        _mm_store_ps(out[3].iC, w);
     }
 }
 
@@ -302,16 +348,24 @@ void CullWOClipPerspectiveHardFacesAsmSosX86iSSE(std::uint8_t* faceFlags, const 
                                                  unsigned faceCount)
 {
     const __m128 ex = _mm_set1_ps(eye.iC[0]), ey = _mm_set1_ps(eye.iC[1]), ez = _mm_set1_ps(eye.iC[2]);
+    auto markUsed = [vertexFlags](const std::uint16_t* f) {
+        vertexFlags[f[0]] = vertexFlags[f[1]] = vertexFlags[f[2]] = CPolygonPipeline::usedVertex;
+    };
+    const unsigned whole = faceCount / 4;
     for (unsigned b = 0; b < groupsOfFour; ++b) {
-        const unsigned kept = FrontFaces(planes[b], ex, ey, ez) & LaneLimit(b, faceCount);
+        const unsigned kept = FrontFaces(planes[b], ex, ey, ez) & (b < whole ? 0xFu : LaneLimit(b, faceCount));
         // A kept lane's byte 1 becomes 0x40 and then 0 with the culled
         // value every other lane keeps.
         const std::uint32_t codes = std::uint32_t(tab_flags4to64[kept] << 6) ^ 0x40404040u;
         std::memcpy(faceFlags + 4 * b, &codes, 4);
-        for (unsigned k = kept; k != 0; k &= k - 1) {
-            const std::uint16_t* f = indexes + 3 * (4 * b + unsigned(std::countr_zero(k)));
-            vertexFlags[f[0]] = vertexFlags[f[1]] = vertexFlags[f[2]] = CPolygonPipeline::usedVertex;
+        const std::uint16_t* group = indexes + 12 * b;
+        if (kept == 0xF) {
+            for (unsigned k = 0; k < 4; ++k)
+                markUsed(group + 3 * k);
+            continue;
         }
+        for (unsigned k = kept; k != 0; k &= k - 1)
+            markUsed(group + 3 * unsigned(std::countr_zero(k)));
     }
 }
 

@@ -37,18 +37,6 @@ CRGBAColor Pack(const V4& c)
 
 V4 Unpack(CRGBAColor c) { return V4(float(c.Red()), float(c.Green()), float(c.Blue()), float(c.Alpha())); }
 
-// Pack on four lanes: the same truncation and limits (NaN and negatives to
-// 0), red, green, blue and alpha moved to their bytes.
-std::uint32_t PackLanes(__m128 c)
-{
-    const __m128 limited = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(255.0f));
-    const __m128i channels = _mm_packs_epi32(_mm_cvttps_epi32(limited), _mm_setzero_si128());
-    const __m128i bgra = _mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 0, 1, 2));
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(bgra, bgra)));
-}
-
-__m128 Lanes(const V4& v) { return _mm_loadu_ps(v.iC); }
-
 // What Light does for a context: nothing, a factor from the normal and the
 // light's direction alone, or more.
 enum class LightKind { none, direction, other };
@@ -385,36 +373,191 @@ bool CPolygonPipeline::DirectionsOnly() const
     return directions <= kMostDirections;
 }
 
+namespace {
+
+// Four wedges at a time: one register a coordinate or a channel, lane j
+// for the group's wedge j.
+struct CDirectionLanes {
+    __m128 d[3];
+    __m128 diffuse[4];
+};
+
+// x, y and z of four 16-byte records (x, y, z, anything).
+inline void Transpose3(__m128 a, __m128 b, __m128 c, __m128 d, __m128 (&xyz)[3])
+{
+    const __m128 ab01 = _mm_unpacklo_ps(a, b), cd01 = _mm_unpacklo_ps(c, d);
+    const __m128 ab23 = _mm_unpackhi_ps(a, b), cd23 = _mm_unpackhi_ps(c, d);
+    xyz[0] = _mm_movelh_ps(ab01, cd01);
+    xyz[1] = _mm_movehl_ps(cd01, ab01);
+    xyz[2] = _mm_movelh_ps(ab23, cd23);
+}
+
+// Pack on four wedges, as Pack truncates and limits each channel: above
+// 255 to 255 by the minimum, which keeps a NaN (its second operand);
+// negatives and NaN to 0 by the saturating packs. Then the bytes of each
+// wedge are brought together.
+[[gnu::always_inline]] inline __m128i PackFour(__m128 r, __m128 g, __m128 b, __m128 a)
+{
+    const __m128 top = _mm_set1_ps(255.0f);
+    auto channel = [top](__m128 c) { return _mm_cvttps_epi32(_mm_min_ps(top, c)); };
+    const __m128i bgra = _mm_packus_epi16(_mm_packs_epi32(channel(b), channel(g)),
+                                          _mm_packs_epi32(channel(r), channel(a)));
+    const __m128i brga = _mm_unpacklo_epi8(bgra, _mm_srli_si128(bgra, 8));
+    return _mm_unpacklo_epi8(brga, _mm_srli_si128(brga, 8));
+}
+
+// Unpack on four colours, added channel by channel.
+[[gnu::always_inline]] inline void AddUnpacked(__m128& r, __m128& g, __m128& b, __m128& a, __m128i colours)
+{
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    r = _mm_add_ps(r, _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(colours, 16), byte)));
+    g = _mm_add_ps(g, _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(colours, 8), byte)));
+    b = _mm_add_ps(b, _mm_cvtepi32_ps(_mm_and_si128(colours, byte)));
+    a = _mm_add_ps(a, _mm_cvtepi32_ps(_mm_srli_epi32(colours, 24)));
+}
+
+// Bit 7 of byte j set when the code in byte j says used, front or back
+// (0x80, 0x10, 0x20): the two plane bits are moved up to it.
+inline std::uint32_t LitBytes(std::uint32_t fourCodes)
+{
+    const std::uint32_t t = fourCodes & 0xB0B0B0B0u;
+    return (t | t << 2 | t << 3) & 0x80808080u;
+}
+
+// Four wedges of LightByDirections, wedge[j] in lane j; the lanes of
+// `writable` whose vertex is used are written. Four Consecutive wedges
+// are stored at once, the others' colours written back as they were.
+template <bool CameraSpace, bool Colours, bool Consecutive>
+[[gnu::always_inline]] inline void LightFourByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals,
+                                                         const std::uint8_t* codes, const CRGBAColor* colours,
+                                                         const __m128 (&start)[4],
+                                                         const CDirectionLanes* directions, unsigned count,
+                                                         const unsigned (&wedge)[4], std::uint32_t writable,
+                                                         CRGBAColor* out)
+{
+    static_assert((CPolygonPipeline::usedVertex | CCamera::back | CCamera::front) == 0xB0);
+    const std::uint32_t lit = LitBytes(std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[0])]) |
+                                       std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[1])]) << 8 |
+                                       std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[2])]) << 16 |
+                                       std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[3])]) << 24) &
+                              writable;
+    if (lit == 0)
+        return;
+    auto normal = [&](unsigned j) {
+        return _mm_load_ps(normals[CameraSpace ? mesh.WedgeNormalIndex(wedge[j]) : wedge[j]].n.iC);
+    };
+    __m128 n[3];
+    Transpose3(normal(0), normal(1), normal(2), normal(3), n);
+    __m128 r = start[0], g = start[1], b = start[2], a = start[3];
+    if constexpr (Colours)
+        AddUnpacked(r, g, b, a,
+                    _mm_set_epi32(int(colours[wedge[3]].iColor), int(colours[wedge[2]].iColor),
+                                  int(colours[wedge[1]].iColor), int(colours[wedge[0]].iColor)));
+    const __m128 zero = _mm_setzero_ps();
+    for (unsigned i = 0; i < count; ++i) {
+        const CDirectionLanes& d = directions[i];
+        const __m128 dot =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(n[0], d.d[0]), _mm_mul_ps(n[1], d.d[1])), _mm_mul_ps(n[2], d.d[2]));
+        // Masked after the product: an infinite colour times 0 is NaN.
+        const __m128 reached = _mm_cmpgt_ps(dot, zero);
+        r = _mm_add_ps(r, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[0], dot)));
+        g = _mm_add_ps(g, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[1], dot)));
+        b = _mm_add_ps(b, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[2], dot)));
+        a = _mm_add_ps(a, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[3], dot)));
+    }
+    const __m128i packed = PackFour(r, g, b, a);
+    __m128i* const at = reinterpret_cast<__m128i*>(out + wedge[0]);
+    if (lit == 0x80808080u) {
+        _mm_storeu_si128(at, packed);
+        return;
+    }
+    if constexpr (Consecutive) {
+        // Bit 7 of byte j spread over lane j.
+        __m128i keep = _mm_cvtsi32_si128(int(lit));
+        keep = _mm_unpacklo_epi8(keep, keep);
+        keep = _mm_srai_epi32(_mm_unpacklo_epi16(keep, keep), 31);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(keep, packed), _mm_andnot_si128(keep, _mm_loadu_si128(at))));
+        return;
+    }
+    alignas(16) std::uint32_t four[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(four), packed);
+    for (unsigned j = 0; j < 4; ++j)
+        if (lit & (0x80u << 8 * j))
+            out[wedge[j]] = CRGBAColor(four[j]);
+}
+
+// The run of wedges [first, end), four a step; the last step repeats the
+// run's last wedge in its spare lanes. One light, the commonest case, is
+// held in registers.
+template <bool CameraSpace, bool Colours, bool OneLight>
+void LightRunByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals, const std::uint8_t* codes,
+                          const CRGBAColor* colours, const __m128 (&start)[4], const CDirectionLanes* lights,
+                          unsigned count, unsigned first, unsigned end, CRGBAColor* out)
+{
+    const CDirectionLanes one = OneLight ? lights[0] : CDirectionLanes{};
+    const CDirectionLanes* const directions = OneLight ? &one : lights;
+    if constexpr (OneLight)
+        count = 1;
+    unsigned w = first;
+    for (; w + 4 <= end; w += 4) {
+        const unsigned wedge[4] = {w, w + 1, w + 2, w + 3};
+        LightFourByDirections<CameraSpace, Colours, true>(mesh, normals, codes, colours, start, directions, count,
+                                                          wedge, 0x80808080u, out);
+    }
+    if (w < end) {
+        const unsigned last = end - 1;
+        const unsigned wedge[4] = {w, std::min(w + 1, last), std::min(w + 2, last), last};
+        LightFourByDirections<CameraSpace, Colours, false>(mesh, normals, codes, colours, start, directions, count,
+                                                           wedge, 0x80808080u >> 8 * (4 - (end - w)), out);
+    }
+}
+
+} // namespace
+
 // Light for contexts that light by direction only (the others light
 // nothing): per context the dot product of the normal with the direction,
-// in Light's order of operations.
+// in Light's order of operations, four wedges a step. A wedge a light does
+// not reach gets +0 added instead of nothing, which can only turn a −0
+// channel into +0: both pack to 0.
 void CPolygonPipeline::LightByDirections(const CMesh& mesh, const V4& base, bool cameraSpace, unsigned first,
                                          unsigned end)
 {
-    struct Direction {
-        V3 d;
-        __m128 diffuse;
-    };
-    Direction directions[kMostDirections];
+    CDirectionLanes directions[kMostDirections];
     unsigned count = 0;
-    for (const CLightingContext& x : iLightingContexts)
-        if (KindOf(x) == LightKind::direction)
-            directions[count++] = {x.direction, Lanes(x.diffuseColor)};
-    const __m128 start = Lanes(base);
-    for (unsigned w = first; w < end; ++w) {
-        const unsigned v = mesh.WedgeVertexIndex(w);
-        if (!(iVertexFlags[v] & (usedVertex | CCamera::back | CCamera::front)))
+    for (const CLightingContext& x : iLightingContexts) {
+        if (KindOf(x) != LightKind::direction)
             continue;
-        __m128 colour = start;
-        if (iColorSource != nullptr)
-            colour = _mm_add_ps(colour, Lanes(Unpack(iColorSource[w])));
-        const V3& n = cameraSpace ? iWedgeNormals[mesh.WedgeNormalIndex(w)].n : mesh.WedgeNormal(w).n;
-        for (unsigned i = 0; i < count; ++i) {
-            const float k = DotProduct(n, directions[i].d);
-            if (k > 0.0f)
-                colour = _mm_add_ps(colour, _mm_mul_ps(directions[i].diffuse, _mm_set1_ps(k)));
-        }
-        iWedgeRGBAColors[w] = CRGBAColor(PackLanes(colour));
+        CDirectionLanes& d = directions[count++];
+        for (int i = 0; i < 3; ++i)
+            d.d[i] = _mm_set1_ps(x.direction.iC[i]);
+        for (int i = 0; i < 4; ++i)
+            d.diffuse[i] = _mm_set1_ps(x.diffuseColor.iC[i]);
+    }
+    __m128 start[4];
+    for (int i = 0; i < 4; ++i)
+        start[i] = _mm_set1_ps(base.iC[i]);
+    const CMeshWedgeNormal* normals = cameraSpace ? iWedgeNormals.data() : mesh.WedgeNormalPointer();
+    const std::uint8_t* codes = iVertexFlags.data();
+    CRGBAColor* out = iWedgeRGBAColors.data();
+    const CRGBAColor* colours = iColorSource;
+    auto run = [&]<bool CameraSpace, bool Colours>() {
+        if (count == 1)
+            LightRunByDirections<CameraSpace, Colours, true>(mesh, normals, codes, colours, start, directions, count,
+                                                             first, end, out);
+        else
+            LightRunByDirections<CameraSpace, Colours, false>(mesh, normals, codes, colours, start, directions, count,
+                                                              first, end, out);
+    };
+    if (cameraSpace) {
+        if (colours != nullptr)
+            run.operator()<true, true>();
+        else
+            run.operator()<true, false>();
+    } else {
+        if (colours != nullptr)
+            run.operator()<false, true>();
+        else
+            run.operator()<false, false>();
     }
 }
 

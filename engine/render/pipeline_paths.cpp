@@ -249,9 +249,8 @@ void CPolygonPipeline::HardTransformCAsmSosX86iSSE(const CCamera& camera, const 
         std::memset(iVertexFlags.data(), 0, std::size_t(GroupsOfEight(v)) * 8);
         CullPerspectiveNotClippedTriangleFacesCAsmSosX86iSSE(camera, frame, mesh);
         flags |= doNotCull;
-        TransformAndProjectWOClipWOSaveAsmSosX86iSSE(frame, camera, Floats(iProjectedVertices.data()),
-                                                     mesh.VertexSOSPointer(), GroupsOfEight(v));
-        Sos2Aos4D24DCheeseAsmX86iSSE(Floats(iProjectedVertices.data()), iVertexFlags.data(), GroupsOfFour(v));
+        TransformAndProjectUsedWOClipWOSaveAsmSosX86iSSE(frame, camera, iVertexFlags.data(), iProjectedVertices.data(),
+                                                         mesh.VertexSOSPointer(), GroupsOfFour(v));
     }
     transformClock.Stop();
 }

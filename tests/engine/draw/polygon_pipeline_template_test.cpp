@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -341,6 +342,224 @@ TEST_F(DrawTemplateTest, PerFaceSecondMaterials)
     iRasterizer.log.clear();
     Draw(mesh);
     EXPECT_EQ(iRasterizer.log.front(), "BeginClass A - 0");
+}
+
+// The walk over random meshes of several classes against a face-by-face
+// model of it: every class begun and ended as its decision says, with the
+// per-face second materials; each face drawn at once from its own
+// corners' colours, coordinates and positions, or queued for the sorted
+// pass; the faces crossing a plane with their inside corners whole; the
+// counters, and the texture coordinates left past the last face.
+TEST_F(DrawTemplateTest, RandomMeshesDrawEachFaceFromItsOwnCorners)
+{
+    std::mt19937 random(4102);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    std::uniform_int_distribution<unsigned> pick(0, 11);
+    CSceneMaterial drawn = Named("D"), sorted = Named("S", CMaterial::variable), skipped = Named("K");
+    const CSceneMaterial seconds[2] = {Named("m1"), Named("m2")};
+    iConfigurer.decisions = {{&skipped, CPolygonPipeline::skip}};
+    const CSceneMaterial* kinds[] = {&drawn, &drawn, &sorted, &skipped};
+    iCamera.Front(4.0f);
+    iCamera.Back(40.0f);
+    const unsigned draw = CPolygonPipeline::draw, sort = CPolygonPipeline::sort;
+    int plain = 0, cut = 0, queued = 0;
+    for (unsigned trial = 0; trial < 80; ++trial) {
+        MeshSpec s;
+        s.textured = trial % 4 != 3;
+        for (unsigned c = 0, classes = 1 + trial % 5; c < classes; ++c) {
+            const unsigned faces = pick(random) < 2 ? 0 : 3 * pick(random) + trial % 3;
+            for (unsigned i = 0; i < faces; ++i) {
+                const unsigned kind = pick(random);
+                const float z = kind == 0 ? -10.0f : 6.0f + 30.0f * std::fabs(u(random));
+                const V3 centre(0.4f * z * u(random), 0.3f * z * u(random), z);
+                const auto base = static_cast<std::uint16_t>(s.vertices.size());
+                for (int k = 0; k < 3; ++k)
+                    s.vertices.push_back(centre + V3(2 * u(random), 2 * u(random), 2 * u(random)));
+                // Now and then a corner nearer than the front plane or past the back one.
+                if (kind == 1 || kind == 2)
+                    s.vertices[base + kind].iC[2] = kind == 1 ? 2.5f : 47.0f;
+                for (std::uint16_t k = 0; k < 3; ++k)
+                    s.corners.push_back(static_cast<std::uint16_t>(base + k));
+            }
+            s.classFaces.push_back(static_cast<std::uint16_t>(faces));
+            s.materials.push_back(kinds[pick(random) % 4]);
+        }
+        if (s.vertices.empty()) {
+            Facing(s, 0, 0, 9, 9, 9);
+            s.classFaces.back() = 1;
+        }
+        CSceneMesh mesh = MakeMesh(s);
+        for (unsigned c = 0; c < 3 * mesh.FaceNumber() && s.textured; ++c)
+            mesh.FaceVertexTextureCoordinate(c, CT2DVector<float>(float(c), u(random)));
+        std::vector<CRGBAColor> colours;
+        const bool coloured = trial % 3 != 0;
+        for (unsigned w = 0; coloured && w < mesh.WedgeNumber(); ++w)
+            colours.push_back(CRGBAColor(0xFF000000u | (w * 2654435761u >> 8)));
+        // Runs of the two second materials, now and then.
+        std::vector<const CSceneMaterial*> perFace;
+        for (unsigned f = 0, run = 0; trial % 2 == 1 && f < mesh.FaceNumber(); ++f) {
+            if (pick(random) < 3)
+                run = pick(random) % 2;
+            perFace.push_back(&seconds[run]);
+        }
+        // The second stage with the mesh's coordinates as well, or off.
+        const bool second = s.textured && trial % 5 != 0;
+        iPipeline.BeginScene();
+        iRasterizer.log.clear();
+        if (coloured)
+            iPipeline.ColorSource(colours.data());
+        if (!perFace.empty())
+            iPipeline.MultiMaterialSource(1, perFace.data());
+        iPipeline.TextureFunction(1, trial % 5 != 0 ? CPolygonPipeline::object : CPolygonPipeline::disableTextureFunction);
+        const unsigned facesBefore = iPipeline.faceCount, drawnBefore = iPipeline.drawnFaceCount;
+        Draw(mesh, trial);
+        ASSERT_FALSE(iPipeline.ObjectCulledCode() & 63) << trial;
+
+        const std::uint8_t* faceFlags = iPipeline.FaceFlags();
+        const std::uint8_t* codes = iPipeline.VertexFlags();
+        const CT4DVector<float>* projected = iPipeline.ProjectedVertices();
+        auto corner = [&](unsigned f, unsigned k, bool unpacked) {
+            std::vector<std::string> lines;
+            const CRGBAColor colour = coloured ? colours[mesh.FaceVertexWedgeIndex(f, k)] : CRGBAColor(0xFFFFFFFFu);
+            const CT4DVector<float> floats = colour;
+            lines.push_back(unpacked && coloured ? "  Gouraud " + LogRasterizer::Vector(floats.iC, 4)
+                                                 : Format("  Gouraud %08X", colour.iColor));
+            if (s.textured) {
+                const CT2DVector<float>& uv = mesh.FaceVertexTextureCoordinate(f, k);
+                lines.push_back("  Texture " + LogRasterizer::Vector(uv.iC, 2));
+                if (second)
+                    lines.push_back("  Texture2 " + LogRasterizer::Vector(uv.iC, 2));
+            }
+            lines.push_back("  Vertex " + LogRasterizer::Vector(projected[mesh.FaceVertexIndex(f, k)].iC, 4));
+            return lines;
+        };
+        auto zone = [&](unsigned f, unsigned k, unsigned planes) {
+            return codes[mesh.FaceVertexIndex(f, k)] & planes;
+        };
+        // The log, read along the model.
+        const std::vector<std::string>& log = iRasterizer.log;
+        std::size_t at = 0, nextSorted = 0;
+        auto expectLine = [&](const std::string& line) {
+            if (HasFailure())
+                return;
+            ASSERT_LT(at, log.size()) << "trial " << trial << ": missing " << line;
+            ASSERT_EQ(log[at], line) << "trial " << trial << ", line " << at;
+            ++at;
+        };
+        unsigned f = 0, faces = 0, drawnFaces = 0;
+        for (unsigned c = 0; c < mesh.MaterialNumber() && !HasFatalFailure(); ++c) {
+            const CSceneMaterial* m = s.materials[c];
+            const unsigned end = f + mesh.MaterialFaceCount(c);
+            const CSceneMaterial* m2 = perFace.empty() || end == f ? nullptr : perFace[f];
+            auto begin = [&] {
+                expectLine(Format("BeginClass %s %s %u", iConfigurer.Name(m), iConfigurer.Name(m2), trial));
+                return m == &skipped ? unsigned(CPolygonPipeline::skip) : m == &sorted ? sort : draw;
+            };
+            unsigned result = begin();
+            for (; f < end && !HasFatalFailure(); ++f) {
+                if (!perFace.empty() && perFace[f] != m2) {
+                    if (result == draw)
+                        expectLine(Format("EndClass %s %s", iConfigurer.Name(m), iConfigurer.Name(m2)));
+                    m2 = perFace[f];
+                    result = begin();
+                }
+                if (result != draw && result != sort) {
+                    f = end;
+                    break;
+                }
+                ++faces;
+                const unsigned flag = faceFlags[f];
+                if (flag & CCamera::out)
+                    continue;
+                ++drawnFaces;
+                const bool crossing = (flag & (CCamera::front | CCamera::back)) != 0;
+                if (result == draw && !crossing) {
+                    ++plain;
+                    expectLine(Format("Begin %02X", flag));
+                    for (unsigned k = 0; k < 3; ++k)
+                        for (const std::string& line : corner(f, k, false))
+                            expectLine(line);
+                    expectLine("End");
+                } else if (result == draw) {
+                    // Cut at both planes: the inside corners in order, with
+                    // a cut point for each zone an edge passes into or out of.
+                    ++cut;
+                    expectLine(Format("Begin %02X", flag));
+                    const unsigned both = CCamera::front | CCamera::back;
+                    std::vector<std::string> polygon;
+                    for (; at < log.size() && log[at] != "End"; ++at)
+                        polygon.push_back(log[at]);
+                    expectLine("End");
+                    unsigned vertices = 0;
+                    auto next = polygon.begin();
+                    for (unsigned k = 0, p = 2; k < 3; p = k++) {
+                        const unsigned zc = zone(f, k, both), zp = zone(f, p, both);
+                        vertices += zc != zp ? (zp != 0) + (zc != 0) : 0;
+                        if (zc != 0)
+                            continue;
+                        ++vertices;
+                        const std::vector<std::string> lines = corner(f, k, true);
+                        next = std::search(next, polygon.end(), lines.begin(), lines.end());
+                        ASSERT_NE(next, polygon.end()) << "trial " << trial << ", face " << f << ", corner " << k;
+                    }
+                    EXPECT_EQ(unsigned(std::count_if(polygon.begin(), polygon.end(),
+                                                     [](const std::string& l) { return l.rfind("  Vertex", 0) == 0; })),
+                              vertices)
+                        << "trial " << trial << ", face " << f;
+                } else {
+                    ++queued;
+                    ASSERT_LT(nextSorted, iPipeline.SortedFaces().size()) << trial;
+                    const auto& q = iPipeline.SortedFaces()[nextSorted++];
+                    EXPECT_EQ(q.flag, flag);
+                    EXPECT_EQ(q.material0, m);
+                    EXPECT_EQ(q.material1, m2);
+                    EXPECT_EQ(q.configurerInfo, trial);
+                    EXPECT_EQ(q.drawingFlag, (coloured ? 1u : 0u) | (s.textured ? 4u : 0u) | (second ? 8u : 0u));
+                    // Cut at one plane only, corners beyond the other kept.
+                    const unsigned outer = !crossing ? 0u : (flag & CCamera::front) ? CCamera::front : CCamera::back;
+                    unsigned vertices = 0, j = q.vertexIndex;
+                    for (unsigned k = 0, p = 2; k < 3; p = k++) {
+                        const bool cur = zone(f, k, outer) != 0, prev = zone(f, p, outer) != 0;
+                        vertices += cur != prev;
+                        if (cur) {
+                            j += !prev;
+                            continue;
+                        }
+                        ++vertices;
+                        j += prev;
+                        const CPolygonPipelineSortedVertex& v = iPipeline.SortedVertices()[j++];
+                        EXPECT_EQ(v.v, projected[mesh.FaceVertexIndex(f, k)]) << trial << " " << f << " " << k;
+                        if (coloured && !crossing) {
+                            EXPECT_EQ(v.rgba.iColor, colours[mesh.FaceVertexWedgeIndex(f, k)].iColor);
+                        }
+                        if (s.textured) {
+                            EXPECT_EQ(v.uv, mesh.FaceVertexTextureCoordinate(f, k));
+                            if (second) {
+                                EXPECT_EQ(v.uv2, mesh.FaceVertexTextureCoordinate(f, k));
+                            }
+                        }
+                    }
+                    EXPECT_EQ(q.n, vertices) << "trial " << trial << ", face " << f;
+                }
+            }
+            if (result == draw)
+                expectLine(Format("EndClass %s %s", iConfigurer.Name(m), iConfigurer.Name(m2)));
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(at, log.size()) << "trial " << trial;
+        EXPECT_EQ(nextSorted, iPipeline.SortedFaces().size()) << "trial " << trial;
+        EXPECT_EQ(iPipeline.faceCount - facesBefore, faces) << "trial " << trial;
+        EXPECT_EQ(iPipeline.drawnFaceCount - drawnBefore, drawnFaces) << "trial " << trial;
+        if (s.textured) {
+            EXPECT_EQ(iPipeline.TextureCoordinateSource(0), mesh.FaceVertexTextureCoordinatePointer() + 3 * f);
+            if (second) {
+                EXPECT_EQ(iPipeline.TextureCoordinateSource(1), mesh.FaceVertexTextureCoordinatePointer() + 3 * f);
+            }
+        }
+    }
+    EXPECT_GT(plain, 300);
+    EXPECT_GT(cut, 30);
+    EXPECT_GT(queued, 100);
 }
 
 TEST_F(DrawTemplateTest, FlaggedMaterialsAreCopiedPerClass)

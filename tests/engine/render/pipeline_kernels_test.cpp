@@ -175,6 +175,68 @@ TEST_F(Kernels, FocusScalesTheFastProjection)
     }
 }
 
+// The one-pass projection of the used groups against the fast projection
+// followed by its own transposition: the same bytes in every group holding
+// a used vertex, the other groups left as they were. Random objects,
+// cameras and codes, over vertex counts about the group sizes.
+TEST_F(Kernels, OnePassProjectionOfTheUsedGroupsGivesTheTwoPassesBytes)
+{
+    std::mt19937 random(4101);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    const CT4DVector<float> untouched(-7.0f, 13.0f, -21.0f, 42.0f);
+    int used = 0, skipped = 0;
+    for (unsigned count : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 31u, 32u, 33u, 64u}) {
+        for (int trial = 0; trial < 40; ++trial) {
+            CCamera view;
+            SetUpCamera(view, 200 + int(byte(random)) * 4, 150 + int(byte(random)) * 3);
+            view.Focus(CT2DVector<float>(0.25f + 4 * std::fabs(u(random)), 0.25f + 4 * std::fabs(u(random))));
+            view.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(u(random), 1, u(random)), 0.5f * u(random)));
+            view.Frame().Translation(C3DFrame::World(), V3(10 * u(random), 10 * u(random), 10 * u(random)));
+            if (trial % 4 == 1)
+                view.Frame().Scale(C3DFrame::World(), C3DScale(2.0f));
+            C3DFrame object;
+            object.Rotation(C3DFrame::World(), CQuaternion(V3(u(random), u(random), 1), 3.14159f * u(random)));
+            object.Translation(C3DFrame::World(), V3(30 * u(random), 30 * u(random), 40 + 40 * u(random)));
+            object.Scale(C3DFrame::World(), C3DScale(0.5f + 2 * std::fabs(u(random))));
+            // Some vertices near or behind the eye: infinite and negative w.
+            const float spread = trial % 5 == 0 ? 200.0f : 20.0f;
+            std::vector<V3> points;
+            for (unsigned i = 0; i < count; ++i)
+                points.emplace_back(spread * u(random), spread * u(random), spread * u(random));
+            const CMesh mesh = MeshOf(points);
+            const unsigned groups = (count + 3) / 4;
+            // Codes of every kind, and now and then a group with none used.
+            Flags codes(8 * ((count + 7) / 8), 0);
+            for (unsigned i = 0; i < count; ++i)
+                codes[i] = std::uint8_t(byte(random) & (trial % 3 == 0 ? 0x7F : 0xFF));
+            InitPolygonPipelineAsmX86iSSE();
+            Projected twoPasses(8 * ((count + 7) / 8), untouched);
+            TransformAndProjectWOClipWOSaveAsmSosX86iSSE(object, view, reinterpret_cast<float*>(twoPasses.data()),
+                                                         mesh.VertexSOSPointer(), (count + 7) / 8);
+            Sos2Aos4D24DCheeseAsmX86iSSE(reinterpret_cast<float*>(twoPasses.data()), codes.data(), groups);
+            Projected onePass(twoPasses.size(), untouched);
+            TransformAndProjectUsedWOClipWOSaveAsmSosX86iSSE(object, view, codes.data(), onePass.data(),
+                                                             mesh.VertexSOSPointer(), groups);
+            for (unsigned g = 0; g < groups; ++g) {
+                bool anyUsed = false;
+                for (unsigned k = 0; k < 4; ++k)
+                    anyUsed |= (codes[4 * g + k] & P::usedVertex) != 0;
+                (anyUsed ? used : skipped)++;
+                for (unsigned k = 0; k < 4; ++k) {
+                    const CT4DVector<float>& expected = anyUsed ? twoPasses[4 * g + k] : untouched;
+                    ASSERT_EQ(0, std::memcmp(&onePass[4 * g + k], &expected, sizeof(expected)))
+                        << count << " vertices, trial " << trial << ", vertex " << 4 * g + k;
+                }
+            }
+            for (std::size_t v = 4 * groups; v < onePass.size(); ++v)
+                ASSERT_EQ(0, std::memcmp(&onePass[v], &untouched, sizeof(untouched))) << count << " " << v;
+        }
+    }
+    EXPECT_GT(used, 500);
+    EXPECT_GT(skipped, 20);
+}
+
 TEST_F(Kernels, CameraScaleTwoHalvesCameraSpace)
 {
     camera.Frame().Scale(C3DFrame::World(), C3DScale(2.0f));
@@ -278,6 +340,51 @@ TEST_F(FaceKernels, PaddingLanesAreWrittenCulled)
         }
     }
     EXPECT_GT(used, 0);
+}
+
+// The unclipped face culling of the structure-of-arrays path against a
+// face-by-face form of its rule (n · eye > d, summed z, y, x): the codes of
+// every lane, padding lanes culled, and exactly the vertices of kept faces
+// marked used, whole and partial groups, eyes all round the mesh.
+TEST_F(FaceKernels, UnclippedCullingKeepsTheFacesTheEyeSees)
+{
+    std::mt19937 random(4102);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    int kept = 0, culled = 0;
+    for (unsigned count : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 31u, 32u, 33u, 64u, 301u}) {
+        for (int trial = 0; trial < 20; ++trial) {
+            const unsigned vertexCount = 3 + count % 7 + unsigned(trial);
+            const CMesh mesh = Build(RandomRecord(random, vertexCount, count, V3(), 5));
+            const unsigned groups = (count + 3) / 4;
+            // Far, near and inside the mesh.
+            const float distance = trial % 3 == 0 ? 2.0f : trial % 3 == 1 ? 20.0f : 500.0f;
+            const V3 eye(distance * u(random), distance * u(random), distance * u(random));
+            Flags faces(4 * groups + 4), vertices(vertexCount + 8);
+            for (std::uint8_t& f : faces)
+                f = std::uint8_t(byte(random));
+            const Flags before = faces;
+            CullWOClipPerspectiveHardFacesAsmSosX86iSSE(faces.data(), mesh.FaceVertexIndexPointer(), vertices.data(),
+                                                        mesh.FacePlaneSOSPointer(), eye, groups, count);
+            Flags expectedVertices(vertices.size(), 0);
+            for (unsigned f = 0; f < 4 * groups; ++f) {
+                const CMesh::C3DPlaneSOS& p = mesh.FacePlaneSOSPointer()[f / 4];
+                const unsigned k = f % 4;
+                const float dot = p.zSOS.iC[k] * eye.iC[2] + p.ySOS.iC[k] * eye.iC[1] + p.xSOS.iC[k] * eye.iC[0];
+                const bool seen = f < count && dot > p.distSOS.iC[k];
+                (seen ? kept : culled)++;
+                ASSERT_EQ(faces[f], seen ? 0 : P::culledFace) << count << " faces, trial " << trial << ", face " << f;
+                if (seen)
+                    for (unsigned c = 0; c < 3; ++c)
+                        expectedVertices[mesh.FaceVertexIndex(f, c)] = P::usedVertex;
+            }
+            for (std::size_t f = 4 * groups; f < faces.size(); ++f)
+                ASSERT_EQ(faces[f], before[f]) << count << " " << f;
+            ASSERT_EQ(vertices, expectedVertices) << count << " faces, trial " << trial;
+        }
+    }
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(culled, 1000);
 }
 
 TEST_F(FaceKernels, SoftFaceThroughTheEye)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/render/lighting_context.h"
 #include "engine/render/polygon_pipeline.h"
@@ -346,6 +348,122 @@ TEST_F(PipelineLighting, DirectionalLightsLoopMatchesTheLightFunction)
             EXPECT_GT(compared, 100);
         }
     }
+}
+
+// Random triangles whose faces take random materials, so that each
+// material's run of wedges starts and ends anywhere; each corner takes one
+// of two normals of its vertex (wedges shared by faces), long, short or
+// zero.
+CMesh MaterialRunsMesh(std::mt19937& random, unsigned vertices, unsigned faces, unsigned materials)
+{
+    CDBMesh r = RandomRecord(random, vertices, faces, V3(), 8);
+    r.materials.clear();
+    r.materialFaceCounts.assign(materials, 0);
+    for (unsigned m = 0; m < materials; ++m)
+        r.materials.push_back("m" + std::to_string(m));
+    std::uniform_int_distribution<unsigned> material(0, materials - 1);
+    for (std::uint8_t& m : r.faceMaterialIndexes) {
+        m = std::uint8_t(material(random));
+        ++r.materialFaceCounts[m];
+    }
+    std::uniform_real_distribution<float> u(-1.5f, 1.5f);
+    std::vector<V3> normals;
+    for (unsigned i = 0; i < 2 * vertices; ++i)
+        normals.push_back(i % 17 == 3 ? V3() : V3(u(random), u(random), u(random)));
+    for (std::size_t c = 0; c < r.faceVertexIndexes.size(); ++c)
+        r.faceVertexNormals[c] = normals[2 * r.faceVertexIndexes[c] + random() % 2];
+    return Build(r);
+}
+
+// Lights that only turn with the normal (ambient, directional, parallel
+// point) are lit four wedges at a time. One more light that adds nothing
+// (a point light without colour) sends the same object through the
+// per-wedge loop over the light function, which is the reference: every
+// wedge must come out the same, those of unused vertices as they were.
+// Materials are missing, colours run past 255 and below 0, and a constant
+// attenuation of 0 makes a light infinitely bright.
+TEST(LightingByDirections, FourWedgesAtATimeAsTheLightFunctionGives)
+{
+    std::mt19937 random(20250117);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    CCamera camera;
+    SetUpCamera(camera);
+    camera.Front(20.0f);
+    camera.Back(60.0f);
+    CPipelineProbe pipeline(64, 64, 4);
+    CLight inert;
+    inert.iFlag = CLight::point;
+    inert.iFrame.Translation(C3DFrame::World(), V3(5, 5, 5));
+    int lit = 0, partial = 0, kept = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const unsigned materials = 1 + trial % 4;
+        const CMesh mesh = MaterialRunsMesh(random, 3 + random() % 60, 1 + random() % 70, materials);
+        C3DFrame frame;
+        frame.Rotation(C3DFrame::World(), CQuaternion(V3(u(random), u(random), u(random) + 0.01f), 3.0f * u(random)));
+        frame.Translation(C3DFrame::World(), V3(12 * u(random), 9 * u(random), 40 + 25 * u(random)));
+        std::vector<CMaterial> slots(materials);
+        for (CMaterial& m : slots) {
+            m.iAmbient = V4(1.5f * u(random), u(random), 1, 1);
+            m.iDiffuse = V4(2 * u(random), 1.2f, 0.7f * u(random), 1.0f + u(random));
+            m.iEmissive = V4(u(random), 0.5f, 0, u(random));
+        }
+        pipeline.Materials().clear();
+        for (unsigned m = 0; m < materials; ++m)
+            if (trial % 5 != 1 || m != 1)  // a slot without a material
+                pipeline.Materials().push_back(&slots[m]);
+        // Up to 17 directions: 16 are lit four wedges at a time.
+        const unsigned directions = trial % 23 == 0 ? 16 + trial % 2 : 1 + random() % 4;
+        std::vector<CLight> lights(directions + 2);
+        for (unsigned i = 0; i < lights.size(); ++i) {
+            CLight& l = lights[i];
+            const int kinds[] = {CLight::directional, CLight::parallelPoint,
+                                 CLight::directional | CLight::constantAttenuation};
+            l.iFlag = i < 2 ? CLight::ambient : kinds[random() % 3];
+            l.iAmbient = V4(0.4f * u(random), 0.3f, 0.2f, 0.5f);
+            l.iDiffuse = V4(u(random), 1.5f * u(random), 0.6f, u(random));
+            l.iConstantAttenuation = random() % 4 == 0 ? 0.0f : 0.5f + u(random) * 0.4f;
+            l.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(u(random), u(random), 1), 3.0f * u(random)));
+            l.Frame().Translation(C3DFrame::World(), V3(30 * u(random), 30 * u(random), 50 * u(random)));
+        }
+        std::vector<CRGBAColor> given(mesh.WedgeNumber());
+        for (CRGBAColor& c : given)
+            c = CRGBAColor(static_cast<std::uint32_t>(random()));
+        const bool withColours = trial % 3 == 0;
+        const unsigned flags = P::clip | P::light | (trial % 2 ? P::normalize : 0u);
+        pipeline.CullTransformAndProject(camera, frame, mesh, flags);
+        if (pipeline.ObjectCulled())
+            continue;
+        auto run = [&](bool reference) {
+            pipeline.ClearLights();
+            for (const CLight& l : lights)
+                pipeline.AddLight(&l);
+            if (reference)
+                pipeline.AddLight(&inert);
+            for (unsigned w = 0; w < mesh.WedgeNumber(); ++w)
+                pipeline.iWedgeRGBAColors[w] = CRGBAColor(0x5A000000u | w);
+            pipeline.ColorSource(withColours ? given.data() : nullptr);
+            pipeline.CreateLightingContexts(camera, frame, mesh, flags);
+            EXPECT_EQ(pipeline.DirectionsOnly(), !reference && directions <= 16);
+            const CRGBAColor* colours = pipeline.LightFaces(camera, frame, mesh, flags);
+            return std::vector<std::uint32_t>(colours, colours + mesh.WedgeNumber());
+        };
+        const std::vector<std::uint32_t> fast = run(false), reference = run(true);
+        ASSERT_EQ(fast, reference);
+        unsigned used = 0;
+        for (unsigned w = 0; w < mesh.WedgeNumber(); ++w) {
+            const bool u = (pipeline.VertexFlags()[mesh.WedgeVertexIndex(w)] & 0xB0) != 0;
+            used += u;
+            kept += !u;
+            partial += u && w % 4 == 0 && w + 1 < mesh.WedgeNumber() &&
+                       !(pipeline.VertexFlags()[mesh.WedgeVertexIndex(w + 1)] & 0xB0);
+        }
+        lit += used > 0;
+    }
+    // Lit and unlit wedges side by side, in most of the trials.
+    EXPECT_GT(lit, 200);
+    EXPECT_GT(partial, 100);
+    EXPECT_GT(kept, 1000);
 }
 
 TEST(LightFunction, CasesOfTheTable)
