@@ -1,6 +1,7 @@
 // Collision queries as the characters make them every frame: segments and
 // boxes against a box tree over a 10,000-triangle terrain, then the exact
-// face tests on what the tree returns, and moving spheres against faces.
+// face tests on what the tree returns, moving spheres against faces, and
+// the box round a skinned mesh.
 // Items per second are queries per second.
 #include <benchmark/benchmark.h>
 
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "engine/core/aabb_tree.h"
+#include "engine/core/geometry_bounding_box.h"
 #include "engine/core/db_records.h"
 #include "engine/core/geometry_hull.h"
 #include "engine/core/geometry_intersection.h"
 #include "engine/core/geometry_sphere_contact.h"
 #include "engine/core/mesh.h"
+#include "engine/core/transformer.h"
 #include "platform/host/random.h"
 
 namespace {
@@ -179,5 +182,31 @@ void Hull(benchmark::State& state)
         benchmark::DoNotOptimize(ConvexHull(points).size());
 }
 BENCHMARK(Hull)->Arg(8)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+// The box round a character's skinned mesh, as each shown character's is
+// taken every frame: 720 points placed by one bone, in the portable form
+// (0) and in SSE2 lanes (1).
+void SkinnedPoints(benchmark::State& state)
+{
+    host::CRandom15 random(5);
+    std::vector<V3> points;
+    for (int i = 0; i < 720; ++i)
+        points.push_back(V3(random.Next() / 32767.0f, random.Next() / 32767.0f, random.Next() / 32767.0f));
+    C3DTransformer t;
+    t.iR = C3DRotation(0.8f, -0.6f, 0.0f, 0.6f, 0.8f, 0.0f, 0.0f, 0.0f, 1.0f);
+    t.iT = V3(10.0f, -4.0f, 2.5f);
+    for (auto _ : state) {
+        detail::CBoundsAccumulator bounds;
+#if defined(__SSE2__)
+        if (state.range(0) == 1)
+            detail::AddTransformedPointsSse2(bounds, t, points.data(), points.data() + points.size());
+        else
+#endif
+            detail::AddTransformedPoints(bounds, t, points.data(), points.data() + points.size());
+        benchmark::DoNotOptimize(bounds);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
+}
+BENCHMARK(SkinnedPoints)->Arg(0)->Arg(1);
 
 } // namespace

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/core/geometry_hull.h"
 #include "engine/core/geometry_projection.h"
 #include "engine/core/scale.h"
@@ -160,18 +164,73 @@ COBBox BestOrientedBoundingBox(const std::vector<V3>& points)
     return Volume(aligned) < Volume(principal) ? aligned : principal;
 }
 
-COBBox OrientedBoundingBox(const C3DFrame& frame, const CTElementSet<CTElement<CMesh>>& skeleton, const CMesh& mesh)
+void detail::AddTransformedPoints(CBoundsAccumulator& bounds, const C3DTransformer& t, const V3* first, const V3* last)
 {
-    // The bounds are held in locals through the vertex loop (compared as
-    // the accumulator's Add compares them, in the same order): kept in the
-    // accumulator, each vertex would wait for the last one's stores.
-    float lo0 = FLT_MAX, lo1 = FLT_MAX, lo2 = FLT_MAX, hi0 = -FLT_MAX, hi1 = -FLT_MAX, hi2 = -FLT_MAX;
+    // The bounds are held in locals through the loop (compared as Add
+    // compares them, in the same order): kept in the accumulator, each point
+    // would wait for the last one's stores. t.Transform is written out, its
+    // sums in the same order, so that the point stays in registers.
+    float lo0 = bounds.min[0], lo1 = bounds.min[1], lo2 = bounds.min[2];
+    float hi0 = bounds.max[0], hi1 = bounds.max[1], hi2 = bounds.max[2];
     const auto add = [](float c, float& lo, float& hi) {
         if (!(c >= lo))
             lo = c;
         if (c > hi)
             hi = c;
     };
+    const float(&m)[3][3] = t.iR.iM;
+    for (const V3* q = first; q != last; ++q) {
+        const float x = q->iC[0], y = q->iC[1], z = q->iC[2];
+        add(m[0][0] * x + m[0][1] * y + m[0][2] * z + t.iT.iC[0], lo0, hi0);
+        add(m[1][0] * x + m[1][1] * y + m[1][2] * z + t.iT.iC[1], lo1, hi1);
+        add(m[2][0] * x + m[2][1] * y + m[2][2] * z + t.iT.iC[2], lo2, hi2);
+    }
+    bounds.min = V3(lo0, lo1, lo2);
+    bounds.max = V3(hi0, hi1, hi2);
+}
+
+#if defined(__SSE2__)
+void detail::AddTransformedPointsSse2(CBoundsAccumulator& bounds, const C3DTransformer& t, const V3* first,
+                                      const V3* last)
+{
+    // The three coordinates in three lanes, each making the portable form's
+    // sums in its order. maxps(c, hi) is the portable "c > hi" exactly, and
+    // minps(c, lo) its "not c >= lo" but where c or lo is a NaN: so the
+    // points are bounded with single instructions, the NaNs only noted, and
+    // a range that met one is bounded again by the portable form.
+    const float(&m)[3][3] = t.iR.iM;
+    const __m128 column0 = _mm_setr_ps(m[0][0], m[1][0], m[2][0], 0.0f);
+    const __m128 column1 = _mm_setr_ps(m[0][1], m[1][1], m[2][1], 0.0f);
+    const __m128 column2 = _mm_setr_ps(m[0][2], m[1][2], m[2][2], 0.0f);
+    const __m128 translation = _mm_setr_ps(t.iT.iC[0], t.iT.iC[1], t.iT.iC[2], 0.0f);
+    __m128 lo = _mm_setr_ps(bounds.min[0], bounds.min[1], bounds.min[2], 0.0f);
+    __m128 hi = _mm_setr_ps(bounds.max[0], bounds.max[1], bounds.max[2], 0.0f);
+    __m128 nan = _mm_cmpunord_ps(lo, lo);
+    for (const V3* q = first; q != last; ++q) {
+        const __m128 c = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(column0, _mm_set1_ps(q->iC[0])),
+                                                          _mm_mul_ps(column1, _mm_set1_ps(q->iC[1]))),
+                                               _mm_mul_ps(column2, _mm_set1_ps(q->iC[2]))),
+                                    translation);
+        nan = _mm_or_ps(nan, _mm_cmpunord_ps(c, c));
+        lo = _mm_min_ps(c, lo);
+        hi = _mm_max_ps(c, hi);
+    }
+    // The fourth lane holds 0 × a point's coordinate, a NaN for an infinity.
+    if ((_mm_movemask_ps(nan) & 7) != 0) {
+        AddTransformedPoints(bounds, t, first, last);
+        return;
+    }
+    alignas(16) float low[4], high[4];
+    _mm_store_ps(low, lo);
+    _mm_store_ps(high, hi);
+    bounds.min = V3(low[0], low[1], low[2]);
+    bounds.max = V3(high[0], high[1], high[2]);
+}
+#endif
+
+COBBox OrientedBoundingBox(const C3DFrame& frame, const CTElementSet<CTElement<CMesh>>& skeleton, const CMesh& mesh)
+{
+    detail::CBoundsAccumulator bounds;
     unsigned next = 0, k = 0;
     for (auto e = skeleton.Begin(); e != skeleton.End() && k < mesh.FrameVertexCountNumber(); ++e, ++k) {
         const unsigned n = mesh.FrameVertexCount(k);
@@ -179,21 +238,16 @@ COBBox OrientedBoundingBox(const C3DFrame& frame, const CTElementSet<CTElement<C
             continue;
         const C3DTransformer t(frame, e->Frame(), 7);
         const unsigned end = std::min(next + n, mesh.VertexNumber());
-        // t.Transform written out, its sums in the same order, so that the
-        // point stays in registers.
-        const float(&m)[3][3] = t.iR.iM;
-        for (unsigned v = next; v < end; ++v) {
-            const V3& q = mesh.Vertex(v);
-            const float x = q.iC[0], y = q.iC[1], z = q.iC[2];
-            add(m[0][0] * x + m[0][1] * y + m[0][2] * z + t.iT.iC[0], lo0, hi0);
-            add(m[1][0] * x + m[1][1] * y + m[1][2] * z + t.iT.iC[1], lo1, hi1);
-            add(m[2][0] * x + m[2][1] * y + m[2][2] * z + t.iT.iC[2], lo2, hi2);
+        if (next < end) {
+            const V3* points = &mesh.Vertex(next);
+#if defined(__SSE2__)
+            detail::AddTransformedPointsSse2(bounds, t, points, points + (end - next));
+#else
+            detail::AddTransformedPoints(bounds, t, points, points + (end - next));
+#endif
         }
         next += n;
     }
-    detail::CBoundsAccumulator bounds;
-    bounds.min = V3(lo0, lo1, lo2);
-    bounds.max = V3(hi0, hi1, hi2);
     return bounds.Box();
 }
 

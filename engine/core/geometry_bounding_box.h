@@ -14,6 +14,8 @@
 
 namespace Vezaziz {
 
+class C3DTransformer;
+
 // Component-wise min and max; an empty vector gives min +FLT_MAX and max
 // −FLT_MAX.
 CAABBox AxisAlignedBoundingBox(const std::vector<CT3DVector<float>>& points);
@@ -55,6 +57,15 @@ struct CBoundsAccumulator {
     // Centre and half extents, aligned with the coordinate axes.
     COBBox Box() const;
 };
+
+// Points [first, last) placed by t, each coordinate summed as t.Transform
+// sums it: the portable form, and the SSE2 lanes held to it bit for bit.
+void AddTransformedPoints(CBoundsAccumulator& bounds, const C3DTransformer& t, const CT3DVector<float>* first,
+                          const CT3DVector<float>* last);
+#if defined(__SSE2__)
+void AddTransformedPointsSse2(CBoundsAccumulator& bounds, const C3DTransformer& t, const CT3DVector<float>* first,
+                              const CT3DVector<float>* last);
+#endif
 
 // The boxes of one element's mesh, in frame's space.
 void AddElementBox(CBoundsAccumulator& bounds, const C3DFrame& frame, const C3DFrame& element, const COBBox& box);

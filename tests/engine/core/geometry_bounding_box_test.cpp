@@ -2,11 +2,14 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/element_set.h"
 #include "engine/core/geometry_bounding_box.h"
 #include "engine/core/mesh.h"
+#include "engine/core/transformer.h"
 #include "tests/engine/core/runtime_fixtures.h"
 
 using namespace Vezaziz;
@@ -179,3 +182,50 @@ TEST(BoundingBox, Conversions)
     ExpectNear(seen.iCenter, moved.iCenter, 1e-4f);
     EXPECT_FLOAT_EQ(seen.iScale[1], 2.0f);
 }
+
+#if defined(__SSE2__)
+TEST(BoundingBox, TransformedPointsLanesMatchThePortableFormBitForBit)
+{
+    // Random transforms and points, with zeros of both signs (the bounds
+    // keep the first of two equal values, so -0 after +0 must stay +0), an
+    // infinity and a NaN (taken as a bound by the portable form's "not >=").
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(static_cast<std::int32_t>(seed >> 8) - (1 << 23)) / 65536.0f;
+    };
+    const auto bits = [](const V3& v) {
+        std::uint32_t b[3];
+        std::memcpy(b, v.iC, sizeof b);
+        return std::vector<std::uint32_t>(b, b + 3);
+    };
+    const float specials[] = {0.0f, -0.0f, INFINITY, -INFINITY, NAN};
+    for (int trial = 0; trial < 400; ++trial) {
+        C3DTransformer t;
+        for (auto& row : t.iR.iM)
+            for (float& m : row)
+                m = trial % 7 == 0 ? 0.0f : next() / 64.0f;
+        t.iT = V3(next(), next(), next());
+        if (trial % 5 == 0)
+            t.iT = V3(-0.0f, 0.0f, -0.0f);
+        std::vector<V3> points;
+        for (int i = 0, n = trial % 40; i < n; ++i) {
+            V3 p(next(), next(), next());
+            if ((i + trial) % 9 == 0)
+                p.iC[i % 3] = specials[(i / 3 + trial) % 5];
+            if (trial % 11 == 0)
+                p = V3(i % 2 ? -0.0f : 0.0f, 0.0f, -0.0f);
+            points.push_back(p);
+        }
+        detail::CBoundsAccumulator portable, lanes;
+        if (trial % 3 == 0) {
+            portable.min = lanes.min = V3(-1.0f, 0.0f, 2.0f);
+            portable.max = lanes.max = V3(1.0f, -0.0f, 2.0f);
+        }
+        detail::AddTransformedPoints(portable, t, points.data(), points.data() + points.size());
+        detail::AddTransformedPointsSse2(lanes, t, points.data(), points.data() + points.size());
+        EXPECT_EQ(bits(lanes.min), bits(portable.min)) << "trial " << trial;
+        EXPECT_EQ(bits(lanes.max), bits(portable.max)) << "trial " << trial;
+    }
+}
+#endif
