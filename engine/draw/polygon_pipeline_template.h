@@ -338,6 +338,13 @@ void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
             walk.uv[1] += 3 * f;
         return walk;
     };
+    // A face drawn now, cut at the planes it crosses.
+    auto drawNow = [&](unsigned f, unsigned flag) {
+        if (flag & (CCamera::front | CCamera::back))
+            DrawClipped<G, S, T0, T1>(camera, at(f));
+        else
+            DrawFace<G, S, T0, T1>(at(f));
+    };
     const MaterialPointer* const perFace = iMultiMaterialSources[1];
     unsigned f = 0;
     // The classes' counts never reach past the mesh's faces.
@@ -359,10 +366,7 @@ void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
                 if (flag & CCamera::out)
                     continue;
                 ++drawn;
-                if (flag & (CCamera::front | CCamera::back))
-                    DrawClipped<G, S, T0, T1>(camera, at(f));
-                else
-                    DrawFace<G, S, T0, T1>(at(f));
+                drawNow(f, flag);
             }
             faces = count;
         } else {
@@ -382,18 +386,12 @@ void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
                 if (flag & CCamera::out)
                     continue;
                 ++drawn;
-                const bool crossing = (flag & (CCamera::front | CCamera::back)) != 0;
-                if (result == draw) {
-                    if (crossing)
-                        DrawClipped<G, S, T0, T1>(camera, at(f));
-                    else
-                        DrawFace<G, S, T0, T1>(at(f));
-                } else {
-                    if (crossing)
-                        SortClipped<G, S, T0, T1>(camera, at(f), material, material2);
-                    else
-                        QueueFace<G, S, T0, T1>(at(f), material, material2);
-                }
+                if (result == draw)
+                    drawNow(f, flag);
+                else if (flag & (CCamera::front | CCamera::back))
+                    SortClipped<G, S, T0, T1>(camera, at(f), material, material2);
+                else
+                    QueueFace<G, S, T0, T1>(at(f), material, material2);
             }
         }
         faceCount += faces;
