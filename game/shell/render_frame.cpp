@@ -7,6 +7,7 @@
 #include "game/shell/panorama_prepare.h"
 #include "game/shell/render_entities.h"
 #include "game/shell/shadow_map_test.h"
+#include "game/shell/warp_picture_cache.h"
 #include "game/ui/interface_dispatcher.h"
 #include "game/world/decor.h"
 
@@ -18,6 +19,8 @@ namespace {
 // with format conversion, not a DirectDraw blit.
 constexpr unsigned kFrameCopyFlags = 0x1000000;
 constexpr float kLightStep = 8.0f;
+
+CWarpPictureCache warpPicture;
 
 // Characters in the map's light brighten by 8 a frame up to 100, the
 // others darken to 0; without a map every character is lit. Objects take
@@ -56,6 +59,7 @@ void DrawPanoramaOnDevice()
 {
     if (refreshWarp) {
         RenderInitWarp();
+        warpPicture.Forget();
         return;
     }
     universalDirect3DRasterizer.Viewport(sceneViewport);
@@ -73,12 +77,18 @@ void RenderWarpSoft(CSurface& surface)
     if (SceneMode()) {
         if (refreshWarp) {
             RenderInitWarp();
+            warpPicture.Forget();
         } else {
             panoramaSoftwareRasterizer.RenderBuffer(&surface);
             panoramaSoftwareRasterizer.ZBuffer(nullptr);
             panoramaSoftwareRasterizer.Viewport(sceneViewport);
             panoramaSoftwareRasterizer.BeginScene(0);
-            panoramaSoftwarePipeline.Draw(*pCamera_courante, panorama);
+            const CWarpPictureCache::Key key =
+                CWarpPictureCache::MakeKey(*pCamera_courante, panorama, surface, sceneViewport);
+            if (!warpPicture.Restore(key, surface)) {
+                panoramaSoftwarePipeline.Draw(*pCamera_courante, panorama);
+                warpPicture.Drawn(key, surface);
+            }
             panoramaSoftwareRasterizer.EndScene();
         }
     }

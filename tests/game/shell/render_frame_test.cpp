@@ -100,6 +100,33 @@ TEST_F(FrameTest, TheFrameThatRebuildsTheBakeIsNotPresented)
     EXPECT_NE(DifferingPixels(ReadScreen(), before), 0u);
 }
 
+// Frames of a still camera put back the panorama the warp drew; faces
+// loaded again, as a change of panorama loads them, are drawn afresh.
+TEST_F(FrameTest, AStillCameraKeepsTheGoldenFrameUntilThePanoramaIsLoadedAgain)
+{
+    ASSERT_TRUE(Start(host::DeviceKind::none, 0));
+    DrawScene();
+    const Screen golden = Golden();
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_EQ(DifferingPixels(ReadScreen(), golden), 0u) << "frame " << i;
+    }
+    for (unsigned f = 0; f < 6; ++f) {
+        CSurface& face = *panorama[f];
+        face.Lock(CSurface::write, 0);
+        for (unsigned y = 0; y < face.Height(); ++y)
+            std::fill_n(reinterpret_cast<std::uint16_t*>(face.Row(y)), face.Width(), std::uint16_t(0x07E0));
+        face.Unlock();
+    }
+    refreshWarp = true;
+    Frame();
+    Frame();
+    const Screen green = ReadScreen();
+    EXPECT_GT(DifferingPixels(green, golden), golden.pixels.size() / 2);
+    Frame();
+    EXPECT_EQ(DifferingPixels(ReadScreen(), green), 0u);
+}
+
 TEST_F(FrameTest, InTheInventoryTheLastFrameShowsUnderTheInterface)
 {
     ASSERT_TRUE(Start(host::DeviceKind::none, 0));
