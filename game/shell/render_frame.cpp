@@ -84,7 +84,8 @@ void RenderWarpSoft(CSurface& surface)
             panoramaSoftwareRasterizer.Viewport(sceneViewport);
             panoramaSoftwareRasterizer.BeginScene(0);
             const CWarpPictureCache::Key key =
-                CWarpPictureCache::MakeKey(*pCamera_courante, panorama, surface, sceneViewport);
+                CWarpPictureCache::MakeKey(*pCamera_courante, panorama, surface, sceneViewport,
+                                           panoramaSoftwareRasterizer.ProcessorClass());
             if (!warpPicture.Restore(key, surface)) {
                 panoramaSoftwarePipeline.Draw(*pCamera_courante, panorama);
                 warpPicture.Drawn(key, surface);

@@ -18,7 +18,8 @@ CWarpPictureCache::SurfaceKey SurfaceKeyOf(const CSurface* s)
 } // namespace
 
 CWarpPictureCache::Key CWarpPictureCache::MakeKey(const CCamera& camera, const CPanorama& faces,
-                                                  const CSurface& target, const CViewport& viewport)
+                                                  const CSurface& target, const CViewport& viewport,
+                                                  std::uint32_t processorClass)
 {
     Key key;
     const CQuaternion rotation = camera.Frame().Rotation(C3DFrame::World());
@@ -29,6 +30,7 @@ CWarpPictureCache::Key CWarpPictureCache::MakeKey(const CCamera& camera, const C
     key.target = SurfaceKeyOf(&target);
     for (unsigned f = 0; f < 6; ++f)
         key.faces[f] = SurfaceKeyOf(faces[f]);
+    key.processorClass = processorClass;
     return key;
 }
 

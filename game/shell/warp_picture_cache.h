@@ -6,7 +6,8 @@
 //
 // The picture depends on the camera's rotation, focus and centre (the
 // faces lie at infinity: its position does not count), on the viewport,
-// on the target and on the six face surfaces. Their pixels change only
+// on the target, on the six face surfaces and on the processor class whose
+// warp draws them. Their pixels change only
 // when the panorama is prepared again (RenderInitWarp after refreshWarp),
 // which forgets the picture. The six faces tile the whole view, so the
 // warp writes every pixel of the viewport and the kept rows stand for all
@@ -44,11 +45,13 @@ public:
         Vezaziz::CViewport viewport;
         SurfaceKey target;
         std::array<SurfaceKey, 6> faces{};
+        std::uint32_t processorClass = 0;
         friend bool operator==(const Key&, const Key&) = default;
     };
 
     static Key MakeKey(const Vezaziz::CCamera& camera, const Vezaziz::CPanorama& faces,
-                       const Vezaziz::CSurface& target, const Vezaziz::CViewport& viewport);
+                       const Vezaziz::CSurface& target, const Vezaziz::CViewport& viewport,
+                       std::uint32_t processorClass);
 
     // Puts the kept picture back into `target` when it was drawn with `key`.
     bool Restore(const Key& key, Vezaziz::CSurface& target) const;

@@ -22,6 +22,7 @@ struct Scene {
     CPanorama panorama;
     CSystemMemorySurface target{kWidth, kHeight, CPixelFormat(CPixelFormat::r5g6b5)};
     CViewport viewport{1, 1, 6, 4};
+    std::uint32_t processorClass = 1;
 
     Scene()
     {
@@ -30,7 +31,7 @@ struct Scene {
             panorama[f] = &faces[f];
         }
     }
-    CWarpPictureCache::Key Key() const { return CWarpPictureCache::MakeKey(camera, panorama, target, viewport); }
+    CWarpPictureCache::Key Key() const { return CWarpPictureCache::MakeKey(camera, panorama, target, viewport, processorClass); }
     std::uint16_t& At(int x, int y) { return reinterpret_cast<std::uint16_t*>(target.Row(y))[x]; }
     void Fill(std::uint16_t base)
     {
@@ -79,6 +80,7 @@ TEST(WarpPictureCache, AnyChangeOfWhatThePictureIsDrawnFromIsAMiss)
         {"viewport", [](Scene& s) { s.viewport = CViewport(0, 1, 6, 4); }},
         {"face surface", [](Scene& s) { s.panorama[2] = &s.faces[3]; }},
         {"face pixels", [](Scene& s) { s.faces[4].Initialize(8, 8, CPixelFormat(CPixelFormat::r5g6b5)); }},
+        {"processor class", [](Scene& s) { s.processorClass = 2; }},
         {"target", [](Scene& s) { s.target.Initialize(kWidth, kHeight + 1, CPixelFormat(CPixelFormat::r5g6b5)); }},
     };
     for (const auto& c : cases) {
