@@ -49,7 +49,7 @@ CWarpPictureCache::Rows CWarpPictureCache::RowsOf(const Key& key)
 
 bool CWarpPictureCache::Restore(const Key& key, CSurface& target) const
 {
-    if (!iKept || !(key == iLast))
+    if (!iKept || key != iLast)
         return false;
     const Rows rows = RowsOf(key);
     const std::uint8_t* from = iPixels.data();
@@ -63,14 +63,12 @@ void CWarpPictureCache::Drawn(const Key& key, const CSurface& target)
     // A face missing leaves its part of the view unwritten: nothing to keep.
     const bool complete = std::none_of(key.faces.begin(), key.faces.end(),
                                        [](const SurfaceKey& f) { return f.pixels == nullptr; });
-    if (!iHasLast || !(key == iLast) || !complete) {
+    if (!iHasLast || key != iLast || !complete) {
         iLast = key;
         iHasLast = true;
         iKept = false;
         return;
     }
-    if (iKept)
-        return;
     const Rows rows = RowsOf(key);
     iPixels.resize(std::size_t(rows.count * rows.bytes));
     std::uint8_t* to = iPixels.data();
