@@ -242,18 +242,24 @@ protected:
             (iDir / "screentest.log").string());
     }
 
+    // What xdotool prints, without its complaints: test::Run gathers the
+    // error stream into the output after the command's own redirections, so
+    // they are made inside a group.
     std::string Xdotool(const std::string& arguments)
     {
-        return test::Run("DISPLAY=" + iDisplay + " xdotool " + arguments + " 2>/dev/null").out;
+        return test::Run("{ DISPLAY=" + iDisplay + " xdotool " + arguments + " 2>/dev/null; }").out;
     }
 
-    // The window id once the window is mapped, else 0.
+    // The window id once the window is mapped, else 0. A search that meets
+    // a window coming or going on a loaded machine finds nothing this time.
     unsigned long WaitForWindow()
     {
         for (int i = 0; i < 200; ++i) {
             const std::string found = Xdotool("search --onlyvisible --name '^screentest$'");
-            if (!found.empty())
-                return std::strtoul(found.c_str(), nullptr, 10);
+            char* end = nullptr;
+            const unsigned long window = std::strtoul(found.c_str(), &end, 10);
+            if (end != found.c_str() && window != 0)
+                return window;
             std::this_thread::sleep_for(50ms);
         }
         return 0;
