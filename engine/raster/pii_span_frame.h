@@ -217,9 +217,13 @@ template <class Texel, Addressing kAddressing, bool kDepth, class Op>
             vs = vn;
         }
         // The last run, 1 to 32 pixels, ends at the span's last pixel. A
-        // single pixel takes no step, whatever the steps come out as: no
-        // branch on it.
+        // single pixel needs no step towards it.
         const std::int32_t last = n - 32 * full;
+        if (last == 1) {
+            pixels.Run(1, static_cast<std::uint32_t>(raster::ShiftLeft(us, 6)),
+                       static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), 0, 0);
+            return;
+        }
         const double h = dataRASTERIZER::tab_Reste[last - 1][0];
         const double q = dataRASTERIZER::tab_ooReste[last - 1][0];
         const double wl = 1.0 / (static_cast<double>(ooz) + h * dzdx);
