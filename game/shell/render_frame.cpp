@@ -22,6 +22,13 @@ constexpr float kLightStep = 8.0f;
 
 CWarpPictureCache warpPicture;
 
+// The faces baked again: the kept picture no longer shows them.
+void PrepareWarpAgain()
+{
+    RenderInitWarp();
+    warpPicture.Forget();
+}
+
 // Characters in the map's light brighten by 8 a frame up to 100, the
 // others darken to 0; without a map every character is lit. Objects take
 // the light of the character that holds them or that they hang from, else
@@ -58,8 +65,7 @@ void LightByShadowMap()
 void DrawPanoramaOnDevice()
 {
     if (refreshWarp) {
-        RenderInitWarp();
-        warpPicture.Forget();
+        PrepareWarpAgain();
         return;
     }
     universalDirect3DRasterizer.Viewport(sceneViewport);
@@ -76,8 +82,7 @@ void RenderWarpSoft(CSurface& surface)
     CSurfaceLockScope lock(surface, CSurface::locked);
     if (SceneMode()) {
         if (refreshWarp) {
-            RenderInitWarp();
-            warpPicture.Forget();
+            PrepareWarpAgain();
         } else {
             panoramaSoftwareRasterizer.RenderBuffer(&surface);
             panoramaSoftwareRasterizer.ZBuffer(nullptr);

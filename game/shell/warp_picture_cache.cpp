@@ -34,24 +34,20 @@ CWarpPictureCache::Key CWarpPictureCache::MakeKey(const CCamera& camera, const C
     return key;
 }
 
-CWarpPictureCache::Rows CWarpPictureCache::RowsOf(const Key& key)
+CWarpPictureCache::Rows CWarpPictureCache::RowsOf(const CSurface& target, const CViewport& viewport)
 {
-    const SurfaceKey& t = key.target;
-    const std::int64_t left = std::max(key.viewport.iLeft, 0);
-    const std::int64_t top = std::max(key.viewport.iTop, 0);
-    const std::int64_t right = std::min<std::int64_t>(key.viewport.iRight, std::int64_t(t.width) - 1);
-    const std::int64_t bottom = std::min<std::int64_t>(key.viewport.iBottom, std::int64_t(t.height) - 1);
-    if (t.pixels == nullptr || left > right || top > bottom)
+    const CViewport on = ClipToSurface(target, viewport);
+    if (!on.IsValid())
         return {};
-    const std::int64_t size = t.format.PixelSize();
-    return {top, bottom - top + 1, left * size, (right - left + 1) * size};
+    const std::int64_t size = target.PixelFormat().PixelSize();
+    return {on.iTop, on.iBottom - on.iTop + 1, on.iLeft * size, (on.iRight - on.iLeft + 1) * size};
 }
 
 bool CWarpPictureCache::Restore(const Key& key, CSurface& target) const
 {
-    if (!iKept || key != iLast)
+    if (!iKept || iLast != key)
         return false;
-    const Rows rows = RowsOf(key);
+    const Rows rows = RowsOf(target, key.viewport);
     const std::uint8_t* from = iPixels.data();
     for (std::int64_t y = 0; y < rows.count; ++y, from += rows.bytes)
         std::memcpy(target.Row(rows.first + y) + rows.offset, from, std::size_t(rows.bytes));
@@ -63,13 +59,12 @@ void CWarpPictureCache::Drawn(const Key& key, const CSurface& target)
     // A face missing leaves its part of the view unwritten: nothing to keep.
     const bool complete = std::none_of(key.faces.begin(), key.faces.end(),
                                        [](const SurfaceKey& f) { return f.pixels == nullptr; });
-    if (!iHasLast || key != iLast || !complete) {
+    if (iLast != key || !complete) {
         iLast = key;
-        iHasLast = true;
         iKept = false;
         return;
     }
-    const Rows rows = RowsOf(key);
+    const Rows rows = RowsOf(target, key.viewport);
     iPixels.resize(std::size_t(rows.count * rows.bytes));
     std::uint8_t* to = iPixels.data();
     for (std::int64_t y = 0; y < rows.count; ++y, to += rows.bytes)
@@ -79,6 +74,6 @@ void CWarpPictureCache::Drawn(const Key& key, const CSurface& target)
 
 void CWarpPictureCache::Forget()
 {
-    iHasLast = false;
+    iLast.reset();
     iKept = false;
 }

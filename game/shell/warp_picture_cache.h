@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/pixel_format.h"
@@ -65,10 +66,10 @@ private:
     struct Rows {
         std::int64_t first = 0, count = 0, offset = 0, bytes = 0;
     };
-    static Rows RowsOf(const Key& key);
+    static Rows RowsOf(const Vezaziz::CSurface& target, const Vezaziz::CViewport& viewport);
 
-    Key iLast;
-    bool iHasLast = false;
+    // The key of the last picture drawn, and whether that picture is kept.
+    std::optional<Key> iLast;
     bool iKept = false;
     std::vector<std::uint8_t> iPixels;
 };
