@@ -10,16 +10,19 @@
 //   (16 - W fraction bits per texel), wrap them modulo the face and read
 //   the depth texel's upper half unsigned. Each pixel's cell depends on its
 //   block's start and step alone, so they draw eight pixels a step where
-//   the processor they were written for drew two.
+//   the processor they were written for drew two. Where this processor
+//   runs AVX2, the eight texels come from one gather instead of eight
+//   16-bit inserts: the same cells, in less time.
 // All run under the warp loop's truncating rounding.
 #include <cstddef>
 #include <cstring>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "engine/raster/raster_math.h"
 #include "engine/raster/warp_boundaries.h"
 #include "engine/raster/warp_spans.h"
+#include "platform/host/cpu.h"
 
 namespace Vezaziz::processor {
 
@@ -167,6 +170,28 @@ public:
             StoreFirst(at, Compute(w), count);
     }
 
+    // The same two with the texels of eight pixels taken by one AVX2 gather.
+    [[gnu::target("avx2")]] void DrawBlockAvx2(std::uint8_t* at, const Block& b) const
+    {
+        Walk w(b);
+#pragma GCC unroll 4
+        for (int group = 0; group < 4; ++group, at += 8 * kCellBytes) {
+            Store(at, ComputeAvx2(w));
+            w.Next();
+        }
+    }
+
+    [[gnu::target("avx2")]] void DrawRestAvx2(std::uint8_t* at, std::int32_t count, const Block& b) const
+    {
+        Walk w(b);
+        for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
+            Store(at, ComputeAvx2(w));
+            w.Next();
+        }
+        if (count > 0)
+            StoreFirst(at, ComputeAvx2(w), count);
+    }
+
     static constexpr std::ptrdiff_t kCellBytes = kPass == Pass::depth32 ? 4 : 2;
 
 private:
@@ -237,6 +262,34 @@ private:
         }
     }
 
+    // Compute's cells, the indices of all eight pixels in one register. A
+    // colour texel is taken as the low or high half of the aligned 32-bit
+    // word it lies in: such a word never reaches into the next page, where
+    // a word read from the texel on could, past a face ending a page.
+    [[gnu::target("avx2")]] Cells ComputeAvx2(const Walk& w) const
+    {
+        const __m256i c = _mm256_set_m128i(w.c1, w.c0);
+        const __m256i limit = _mm256_broadcastsi128_si256(iLimit);
+        const __m256i pitch = _mm256_broadcastsi128_si256(iPitch);
+        const __m256i i = _mm256_madd_epi16(_mm256_min_epi16(_mm256_srl_epi16(c, iShift), limit), pitch);
+        if constexpr (kPass == Pass::colour) {
+            const __m256i words =
+                _mm256_i32gather_epi32(reinterpret_cast<const int*>(iColours), _mm256_srai_epi32(i, 1), 4);
+            const __m256i half = _mm256_slli_epi32(_mm256_and_si256(i, _mm256_set1_epi32(1)), 4);
+            const __m256i texels = _mm256_and_si256(_mm256_srlv_epi32(words, half), _mm256_set1_epi32(0xFFFF));
+            return {_mm_packus_epi32(_mm256_castsi256_si128(texels), _mm256_extracti128_si256(texels, 1)),
+                    _mm_setzero_si128()};
+        } else {
+            const __m256i depths = _mm256_i32gather_epi32(reinterpret_cast<const int*>(iDepths), i, 4);
+            const __m256i p = _mm256_mullo_epi32(_mm256_srli_epi32(depths, 16), _mm256_set_m128i(w.k1, w.k0));
+            const __m128i p0 = _mm256_castsi256_si128(p), p1 = _mm256_extracti128_si256(p, 1);
+            if constexpr (kPass == Pass::depth32)
+                return {p0, p1};
+            const __m128i high = _mm_packs_epi32(_mm_srai_epi32(p0, 16), _mm_srai_epi32(p1, 16));
+            return {_mm_add_epi16(high, _mm_set1_epi16(static_cast<short>(iDepthOffset))), _mm_setzero_si128()};
+        }
+    }
+
     static void Store(std::uint8_t* at, const Cells& c)
     {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at), c.low);
@@ -289,7 +342,7 @@ private:
     __m128i iLimit;
 };
 
-template <Pass kPass>
+template <Pass kPass, WarpGather kGather>
 void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 {
     using namespace warp;
@@ -323,10 +376,17 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
             walk.RestSteps(rest, s, du, dv, dk);
             run[blocks] = {Pair(Fraction(s.wholeU), Fraction(s.wholeV)), Pair(Fraction(du), Fraction(dv)), s.k, dk};
         }
-        for (std::int32_t i = 0; i < blocks; ++i, x += 32)
-            lanes.DrawBlock(row + x * lanes.kCellBytes, run[i]);
+        for (std::int32_t i = 0; i < blocks; ++i, x += 32) {
+            if constexpr (kGather == WarpGather::avx2)
+                lanes.DrawBlockAvx2(row + x * lanes.kCellBytes, run[i]);
+            else
+                lanes.DrawBlock(row + x * lanes.kCellBytes, run[i]);
+        }
         if (left == 0) {
-            lanes.DrawRest(row + x * lanes.kCellBytes, rest, run[blocks]);
+            if constexpr (kGather == WarpGather::avx2)
+                lanes.DrawRestAvx2(row + x * lanes.kCellBytes, rest, run[blocks]);
+            else
+                lanes.DrawRest(row + x * lanes.kCellBytes, rest, run[blocks]);
             return;
         }
     }
@@ -334,19 +394,59 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 
 } // namespace
 
+bool WarpGatherAvailable(WarpGather gather) { return gather == WarpGather::inserts || host::Avx2Usable(); }
+
+template <WarpGather kGather>
+void Warp16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
+{
+    WarpPii<Pass::colour, kGather>(xFirst, xEnd, leftEdge);
+}
+
+template <WarpGather kGather>
+void WarpZi32PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
+{
+    WarpPii<Pass::depth32, kGather>(xFirst, xEnd, leftEdge);
+}
+
+template <WarpGather kGather>
+void WarpZNi16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
+{
+    WarpPii<Pass::depth16, kGather>(xFirst, xEnd, leftEdge);
+}
+
+template void Warp16PitchPII<WarpGather::inserts>(std::int32_t, std::int32_t, CRenderEdgeV2*);
+template void Warp16PitchPII<WarpGather::avx2>(std::int32_t, std::int32_t, CRenderEdgeV2*);
+template void WarpZi32PitchPII<WarpGather::inserts>(std::int32_t, std::int32_t, CRenderEdgeV2*);
+template void WarpZi32PitchPII<WarpGather::avx2>(std::int32_t, std::int32_t, CRenderEdgeV2*);
+template void WarpZNi16PitchPII<WarpGather::inserts>(std::int32_t, std::int32_t, CRenderEdgeV2*);
+template void WarpZNi16PitchPII<WarpGather::avx2>(std::int32_t, std::int32_t, CRenderEdgeV2*);
+
+namespace {
+
+// The gather this processor takes, chosen once.
+const bool gatherAvx2 = WarpGatherAvailable(WarpGather::avx2);
+
+} // namespace
+
 } // namespace Vezaziz::processor
 
 void Warp16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    Vezaziz::processor::WarpPii<Vezaziz::processor::warp::Pass::colour>(xFirst, xEnd, leftEdge);
+    using namespace Vezaziz::processor;
+    gatherAvx2 ? Warp16PitchPII<WarpGather::avx2>(xFirst, xEnd, leftEdge)
+               : Warp16PitchPII<WarpGather::inserts>(xFirst, xEnd, leftEdge);
 }
 
 void WarpZi32PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    Vezaziz::processor::WarpPii<Vezaziz::processor::warp::Pass::depth32>(xFirst, xEnd, leftEdge);
+    using namespace Vezaziz::processor;
+    gatherAvx2 ? WarpZi32PitchPII<WarpGather::avx2>(xFirst, xEnd, leftEdge)
+               : WarpZi32PitchPII<WarpGather::inserts>(xFirst, xEnd, leftEdge);
 }
 
 void WarpZNi16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    Vezaziz::processor::WarpPii<Vezaziz::processor::warp::Pass::depth16>(xFirst, xEnd, leftEdge);
+    using namespace Vezaziz::processor;
+    gatherAvx2 ? WarpZNi16PitchPII<WarpGather::avx2>(xFirst, xEnd, leftEdge)
+               : WarpZNi16PitchPII<WarpGather::inserts>(xFirst, xEnd, leftEdge);
 }

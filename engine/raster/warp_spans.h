@@ -25,3 +25,23 @@ void Warp16PitchAsmP5(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEd
 void Warp16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
 void WarpZi32PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
 void WarpZNi16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge);
+
+namespace Vezaziz::processor {
+
+// How the Pentium II / MMX writers look up the texels of eight pixels: by
+// 16-bit inserts, which every x86-64 processor runs, or by one AVX2 gather,
+// which gives the same cells in less time. The writers above take the
+// gather where the processor and the system run AVX2; both builds are
+// here, so that each can be held to the other.
+enum class WarpGather { inserts, avx2 };
+
+bool WarpGatherAvailable(WarpGather gather);
+
+template <WarpGather kGather>
+void Warp16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge);
+template <WarpGather kGather>
+void WarpZi32PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge);
+template <WarpGather kGather>
+void WarpZNi16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge);
+
+} // namespace Vezaziz::processor

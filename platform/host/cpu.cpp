@@ -19,4 +19,11 @@ CpuidRegisters Cpuid(std::uint32_t leaf, std::uint32_t subleaf)
 
 std::uint64_t ReadTimeStampCounter() { return __rdtsc(); }
 
+bool Avx2Usable()
+{
+    // The answer may be wanted while other units are still being set up.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
 } // namespace host

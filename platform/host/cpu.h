@@ -21,4 +21,7 @@ CpuidRegisters Cpuid(std::uint32_t leaf, std::uint32_t subleaf = 0);
 
 std::uint64_t ReadTimeStampCounter();
 
+// True when the processor has AVX2 and the system saves its registers.
+bool Avx2Usable();
+
 } // namespace host

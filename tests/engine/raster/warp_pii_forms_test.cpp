@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,18 +21,31 @@ namespace {
 using namespace rastertest;
 using Writer = void (*)(std::int32_t, std::int32_t, CRenderEdgeV2*);
 
+using processor::WarpGather;
+
 struct Form {
     const char* name;
     Writer writer;
     Writer reference;
     int cellBytes;
     bool depth;
+    WarpGather gather;
 };
 
+// Each pass in both builds of its texel lookups.
 const Form kForms[] = {
-    {"colour", Warp16PitchAsmPII, warpreference::Warp16PitchAsmPII, 2, false},
-    {"depth32", WarpZi32PitchAsmPII, warpreference::WarpZi32PitchAsmPII, 4, true},
-    {"depth16", WarpZNi16PitchAsmPII, warpreference::WarpZNi16PitchAsmPII, 2, true},
+    {"colour", processor::Warp16PitchPII<WarpGather::inserts>, warpreference::Warp16PitchAsmPII, 2, false,
+     WarpGather::inserts},
+    {"depth32", processor::WarpZi32PitchPII<WarpGather::inserts>, warpreference::WarpZi32PitchAsmPII, 4, true,
+     WarpGather::inserts},
+    {"depth16", processor::WarpZNi16PitchPII<WarpGather::inserts>, warpreference::WarpZNi16PitchAsmPII, 2, true,
+     WarpGather::inserts},
+    {"colour, AVX2", processor::Warp16PitchPII<WarpGather::avx2>, warpreference::Warp16PitchAsmPII, 2, false,
+     WarpGather::avx2},
+    {"depth32, AVX2", processor::WarpZi32PitchPII<WarpGather::avx2>, warpreference::WarpZi32PitchAsmPII, 4, true,
+     WarpGather::avx2},
+    {"depth16, AVX2", processor::WarpZNi16PitchPII<WarpGather::avx2>, warpreference::WarpZNi16PitchAsmPII, 2, true,
+     WarpGather::avx2},
 };
 
 class Random {
@@ -177,6 +191,8 @@ int SpanLength(int i, Random& random)
 
 TEST(WarpPiiForms, SpansMatchTheFirstFormByteForByte)
 {
+    if (!processor::WarpGatherAvailable(WarpGather::avx2))
+        std::cout << "[ NOTE     ] no AVX2 here: the gather build is not checked\n";
     Random random(0x5eed);
     for (const FaceShape& shape : kShapes) {
         const Face face(shape, random);
@@ -186,6 +202,8 @@ TEST(WarpPiiForms, SpansMatchTheFirstFormByteForByte)
             Publish(span);
             RandomDepthCoefficients(random);
             for (const Form& form : kForms) {
+                if (!processor::WarpGatherAvailable(form.gather))
+                    continue;
                 const auto fast = Draw(form.writer, form, span);
                 const auto first = Draw(form.reference, form, span);
                 ASSERT_EQ(fast, first) << form.name << " face " << shape.width << "x" << shape.height << " span ["
