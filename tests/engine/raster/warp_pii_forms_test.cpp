@@ -1,7 +1,9 @@
 // The Pentium II warp writers against their first form (warp_pii_reference.h)
 // on random spans and random faces: every cell of the row, and nothing
 // around it, must come out the same bytes, in the colour pass and in both
-// depth passes, for spans drawn whole and for the runs of the masked walk.
+// depth passes, for spans drawn whole and for the runs of the masked walk;
+// the spans in both builds of the texel lookups (the AVX2 one where this
+// processor runs it), the polygons with the build the game takes here.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
