@@ -426,27 +426,30 @@ namespace {
 // The gather this processor takes, chosen once.
 const bool gatherAvx2 = WarpGatherAvailable(WarpGather::avx2);
 
+template <Pass kPass>
+void WarpPiiChosen(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
+{
+    if (gatherAvx2)
+        WarpPii<kPass, WarpGather::avx2>(xFirst, xEnd, leftEdge);
+    else
+        WarpPii<kPass, WarpGather::inserts>(xFirst, xEnd, leftEdge);
+}
+
 } // namespace
 
 } // namespace Vezaziz::processor
 
 void Warp16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    using namespace Vezaziz::processor;
-    gatherAvx2 ? Warp16PitchPII<WarpGather::avx2>(xFirst, xEnd, leftEdge)
-               : Warp16PitchPII<WarpGather::inserts>(xFirst, xEnd, leftEdge);
+    Vezaziz::processor::WarpPiiChosen<Vezaziz::processor::warp::Pass::colour>(xFirst, xEnd, leftEdge);
 }
 
 void WarpZi32PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    using namespace Vezaziz::processor;
-    gatherAvx2 ? WarpZi32PitchPII<WarpGather::avx2>(xFirst, xEnd, leftEdge)
-               : WarpZi32PitchPII<WarpGather::inserts>(xFirst, xEnd, leftEdge);
+    Vezaziz::processor::WarpPiiChosen<Vezaziz::processor::warp::Pass::depth32>(xFirst, xEnd, leftEdge);
 }
 
 void WarpZNi16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRenderEdgeV2* leftEdge)
 {
-    using namespace Vezaziz::processor;
-    gatherAvx2 ? WarpZNi16PitchPII<WarpGather::avx2>(xFirst, xEnd, leftEdge)
-               : WarpZNi16PitchPII<WarpGather::inserts>(xFirst, xEnd, leftEdge);
+    Vezaziz::processor::WarpPiiChosen<Vezaziz::processor::warp::Pass::depth16>(xFirst, xEnd, leftEdge);
 }
