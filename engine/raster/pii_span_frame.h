@@ -50,54 +50,88 @@ struct Texel8 {
 
 enum class Addressing { Linear, FastPerspective };
 
+using processor::LoadPair;
+
+// What every span of one triangle reads from the shared block, read once:
+// the fillers' stores of pixels and depths could alias the block's integer
+// fields, so left in the block they would be read again for every row.
+template <class Op>
+struct SpanSetUp {
+    [[gnu::always_inline]] SpanSetUp()
+        : dzdx(rasterizerDOneOverZOverdX), dudx(rasterizerDVUOverZOverdX[0]), dvdx(rasterizerDVUOverZOverdX[1]),
+          dbdx(rasterizerDBOverZOverdX), oozStep(rasterizerWOozInterpolStep),
+          linearDu(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerSimple_deltaVU[0])),
+          linearDv(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerSimple_deltaVU[1])),
+          zStep(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerDOneOverZOverdXInt32)),
+          intensityStep(_mm_cvtsi32_si128(static_cast<int>(dataRASTERIZER::rasterizerSimple_deltaB & 0xFFFF))),
+          duvdx(_mm_cvtps_pd(LoadPair(rasterizerDVUOverZOverdX))),
+          uvozStep(LoadPair(rasterizerVUozInterpolStep)),
+          masks(_mm_set_epi32(static_cast<int>(rasterizerDouble_MaskV[0]), static_cast<int>(rasterizerDouble_MaskV[0]),
+                              static_cast<int>(rasterizerDouble_MaskU[0]), static_cast<int>(rasterizerDouble_MaskU[0]))),
+          shift(_mm_cvtsi32_si128(static_cast<int>(rasterizerDouble_32moinsTextHplusTextW[0] & 31))),
+          intensityPairStep(Constant64(dataRASTERIZER::rasterizerDouble_deltaB))
+    {
+    }
+    float dzdx, dudx, dvdx, dbdx;
+    float oozStep;
+    std::uint32_t linearDu, linearDv;
+    std::uint32_t zStep;
+    __m128i intensityStep;  // one pixel's step, in the lowest lane
+    __m128d duvdx;     // (du, dv) / dx in double precision
+    __m128 uvozStep;   // (u, v) / z over an interpolation step
+    __m128i masks;     // for lanes [u, u', v, v']
+    __m128i shift;
+    __m128i intensityPairStep;
+    Op op;
+};
+
 template <class Texel, bool kDepth, class Op>
 class PixelPairs {
 public:
-    [[gnu::always_inline]] PixelPairs(std::uint8_t* colourRow, std::uint8_t* depthRow, std::int32_t xFirst,
-                                      std::uint32_t z, std::uint32_t b0)
+    [[gnu::always_inline]] PixelPairs(const SpanSetUp<Op>& setUp, std::uint8_t* colourRow, std::uint8_t* depthRow,
+                                      std::int32_t xFirst, std::uint32_t z, std::uint32_t b0)
         : iDst(reinterpret_cast<std::uint16_t*>(colourRow) + xFirst),
-          iDepth(reinterpret_cast<std::uint32_t*>(depthRow) + (kDepth ? xFirst : 0)),
-          iZ(z), iZStep(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerDOneOverZOverdXInt32)),
-          iMaskU(_mm_set1_epi32(static_cast<int>(rasterizerDouble_MaskU[0]))),
-          iMaskV(_mm_set1_epi32(static_cast<int>(rasterizerDouble_MaskV[0]))),
-          iShift(_mm_cvtsi32_si128(static_cast<int>(rasterizerDouble_32moinsTextHplusTextW[0] & 31)))
+          iDepth(reinterpret_cast<std::uint32_t*>(depthRow) + (kDepth ? xFirst : 0)), iZ(z), iSetUp(setUp)
     {
         if constexpr (Op::kMono) {
-            const auto first = static_cast<std::int16_t>(b0);
-            const std::int16_t second =
-                static_cast<std::int16_t>(_mm_extract_epi16(_mm_adds_epi16(_mm_set1_epi16(first),
-                                                                           _mm_set1_epi16(static_cast<std::int16_t>(
-                                                                               dataRASTERIZER::rasterizerSimple_deltaB))),
-                                                            0));
-            iIntensity = _mm_set_epi16(0, 0, 0, 0, second, second, first, first);
-            iIntensityStep = Constant64(dataRASTERIZER::rasterizerDouble_deltaB);
+            // [b0, b0, b1, b1], b1 the saturated sum of b0 and the step.
+            const __m128i first = _mm_cvtsi32_si128(static_cast<int>(b0 & 0xFFFF));
+            const __m128i both = _mm_unpacklo_epi16(first, _mm_adds_epi16(first, setUp.intensityStep));
+            iIntensity = _mm_unpacklo_epi16(both, both);
         }
     }
 
-    // `count` pixels with coordinates (u + k du, v + k dv), k = 0 ... count - 1.
-    [[gnu::always_inline]] void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
+    // `count` pixels with coordinates (u + k du, v + k dv), k = 0 ... count - 1,
+    // from uv = [u, v, ...] and duv = [du, dv, ...].
+    [[gnu::always_inline]] void Run(std::int32_t count, __m128i uv, __m128i duv)
     {
-        __m128i uu = _mm_set_epi32(0, 0, static_cast<int>(u + du), static_cast<int>(u));
-        __m128i vv = _mm_set_epi32(0, 0, static_cast<int>(v + dv), static_cast<int>(v));
-        const __m128i du2 = _mm_set1_epi32(static_cast<int>(2 * du));
-        const __m128i dv2 = _mm_set1_epi32(static_cast<int>(2 * dv));
+        // Two neighbouring pixels' coordinates: [u, u + du, v, v + dv].
+        __m128i lanes = _mm_unpacklo_epi32(uv, _mm_add_epi32(uv, duv));
+        const __m128i step = _mm_slli_epi32(_mm_unpacklo_epi32(duv, duv), 1);
         for (; count >= 2; count -= 2) {
-            const __m128i index = Index(uu, vv);
+            const __m128i index = Index(lanes);
             Pixels(2, static_cast<std::uint32_t>(_mm_cvtsi128_si32(index)),
                    static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(index, 4))));
-            uu = _mm_add_epi32(uu, du2);
-            vv = _mm_add_epi32(vv, dv2);
+            lanes = _mm_add_epi32(lanes, step);
         }
         if (count) {
-            const auto index = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Index(uu, vv)));
+            const auto index = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Index(lanes)));
             Pixels(1, index, index);
         }
     }
 
-private:
-    [[gnu::always_inline]] __m128i Index(__m128i u, __m128i v) const
+    [[gnu::always_inline]] void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
     {
-        return _mm_srl_epi32(_mm_or_si128(_mm_and_si128(v, iMaskV), _mm_and_si128(u, iMaskU)), iShift);
+        Run(count, _mm_set_epi32(0, 0, static_cast<int>(v), static_cast<int>(u)),
+            _mm_set_epi32(0, 0, static_cast<int>(dv), static_cast<int>(du)));
+    }
+
+private:
+    // The texel indices of the two pixels of lanes [u, u', v, v'].
+    [[gnu::always_inline]] __m128i Index(__m128i lanes) const
+    {
+        const __m128i masked = _mm_and_si128(lanes, iSetUp.masks);
+        return _mm_srl_epi32(_mm_or_si128(masked, _mm_unpackhi_epi64(masked, masked)), iSetUp.shift);
     }
 
     // Both pixels' colours are made whatever the tests say, and each cell is
@@ -107,7 +141,7 @@ private:
     {
         const bool pair = count == 2;
         bool draw0 = true, draw1 = pair;
-        const std::uint32_t z1 = iZ + iZStep;
+        const std::uint32_t z1 = iZ + iSetUp.zStep;
         const std::uint32_t depth0 = kDepth ? iDepth[0] : 0;
         const std::uint32_t depth1 = kDepth && pair ? iDepth[1] : 0;
         if constexpr (kDepth) {
@@ -129,7 +163,7 @@ private:
         }
         const std::uint32_t old0 = iDst[0];
         const std::uint32_t old1 = pair ? iDst[1] : old0;
-        const std::uint32_t c = iOp.template Pair<Texel>(raw0, raw1, old0 | old1 << 16, levels);
+        const std::uint32_t c = iSetUp.op.template Pair<Texel>(raw0, raw1, old0 | old1 << 16, levels);
         if constexpr (kDepth && Op::kWritesDepth)
             iDepth[0] = draw0 ? iZ : depth0;
         iDst[0] = static_cast<std::uint16_t>(draw0 ? c : old0);
@@ -141,22 +175,17 @@ private:
         iDst += count;
         if constexpr (kDepth) {
             iDepth += count;
-            iZ = pair ? z1 + iZStep : z1;
+            iZ = pair ? z1 + iSetUp.zStep : z1;
         }
         if constexpr (Op::kMono)
-            iIntensity = _mm_adds_epi16(iIntensity, iIntensityStep);
+            iIntensity = _mm_adds_epi16(iIntensity, iSetUp.intensityPairStep);
     }
 
     std::uint16_t* iDst;
     std::uint32_t* iDepth;
     std::uint32_t iZ;
-    std::uint32_t iZStep;
-    __m128i iMaskU;
-    __m128i iMaskV;
-    __m128i iShift;
+    const SpanSetUp<Op>& iSetUp;
     __m128i iIntensity = _mm_setzero_si128();
-    __m128i iIntensityStep = _mm_setzero_si128();
-    Op iOp;
 };
 
 // trunc(2^31 x ooz) with ooz in single precision, 31 added to its exponent.
@@ -169,73 +198,60 @@ private:
 // The span [xFirst, xEnd) of the rows colourRow and depthRow, its values
 // pre-stepped from the edge's to the column `base`.
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
-[[gnu::always_inline]] inline void SpanFrom(std::int32_t base, std::int32_t xFirst, std::int32_t xEnd,
-                                            const CRenderEdgeV2& e, std::uint8_t* colourRow, std::uint8_t* depthRow)
+[[gnu::always_inline]] inline void SpanFrom(const SpanSetUp<Op>& k, std::int32_t base, std::int32_t xFirst,
+                                            std::int32_t xEnd, const CRenderEdgeV2& e, std::uint8_t* colourRow,
+                                            std::uint8_t* depthRow)
 {
     const float dx = static_cast<float>(base) - e.x;
     std::uint32_t b0 = 0;
     if constexpr (Op::kMono)
-        b0 = static_cast<std::uint32_t>(
-            TruncateToInt32(static_cast<double>(e.b) + static_cast<double>(dx) * rasterizerDBOverZOverdX));
+        b0 = static_cast<std::uint32_t>(TruncateToInt32(static_cast<double>(e.b) + static_cast<double>(dx) * k.dbdx));
     const std::int32_t n = xEnd - xFirst;
 
     if constexpr (kAddressing == Addressing::Linear) {
         std::uint32_t z = 0;
         if constexpr (kDepth)
-            z = raster::TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * rasterizerDOneOverZOverdX);
-        PixelPairs<Texel, kDepth, Op> pixels(colourRow, depthRow, xFirst, z, b0);
-        const auto u = static_cast<std::uint32_t>(raster::ShiftLeft(
-            TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[0]), 6));
-        const auto v = static_cast<std::uint32_t>(raster::ShiftLeft(
-            TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * rasterizerDVUOverZOverdX[1]), 6));
-        pixels.Run(n, u, v, static_cast<std::uint32_t>(dataRASTERIZER::rasterizerSimple_deltaVU[0]),
-                   static_cast<std::uint32_t>(dataRASTERIZER::rasterizerSimple_deltaVU[1]));
+            z = raster::TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * k.dzdx);
+        PixelPairs<Texel, kDepth, Op> pixels(k, colourRow, depthRow, xFirst, z, b0);
+        const auto u = static_cast<std::uint32_t>(
+            raster::ShiftLeft(TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * k.dudx), 6));
+        const auto v = static_cast<std::uint32_t>(
+            raster::ShiftLeft(TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * k.dvdx), 6));
+        pixels.Run(n, u, v, k.linearDu, k.linearDv);
     } else {
-        const float dzdx = rasterizerDOneOverZOverdX;
-        const float dudx = rasterizerDVUOverZOverdX[0];
-        const float dvdx = rasterizerDVUOverZOverdX[1];
+        // u / z and v / z travel side by side in two lanes, each lane
+        // rounded exactly as the one value would be.
+        const float dzdx = k.dzdx;
         float ooz = static_cast<float>(static_cast<double>(e.z) + static_cast<double>(dx) * dzdx);
-        float uoz = static_cast<float>(static_cast<double>(e.u) + static_cast<double>(dx) * dudx);
-        float voz = static_cast<float>(static_cast<double>(e.v) + static_cast<double>(dx) * dvdx);
-        PixelPairs<Texel, kDepth, Op> pixels(colourRow, depthRow, xFirst, kDepth ? BiasedDepth(ooz) : 0, b0);
-        double w = 1.0 / ooz;
-        std::int32_t us = TruncateToInt32(w * uoz);
-        std::int32_t vs = TruncateToInt32(w * voz);
+        __m128 uvoz = _mm_cvtpd_ps(_mm_add_pd(_mm_cvtps_pd(LoadPair(&e.u)),
+                                              _mm_mul_pd(_mm_set1_pd(static_cast<double>(dx)), k.duvdx)));
+        PixelPairs<Texel, kDepth, Op> pixels(k, colourRow, depthRow, xFirst, kDepth ? BiasedDepth(ooz) : 0, b0);
+        __m128d uv = _mm_mul_pd(_mm_set1_pd(1.0 / ooz), _mm_cvtps_pd(uvoz));
+        __m128i start = _mm_cvttpd_epi32(uv);
         const std::int32_t full = (n + 31) / 32 - 1;
         for (std::int32_t i = 0; i < full; ++i) {
-            ooz += rasterizerWOozInterpolStep;
-            uoz += rasterizerVUozInterpolStep[0];
-            voz += rasterizerVUozInterpolStep[1];
-            w = 1.0 / ooz;
-            const std::int32_t un = TruncateToInt32(w * uoz);
-            const std::int32_t vn = TruncateToInt32(w * voz);
-            const std::uint32_t du = ((static_cast<std::uint32_t>(un) >> 5) - (static_cast<std::uint32_t>(us) >> 5)) << 6;
-            const std::uint32_t dv = ((static_cast<std::uint32_t>(vn) >> 5) - (static_cast<std::uint32_t>(vs) >> 5)) << 6;
-            pixels.Run(32, static_cast<std::uint32_t>(raster::ShiftLeft(us, 6)),
-                       static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), du, dv);
-            us = un;
-            vs = vn;
+            ooz += k.oozStep;
+            uvoz = _mm_add_ps(uvoz, k.uvozStep);
+            uv = _mm_mul_pd(_mm_set1_pd(1.0 / ooz), _mm_cvtps_pd(uvoz));
+            const __m128i next = _mm_cvttpd_epi32(uv);
+            const __m128i step = _mm_slli_epi32(_mm_sub_epi32(_mm_srli_epi32(next, 5), _mm_srli_epi32(start, 5)), 6);
+            pixels.Run(32, _mm_slli_epi32(start, 6), step);
+            start = next;
         }
         // The last run, 1 to 32 pixels, ends at the span's last pixel. A
         // single pixel needs no step towards it.
         const std::int32_t last = n - 32 * full;
         if (last == 1) {
-            pixels.Run(1, static_cast<std::uint32_t>(raster::ShiftLeft(us, 6)),
-                       static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), 0, 0);
+            pixels.Run(1, _mm_slli_epi32(start, 6), _mm_setzero_si128());
             return;
         }
         const double h = dataRASTERIZER::tab_Reste[last - 1][0];
         const double q = dataRASTERIZER::tab_ooReste[last - 1][0];
         const double wl = 1.0 / (static_cast<double>(ooz) + h * dzdx);
-        const double ul = (static_cast<double>(uoz) + h * dudx) * wl;
-        const double vl = (static_cast<double>(voz) + h * dvdx) * wl;
-        const float u0 = static_cast<float>(w * uoz);
-        const float v0 = static_cast<float>(w * voz);
-        const std::int32_t du = TruncateToInt32((ul - u0) * q);
-        const std::int32_t dv = TruncateToInt32((vl - v0) * q);
-        pixels.Run(last, static_cast<std::uint32_t>(raster::ShiftLeft(us, 6)),
-                   static_cast<std::uint32_t>(raster::ShiftLeft(vs, 6)), static_cast<std::uint32_t>(raster::ShiftLeft(du, 6)),
-                   static_cast<std::uint32_t>(raster::ShiftLeft(dv, 6)));
+        const __m128d uvl = _mm_mul_pd(_mm_add_pd(_mm_cvtps_pd(uvoz), _mm_mul_pd(_mm_set1_pd(h), k.duvdx)), _mm_set1_pd(wl));
+        const __m128d uv0 = _mm_cvtps_pd(_mm_cvtpd_ps(uv));
+        const __m128i step = _mm_cvttpd_epi32(_mm_mul_pd(_mm_sub_pd(uvl, uv0), _mm_set1_pd(q)));
+        pixels.Run(last, _mm_slli_epi32(start, 6), _mm_slli_epi32(step, 6));
     }
 }
 
@@ -244,16 +260,19 @@ template <class Texel, Addressing kAddressing, bool kDepth, class Op>
 {
     // The walker stored xFirst; the filler takes its pre-step base from there.
     const std::int32_t base = ++dataRASTERIZER::rasterizerXb;
-    SpanFrom<Texel, kAddressing, kDepth, Op>(base, xFirst, xEnd, *left, dataRASTERIZER::rasterizerRenderPointer,
+    const SpanSetUp<Op> setUp;
+    SpanFrom<Texel, kAddressing, kDepth, Op>(setUp, base, xFirst, xEnd, *left, dataRASTERIZER::rasterizerRenderPointer,
                                              dataRASTERIZER::rasterizerZBufferPointer);
 }
 
 template <class Texel, Addressing kAddressing, bool kDepth, class Op>
 struct Filler {
-    [[gnu::always_inline]] static void Span(std::int32_t base, std::int32_t xFirst, std::int32_t xEnd,
-                                            const CRenderEdgeV2& left, std::uint8_t* colourRow, std::uint8_t* depthRow)
+    using SetUp = SpanSetUp<Op>;
+    [[gnu::always_inline]] static void Span(const SetUp& setUp, std::int32_t base, std::int32_t xFirst,
+                                            std::int32_t xEnd, const CRenderEdgeV2& left, std::uint8_t* colourRow,
+                                            std::uint8_t* depthRow)
     {
-        SpanFrom<Texel, kAddressing, kDepth, Op>(base, xFirst, xEnd, left, colourRow, depthRow);
+        SpanFrom<Texel, kAddressing, kDepth, Op>(setUp, base, xFirst, xEnd, left, colourRow, depthRow);
     }
 };
 

@@ -13,7 +13,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+
+#include <emmintrin.h>
 
 #include "engine/raster/raster_math.h"
 #include "engine/raster/rounding_scope.h"
@@ -78,19 +81,28 @@ struct Published {
     }
 };
 
+// Two neighbouring floats, to and from the low lanes.
+[[gnu::always_inline]] inline __m128 LoadPair(const float* p)
+{
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+[[gnu::always_inline]] inline void StorePair(float* p, __m128 v)
+{
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v));
+}
+
 template <Mode kMode>
 [[gnu::always_inline]] inline Prepared Prepare(CRasterizerVertexV2& p)
 {
     p.v.iC[0] += 0.5f;
     p.v.iC[1] += 0.5f;
     if constexpr (kMode.texture) {
-        if constexpr (kMode.perspective) {
-            p.uv.iC[0] = static_cast<float>(static_cast<double>(p.uv.iC[0]) * rasterizerText_Decal[0] * p.v.iC[2]);
-            p.uv.iC[1] = static_cast<float>(static_cast<double>(p.uv.iC[1]) * rasterizerText_Decal[1] * p.v.iC[2]);
-        } else {
-            p.uv.iC[0] = static_cast<float>(static_cast<double>(p.uv.iC[0]) * rasterizerText_Decal[0]);
-            p.uv.iC[1] = static_cast<float>(static_cast<double>(p.uv.iC[1]) * rasterizerText_Decal[1]);
-        }
+        // u and v side by side, each lane rounded as the one value.
+        __m128d uv = _mm_mul_pd(_mm_cvtps_pd(LoadPair(p.uv.iC)), _mm_cvtps_pd(LoadPair(rasterizerText_Decal)));
+        if constexpr (kMode.perspective)
+            uv = _mm_mul_pd(uv, _mm_set1_pd(static_cast<double>(p.v.iC[2])));
+        StorePair(p.uv.iC, _mm_cvtpd_ps(uv));
     }
     if constexpr (kMode.depth == Depth::units)
         p.v.iC[2] = raster::BitsFloat(raster::FloatBits(p.v.iC[2]) + dataRASTERIZER::zbufferBiasInt[0]);
@@ -114,25 +126,42 @@ template <Mode kMode>
     value = static_cast<float>(top + s * pre);
 }
 
-template <Mode kMode>
-[[gnu::always_inline]] inline void BuildEdge(CRenderEdgeV2& e, const CRasterizerVertexV2& p, const CRasterizerVertexV2& q, std::int32_t first,
-               std::int32_t end, bool xOnly)
+// SetUp for two attributes side by side, each lane rounded as SetUp
+// rounds the one value: their values to value[0, 1], steps to step[0, 1].
+[[gnu::always_inline]] inline void SetUpPair(__m128 top, __m128 bottom, double k, double pre, float* value, float* step)
 {
+    const __m128d t = _mm_cvtps_pd(top);
+    const __m128d s = _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(bottom), t), _mm_set1_pd(k));
+    StorePair(step, _mm_cvtpd_ps(s));
+    StorePair(value, _mm_cvtpd_ps(_mm_add_pd(t, _mm_mul_pd(s, _mm_set1_pd(pre)))));
+}
+
+// x and z of a vertex in the low lanes.
+[[gnu::always_inline]] inline __m128 XZ(const CRasterizerVertexV2& p) { return _mm_set_ps(0.0f, 0.0f, p.v.iC[2], p.v.iC[0]); }
+
+template <Mode kMode>
+[[gnu::always_inline]] inline void BuildEdge(CRenderEdgeV2& e, const CRasterizerVertexV2& p, const CRasterizerVertexV2& q,
+                                             std::int32_t first, std::int32_t end, bool xOnly)
+{
+    static_assert(offsetof(CRenderEdgeV2, z) == offsetof(CRenderEdgeV2, x) + 4 &&
+                  offsetof(CRenderEdgeV2, dZOverdY) == offsetof(CRenderEdgeV2, dXOverdY) + 4 &&
+                  offsetof(CRenderEdgeV2, v) == offsetof(CRenderEdgeV2, u) + 4 &&
+                  offsetof(CRenderEdgeV2, dVOverdY) == offsetof(CRenderEdgeV2, dUOverdY) + 4);
     e.yStart = first;
     e.yEnd = end;
     const double k = 1.0 / (static_cast<double>(q.v.iC[1]) - p.v.iC[1]);
     const double pre = static_cast<double>(first + 1) - p.v.iC[1];
-    SetUp(p.v.iC[0], q.v.iC[0], k, pre, e.x, e.dXOverdY);
-    if (xOnly)
-        return;
-    if constexpr (kMode.texture) {
-        SetUp(p.uv.iC[0], q.uv.iC[0], k, pre, e.u, e.dUOverdY);
-        SetUp(p.uv.iC[1], q.uv.iC[1], k, pre, e.v, e.dVOverdY);
+    if (!CarriesZ(kMode) || xOnly) {
+        SetUp(p.v.iC[0], q.v.iC[0], k, pre, e.x, e.dXOverdY);
+        if (xOnly)
+            return;
+    } else {
+        SetUpPair(XZ(p), XZ(q), k, pre, &e.x, &e.dXOverdY);
     }
+    if constexpr (kMode.texture)
+        SetUpPair(LoadPair(p.uv.iC), LoadPair(q.uv.iC), k, pre, &e.u, &e.dUOverdY);
     if constexpr (kMode.mono)
         SetUp(p.rgba.iC[2], q.rgba.iC[2], k, pre, e.b, e.dBOverdY);
-    if constexpr (CarriesZ(kMode))
-        SetUp(p.v.iC[2], q.v.iC[2], k, pre, e.z, e.dZOverdY);
 }
 
 template <Mode kMode>
@@ -280,15 +309,16 @@ template <Mode kMode>
     const double k = 1.0 / (static_cast<double>(r.dXOverdY) - l.dXOverdY);
     auto gradient = [k](float right, float left) { return (static_cast<double>(right) - left) * k; };
     if constexpr (kMode.texture) {
-        const double du = gradient(r.dUOverdY, l.dUOverdY);
-        const double dv = gradient(r.dVOverdY, l.dVOverdY);
-        rasterizerDVUOverZOverdX[0] = static_cast<float>(du);
-        rasterizerDVUOverZOverdX[1] = static_cast<float>(dv);
+        // u and v side by side, each lane rounded as the one value.
+        const __m128d duv = _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(LoadPair(&r.dUOverdY)), _mm_cvtps_pd(LoadPair(&l.dUOverdY))),
+                                       _mm_set1_pd(k));
+        StorePair(rasterizerDVUOverZOverdX, _mm_cvtpd_ps(duv));
         if constexpr (kMode.perspective) {
-            rasterizerVUozInterpolStep[0] = static_cast<float>(du * dataRASTERIZER::rasterizerInterpolStepFloat[0]);
-            rasterizerVUozInterpolStep[1] = static_cast<float>(dv * dataRASTERIZER::rasterizerInterpolStepFloat[1]);
+            StorePair(rasterizerVUozInterpolStep,
+                      _mm_cvtpd_ps(_mm_mul_pd(duv, _mm_cvtps_pd(LoadPair(dataRASTERIZER::rasterizerInterpolStepFloat)))));
         } else {
-            const std::int32_t iu = TruncateToInt32(du), iv = TruncateToInt32(dv);
+            const __m128i t = _mm_cvttpd_epi32(duv);
+            const std::int32_t iu = _mm_cvtsi128_si32(t), iv = _mm_cvtsi128_si32(_mm_srli_si128(t, 4));
             dataRASTERIZER::rasterizerSimple_deltaVU[0] = raster::ShiftLeft(iu, 6);
             dataRASTERIZER::rasterizerSimple_deltaVU[1] = raster::ShiftLeft(iv, 6);
             dataRASTERIZER::rasterizerDouble_delta2U[0] = dataRASTERIZER::rasterizerDouble_delta2U[1] =
@@ -382,10 +412,13 @@ void WalkDirect(CRenderEdgeV2* leftEdge, CRenderEdgeV2* rightEdge, std::int32_t 
 {
     static_assert(!kMode.warp);
     PublishGradients<kMode>(*leftEdge, *rightEdge);
+    const typename Filler::SetUp setUp;
     CRenderEdgeV2 l = *leftEdge, r = *rightEdge;
     std::uint8_t* colourRow = kMode.colour ? dataRASTERIZER::rasterizerRenderPointer : nullptr;
     std::uint8_t* depthRow = WalksDepthRow(kMode) ? dataRASTERIZER::rasterizerZBufferPointer : nullptr;
-    const std::int32_t colourPitch = rasterizerRenderBufferPitch, depthPitch = rasterizerZBufferPitch;
+    // A row pointer without a buffer stays null.
+    const std::ptrdiff_t colourPitch = colourRow ? rasterizerRenderBufferPitch : 0;
+    const std::ptrdiff_t depthPitch = depthRow ? rasterizerZBufferPitch : 0;
     const std::int32_t clipLeft = rasterizerLeftInt, clipRight = rasterizerRightPlus1Int;
     std::int32_t rows = firstHalfEnd - l.yStart;
     for (;;) {
@@ -393,11 +426,11 @@ void WalkDirect(CRenderEdgeV2* leftEdge, CRenderEdgeV2* rightEdge, std::int32_t 
             const std::int32_t xb = raster::SpanStart(l.x, clipLeft);
             const std::int32_t xe = std::min(TruncateToInt32(r.x), clipRight);
             if (xb < xe)
-                Filler::Span(xb + 1, xb, xe, l, colourRow, depthRow);
+                Filler::Span(setUp, xb + 1, xb, xe, l, colourRow, depthRow);
             if constexpr (kMode.colour)
-                colourRow = raster::NextRow(colourRow, colourPitch);
+                colourRow += colourPitch;
             if constexpr (WalksDepthRow(kMode))
-                depthRow = raster::NextRow(depthRow, depthPitch);
+                depthRow += depthPitch;
             if (--rows <= 0)
                 break;
             r.x += r.dXOverdY;
