@@ -58,13 +58,11 @@ using processor::LoadPair;
 template <class Op>
 struct SpanSetUp {
     [[gnu::always_inline]] SpanSetUp()
-        : dzdx(rasterizerDOneOverZOverdX), dudx(rasterizerDVUOverZOverdX[0]), dvdx(rasterizerDVUOverZOverdX[1]),
-          dbdx(rasterizerDBOverZOverdX), oozStep(rasterizerWOozInterpolStep),
-          linearDu(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerSimple_deltaVU[0])),
-          linearDv(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerSimple_deltaVU[1])),
+        : dzdx(rasterizerDOneOverZOverdX), dbdx(rasterizerDBOverZOverdX), oozStep(rasterizerWOozInterpolStep),
           zStep(static_cast<std::uint32_t>(dataRASTERIZER::rasterizerDOneOverZOverdXInt32)),
           intensityStep(_mm_cvtsi32_si128(static_cast<int>(dataRASTERIZER::rasterizerSimple_deltaB & 0xFFFF))),
           duvdx(_mm_cvtps_pd(LoadPair(rasterizerDVUOverZOverdX))),
+          linearStep(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dataRASTERIZER::rasterizerSimple_deltaVU))),
           uvozStep(LoadPair(rasterizerVUozInterpolStep)),
           masks(_mm_set_epi32(static_cast<int>(rasterizerDouble_MaskV[0]), static_cast<int>(rasterizerDouble_MaskV[0]),
                               static_cast<int>(rasterizerDouble_MaskU[0]), static_cast<int>(rasterizerDouble_MaskU[0]))),
@@ -72,12 +70,12 @@ struct SpanSetUp {
           intensityPairStep(Constant64(dataRASTERIZER::rasterizerDouble_deltaB))
     {
     }
-    float dzdx, dudx, dvdx, dbdx;
+    float dzdx, dbdx;
     float oozStep;
-    std::uint32_t linearDu, linearDv;
     std::uint32_t zStep;
     __m128i intensityStep;  // one pixel's step, in the lowest lane
     __m128d duvdx;     // (du, dv) / dx in double precision
+    __m128i linearStep;  // a linear span's (du, dv) per pixel
     __m128 uvozStep;   // (u, v) / z over an interpolation step
     __m128i masks;     // for lanes [u, u', v, v']
     __m128i shift;
@@ -118,12 +116,6 @@ public:
             const auto index = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Index(lanes)));
             Pixels(1, index, index);
         }
-    }
-
-    [[gnu::always_inline]] void Run(std::int32_t count, std::uint32_t u, std::uint32_t v, std::uint32_t du, std::uint32_t dv)
-    {
-        Run(count, _mm_set_epi32(0, 0, static_cast<int>(v), static_cast<int>(u)),
-            _mm_set_epi32(0, 0, static_cast<int>(dv), static_cast<int>(du)));
     }
 
 private:
@@ -213,11 +205,9 @@ template <class Texel, Addressing kAddressing, bool kDepth, class Op>
         if constexpr (kDepth)
             z = raster::TruncateToDepth(static_cast<double>(e.z) + static_cast<double>(dx) * k.dzdx);
         PixelPairs<Texel, kDepth, Op> pixels(k, colourRow, depthRow, xFirst, z, b0);
-        const auto u = static_cast<std::uint32_t>(
-            raster::ShiftLeft(TruncateToInt32(static_cast<double>(e.u) + static_cast<double>(dx) * k.dudx), 6));
-        const auto v = static_cast<std::uint32_t>(
-            raster::ShiftLeft(TruncateToInt32(static_cast<double>(e.v) + static_cast<double>(dx) * k.dvdx), 6));
-        pixels.Run(n, u, v, k.linearDu, k.linearDv);
+        const __m128i uv = _mm_cvttpd_epi32(
+            _mm_add_pd(_mm_cvtps_pd(LoadPair(&e.u)), _mm_mul_pd(_mm_set1_pd(static_cast<double>(dx)), k.duvdx)));
+        pixels.Run(n, _mm_slli_epi32(uv, 6), k.linearStep);
     } else {
         // u / z and v / z travel side by side in two lanes, each lane
         // rounded exactly as the one value would be.
