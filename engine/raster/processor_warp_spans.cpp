@@ -145,8 +145,36 @@ public:
     {
     }
 
+    // `count` blocks of 32 pixels from `at`, then, when `rest` is given, the
+    // rest of 0 to 32 pixels after them. The lanes are copied first: the
+    // row's stores cannot reach a local copy, so its fields stay in
+    // registers for the whole run.
+    void DrawRun(std::uint8_t* at, const Block* blocks, std::int32_t count, const Block* rest,
+                 std::int32_t restCount) const
+    {
+        const TexelLanes lanes = *this;
+        for (std::int32_t i = 0; i < count; ++i, at += 32 * kCellBytes)
+            lanes.DrawBlock(at, blocks[i]);
+        if (rest != nullptr)
+            lanes.DrawRest(at, restCount, *rest);
+    }
+
+    // The same with the texels of eight pixels taken by one AVX2 gather.
+    [[gnu::target("avx2")]] void DrawRunAvx2(std::uint8_t* at, const Block* blocks, std::int32_t count,
+                                             const Block* rest, std::int32_t restCount) const
+    {
+        const TexelLanes lanes = *this;
+        for (std::int32_t i = 0; i < count; ++i, at += 32 * kCellBytes)
+            lanes.DrawBlockAvx2(at, blocks[i]);
+        if (rest != nullptr)
+            lanes.DrawRestAvx2(at, restCount, *rest);
+    }
+
+    static constexpr std::ptrdiff_t kCellBytes = kPass == Pass::depth32 ? 4 : 2;
+
+private:
     // A block of 32 pixels from `at`.
-    void DrawBlock(std::uint8_t* at, const Block& b) const
+    [[gnu::always_inline]] void DrawBlock(std::uint8_t* at, const Block& b) const
     {
         Walk w(b);
 #pragma GCC unroll 4
@@ -157,7 +185,7 @@ public:
     }
 
     // A rest of 1 to 32 pixels from `at`.
-    void DrawRest(std::uint8_t* at, std::int32_t count, const Block& b) const
+    [[gnu::always_inline]] void DrawRest(std::uint8_t* at, std::int32_t count, const Block& b) const
     {
         Walk w(b);
         for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
@@ -171,7 +199,7 @@ public:
     }
 
     // The same two with the texels of eight pixels taken by one AVX2 gather.
-    [[gnu::target("avx2")]] void DrawBlockAvx2(std::uint8_t* at, const Block& b) const
+    [[gnu::target("avx2"), gnu::always_inline]] void DrawBlockAvx2(std::uint8_t* at, const Block& b) const
     {
         Walk w(b);
 #pragma GCC unroll 4
@@ -181,7 +209,7 @@ public:
         }
     }
 
-    [[gnu::target("avx2")]] void DrawRestAvx2(std::uint8_t* at, std::int32_t count, const Block& b) const
+    [[gnu::target("avx2"), gnu::always_inline]] void DrawRestAvx2(std::uint8_t* at, std::int32_t count, const Block& b) const
     {
         Walk w(b);
         for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
@@ -192,9 +220,6 @@ public:
             StoreFirst(at, ComputeAvx2(w), count);
     }
 
-    static constexpr std::ptrdiff_t kCellBytes = kPass == Pass::depth32 ? 4 : 2;
-
-private:
     // The coordinate lanes of eight pixels and their depth factors, from a
     // block's first pixel on.
     struct Walk {
@@ -245,7 +270,7 @@ private:
         return _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), iLimit), iPitch);
     }
 
-    Cells Compute(const Walk& w) const
+    [[gnu::always_inline]] Cells Compute(const Walk& w) const
     {
         const __m128i i0 = Indices(w.c0), i1 = Indices(w.c1);
         if constexpr (kPass == Pass::colour) {
@@ -266,7 +291,7 @@ private:
     // colour texel is taken as the low or high half of the aligned 32-bit
     // word it lies in: such a word never reaches into the next page, where
     // a word read from the texel on could, past a face ending a page.
-    [[gnu::target("avx2")]] Cells ComputeAvx2(const Walk& w) const
+    [[gnu::target("avx2"), gnu::always_inline]] Cells ComputeAvx2(const Walk& w) const
     {
         const __m256i c = _mm256_set_m128i(w.c1, w.c0);
         const __m256i limit = _mm256_broadcastsi128_si256(iLimit);
@@ -376,19 +401,14 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
             walk.RestSteps(rest, s, du, dv, dk);
             run[blocks] = {Pair(Fraction(s.wholeU), Fraction(s.wholeV)), Pair(Fraction(du), Fraction(dv)), s.k, dk};
         }
-        for (std::int32_t i = 0; i < blocks; ++i, x += 32) {
-            if constexpr (kGather == WarpGather::avx2)
-                lanes.DrawBlockAvx2(row + x * lanes.kCellBytes, run[i]);
-            else
-                lanes.DrawBlock(row + x * lanes.kCellBytes, run[i]);
-        }
-        if (left == 0) {
-            if constexpr (kGather == WarpGather::avx2)
-                lanes.DrawRestAvx2(row + x * lanes.kCellBytes, rest, run[blocks]);
-            else
-                lanes.DrawRest(row + x * lanes.kCellBytes, rest, run[blocks]);
+        const Block* const last = left == 0 ? &run[blocks] : nullptr;
+        if constexpr (kGather == WarpGather::avx2)
+            lanes.DrawRunAvx2(row + x * lanes.kCellBytes, run, blocks, last, rest);
+        else
+            lanes.DrawRun(row + x * lanes.kCellBytes, run, blocks, last, rest);
+        if (left == 0)
             return;
-        }
+        x += 32 * blocks;
     }
 }
 
