@@ -146,7 +146,7 @@ public:
     }
 
     // `count` blocks of 32 pixels from `at`, then, when `rest` is given, the
-    // rest of 0 to 32 pixels after them. The lanes are copied first: the
+    // rest of 1 to 32 pixels after them. The lanes are copied first: the
     // row's stores cannot reach a local copy, so its fields stay in
     // registers for the whole run.
     void DrawRun(std::uint8_t* at, const Block* blocks, std::int32_t count, const Block* rest,
@@ -209,7 +209,8 @@ private:
         }
     }
 
-    [[gnu::target("avx2"), gnu::always_inline]] void DrawRestAvx2(std::uint8_t* at, std::int32_t count, const Block& b) const
+    [[gnu::target("avx2"), gnu::always_inline]] void DrawRestAvx2(std::uint8_t* at, std::int32_t count,
+                                                                  const Block& b) const
     {
         Walk w(b);
         for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
