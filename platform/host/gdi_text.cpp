@@ -67,17 +67,27 @@ public:
     {
         if (x < 0 || y < 0 || x >= iT.width || y >= iT.height || coverage == 0)
             return;
-        std::uint8_t* p = iT.pixels + static_cast<std::ptrdiff_t>(y) * iT.pitch + static_cast<std::ptrdiff_t>(x) * iBytes;
-        const std::uint32_t pixel = Load(p);
-        const std::uint32_t rgb[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-        const Channel* channels[3] = {&iR, &iG, &iB};
-        std::uint32_t out = 0;
-        for (int c = 0; c < 3; ++c) {
-            const std::uint32_t d = channels[c]->Get(pixel);
-            const std::uint32_t v = (rgb[c] * coverage + d * (255 - coverage) + 127) / 255;
-            out |= channels[c]->Put(coverage == 255 ? rgb[c] : v);
+        std::uint8_t* p = At(x, y);
+        Store(p, Mixed(Load(p), colour, coverage));
+    }
+    // Blend over a bitmap of `width` x `height` coverages from (x, y), the
+    // bitmap clipped to the target once instead of at every pixel.
+    void BlendBitmap(int x, int y, int width, int height, const std::uint8_t* coverage, COLORREF colour)
+    {
+        const int left = std::max(x, 0), top = std::max(y, 0);
+        const auto right = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + width, iT.width));
+        const auto bottom = static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + height, iT.height));
+        const std::uint32_t opaque = Mixed(0, colour, 255);
+        for (int py = top; py < bottom; ++py) {
+            const std::uint8_t* row = coverage + static_cast<std::ptrdiff_t>(py - y) * width;
+            for (int px = left; px < right; ++px) {
+                const unsigned a = row[px - x];
+                if (a == 0)
+                    continue;
+                std::uint8_t* p = At(px, py);
+                Store(p, a == 255 ? opaque : Mixed(Load(p), colour, a));
+            }
         }
-        Store(p, out);
     }
     void Fill(int left, int top, int right, int bottom, COLORREF colour)
     {
@@ -87,6 +97,24 @@ public:
     }
 
 private:
+    std::uint8_t* At(int x, int y) const
+    {
+        return iT.pixels + static_cast<std::ptrdiff_t>(y) * iT.pitch + static_cast<std::ptrdiff_t>(x) * iBytes;
+    }
+    // The pixel with the colour laid over it at `coverage`; at 255 the colour
+    // alone, whatever the pixel.
+    std::uint32_t Mixed(std::uint32_t pixel, COLORREF colour, unsigned coverage) const
+    {
+        const std::uint32_t rgb[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+        const Channel* channels[3] = {&iR, &iG, &iB};
+        std::uint32_t out = 0;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t d = channels[c]->Get(pixel);
+            const std::uint32_t v = (rgb[c] * coverage + d * (255 - coverage) + 127) / 255;
+            out |= channels[c]->Put(coverage == 255 ? rgb[c] : v);
+        }
+        return out;
+    }
     // A pixel's bytes by a copy of known width each: a copy of iBytes
     // bytes would be a library call for every pixel of every glyph.
     std::uint32_t Load(const std::uint8_t* p) const
@@ -205,10 +233,7 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length)
     int breakIndex = 0;
     host::ForEachCharacter(font->CodePage(), text, length, [&](unsigned code, int) {
         const host::Glyph& g = font->GlyphOfCode(code);
-        for (int gy = 0; gy < g.height; ++gy)
-            for (int gx = 0; gx < g.width; ++gx)
-                painter.Blend(pen + g.left + gx, baseline - g.top + gy, s->textColor,
-                              g.coverage[static_cast<std::size_t>(gy * g.width + gx)]);
+        painter.BlendBitmap(pen + g.left, baseline - g.top, g.width, g.height, g.coverage.data(), s->textColor);
         pen += g.advance;
         if (s->breakCount > 0 && code == m.tmBreakChar)
             pen += breakShare(breakIndex++);

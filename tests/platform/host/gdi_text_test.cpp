@@ -234,6 +234,26 @@ TEST(GdiText, DrawsInsideItsCellWithTheModes)
     EXPECT_EQ(right.Changed(0).right, 100);
 }
 
+// Text reaching past every edge of a picture is cut where the edges lie:
+// the picture holds what a larger one shows of the same text there.
+TEST(GdiText, TextPastTheEdgesIsCutWhereTheyLie)
+{
+    Font font(40);
+    Canvas whole(120, 80, 0x1234), cut(40, 20, 0x1234);
+    for (Canvas* c : {&whole, &cut}) {
+        SelectObject(c->dc, font.handle);
+        SetTextColor(c->dc, RGB(255, 255, 255));
+        SetBkMode(c->dc, TRANSPARENT);
+    }
+    // cut is whole's window from (30, 25).
+    ASSERT_TRUE(TextOutA(whole.dc, 10, 10, "WMW", 3));
+    ASSERT_TRUE(TextOutA(cut.dc, 10 - 30, 10 - 25, "WMW", 3));
+    ASSERT_NE(cut.Changed(0x1234).right, -1);
+    for (int y = 0; y < cut.height; ++y)
+        for (int x = 0; x < cut.width; ++x)
+            ASSERT_EQ(cut.At(x, y), whole.At(x + 30, y + 25)) << x << "," << y;
+}
+
 TEST(GdiText, JustificationWidensTheBreaks)
 {
     Font font(20);
