@@ -146,79 +146,62 @@ public:
     }
 
     // `count` blocks of 32 pixels from `at`, then, when `rest` is given, the
-    // rest of 1 to 32 pixels after them. The lanes are copied first: the
-    // row's stores cannot reach a local copy, so its fields stay in
-    // registers for the whole run.
-    void DrawRun(std::uint8_t* at, const Block* blocks, std::int32_t count, const Block* rest,
-                 std::int32_t restCount) const
+    // rest of 1 to 32 pixels after them, the texels looked up by 16-bit
+    // inserts. Everything the run calls is drawn into it.
+    [[gnu::flatten]] void DrawRun(std::uint8_t* at, const Block* blocks, std::int32_t count, const Block* rest,
+                                  std::int32_t restCount) const
     {
-        const TexelLanes lanes = *this;
-        for (std::int32_t i = 0; i < count; ++i, at += 32 * kCellBytes)
-            lanes.DrawBlock(at, blocks[i]);
-        if (rest != nullptr)
-            lanes.DrawRest(at, restCount, *rest);
+        DrawRunWith<WarpGather::inserts>(at, blocks, count, rest, restCount);
     }
 
     // The same with the texels of eight pixels taken by one AVX2 gather.
-    [[gnu::target("avx2")]] void DrawRunAvx2(std::uint8_t* at, const Block* blocks, std::int32_t count,
-                                             const Block* rest, std::int32_t restCount) const
+    [[gnu::target("avx2"), gnu::flatten]] void DrawRunAvx2(std::uint8_t* at, const Block* blocks, std::int32_t count,
+                                                           const Block* rest, std::int32_t restCount) const
     {
-        const TexelLanes lanes = *this;
-        for (std::int32_t i = 0; i < count; ++i, at += 32 * kCellBytes)
-            lanes.DrawBlockAvx2(at, blocks[i]);
-        if (rest != nullptr)
-            lanes.DrawRestAvx2(at, restCount, *rest);
+        DrawRunWith<WarpGather::avx2>(at, blocks, count, rest, restCount);
     }
 
     static constexpr std::ptrdiff_t kCellBytes = kPass == Pass::depth32 ? 4 : 2;
 
 private:
+    // The lanes are copied first: the row's stores cannot reach a local
+    // copy, so its fields stay in registers for the whole run.
+    template <WarpGather kGather>
+    void DrawRunWith(std::uint8_t* at, const Block* blocks, std::int32_t count, const Block* rest,
+                     std::int32_t restCount) const
+    {
+        const TexelLanes lanes = *this;
+        for (std::int32_t i = 0; i < count; ++i, at += 32 * kCellBytes)
+            lanes.DrawBlock<kGather>(at, blocks[i]);
+        if (rest != nullptr)
+            lanes.DrawRest<kGather>(at, restCount, *rest);
+    }
+
     // A block of 32 pixels from `at`.
-    [[gnu::always_inline]] void DrawBlock(std::uint8_t* at, const Block& b) const
+    template <WarpGather kGather>
+    void DrawBlock(std::uint8_t* at, const Block& b) const
     {
         Walk w(b);
 #pragma GCC unroll 4
         for (int group = 0; group < 4; ++group, at += 8 * kCellBytes) {
-            Store(at, Compute(w));
+            Store(at, Compute<kGather>(w));
             w.Next();
         }
     }
 
     // A rest of 1 to 32 pixels from `at`.
-    [[gnu::always_inline]] void DrawRest(std::uint8_t* at, std::int32_t count, const Block& b) const
+    template <WarpGather kGather>
+    void DrawRest(std::uint8_t* at, std::int32_t count, const Block& b) const
     {
         Walk w(b);
         for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
-            Store(at, Compute(w));
+            Store(at, Compute<kGather>(w));
             w.Next();
         }
         // The last pixels: eight are looked up (inside the face, as every
         // index is), the ones of the span stored.
         if (count > 0)
-            StoreFirst(at, Compute(w), count);
-    }
-
-    // The same two with the texels of eight pixels taken by one AVX2 gather.
-    [[gnu::target("avx2"), gnu::always_inline]] void DrawBlockAvx2(std::uint8_t* at, const Block& b) const
-    {
-        Walk w(b);
-#pragma GCC unroll 4
-        for (int group = 0; group < 4; ++group, at += 8 * kCellBytes) {
-            Store(at, ComputeAvx2(w));
-            w.Next();
-        }
-    }
-
-    [[gnu::target("avx2"), gnu::always_inline]] void DrawRestAvx2(std::uint8_t* at, std::int32_t count,
-                                                                  const Block& b) const
-    {
-        Walk w(b);
-        for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
-            Store(at, ComputeAvx2(w));
-            w.Next();
-        }
-        if (count > 0)
-            StoreFirst(at, ComputeAvx2(w), count);
+            StoreFirst(at, Compute<kGather>(w), count);
     }
 
     // The coordinate lanes of eight pixels and their depth factors, from a
@@ -271,7 +254,16 @@ private:
         return _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), iLimit), iPitch);
     }
 
-    [[gnu::always_inline]] Cells Compute(const Walk& w) const
+    template <WarpGather kGather>
+    Cells Compute(const Walk& w) const
+    {
+        if constexpr (kGather == WarpGather::avx2)
+            return ComputeAvx2(w);
+        else
+            return ComputeInserts(w);
+    }
+
+    Cells ComputeInserts(const Walk& w) const
     {
         const __m128i i0 = Indices(w.c0), i1 = Indices(w.c1);
         if constexpr (kPass == Pass::colour) {
@@ -292,7 +284,7 @@ private:
     // colour texel is taken as the low or high half of the aligned 32-bit
     // word it lies in: such a word never reaches into the next page, where
     // a word read from the texel on could, past a face ending a page.
-    [[gnu::target("avx2"), gnu::always_inline]] Cells ComputeAvx2(const Walk& w) const
+    [[gnu::target("avx2")]] Cells ComputeAvx2(const Walk& w) const
     {
         const __m256i c = _mm256_set_m128i(w.c1, w.c0);
         const __m256i limit = _mm256_broadcastsi128_si256(iLimit);
