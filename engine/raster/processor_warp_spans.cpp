@@ -11,11 +11,12 @@
 //   the depth texel's upper half unsigned. Each pixel's cell depends on its
 //   block's start and step alone, so they draw eight pixels a step where
 //   the processor they were written for drew two. Where this processor
-//   runs AVX2, the eight texels come from one gather instead of eight
-//   16-bit inserts: the same cells, in less time.
+//   runs AVX2, they draw sixteen a step, each eight texels from one gather
+//   instead of eight 16-bit inserts: the same cells, in less time.
 // All run under the warp loop's truncating rounding.
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include <immintrin.h>
 
@@ -130,10 +131,11 @@ inline __m128i Product(__m128i upper, __m128i k)
     return _mm_add_epi32(_mm_mullo_epi16(upper, k), _mm_slli_epi32(_mm_mulhi_epu16(upper, k), 16));
 }
 
-// Pixels eight at a time: the coordinates of four neighbouring pixels as
-// 16-bit lanes [u0, v0, u1, v1, ...] in each of two registers, turned into
-// texel indices (column and row kept inside the face, then row x pitch +
-// column by one multiply-add), and the cells of all eight written at once.
+// Pixels eight at a time (sixteen with AVX2): the coordinates of four
+// neighbouring pixels as 16-bit lanes [u0, v0, u1, v1, ...] in each of two
+// registers (two halves of each of two with AVX2), turned into texel
+// indices (column and row kept inside the face, then row x pitch + column
+// by one multiply-add), and the cells of the whole group written at once.
 template <Pass kPass>
 class TexelLanes {
 public:
@@ -154,7 +156,8 @@ public:
         DrawRunWith<WarpGather::inserts>(at, blocks, count, rest, restCount);
     }
 
-    // The same with the texels of eight pixels taken by one AVX2 gather.
+    // The same sixteen pixels a step, the texels of each eight taken by one
+    // AVX2 gather.
     [[gnu::target("avx2"), gnu::flatten]] void DrawRunAvx2(std::uint8_t* at, const Block* blocks, std::int32_t count,
                                                            const Block* rest, std::int32_t restCount) const
     {
@@ -177,14 +180,22 @@ private:
             lanes.DrawRest<kGather>(at, restCount, *rest);
     }
 
+    struct Walk;
+    struct Walk16;
+    // The walk of each lookup's groups, and their size.
+    template <WarpGather kGather>
+    using WalkOf = std::conditional_t<kGather == WarpGather::avx2, Walk16, Walk>;
+    template <WarpGather kGather>
+    static constexpr int kGroup = kGather == WarpGather::avx2 ? 16 : 8;
+
     // A block of 32 pixels from `at`.
     template <WarpGather kGather>
     void DrawBlock(std::uint8_t* at, const Block& b) const
     {
-        Walk w(b);
+        WalkOf<kGather> w(b);
 #pragma GCC unroll 4
-        for (int group = 0; group < 4; ++group, at += 8 * kCellBytes) {
-            Store(at, Compute<kGather>(w));
+        for (int group = 0; group < 32 / kGroup<kGather>; ++group, at += kGroup<kGather> * kCellBytes) {
+            Store(at, Compute(w));
             w.Next();
         }
     }
@@ -193,15 +204,15 @@ private:
     template <WarpGather kGather>
     void DrawRest(std::uint8_t* at, std::int32_t count, const Block& b) const
     {
-        Walk w(b);
-        for (; count >= 8; count -= 8, at += 8 * kCellBytes) {
-            Store(at, Compute<kGather>(w));
+        WalkOf<kGather> w(b);
+        for (; count >= kGroup<kGather>; count -= kGroup<kGather>, at += kGroup<kGather> * kCellBytes) {
+            Store(at, Compute(w));
             w.Next();
         }
-        // The last pixels: eight are looked up (inside the face, as every
-        // index is), the ones of the span stored.
+        // The last pixels: a whole group is looked up (inside the face, as
+        // every index is), the ones of the span stored.
         if (count > 0)
-            StoreFirst(at, Compute<kGather>(w), count);
+            StoreFirst(at, Compute(w), count);
     }
 
     // The coordinate lanes of eight pixels and their depth factors, from a
@@ -236,10 +247,53 @@ private:
         __m128i k0 = _mm_setzero_si128(), k1 = _mm_setzero_si128(), kStep8 = _mm_setzero_si128();
     };
 
+    // The lanes of sixteen pixels for the AVX2 lookup, four pixels to each
+    // half of a register: `a` holds pixels 0-3 and 8-11, `b` pixels 4-7 and
+    // 12-15, the order in which one pack within the halves puts the cells
+    // of both in a row. (Halves filled in pixel order would need their
+    // cells moved across halves, on the one port that does it.)
+    struct Walk16 {
+        [[gnu::target("avx2")]] explicit Walk16(const Block& b)
+        {
+            const __m256i step = _mm256_set1_epi32(static_cast<int>(b.step));
+            ca = _mm256_add_epi16(_mm256_set1_epi32(static_cast<int>(b.uv)),
+                                  _mm256_mullo_epi16(step, _mm256_setr_epi16(0, 0, 1, 1, 2, 2, 3, 3, 8, 8, 9, 9, 10, 10,
+                                                                             11, 11)));
+            cb = _mm256_add_epi16(ca, _mm256_slli_epi16(step, 2));
+            step16 = _mm256_slli_epi16(step, 4);
+            if constexpr (kPass != Pass::colour) {
+                const __m256i dk = _mm256_set1_epi32(b.dk);
+                ka = _mm256_add_epi32(_mm256_set1_epi32(b.k),
+                                      _mm256_mullo_epi32(dk, _mm256_setr_epi32(0, 1, 2, 3, 8, 9, 10, 11)));
+                kb = _mm256_add_epi32(ka, _mm256_slli_epi32(dk, 2));
+                kStep16 = _mm256_slli_epi32(dk, 4);
+            } else {
+                ka = kb = kStep16 = _mm256_setzero_si256();
+            }
+        }
+        [[gnu::target("avx2")]] void Next()
+        {
+            ca = _mm256_add_epi16(ca, step16);
+            cb = _mm256_add_epi16(cb, step16);
+            if constexpr (kPass != Pass::colour) {
+                ka = _mm256_add_epi32(ka, kStep16);
+                kb = _mm256_add_epi32(kb, kStep16);
+            }
+        }
+        __m256i ca, cb, step16;
+        __m256i ka, kb, kStep16;
+    };
+
     // The cells of eight pixels: 16 bytes in `low`, or 32 bytes for 32-bit
     // depths.
     struct Cells {
         __m128i low, high;
+    };
+
+    // The cells of sixteen pixels: 32 bytes in `low`, or 64 bytes for
+    // 32-bit depths.
+    struct Cells16 {
+        __m256i low, high;
     };
 
     // A face whose sides need different numbers of bits, or are not powers
@@ -254,16 +308,7 @@ private:
         return _mm_madd_epi16(_mm_min_epi16(_mm_srl_epi16(c, iShift), iLimit), iPitch);
     }
 
-    template <WarpGather kGather>
     Cells Compute(const Walk& w) const
-    {
-        if constexpr (kGather == WarpGather::avx2)
-            return ComputeAvx2(w);
-        else
-            return ComputeInserts(w);
-    }
-
-    Cells ComputeInserts(const Walk& w) const
     {
         const __m128i i0 = Indices(w.c0), i1 = Indices(w.c1);
         if constexpr (kPass == Pass::colour) {
@@ -280,32 +325,45 @@ private:
         }
     }
 
-    // Compute's cells, the indices of all eight pixels in one register. A
-    // colour texel is taken as the low or high half of the aligned 32-bit
-    // word it lies in: such a word never reaches into the next page, where
-    // a word read from the texel on could, past a face ending a page.
-    [[gnu::target("avx2")]] Cells ComputeAvx2(const Walk& w) const
+    // The cells of sixteen pixels by AVX2 gathers, eight indices to each.
+    [[gnu::target("avx2")]] Cells16 Compute(const Walk16& w) const
     {
-        const __m256i c = _mm256_set_m128i(w.c1, w.c0);
+        const __m256i a = Indices(w.ca), b = Indices(w.cb);
+        if constexpr (kPass == Pass::colour) {
+            return {_mm256_packus_epi32(Texels(a), Texels(b)), _mm256_setzero_si256()};
+        } else {
+            const __m256i pa = DepthProduct(a, w.ka), pb = DepthProduct(b, w.kb);
+            if constexpr (kPass == Pass::depth32)
+                return {_mm256_permute2x128_si256(pa, pb, 0x20), _mm256_permute2x128_si256(pa, pb, 0x31)};
+            const __m256i high = _mm256_packs_epi32(_mm256_srai_epi32(pa, 16), _mm256_srai_epi32(pb, 16));
+            return {_mm256_add_epi16(high, _mm256_set1_epi16(static_cast<short>(iDepthOffset))),
+                    _mm256_setzero_si256()};
+        }
+    }
+
+    [[gnu::target("avx2")]] __m256i Indices(__m256i c) const
+    {
         const __m256i limit = _mm256_broadcastsi128_si256(iLimit);
         const __m256i pitch = _mm256_broadcastsi128_si256(iPitch);
-        const __m256i i = _mm256_madd_epi16(_mm256_min_epi16(_mm256_srl_epi16(c, iShift), limit), pitch);
-        if constexpr (kPass == Pass::colour) {
-            const __m256i words =
-                _mm256_i32gather_epi32(reinterpret_cast<const int*>(iColours), _mm256_srai_epi32(i, 1), 4);
-            const __m256i half = _mm256_slli_epi32(_mm256_and_si256(i, _mm256_set1_epi32(1)), 4);
-            const __m256i texels = _mm256_and_si256(_mm256_srlv_epi32(words, half), _mm256_set1_epi32(0xFFFF));
-            return {_mm_packus_epi32(_mm256_castsi256_si128(texels), _mm256_extracti128_si256(texels, 1)),
-                    _mm_setzero_si128()};
-        } else {
-            const __m256i depths = _mm256_i32gather_epi32(reinterpret_cast<const int*>(iDepths), i, 4);
-            const __m256i p = _mm256_mullo_epi32(_mm256_srli_epi32(depths, 16), _mm256_set_m128i(w.k1, w.k0));
-            const __m128i p0 = _mm256_castsi256_si128(p), p1 = _mm256_extracti128_si256(p, 1);
-            if constexpr (kPass == Pass::depth32)
-                return {p0, p1};
-            const __m128i high = _mm_packs_epi32(_mm_srai_epi32(p0, 16), _mm_srai_epi32(p1, 16));
-            return {_mm_add_epi16(high, _mm_set1_epi16(static_cast<short>(iDepthOffset))), _mm_setzero_si128()};
-        }
+        return _mm256_madd_epi16(_mm256_min_epi16(_mm256_srl_epi16(c, iShift), limit), pitch);
+    }
+
+    // Eight colour texels, one in the low half of each 32-bit lane. A texel
+    // is taken as the low or high half of the aligned 32-bit word it lies
+    // in: such a word never reaches into the next page, where a word read
+    // from the texel on could, past a face ending a page.
+    [[gnu::target("avx2")]] __m256i Texels(__m256i i) const
+    {
+        const __m256i words = _mm256_i32gather_epi32(reinterpret_cast<const int*>(iColours), _mm256_srai_epi32(i, 1), 4);
+        const __m256i half = _mm256_slli_epi32(_mm256_and_si256(i, _mm256_set1_epi32(1)), 4);
+        return _mm256_and_si256(_mm256_srlv_epi32(words, half), _mm256_set1_epi32(0xFFFF));
+    }
+
+    // Eight depth texels' upper halves times their depth factors.
+    [[gnu::target("avx2")]] __m256i DepthProduct(__m256i i, __m256i k) const
+    {
+        const __m256i depths = _mm256_i32gather_epi32(reinterpret_cast<const int*>(iDepths), i, 4);
+        return _mm256_mullo_epi32(_mm256_srli_epi32(depths, 16), k);
     }
 
     static void Store(std::uint8_t* at, const Cells& c)
@@ -341,6 +399,31 @@ private:
         }
         if (count & 1)
             StoreBytes<kCellBytes>(at, v);
+    }
+
+    [[gnu::target("avx2")]] static void Store(std::uint8_t* at, const Cells16& c)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), c.low);
+        if constexpr (kPass == Pass::depth32)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + 32), c.high);
+    }
+
+    // The first `count` cells (1 to 15) alone: eight, then the rest as for
+    // a group of eight.
+    [[gnu::target("avx2")]] static void StoreFirst(std::uint8_t* at, const Cells16& c, int count)
+    {
+        __m256i v = c.low;
+        if (count & 8) {
+            if constexpr (kPass == Pass::depth32) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), v);
+                v = c.high;
+            } else {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm256_castsi256_si128(v));
+                v = _mm256_permute2x128_si256(v, v, 0x11);
+            }
+            at += 8 * kCellBytes;
+        }
+        StoreFirst(at, Cells{_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)}, count & 7);
     }
 
     template <std::ptrdiff_t kBytes>
