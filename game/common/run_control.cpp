@@ -38,7 +38,11 @@ public:
     {
         if (std::this_thread::get_id() != iOwner)
             return std::max(iTicks.load(std::memory_order_relaxed), iFrameEnd.load(std::memory_order_relaxed));
-        return iTicks.fetch_add(1, std::memory_order_relaxed) + 1;
+        // The game's thread alone moves the clock: a plain store does, and
+        // the game reads the clock hundreds of times a frame.
+        const std::int64_t now = iTicks.load(std::memory_order_relaxed) + 1;
+        iTicks.store(now, std::memory_order_relaxed);
+        return now;
     }
     void Own() { iOwner = std::this_thread::get_id(); }
     std::int64_t Frequency() override { return kTicksPerSecond; }
@@ -46,9 +50,8 @@ public:
     {
         const std::int64_t at = frame * kTicksPerSecond / kVirtualFramesPerSecond;
         iFrameEnd.store((frame + 1) * kTicksPerSecond / kVirtualFramesPerSecond - 1, std::memory_order_relaxed);
-        std::int64_t now = iTicks.load(std::memory_order_relaxed);
-        while (now < at && !iTicks.compare_exchange_weak(now, at, std::memory_order_relaxed)) {
-        }
+        if (iTicks.load(std::memory_order_relaxed) < at)
+            iTicks.store(at, std::memory_order_relaxed);
     }
 
 private:
