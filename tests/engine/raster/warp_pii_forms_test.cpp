@@ -187,7 +187,8 @@ std::vector<std::uint8_t> Draw(Writer writer, const Form& form, const Span& s)
 // ones.
 int SpanLength(int i, Random& random)
 {
-    static const int kLengths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 39, 40, 47, 48, 49, 63, 64, 65, 96, 97, 640, 700};
+    static const int kLengths[] = {1,  2,  3,  7,  8,  9,  15, 16, 17, 23, 24,  25,  31, 32,
+                                   33, 39, 40, 47, 48, 49, 63, 64, 65, 96, 97, 640, 700};
     constexpr int kTable = sizeof kLengths / sizeof kLengths[0];
     return i < kTable ? kLengths[i] : 1 + random.Below(700);
 }
