@@ -354,7 +354,8 @@ private:
     // from the texel on could, past a face ending a page.
     [[gnu::target("avx2")]] __m256i Texels(__m256i i) const
     {
-        const __m256i words = _mm256_i32gather_epi32(reinterpret_cast<const int*>(iColours), _mm256_srai_epi32(i, 1), 4);
+        const __m256i words =
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(iColours), _mm256_srai_epi32(i, 1), 4);
         const __m256i half = _mm256_slli_epi32(_mm256_and_si256(i, _mm256_set1_epi32(1)), 4);
         return _mm256_and_si256(_mm256_srlv_epi32(words, half), _mm256_set1_epi32(0xFFFF));
     }
