@@ -251,21 +251,27 @@ private:
     // half of a register: `a` holds pixels 0-3 and 8-11, `b` pixels 4-7 and
     // 12-15, the order in which one pack within the halves puts the cells
     // of both in a row. (Halves filled in pixel order would need their
-    // cells moved across halves, on the one port that does it.)
+    // cells moved across halves, on the one port that does it.) The cells
+    // of 32-bit depths fill both registers unpacked: there `a` holds pixels
+    // 0-7 and `b` 8-15.
     struct Walk16 {
+        static constexpr bool kPacked = kPass != Pass::depth32;
+        static constexpr int kSecond = kPacked ? 4 : 8;  // b's first pixel
+
         [[gnu::target("avx2")]] explicit Walk16(const Block& b)
         {
             const __m256i step = _mm256_set1_epi32(static_cast<int>(b.step));
-            ca = _mm256_add_epi16(_mm256_set1_epi32(static_cast<int>(b.uv)),
-                                  _mm256_mullo_epi16(step, _mm256_setr_epi16(0, 0, 1, 1, 2, 2, 3, 3, 8, 8, 9, 9, 10, 10,
-                                                                             11, 11)));
-            cb = _mm256_add_epi16(ca, _mm256_slli_epi16(step, 2));
+            const __m256i pixels = kPacked ? _mm256_setr_epi16(0, 0, 1, 1, 2, 2, 3, 3, 8, 8, 9, 9, 10, 10, 11, 11)
+                                           : _mm256_setr_epi16(0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+            ca = _mm256_add_epi16(_mm256_set1_epi32(static_cast<int>(b.uv)), _mm256_mullo_epi16(step, pixels));
+            cb = _mm256_add_epi16(ca, _mm256_mullo_epi16(step, _mm256_set1_epi16(kSecond)));
             step16 = _mm256_slli_epi16(step, 4);
             if constexpr (kPass != Pass::colour) {
                 const __m256i dk = _mm256_set1_epi32(b.dk);
-                ka = _mm256_add_epi32(_mm256_set1_epi32(b.k),
-                                      _mm256_mullo_epi32(dk, _mm256_setr_epi32(0, 1, 2, 3, 8, 9, 10, 11)));
-                kb = _mm256_add_epi32(ka, _mm256_slli_epi32(dk, 2));
+                const __m256i depthPixels =
+                    kPacked ? _mm256_setr_epi32(0, 1, 2, 3, 8, 9, 10, 11) : _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+                ka = _mm256_add_epi32(_mm256_set1_epi32(b.k), _mm256_mullo_epi32(dk, depthPixels));
+                kb = _mm256_add_epi32(ka, _mm256_mullo_epi32(dk, _mm256_set1_epi32(kSecond)));
                 kStep16 = _mm256_slli_epi32(dk, 4);
             } else {
                 ka = kb = kStep16 = _mm256_setzero_si256();
@@ -334,7 +340,7 @@ private:
         } else {
             const __m256i pa = DepthProduct(a, w.ka), pb = DepthProduct(b, w.kb);
             if constexpr (kPass == Pass::depth32)
-                return {_mm256_permute2x128_si256(pa, pb, 0x20), _mm256_permute2x128_si256(pa, pb, 0x31)};
+                return {pa, pb};
             const __m256i high = _mm256_packs_epi32(_mm256_srai_epi32(pa, 16), _mm256_srai_epi32(pb, 16));
             return {_mm256_add_epi16(high, _mm256_set1_epi16(static_cast<short>(iDepthOffset))),
                     _mm256_setzero_si256()};
