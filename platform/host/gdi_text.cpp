@@ -62,16 +62,9 @@ public:
     }
     bool Usable() const { return iT.pixels && (iBytes == 2 || iBytes == 3 || iBytes == 4); }
 
-    // coverage 0 to 255 of the colour over what is there.
-    void Blend(int x, int y, COLORREF colour, unsigned coverage)
-    {
-        if (x < 0 || y < 0 || x >= iT.width || y >= iT.height || coverage == 0)
-            return;
-        std::uint8_t* p = At(x, y);
-        Store(p, Mixed(Load(p), colour, coverage));
-    }
-    // Blend over a bitmap of `width` x `height` coverages from (x, y), the
-    // bitmap clipped to the target once instead of at every pixel.
+    // The colour laid over what is there by a bitmap of `width` x `height`
+    // coverages (0 to 255) from (x, y), the bitmap clipped to the target
+    // once instead of at every pixel.
     void BlendBitmap(int x, int y, int width, int height, const std::uint8_t* coverage, COLORREF colour)
     {
         const int left = std::max(x, 0), top = std::max(y, 0);
@@ -91,9 +84,10 @@ public:
     }
     void Fill(int left, int top, int right, int bottom, COLORREF colour)
     {
+        const std::uint32_t opaque = Mixed(0, colour, 255);
         for (int y = std::max(top, 0); y < std::min(bottom, iT.height); ++y)
             for (int x = std::max(left, 0); x < std::min(right, iT.width); ++x)
-                Blend(x, y, colour, 255);
+                Store(At(x, y), opaque);
     }
 
 private:
