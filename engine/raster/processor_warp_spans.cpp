@@ -248,15 +248,15 @@ private:
     };
 
     // The lanes of sixteen pixels for the AVX2 lookup, four pixels to each
-    // half of a register: `a` holds pixels 0-3 and 8-11, `b` pixels 4-7 and
-    // 12-15, the order in which one pack within the halves puts the cells
-    // of both in a row. (Halves filled in pixel order would need their
-    // cells moved across halves, on the one port that does it.) The cells
-    // of 32-bit depths fill both registers unpacked: there `a` holds pixels
-    // 0-7 and `b` 8-15.
+    // half of a register: `ca` and `ka` hold pixels 0-3 and 8-11, `cb` and
+    // `kb` pixels 4-7 and 12-15, the order in which one pack within the
+    // halves puts the cells of both in a row. (Halves filled in pixel order
+    // would need their cells moved across halves, on the one port that does
+    // it.) The cells of 32-bit depths fill both registers unpacked: there
+    // the first registers hold pixels 0-7 and the second 8-15.
     struct Walk16 {
         static constexpr bool kPacked = kPass != Pass::depth32;
-        static constexpr int kSecond = kPacked ? 4 : 8;  // b's first pixel
+        static constexpr int kSecond = kPacked ? 4 : 8;  // the second registers' first pixel
 
         [[gnu::target("avx2")]] explicit Walk16(const Block& b)
         {
