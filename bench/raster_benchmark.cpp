@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/raster/flat_spans.h"
@@ -257,6 +258,19 @@ const int kRegistered = [] {
     benchmark::RegisterBenchmark("Warp/depth/c", Warp, zc, true);
     benchmark::RegisterBenchmark("Warp/depth/pmmx", Warp, zmmx, true);
     benchmark::RegisterBenchmark("Warp/depth/pII", Warp, zpii, true);
+    // The Pentium II writers with each texel lookup, the one the game takes
+    // on this processor above.
+    using processor::WarpGather;
+    for (const auto& [name, gather] : {std::pair{"inserts", WarpGather::inserts}, std::pair{"avx2", WarpGather::avx2}}) {
+        if (!processor::WarpGatherAvailable(gather))
+            continue;
+        const bool inserts = gather == WarpGather::inserts;
+        WarpRow colour = pii, depth = zpii;
+        colour.span = inserts ? processor::Warp16PitchPII<WarpGather::inserts> : processor::Warp16PitchPII<WarpGather::avx2>;
+        depth.span = inserts ? processor::WarpZi32PitchPII<WarpGather::inserts> : processor::WarpZi32PitchPII<WarpGather::avx2>;
+        benchmark::RegisterBenchmark((std::string("Warp/colour/pII/") + name).c_str(), Warp, colour, false);
+        benchmark::RegisterBenchmark((std::string("Warp/depth/pII/") + name).c_str(), Warp, depth, true);
+    }
     return 0;
 }();
 

@@ -11,8 +11,9 @@
 //   the depth texel's upper half unsigned. Each pixel's cell depends on its
 //   block's start and step alone, so they draw eight pixels a step where
 //   the processor they were written for drew two. Where this processor
-//   runs AVX2, they draw sixteen a step, each eight texels from one gather
-//   instead of eight 16-bit inserts: the same cells, in less time.
+//   runs AVX2 and gathers quickly, they draw sixteen a step, each eight
+//   texels from one gather instead of eight 16-bit inserts: the same
+//   cells, in less time.
 // All run under the warp loop's truncating rounding.
 #include <cstddef>
 #include <cstring>
@@ -20,6 +21,7 @@
 
 #include <immintrin.h>
 
+#include "engine/core/system.h"
 #include "engine/raster/raster_math.h"
 #include "engine/raster/warp_boundaries.h"
 #include "engine/raster/warp_spans.h"
@@ -499,6 +501,16 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 
 bool WarpGatherAvailable(WarpGather gather) { return gather == WarpGather::inserts || host::Avx2Usable(); }
 
+WarpGather FastestWarpGather()
+{
+    // AMD's processors gather slowly: on a Zen 4 the recorded game plays
+    // its stretches in 1.15 to 1.35 times the inserts' time with the AVX2
+    // gathers, and the colour warp alone takes 1.4 times as long.
+    if (WarpGatherAvailable(WarpGather::avx2) && CpuString() != 2)
+        return WarpGather::avx2;
+    return WarpGather::inserts;
+}
+
 template <WarpGather kGather>
 void Warp16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 {
@@ -526,8 +538,8 @@ template void WarpZNi16PitchPII<WarpGather::avx2>(std::int32_t, std::int32_t, CR
 
 namespace {
 
-// The gather this processor takes, chosen once.
-const bool gatherAvx2 = WarpGatherAvailable(WarpGather::avx2);
+// The lookup this processor takes, chosen once.
+const bool gatherAvx2 = FastestWarpGather() == WarpGather::avx2;
 
 template <Pass kPass>
 void WarpPiiChosen(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)

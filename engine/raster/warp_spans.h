@@ -29,13 +29,14 @@ void WarpZNi16PitchAsmPII(std::int32_t xFirst, std::int32_t xEnd, Vezaziz::CRend
 namespace Vezaziz::processor {
 
 // How the Pentium II / MMX writers look up the texels of eight pixels: by
-// 16-bit inserts, which every x86-64 processor runs, or by one AVX2 gather,
-// which gives the same cells in less time. The writers above take the
-// gather where the processor and the system run AVX2; both builds are
-// here, so that each can be held to the other.
+// 16-bit inserts, which every x86-64 processor runs, or by one AVX2 gather.
+// Both give the same cells; the writers above take the faster one on this
+// processor (FastestWarpGather). Both builds are here, so that each can be
+// held to the other.
 enum class WarpGather { inserts, avx2 };
 
 bool WarpGatherAvailable(WarpGather gather);
+WarpGather FastestWarpGather();
 
 template <WarpGather kGather>
 void Warp16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge);
