@@ -504,7 +504,7 @@ bool WarpGatherAvailable(WarpGather gather) { return gather == WarpGather::inser
 WarpGather FastestWarpGather()
 {
     // AMD's processors gather slowly: on a Zen 4 the recorded chain of the
-    // game took 1.2 to 1.35 times the processor time with the AVX2 gathers
+    // game took 1.2 to 1.36 times the processor time with the AVX2 gathers
     // that it takes with the inserts.
     if (WarpGatherAvailable(WarpGather::avx2) && CpuString() != 2)
         return WarpGather::avx2;
