@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/raster/flat_spans.h"
@@ -261,15 +260,26 @@ const int kRegistered = [] {
     // The Pentium II writers with each texel lookup, the one the game takes
     // on this processor above.
     using processor::WarpGather;
-    for (const auto& [name, gather] : {std::pair{"inserts", WarpGather::inserts}, std::pair{"avx2", WarpGather::avx2}}) {
-        if (!processor::WarpGatherAvailable(gather))
+    struct Lookup {
+        const char* name;
+        WarpGather gather;
+        void (*colour)(std::int32_t, std::int32_t, CRenderEdgeV2*);
+        void (*depth)(std::int32_t, std::int32_t, CRenderEdgeV2*);
+    };
+    const Lookup lookups[] = {
+        {"inserts", WarpGather::inserts, processor::Warp16PitchPII<WarpGather::inserts>,
+         processor::WarpZi32PitchPII<WarpGather::inserts>},
+        {"avx2", WarpGather::avx2, processor::Warp16PitchPII<WarpGather::avx2>,
+         processor::WarpZi32PitchPII<WarpGather::avx2>},
+    };
+    for (const Lookup& l : lookups) {
+        if (!processor::WarpGatherAvailable(l.gather))
             continue;
-        const bool inserts = gather == WarpGather::inserts;
         WarpRow colour = pii, depth = zpii;
-        colour.span = inserts ? processor::Warp16PitchPII<WarpGather::inserts> : processor::Warp16PitchPII<WarpGather::avx2>;
-        depth.span = inserts ? processor::WarpZi32PitchPII<WarpGather::inserts> : processor::WarpZi32PitchPII<WarpGather::avx2>;
-        benchmark::RegisterBenchmark((std::string("Warp/colour/pII/") + name).c_str(), Warp, colour, false);
-        benchmark::RegisterBenchmark((std::string("Warp/depth/pII/") + name).c_str(), Warp, depth, true);
+        colour.span = l.colour;
+        depth.span = l.depth;
+        benchmark::RegisterBenchmark((std::string("Warp/colour/pII/") + l.name).c_str(), Warp, colour, false);
+        benchmark::RegisterBenchmark((std::string("Warp/depth/pII/") + l.name).c_str(), Warp, depth, true);
     }
     return 0;
 }();
