@@ -501,16 +501,6 @@ void WarpPii(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 
 bool WarpGatherAvailable(WarpGather gather) { return gather == WarpGather::inserts || host::Avx2Usable(); }
 
-WarpGather FastestWarpGather()
-{
-    // AMD's processors gather slowly: on a Zen 4 the recorded chain of the
-    // game took 1.2 to 1.36 times the processor time with the AVX2 gathers
-    // that it takes with the inserts.
-    if (WarpGatherAvailable(WarpGather::avx2) && CpuString() != 2)
-        return WarpGather::avx2;
-    return WarpGather::inserts;
-}
-
 template <WarpGather kGather>
 void Warp16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)
 {
@@ -538,8 +528,12 @@ template void WarpZNi16PitchPII<WarpGather::avx2>(std::int32_t, std::int32_t, CR
 
 namespace {
 
-// The lookup this processor takes, chosen once.
-const bool gatherAvx2 = FastestWarpGather() == WarpGather::avx2;
+// The gathers where the processor runs AVX2 and is not AMD's: AMD's
+// processors gather slowly (on a Zen 4 the recorded chain of the game took
+// 1.2 to 1.36 times the processor time with the AVX2 gathers that it takes
+// with the inserts). Chosen once.
+constexpr int kAmdVendor = 2;  // CpuString's code for "AuthenticAMD"
+const bool gatherAvx2 = WarpGatherAvailable(WarpGather::avx2) && CpuString() != kAmdVendor;
 
 template <Pass kPass>
 void WarpPiiChosen(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge)

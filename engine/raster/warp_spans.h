@@ -31,12 +31,10 @@ namespace Vezaziz::processor {
 // How the Pentium II / MMX writers look up the texels of eight pixels: by
 // 16-bit inserts, which every x86-64 processor runs, or by one AVX2 gather.
 // Both give the same cells; the writers above take the faster one on this
-// processor (FastestWarpGather). Both builds are here, so that each can be
-// held to the other.
+// processor. Both builds are here, so that each can be held to the other.
 enum class WarpGather { inserts, avx2 };
 
 bool WarpGatherAvailable(WarpGather gather);
-WarpGather FastestWarpGather();
 
 template <WarpGather kGather>
 void Warp16PitchPII(std::int32_t xFirst, std::int32_t xEnd, CRenderEdgeV2* leftEdge);
