@@ -120,9 +120,13 @@ void OpenGlFrame(benchmark::State& state)
 BENCHMARK(OpenGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Both frames in turn, each timed: their times and how many times faster
-// the software frame is.
+// the software frame is. Each draws a few frames running, as a game's one
+// device does, before the other takes over: one frame each in turn, every
+// frame would start from the caches the other left, and the software
+// frame's time would be mostly their refill.
 void SoftwareOverLlvmpipe(benchmark::State& state)
 {
+    constexpr int kFrames = 8;
     OpenGl gl;
     if (gl.window == nullptr) {
         state.SkipWithError("no OpenGL 3.3 device");
@@ -133,14 +137,16 @@ void SoftwareOverLlvmpipe(benchmark::State& state)
     Clock::duration softwareTime{}, glTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        software.Draw();
+        for (int i = 0; i < kFrames; ++i)
+            software.Draw();
         const auto t1 = Clock::now();
-        gl.Draw();
+        for (int i = 0; i < kFrames; ++i)
+            gl.Draw();
         const auto t2 = Clock::now();
         softwareTime += t1 - t0;
         glTime += t2 - t1;
     }
-    const double n = static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations()) * kFrames;
     const double softwareMs = std::chrono::duration<double, std::milli>(softwareTime).count() / n;
     const double glMs = std::chrono::duration<double, std::milli>(glTime).count() / n;
     state.counters["software_ms"] = softwareMs;
