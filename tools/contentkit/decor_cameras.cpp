@@ -1,0 +1,80 @@
+#include "tools/contentkit/decor_cameras.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace contentkit {
+
+namespace {
+
+// What the check asks of a camera, which stands where its panorama was
+// shot and turns to follow the hero: his chest, this high above his feet,
+// at least this far from the lens, seen no steeper than this from above
+// (the tangent of 60 degrees: steeper, the player sees the top of his
+// head), with nothing solid between.
+constexpr float kChest = 100.0f;
+constexpr float kNearest = 150.0f;
+constexpr float kSteepest = 1.7320508f;
+
+float Dot(const V3& a, const V3& b) { return a.iC[0] * b.iC[0] + a.iC[1] * b.iC[1] + a.iC[2] * b.iC[2]; }
+
+// Whether the camera at `at` shows well whoever has his chest at `chest`
+// (y grows downward).
+bool Shows(const RayCaster& solid, const V3& at, const V3& chest)
+{
+    const V3 q = chest - at;
+    const float across = std::hypot(q.iC[0], q.iC[2]);
+    return Dot(q, q) >= kNearest * kNearest && q.iC[1] <= kSteepest * across && !solid.Blocked(at, chest);
+}
+
+// Feet inside the zone's box, from its floor to its top.
+bool Inside(const DecorVolume& zone, const V3& feet)
+{
+    for (int i = 0; i < 3; ++i) {
+        const float lo = std::fmin(zone.lo.iC[i], zone.hi.iC[i]), hi = std::fmax(zone.lo.iC[i], zone.hi.iC[i]);
+        // Feet standing on the zone's floor count as inside it.
+        const float slack = i == 1 ? 1.0f : 0.0f;
+        if (feet.iC[i] < lo - slack || feet.iC[i] > hi + slack)
+            return false;
+    }
+    return true;
+}
+
+const DecorCamera* CameraOf(const Decor& decor, const DecorVolume& zone)
+{
+    for (const DecorCamera& c : decor.cameras)
+        if (c.name.size() >= 3 && zone.name.size() >= 3 && c.name.compare(1, 2, zone.name, 1, 2) == 0)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> CameraFaults(const Decor& decor, const RayCaster& solid, const GroundReach& reach)
+{
+    std::vector<std::string> faults;
+    for (const DecorVolume& zone : decor.zones) {
+        const DecorCamera* camera = CameraOf(decor, zone);
+        if (camera == nullptr)
+            continue;
+        int unseen = 0;
+        V3 first;
+        for (const V3& feet : reach.places) {
+            if (!Inside(zone, feet))
+                continue;
+            if (Shows(solid, camera->position, feet + V3(0, -kChest, 0)))
+                continue;
+            if (unseen++ == 0)
+                first = feet;
+        }
+        if (unseen > 0) {
+            std::ostringstream s;
+            s << zone.name << ": " << camera->name << " does not show the hero at " << std::lround(first.iC[0]) << ","
+              << std::lround(first.iC[2]) << " (" << unseen << " places of the zone)";
+            faults.push_back(s.str());
+        }
+    }
+    return faults;
+}
+
+} // namespace contentkit
