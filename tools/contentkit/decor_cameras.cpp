@@ -1,7 +1,6 @@
 #include "tools/contentkit/decor_cameras.h"
 
 #include <cmath>
-#include <sstream>
 
 namespace contentkit {
 
@@ -20,11 +19,11 @@ float Dot(const V3& a, const V3& b) { return a.iC[0] * b.iC[0] + a.iC[1] * b.iC[
 
 // Whether the camera at `at` shows well whoever has his chest at `chest`
 // (y grows downward).
-bool Shows(const RayCaster& solid, const V3& at, const V3& chest)
+bool Shows(const RayCaster& drawn, const V3& at, const V3& chest)
 {
     const V3 q = chest - at;
     const float across = std::hypot(q.iC[0], q.iC[2]);
-    return Dot(q, q) >= kNearest * kNearest && q.iC[1] <= kSteepest * across && !solid.Blocked(at, chest);
+    return Dot(q, q) >= kNearest * kNearest && q.iC[1] <= kSteepest * across && !drawn.Blocked(at, chest);
 }
 
 // Feet inside the zone's box, from its floor to its top.
@@ -50,31 +49,26 @@ const DecorCamera* CameraOf(const Decor& decor, const DecorVolume& zone)
 
 } // namespace
 
-std::vector<std::string> CameraFaults(const Decor& decor, const RayCaster& solid, const GroundReach& reach)
+std::vector<CameraCoverage> CameraCoverageOf(const Decor& decor, const RayCaster& drawn, const GroundReach& reach)
 {
-    std::vector<std::string> faults;
+    std::vector<CameraCoverage> coverage;
     for (const DecorVolume& zone : decor.zones) {
         const DecorCamera* camera = CameraOf(decor, zone);
         if (camera == nullptr)
             continue;
-        int unseen = 0;
-        V3 first;
+        CameraCoverage c{zone.name, camera->name};
         for (const V3& feet : reach.places) {
             if (!Inside(zone, feet))
                 continue;
-            if (Shows(solid, camera->position, feet + V3(0, -kChest, 0)))
+            ++c.places;
+            if (Shows(drawn, camera->position, feet + V3(0, -kChest, 0)))
                 continue;
-            if (unseen++ == 0)
-                first = feet;
+            if (c.unseen++ == 0)
+                c.firstUnseen = feet;
         }
-        if (unseen > 0) {
-            std::ostringstream s;
-            s << zone.name << ": " << camera->name << " does not show the hero at " << std::lround(first.iC[0]) << ","
-              << std::lround(first.iC[2]) << " (" << unseen << " places of the zone)";
-            faults.push_back(s.str());
-        }
+        coverage.push_back(c);
     }
-    return faults;
+    return coverage;
 }
 
 } // namespace contentkit

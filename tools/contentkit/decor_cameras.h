@@ -1,9 +1,11 @@
 // Whether a decor's cameras show the hero wherever he walks: each zone
 // hands the view to its camera (Z03 to C03), which turns to follow him
 // from where its panorama was shot, and in every place of the zone that a
-// character reaches on foot it must see him from far enough, not from
-// straight above and not through a wall. A camera that a corridor's walker
-// passes under leaves the player steering the top of a head.
+// character reaches on foot it should see him from far enough, not from
+// straight above and not through a wall, a column or a hut. A camera that
+// a corridor's walker passes under leaves the player steering the top of a
+// head; one with a column between it and a way through the zone, steering
+// a hero he cannot see.
 #pragma once
 
 #include <string>
@@ -15,8 +17,15 @@
 
 namespace contentkit {
 
-// One line a fault: the zone, its camera and the first place of it where
-// the hero is out of the picture, with how many such places there are.
-std::vector<std::string> CameraFaults(const Decor& decor, const RayCaster& solid, const GroundReach& reach);
+struct CameraCoverage {
+    std::string zone, camera;
+    int places = 0;  // the places of the zone reached on foot
+    int unseen = 0;  // those where the camera does not show the hero
+    V3 firstUnseen;
+};
+
+// Each zone with a camera, over the places of `reach`; `drawn` holds what
+// the cameras see (the solid shapes that are drawn).
+std::vector<CameraCoverage> CameraCoverageOf(const Decor& decor, const RayCaster& drawn, const GroundReach& reach);
 
 } // namespace contentkit
