@@ -86,6 +86,8 @@ TEST(DecorCameras, TheDemosCamerasShowTheHeroOnTheStorysWays)
         {"QGN", "Z02", 0.10, "a column between the camera and Nathos's post"},
         {"TME", "Z05", 0.05, "a column between the camera and the ways round it"},
         {"CM2", "Z02", 0.05, "the prison between the camera and the way round it"},
+        {"CM3", "Z01", 0.02, "the stores between the camera and the way south"},
+        {"SUB", "Z01", 0.20, "the trees between the camera and the ways through"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.decor) + " " + c.zone + ", once: " + c.was);
