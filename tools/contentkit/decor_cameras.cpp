@@ -10,7 +10,7 @@ namespace {
 // shot and turns to follow the hero: his chest, this high above his feet,
 // at least this far from the lens, seen no steeper than this from above
 // (the tangent of 60 degrees: steeper, the player sees the top of his
-// head), with nothing solid between.
+// head), with nothing drawn between.
 constexpr float kChest = 100.0f;
 constexpr float kNearest = 150.0f;
 constexpr float kSteepest = 1.7320508f;
