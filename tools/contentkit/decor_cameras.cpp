@@ -15,15 +15,13 @@ constexpr float kChest = 100.0f;
 constexpr float kNearest = 150.0f;
 constexpr float kSteepest = 1.7320508f;
 
-float Dot(const V3& a, const V3& b) { return a.iC[0] * b.iC[0] + a.iC[1] * b.iC[1] + a.iC[2] * b.iC[2]; }
-
 // Whether the camera at `at` shows well whoever has his chest at `chest`
 // (y grows downward).
 bool Shows(const RayCaster& drawn, const V3& at, const V3& chest)
 {
     const V3 q = chest - at;
     const float across = std::hypot(q.iC[0], q.iC[2]);
-    return Dot(q, q) >= kNearest * kNearest && q.iC[1] <= kSteepest * across && !drawn.Blocked(at, chest);
+    return q.SquareLength() >= kNearest * kNearest && q.iC[1] <= kSteepest * across && !drawn.Blocked(at, chest);
 }
 
 // Feet inside the zone's box, from its floor to its top.
