@@ -28,4 +28,13 @@ struct CameraCoverage {
 // the cameras see (the solid shapes that are drawn).
 std::vector<CameraCoverage> CameraCoverageOf(const Decor& decor, const RayCaster& drawn, const GroundReach& reach);
 
+// Whether the camera at `camera` shows whoever has his feet at `feet`.
+bool CameraShows(const RayCaster& drawn, const V3& camera, const V3& feet);
+
+// Whether a camera that looks midway between two characters, as a fight's
+// camera follows the hero and his foe, shows both and has both in its
+// picture. A camera that sees them from either side of itself frames only
+// the floor between them.
+bool CameraFramesBoth(const RayCaster& drawn, const V3& camera, const V3& feetA, const V3& feetB);
+
 } // namespace contentkit

@@ -105,4 +105,84 @@ TEST(DecorCameras, TheDemosCamerasShowTheHeroOnTheStorysWays)
     }
 }
 
+// Two characters on an open floor with one wall standing on it, seen by a
+// camera that looks midway between them.
+TEST(DecorCameras, AFightsCameraFramesBothOnlyWhenBothAreBeforeItAndInSight)
+{
+    test::TempDir dir;
+    test::WriteFile(dir / "textures.txt", "texture sand pattern=sand size=32 tile=100\n"
+                                          "texture stone pattern=stone size=32 tile=100\n");
+    test::WriteFile(dir / "TST.txt", "decor TST place=Test name=Test ground=sable\n"
+                                     "ambient Ambient level=0.5\n"
+                                     "camera C01 at=0,-300,-900 look=0,-100,0\n"
+                                     "floor from=-1000,-1000 to=1000,1000 texture=sand\n"
+                                     "wall from=400,500 to=900,500 height=300 thickness=40 texture=stone\n");
+    const Decor decor = ReadDecor(dir / "TST.txt", ReadTextureLibrary(dir / "textures.txt"));
+    const RayCaster drawn(decor.geometry.Shadowing());
+    struct Case {
+        const char* what;
+        V3 camera, a, b;
+        bool framed;
+    } cases[] = {
+        {"both ahead of it", V3(0, -300, -900), V3(-200, 0, 0), V3(200, 0, 300), true},
+        {"one on each side of it", V3(0, -300, -100), V3(-800, 0, 0), V3(800, 0, 0), false},
+        {"one far off to the side", V3(0, -300, -900), V3(0, 0, -400), V3(900, 0, -700), false},
+        {"one behind the wall", V3(0, -300, -900), V3(-200, 0, 0), V3(650, 0, 800), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CameraFramesBoth(drawn, c.camera, c.a, c.b), c.framed);
+    }
+}
+
+// The gorgon's hall, two rows of columns across it: the fight's camera
+// (C03, kept for the whole fight) looks midway between the hero and the
+// gorgon, and after it C04 follows the hero to the scales and the way
+// out. Where the two stand at moments of the story's way through the hall.
+TEST(DecorCameras, TheGorgonsHallShowsTheFightAndTheWayOut)
+{
+    const Decor& decor = test::SourceDecor("PAG");
+    const RayCaster drawn(decor.geometry.Shadowing());
+    auto camera = [&decor](const char* name) {
+        for (const DecorCamera& c : decor.cameras)
+            if (c.name == name)
+                return c.position;
+        ADD_FAILURE() << "no camera " << name;
+        return V3();
+    };
+    const V3 fight = camera("C03"), after = camera("C04");
+    struct Fight {
+        const char* what;
+        float heroX, heroZ, gorgonX, gorgonZ;
+    } fights[] = {
+        {"he comes in by the door, she at her post", 0, -2176, 0, 1500},
+        {"he backs up the hall, she walks west", 136, -1262, -1509, 1398},
+        {"half way up", 368, 305, -2239, 1400},
+        {"at the stand he lays the shield on", 659, 2263, -2239, 1400},
+        {"backing down again", 645, -942, -2229, 1327},
+        {"at the stone's rest place", 1009, -1958, -2229, 1327},
+        {"up the east side", 1787, -360, -2229, 1327},
+        {"behind the column he throws from", 1801, 864, -2229, 1327},
+        {"running at her with the sword", -269, 1189, -2229, 1327},
+    };
+    for (const Fight& f : fights) {
+        SCOPED_TRACE(f.what);
+        EXPECT_TRUE(CameraFramesBoth(drawn, fight, V3(f.heroX, 0, f.heroZ), V3(f.gorgonX, 0, f.gorgonZ)));
+    }
+    struct Way {
+        const char* what;
+        float x, z;
+    } ways[] = {
+        {"her head lifted from her body", -2161, 1329},
+        {"on the way to the scales", -816, 923},
+        {"further on", 916, 569},
+        {"at the good pan", 2072, 199},
+        {"on the platform over the pit", 2077, 1287},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        EXPECT_TRUE(CameraShows(drawn, after, V3(w.x, 0, w.z)));
+    }
+}
+
 } // namespace
