@@ -83,6 +83,7 @@ TEST(DecorCameras, TheDemosCamerasShowTheHeroOnTheStorysWays)
         const char* was;
     } cases[] = {
         {"EP1", "Z01", 0.0, "the corridor in, its camera overhead at its end"},
+        {"QGN", "Z01", 0.05, "a column beside the camera, between it and the hall"},
         {"QGN", "Z02", 0.10, "a column between the camera and Nathos's post"},
         {"TME", "Z05", 0.05, "a column between the camera and the ways round it"},
         {"CM2", "Z02", 0.05, "the prison between the camera and the way round it"},
