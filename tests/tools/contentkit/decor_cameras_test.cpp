@@ -87,6 +87,11 @@ TEST(DecorCameras, TheDemosCamerasShowTheHeroOnTheStorysWays)
         {"QGN", "Z02", 0.10, "a column between the camera and Nathos's post"},
         {"TME", "Z05", 0.05, "a column between the camera and the ways round it"},
         {"CM2", "Z02", 0.05, "the prison between the camera and the way round it"},
+        {"ALE", "Z01", 0.15, "the hero out of sight on the way through the market"},
+        {"ALE", "Z14", 0.05, "the hero out of sight on the way through the ruins"},
+        {"LOR", "Z01", 0.08, "the hero out of sight on the square"},
+        {"LOI", "Z01", 0.02, "the hero out of sight on the square"},
+        {"TME", "Z01", 0.08, "the camera over the gate, the pillars between it and the aisle"},
         {"CM3", "Z01", 0.02, "the stores between the camera and the way south"},
         {"SUB", "Z01", 0.20, "the trees between the camera and the ways through"},
     };
