@@ -141,6 +141,33 @@ TEST(DecorCameras, AFightsCameraFramesBothOnlyWhenBothAreBeforeItAndInSight)
     }
 }
 
+// Where the story stops the hero for a while, in sight of the camera that
+// shows him there.
+TEST(DecorCameras, TheCamerasShowTheHeroWhereTheStoryStopsHim)
+{
+    struct Case {
+        const char* decor;
+        const char* camera;
+        float x, z;
+        const char* what;
+    } cases[] = {
+        {"CMI", "C02", -1150, -557, "at the headquarters' door, in its porch"},
+        {"QGN", "C01", -4668, 0, "talking inside the door after a loaded game"},
+        {"QGN", "C01", -4860, 274, "talking by the east column"},
+        {"QGN", "C01", -5598, 171, "answering by the west column"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.decor) + " " + c.camera + ": " + c.what);
+        const Decor& decor = test::SourceDecor(c.decor);
+        const DecorCamera* camera = nullptr;
+        for (const DecorCamera& k : decor.cameras)
+            if (k.name == c.camera)
+                camera = &k;
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(CameraShows(RayCaster(decor.geometry.Shadowing()), camera->position, V3(c.x, 0, c.z)));
+    }
+}
+
 // The gorgon's hall, two rows of columns across it: the fight's camera
 // (C03, kept for the whole fight) looks midway between the hero and the
 // gorgon, and after it C04 follows the hero to the scales and the way
