@@ -19,6 +19,16 @@ using namespace contentkit;
 
 constexpr float kFall = 100.0f;
 
+// Where the decor's camera of that name stands.
+V3 CameraAt(const Decor& decor, const std::string& name)
+{
+    for (const DecorCamera& c : decor.cameras)
+        if (c.name == name)
+            return c.position;
+    ADD_FAILURE() << decor.code << " has no camera " << name;
+    return V3();
+}
+
 std::vector<CameraCoverage> Coverage(const Decor& decor, const RayCaster& solid)
 {
     return CameraCoverageOf(decor, RayCaster(decor.geometry.Shadowing()), ReachOnFoot(decor, solid, kFall));
@@ -159,12 +169,7 @@ TEST(DecorCameras, TheCamerasShowTheHeroWhereTheStoryStopsHim)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.decor) + " " + c.camera + ": " + c.what);
         const Decor& decor = test::SourceDecor(c.decor);
-        const DecorCamera* camera = nullptr;
-        for (const DecorCamera& k : decor.cameras)
-            if (k.name == c.camera)
-                camera = &k;
-        ASSERT_NE(camera, nullptr);
-        EXPECT_TRUE(CameraShows(RayCaster(decor.geometry.Shadowing()), camera->position, V3(c.x, 0, c.z)));
+        EXPECT_TRUE(CameraShows(RayCaster(decor.geometry.Shadowing()), CameraAt(decor, c.camera), V3(c.x, 0, c.z)));
     }
 }
 
@@ -176,14 +181,7 @@ TEST(DecorCameras, TheGorgonsHallShowsTheFightAndTheWayOut)
 {
     const Decor& decor = test::SourceDecor("PAG");
     const RayCaster drawn(decor.geometry.Shadowing());
-    auto camera = [&decor](const char* name) {
-        for (const DecorCamera& c : decor.cameras)
-            if (c.name == name)
-                return c.position;
-        ADD_FAILURE() << "no camera " << name;
-        return V3();
-    };
-    const V3 fight = camera("C03"), after = camera("C04");
+    const V3 fight = CameraAt(decor, "C03"), after = CameraAt(decor, "C04");
     struct Fight {
         const char* what;
         float heroX, heroZ, gorgonX, gorgonZ;
