@@ -1,5 +1,7 @@
 #include "game/scenario/callbacks.h"
 
+#include <array>
+
 #include "engine/core/console.h"
 #include "game/entities/script_actions.h"
 #include "game/entities/script_existence.h"
@@ -66,14 +68,51 @@ const SCalback kCalbacks[] = {
     {"PlayCinematique", [](const SParametres& p) { PlayCinematique(p.p1); }},
 };
 
+// The names the missions add. Plain pointers, so the table is ready before
+// any library's static initialisers run, whatever their order.
+struct SCalbackMission {
+    const char* nom;
+    PCalbackMission appel;
+};
+std::array<SCalbackMission, 8> calbacksMissions{};
+
+bool Connu(const std::string& nom)
+{
+    for (const SCalback& row : kCalbacks)
+        if (nom == row.nom)
+            return true;
+    for (const SCalbackMission& row : calbacksMissions)
+        if (row.nom != nullptr && nom == row.nom)
+            return true;
+    return false;
+}
+
 } // namespace
 
-bool ExecutCalback(std::string calback, std::string param1, std::string param2, std::string param3, std::string,
-                   std::string)
+bool EnregistreCalback(const char* nom, PCalbackMission fonction)
+{
+    if (nom == nullptr || fonction == nullptr || Connu(nom))
+        return false;
+    for (SCalbackMission& row : calbacksMissions)
+        if (row.nom == nullptr) {
+            row = {nom, fonction};
+            return true;
+        }
+    return false;
+}
+
+bool ExecutCalback(std::string calback, std::string param1, std::string param2, std::string param3,
+                   std::string param4, std::string param5)
 {
     for (const SCalback& row : kCalbacks) {
         if (calback == row.nom) {
             row.appel({param1, param2, param3});
+            return true;
+        }
+    }
+    for (const SCalbackMission& row : calbacksMissions) {
+        if (row.nom != nullptr && calback == row.nom) {
+            row.appel(param1, param2, param3, param4, param5);
             return true;
         }
     }

@@ -54,6 +54,25 @@ TEST_F(Callbacks, AnyOtherNameRunsNothing)
     EXPECT_FALSE(ExecutCalback(std::string("MetEnMain\0x", 11), "p_hex", "x_epee", "", "", ""));
 }
 
+// A mission's library adds its own names; the table's own and those added
+// before keep theirs.
+std::vector<std::string> gAjoute;
+TEST_F(Callbacks, AnAddedNameRunsWithItsFiveParameters)
+{
+    const PCalbackMission ajoute = [](const std::string& p1, const std::string& p2, const std::string& p3,
+                                      const std::string& p4, const std::string& p5) {
+        gAjoute = {p1, p2, p3, p4, p5};
+    };
+    EXPECT_FALSE(EnregistreCalback("MetEnMain", ajoute));
+    ASSERT_TRUE(EnregistreCalback("TestCalbackAjoute", ajoute));
+    EXPECT_FALSE(EnregistreCalback("TestCalbackAjoute", ajoute));
+    EXPECT_TRUE(ExecutCalback("TestCalbackAjoute", "a", "b", "c", "d", "e"));
+    EXPECT_EQ(gAjoute, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    gAjoute.clear();
+    EXPECT_FALSE(ExecutCalback("testcalbackajoute", "a", "b", "c", "d", "e"));
+    EXPECT_TRUE(gAjoute.empty());
+}
+
 constexpr const char* kWorld = R"(
 decor PAG
 perso p_hex hex PAG 0 0 0

@@ -3,8 +3,8 @@
 // three statues answered on their tiles 34, 29 and 20, the game saved and
 // loaded with the three down, Ulysse turned hostile and petrified by the
 // gorgon's head, and the end of the mission, which hands the story to
-// mission 3 (not built: the game ends there). And the range of mission 3's
-// port-combat row, which starts with its mission.
+// mission 3, whose set-up runs in the next pass. And the range of mission
+// 3's port-combat row, which starts with its mission.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "game/entities/script_existence.h"
 #include "game/missions/m2/episode3.h"
+#include "game/missions/m3/mission3.h"
 #include "game/scenario/dispatch.h"
 #include "game/scenario/entity_names.h"
 #include "game/scenario/script_control.h"
@@ -144,10 +145,23 @@ TEST_F(Episode3, TheThreeTrialsToTheEndOfTheMission)
     EXPECT_FALSE(GetIa(razadori));
     EXPECT_EQ(I.GameOver, 0);
 
-    // Mission 3 is not built: the next pass ends the game back to the menu.
+    // The next pass runs mission 3's set-up: the port's cast is made
+    // beside the hero, who keeps his sword, and the arrival at the port
+    // follows; the game goes on.
+    ASSERT_EQ(tableEntryMission[2], &EntryMission3);
     iWorld.Frame();
-    EXPECT_TRUE(iWorld.Scenario().Messages().HasLine("La mission 3 n'est pas disponible : fin de la partie"));
-    EXPECT_TRUE(Interface3D_IsStartRequested());
+    // The trials' world has no port: the drop's place is missing there.
+    iWorld.Scenario().Messages().Expect("Place(t_position_goutte,x_goutte): l'entit\xe9"
+                                        "e destination n'existe pas...");
+    EXPECT_FALSE(iWorld.Scenario().Messages().HasLine("La mission 3 n'est pas disponible : fin de la partie"));
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(I.mission, 3);
+    EXPECT_EQ(I.sequence, 1);
+    EXPECT_EQ(I.accueil, 0);
+    EXPECT_EQ(I.missionComplete, 24);
+    for (const std::string* p : {&marchand1, &marchand2, &marchand3, &boros})
+        EXPECT_TRUE(IsActive(*p)) << *p;
+    EXPECT_TRUE(PossedeObjet(razadori, epee));
 }
 
 TEST(PortCombatRange, TheRowStartsWithItsMission)

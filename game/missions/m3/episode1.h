@@ -1,0 +1,85 @@
+// Episode 1 of mission 3: what its level code shares. All its state lives
+// in the story variables of the game-state object
+// (game/state/story_variable_lists.h), saved with the game.
+//
+// Sequence 1 is a step machine on `accueil`: 0 to 7 the welcome, 8 the
+// free exploration of the port, 9 and 10 the two ways of arriving in the
+// Lestrygons' town. Step 8 runs its blocks in a fixed order each frame
+// (ExplorationDuPort).
+#pragma once
+
+#include <cstdint>
+
+#include "game/state/interface_moteur.h"
+
+namespace mission3 {
+
+// ---- Sequence 0 and 123 ----
+
+void Episode1Setup(CInterfaceMoteur* Interf);
+void Episode1ChapterMenu(CInterfaceMoteur* Interf);
+
+// ---- Sequence 1 ----
+
+// One frame of sequence 1, by `accueil`.
+void ArriveeAuPort(CInterfaceMoteur* Interf);
+// Steps 0 to 7: the welcome.
+void Bienvenue(CInterfaceMoteur* Interf);
+// The place of the three merchants at their stalls, which the welcome's
+// end and several chapters share.
+void MarchandsAuxEtals();
+// The walking slaves at their second places and their timer started, as
+// the free exploration begins.
+void EsclavesAuDepart(CInterfaceMoteur* Interf);
+// Step 8, one frame: the journal key, the merchants, Boros, the hoist, the
+// slaves, then the action and use commands.
+void ExplorationDuPort(CInterfaceMoteur* Interf);
+
+// ---- The conversations of the port ----
+
+// The conversation machines of merchants 1, 2 and 3 and their scenes.
+void Marchands(CInterfaceMoteur* Interf);
+// Each merchant's scene, one step a frame, by his scene variable.
+void ScenePremierMarchand(CInterfaceMoteur* Interf);
+void SceneDeuxiemeMarchand(CInterfaceMoteur* Interf);
+void SceneTroisiemeMarchand(CInterfaceMoteur* Interf);
+// The recall list of speaker k: subjects 2 to 4, and 5 while it is on,
+// else 8.
+void ListeDeRappel(std::uint8_t k);
+// Boros' conversation while etat_boros is 0.
+void ConversationDeBoros(CInterfaceMoteur* Interf);
+// The talk triggers of the action command after the sack: the slaves, the
+// roof guard, Boros, then the merchants.
+void ParlerDansLePort(CInterfaceMoteur* Interf);
+
+// ---- The slaves and the sack ----
+
+// The slaves' timed moves and the states of their talk.
+void Esclaves(CInterfaceMoteur* Interf);
+// The talk with the walking slaves, in a frame with the action command;
+// false when the hero is not near their places (nothing done).
+bool ParlerAuxEsclaves(CInterfaceMoteur* Interf);
+// The action command at the sack: it is taken up when the hero faces it.
+void PrendreLeSac(CInterfaceMoteur* Interf);
+// The use command: the carried sack is put down.
+void PoserLeSac(CInterfaceMoteur* Interf);
+
+// ---- The hoist and the town ----
+
+// Boros' walk with the hero to the hoist (etat_boros 1 to 7); false when
+// the frame ends (the hoist has arrived in "LES").
+bool MarcheAvecBoros(CInterfaceMoteur* Interf);
+// The hero boarding the loaded hoist alone.
+void MonteeSeul(CInterfaceMoteur* Interf);
+// Step 9, the arrival among Boros' slaves; step 10, the hero alone before
+// the bridge guards.
+void ArriveeAvecBoros(CInterfaceMoteur* Interf);
+void ArriveeSeul(CInterfaceMoteur* Interf);
+
+// ---- Added with the slaves' code ----
+
+// The states of the slaves' talk, one frame (Esclaves runs them after the
+// timed moves).
+void SuiteDeLaParoleDesEsclaves(CInterfaceMoteur* Interf);
+
+} // namespace mission3

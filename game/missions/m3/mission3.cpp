@@ -1,0 +1,40 @@
+#include "game/missions/m3/mission3.h"
+
+#include <ostream>
+
+#include "engine/core/console.h"
+#include "game/scenario/dispatch.h"
+#include "game/scenario/interface_services.h"
+#include "game/scenario/script_cameras.h"
+#include "game/state/interface_moteur.h"
+
+void EntryMission3(CInterfaceMoteur* Interf)
+{
+    switch (Interf->episode) {
+    case 0:
+        // A position with no episode starts the second one, whose set-up
+        // runs in the next frame.
+        Interf->episode = 2;
+        Interf->sequence = 0;
+        break;
+    case 1:
+        EntryMission3Episode1(Interf);
+        break;
+    case 2:
+        // Not built: the story ends here, once, and the menu comes back.
+        if (InterfaceServices().Interface3D_IsStartRequested())
+            break;
+        Vezaziz::console << "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie" << std::endl;
+        EndOfPartie(-1.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The library is linked whole into the game, so that this binding runs.
+const bool lie = EnregistreEntryMission(3, EntryMission3);
+
+} // namespace

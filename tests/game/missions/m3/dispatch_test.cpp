@@ -1,0 +1,115 @@
+// The two dispatch tables of mission 3: the mission's, by episode, and the
+// first episode's, by sequence; the sequences not built yet end the game
+// once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/ui/interface3d.h"
+#include "tests/game/missions/m3/port_world.h"
+
+namespace {
+
+using namespace mission3_test;
+
+std::size_t Lignes(test::MessageRecorder& m, const std::string& ligne)
+{
+    return static_cast<std::size_t>(std::count(m.Lines().begin(), m.Lines().end(), ligne));
+}
+
+const std::string kEpisode2 = "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie";
+
+TEST(Mission3Entry, EpisodeZeroBecomesTwoAndOnlyThat)
+{
+    Port port;
+    CIM& I = InterfaceMoteur;
+    I.mission = 3;
+    I.episode = 0;
+    I.sequence = 7;
+    I.evenement = 4;
+    port.Scenario().Step(EntryMission3);
+    EXPECT_EQ(I.episode, 2);
+    EXPECT_EQ(I.sequence, 0);
+    EXPECT_EQ(I.evenement, 4);
+    EXPECT_EQ(Lignes(port.Messages(), kEpisode2), 0u);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    // Episode 1's set-up was not entered.
+    EXPECT_EQ(IsPerso(boros), nullptr);
+
+    // The next frame reaches episode 2, which is not built: the game ends,
+    // once.
+    port.Scenario().Step(EntryMission3, 3);
+    EXPECT_EQ(Lignes(port.Messages(), kEpisode2), 1u);
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+}
+
+TEST(Mission3Entry, EpisodeOneRunsItsFrameAndOthersNothing)
+{
+    Port port;
+    CIM& I = InterfaceMoteur;
+    I.mission = 3;
+    I.episode = 1;
+    I.sequence = 0;
+    I.missionComplete = 24;
+    port.Scenario().Step(EntryMission3);
+    EXPECT_NE(IsPerso(boros), nullptr);
+    EXPECT_EQ(I.sequence, 1);
+
+    for (std::uint8_t episode : {3, 9, 255}) {
+        I.episode = episode;
+        const std::string avant = Histoire();
+        port.Scenario().Step(EntryMission3);
+        EXPECT_EQ(Histoire(), avant) << int(episode);
+    }
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+}
+
+TEST(Mission3Episode1, SequencesOutsideTheTableDoNothing)
+{
+    Port port;
+    port.EnExploration();
+    CIM& I = InterfaceMoteur;
+    for (std::uint8_t sequence : {6, 7, 50, 122, 124, 200, 255}) {
+        I.sequence = sequence;
+        port.Messages().ClearLines();
+        const std::string avant = Histoire();
+        port.Pas(2);
+        EXPECT_EQ(Histoire(), avant) << int(sequence);
+        EXPECT_TRUE(port.Messages().Lines().empty()) << int(sequence);
+    }
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+}
+
+class LaterSequence : public ::testing::TestWithParam<int> {};
+
+TEST_P(LaterSequence, EndsTheGameOnceWithItsConsoleLine)
+{
+    Port port;
+    port.EnExploration();
+    CIM& I = InterfaceMoteur;
+    I.sequence = static_cast<std::uint8_t>(GetParam());
+    const std::string ligne = "La s\xe9quence " + std::to_string(GetParam()) +
+                              " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie";
+    port.Pas(3);
+    EXPECT_EQ(Lignes(port.Messages(), ligne), 1u);
+    EXPECT_TRUE(Interface3D_IsStartRequested());
+    EXPECT_EQ(I.sequence, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(NotBuilt, LaterSequence, ::testing::Values(2, 3, 4, 5));
+
+TEST(Mission3Episode1, SequenceOneDoesNothingOutsideItsSteps)
+{
+    Port port;
+    port.EnExploration();
+    CIM& I = InterfaceMoteur;
+    for (std::int32_t accueil : {11, 12, 100, -1, -8}) {
+        I.accueil = accueil;
+        const std::string avant = Histoire();
+        port.Pas(2);
+        EXPECT_EQ(Histoire(), avant) << accueil;
+    }
+}
+
+} // namespace

@@ -1,0 +1,636 @@
+// The world that the tests of mission 3's first episode run on: the
+// scenario harness with the decors "POR" (the port), "LES" (the
+// Lestrygons' town) and "GEO" (their gaol), the triggers and waypoints the
+// episode names, the scene databases (cameras 3, 7 and 17 of the port,
+// where the cast stands at its origin), the fades, the dialogue entries of
+// the port's speakers, the slaves and the chapter menu, and the moves the
+// episode waits for. The cast itself is made by the episode's set-up
+// (Port::MiseEnPlace); a story that comes from mission 2 (missionComplete
+// 24) or from a chapter menu (1) starts with the hero "p_hex", his sword
+// "x_epee" and the roof guard's sword "x_epeesfc", a new game (0) with
+// nobody. The story starts in Ulysse's room "SLU", so that the set-up's
+// LoadDecor("POR") really loads the port and its database.
+//
+// What a test has: Port (the world; MiseEnPlace runs the set-up,
+// EnExploration the set-up and then the free exploration with the
+// merchants at their stalls and Boros in his tent; Pas runs frames of the
+// episode's code alone, Frame and Jusqua frames of the game's loop; Appuie
+// presses a command afresh for one frame of the episode's code; Mets puts
+// a character somewhere, facing an entity; FinDesFondus and FinDuDialogue
+// end the running fades and dialogue; Choisit takes a subject of a port
+// speaker), and to look at the story: ListeAffichee (the subject list on
+// screen), Inventaire, FileDe (a queue as "command count callback
+// parameters"), Histoire (the position and every variable of the
+// episode), Bloc and Charge (the game-state block of a saved game). The
+// harness's figures walk on the spot: a test puts a walker where he goes.
+//
+// The port laid out on the ground (x, z; the harness's y grows downward):
+//   the hero's origin (0, -2000) facing north; the meeting trigger
+//   "t_declanche_rencontre" at (0, -1000); the meeting place
+//   "t_rencontre_hex" at (0, 0) with the merchants' and Boros' spots
+//   around it; the stalls "t_ma1" (-1000, 1000), "t_ma02" (-600, 1000),
+//   "t_ma3" (1000, 1000), where the merchants stand at their origins;
+//   Boros' place "t_bor" (1500, 0) and his tent "t_bor_tente" (1800, 0);
+//   the slaves' work places "t_esc1".."t_esc3" at x -2000 and their second
+//   places "t_esc12".."t_esc32" at x -1400, z -500, -800, -1100; the sack
+//   "x_marp" at (500, -500); the roof guard at (-500, -1500); the alley:
+//   "t_attente_ma1" (-1500, 2000), "t_attente_hex" (-1300, 2000),
+//   "t_mort_ma1" (-1500, 3000), the Lestrygon "p_ler" and his rock at
+//   (-1500, 3300); the hoist "x_mc1" on "t_montecharge" (3000, -1000),
+//   its rope "t_corde_charge" (2500, -1000) and Boros' arrival
+//   "t_bor_mc1_arrivee" (2800, -1000); the roof's ladder, "t_bas_echelle"
+//   (-300, -1200) and "t_haut_echelle" (-500, -1200) above the roof guard;
+//   the bridge "t_por_pont01", "t_por_pont02" out of the way at x 6000.
+//   "LES": "t_hex_tomb" (0, 0), "t_cache_her" (200, 0), "t_acceuil_les1"
+//   (0, 500), "t_acceuil_les2" (200, 500), "t_pont04" (0, 3000); the hoist
+//   slaves' and bridge guards' origins near (0, 200).
+//   "GEO": "t_geoles01" (0, 0), "t_her_trone" (0, 1000), "t_her_cuisine"
+//   (1000, 0), "t_hip_cuisine" (1100, 0).
+//
+// Moves: "Lancer rocher" takes "p_ler" (model "le1") through "lancer
+// rocher" and "lancer rocher3" back to "pause"; the rock "x_rol" plays
+// "Lancer"; the hoist "x_mc1" has the states "bas" and "haut", and
+// "Action" takes it from "bas" up to "haut"; the hero (and "hee") has
+// "prendre sol - pause"; the slaves rest in "pause1".."pause3", the
+// prisoners in "assis", the gaol guards in "dort". Every other command
+// the episode queues plays one frame from "pause" and comes back.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/db_file.h"
+#include "engine/core/frame.h"
+#include "engine/core/quaternion.h"
+#include "game/common/dialogue.h"
+#include "game/common/shell_globals.h"
+#include "game/entities/effects.h"
+#include "game/entities/objet.h"
+#include "game/entities/perso.h"
+#include "game/entities/script_actions.h"
+#include "game/entities/script_existence.h"
+#include "game/entities/script_turning.h"
+#include "game/missions/m3/mission3.h"
+#include "game/scenario/entity_names.h"
+#include "game/scenario/script_dialogue_subjects.h"
+#include "game/scenario/script_fades.h"
+#include "game/scenario/script_inventory.h"
+#include "game/scenario/script_place.h"
+#include "game/shell/frame_loop.h"
+#include "game/state/interface_moteur.h"
+#include "game/state/story_variable_lists.h"
+#include "game/world/trigger.h"
+#include "tests/game/entities/motion_support.h"
+#include "tests/game/world/world_test_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scenario_harness.h"
+
+namespace mission3_test {
+
+using CIM = CInterfaceMoteur;
+using V3 = Vezaziz::CT3DVector<float>;
+using Vezaziz::C3DFrame;
+using Vezaziz::CQuaternion;
+
+// The hero and the two swords as missions 1 and 2 leave them, in Ulysse's
+// room.
+inline const std::string kHerosDeMission2 = R"(
+perso p_hex hex SLU 0 0 0
+objet x_epee x_epe SLU 0 0 9000
+objet x_epeesfc x_epe SLU 0 0 9100
+)";
+
+inline std::string Zone(const std::string& nom, const char* decor, float x, float z, float r = 50.0f)
+{
+    char ligne[160];
+    std::snprintf(ligne, sizeof ligne, "trigger %s %s %g -100 %g %g 100 %g\n", nom.c_str(), decor, x - r, z - r, x + r,
+                  z + r);
+    return ligne;
+}
+
+inline std::string LieuxDuPort()
+{
+    struct Z {
+        const char* nom;
+        const char* decor;
+        float x, z, r;
+    };
+    static const Z kZones[] = {
+        {"t_declanche_rencontre", "POR", 0, -1000, 100}, {"t_rencontre_hex", "POR", 0, 0, 50},
+        {"t_rencontre_ma1", "POR", -200, 200, 30},       {"t_rencontre_ma02", "POR", 0, 250, 30},
+        {"t_rencontre_ma3", "POR", 200, 200, 30},        {"t_rencontre_bor", "POR", 400, 100, 30},
+        {"t_ma1", "POR", -1000, 1000, 30},               {"t_ma02", "POR", -600, 1000, 30},
+        {"t_ma3", "POR", 1000, 1000, 30},                {"t_bor", "POR", 1500, 0, 30},
+        {"t_bor_tente", "POR", 1800, 0, 50},             {"t_esc1", "POR", -2000, -500, 30},
+        {"t_esc2", "POR", -2000, -800, 30},              {"t_esc3", "POR", -2000, -1100, 30},
+        {"t_esc12", "POR", -1400, -500, 30},             {"t_esc22", "POR", -1400, -800, 30},
+        {"t_esc32", "POR", -1400, -1100, 30},            {"t_attente_ma1", "POR", -1500, 2000, 30},
+        {"t_attente_hex", "POR", -1300, 2000, 30},       {"t_mort_ma1", "POR", -1500, 3000, 100},
+        {"t_corde_charge", "POR", 2500, -1000, 30},      {"t_montecharge", "POR", 3000, -1000, 100},
+        {"t_bor_mc1_arrivee", "POR", 2800, -1000, 30},   {"t_position_goutte", "POR", 0, 3500, 20},
+        {"t_retour_vide_ordure", "POR", 500, -2000, 30}, {"t_hex_tomb", "LES", 0, 0, 30},
+        {"t_cache_her", "LES", 200, 0, 30},              {"t_acceuil_les1", "LES", 0, 500, 30},
+        {"t_acceuil_les2", "LES", 200, 500, 30},         {"t_pont04", "LES", 0, 3000, 50},
+        {"t_por_pont01", "POR", 6000, 6000, 30},         {"t_por_pont02", "POR", 6000, 6500, 30},
+        {"t_bas_echelle", "POR", -300, -1200, 50},       {"t_haut_echelle", "POR", -500, -1200, 50},
+        {"t_geoles01", "GEO", 0, 0, 30},                 {"t_her_trone", "GEO", 0, 1000, 30},
+        {"t_her_cuisine", "GEO", 1000, 0, 30},           {"t_hip_cuisine", "GEO", 1100, 0, 30},
+    };
+    // The story comes from Ulysse's room "SLU", where mission 2 ends.
+    std::string d = "decor SLU POR LES GEO\ncamera c_03 3 3000 -300 -2000\ncamera c_07 7 -1500 -300 1500\n"
+                    "camera c_17 17 0 -300 -3000\n";
+    for (const Z& z : kZones)
+        d += Zone(z.nom, z.decor, z.x, z.z, z.r);
+    d += R"(waypoint pp_01por 0 0 -2000
+waypoint pp_02por 0 0 0
+waypoint pp_03por -1000 0 1000
+waypoint pp_04por 1000 0 1000
+waypoint pp_05por 1500 0 0
+waypoint pp_06por -1500 0 2000
+waypoint pp_07por -1500 0 3000
+waypoint pp_08por -1400 0 -800
+waypoint pp_09por -2000 0 -800
+waypoint pp_10por 3000 0 -1000
+waypoint pp_11por -600 0 1000
+link pp_01por pp_02por
+link pp_02por pp_03por
+link pp_02por pp_04por
+link pp_02por pp_05por
+link pp_02por pp_11por
+link pp_03por pp_11por
+link pp_03por pp_06por
+link pp_06por pp_07por
+link pp_01por pp_08por
+link pp_08por pp_09por
+link pp_05por pp_10por
+)";
+    return d;
+}
+
+// Where the scene databases put the cast (x, z, heading in degrees).
+struct Lieu {
+    const char* nom;
+    float x, z, cap;
+};
+
+inline const Lieu kPlacesPOR[] = {
+    {"p_hex", 0, -2000, 0},     {"p_ma1", -1000, 1000, 180}, {"p_ma02", -600, 1000, 180}, {"p_ma3", 1000, 1000, 180},
+    {"p_bor", 1500, 0, -90},    {"p_gtp", -500, -1500, 90},  {"p_esc", -2000, -500, 0},   {"p_esc2", -2000, -800, 0},
+    {"p_esc3", -2000, -1100, 0}, {"p_esc4", 3000, -900, 0},  {"p_esc5", 3000, -1000, 0},  {"p_esc6", 3000, -1100, 0},
+    {"p_ler", -1500, 3300, 180}, {"p_lep01", 2900, -1000, 0}, {"x_rol", -1500, 3300, 0},  {"x_marp", 500, -500, 0},
+    {"x_mc1", 3000, -1000, 0},  {"x_goutte", 0, 3500, 0},
+};
+inline const Lieu kPlacesLES[] = {
+    {"p_hex", 0, 0, 0},        {"p_esc4", -100, 200, 0},  {"p_esc5", 0, 200, 0},     {"p_esc6", 100, 200, 0},
+    {"p_lep01", 0, 500, 180},  {"p_lep02", 200, 500, 180}, {"p_lep03", 400, 500, 180}, {"p_let", 0, 4000, 0},
+};
+inline const Lieu kPlacesGEO[] = {
+    {"p_hex", 0, 0, 0}, {"p_bor", 500, 500, 0}, {"p_hip", 1100, 0, 0}, {"p_pr1", -500, 0, 0}, {"p_pr201", -600, 0, 0},
+};
+
+inline CQuaternion Cap(float degres)
+{
+    // The decor's builder turns every placement a quarter turn about its
+    // own x axis (the models stand with z up): this one takes it off.
+    return CQuaternion(V3(0.0f, -1.0f, 0.0f), degres * 3.14159265f / 180.0f) *
+           CQuaternion(V3(1.0f, 0.0f, 0.0f), 3.14159265f / 2.0f);
+}
+
+inline Vezaziz::CDBDatabase Scene(const std::string& decor, const Lieu* places, std::size_t n,
+                                  std::initializer_list<std::tuple<const char*, float, float>> cameras)
+{
+    Vezaziz::CDBDatabase db = motiontest::FloorDatabase(0.0f, 9000.0f);
+    for (const auto& [num, x, z] : cameras) {
+        Vezaziz::CDBCamera c;
+        c.name = num;
+        c.translation = V3(x, -300.0f, z);
+        db.cameras[num] = c;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Vezaziz::CDBInstance inst = worldtest::Instance(places[i].nom, "", V3(places[i].x, 0.0f, places[i].z));
+        inst.rotation = Cap(places[i].cap);
+        db.instances[places[i].nom] = inst;
+    }
+    // The decor shows its own triggers.
+    for (CTrigger* t = liste_trigger != nullptr ? liste_trigger->GetFirst() : nullptr; t != nullptr; t = t->next)
+        if (t->name_decor == decor)
+            db.instances[t->NomTrigger] = worldtest::Instance(t->NomTrigger, "", V3());
+    return db;
+}
+
+// Every line and subject the episode plays or offers ("*" marks a subject,
+// whose header is reply 0).
+inline std::vector<std::string> LignesDuPort()
+{
+    std::vector<std::string> l = {"3.1.1.1.1 p_ma1", "3.1.1.30.1 p_gtp", "*3.1.1.30.2 p_hex", "3.1.1.16.1 p_esc"};
+    for (const auto& [k, orateur] : {std::pair<int, const char*>{2, "p_ma1"}, {8, "p_ma02"}, {11, "p_ma3"},
+                                     {13, "p_bor"}}) {
+        l.push_back("3.1.1." + std::to_string(k) + ".1 " + orateur);
+        for (int d = 2; d <= 8; ++d)
+            l.push_back("*3.1.1." + std::to_string(k) + "." + std::to_string(d) + " p_hex");
+    }
+    for (int d = 2; d <= 5; ++d)
+        l.push_back("*3.1.1.16." + std::to_string(d) + " p_hex");
+    for (const char* s : {"*3.1.3.2.2 p_hex", "*3.1.3.2.3 p_hex", "*3.1.3.2.4 p_hex", "*3.1.4.9.2 p_hex",
+                          "*3.1.4.9.3 p_hex", "*3.1.5.1.3 p_hex", "*3.1.5.1.4 p_hex"})
+        l.emplace_back(s);
+    for (int k = 1; k <= 7; ++k)
+        l.push_back("*100.100.3.2." + std::to_string(k) + " p_hex");
+    return l;
+}
+
+inline std::string TexteDesDialogues()
+{
+    std::string texte;
+    for (const std::string& ligne : LignesDuPort()) {
+        std::istringstream in(ligne);
+        std::string adresse, orateur;
+        in >> adresse >> orateur;
+        const bool sujet = adresse[0] == '*';
+        if (sujet)
+            adresse.erase(0, 1);
+        texte += "[" + adresse + "]\r\n";
+        if (sujet)
+            texte += "[0.P_AON] " + adresse + "\r\n";
+        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
+    }
+    return texte;
+}
+
+// The fades: each plays until the test ends it.
+inline const char* const kEffets[] = {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir"};
+
+// ---- Moves of the harness's types ----
+
+// The edge of that command (default for "") from a state goes to `to`,
+// in place of any other.
+inline void Lien(CType& type, const std::string& from, const std::string& commande, const std::string& to,
+                 int longueur = 1)
+{
+    motiontest::State(type, to, type.GetCStateAutomata().Find(to) != type.GetCStateAutomata().End()
+                                    ? type.GetCStateAutomata().Find(to)->second.data.length
+                                    : longueur);
+    CStateAutomata::NodeType& node = motiontest::State(
+        type, from,
+        type.GetCStateAutomata().Find(from) != type.GetCStateAutomata().End()
+            ? type.GetCStateAutomata().Find(from)->second.data.length
+            : 1);
+    const int code = commande.empty() ? 0 : CIM::GetCodeCommande(commande);
+    node.Erase(code);
+    node.Insert(code, to);
+}
+
+// A command from a state goes through the given states (each of that many
+// frames; the first plays the action) and rests in the last.
+inline void Geste(CType& type, const std::string& from, const std::string& commande,
+                  const std::vector<std::string>& suite, int longueur = 3)
+{
+    for (const std::string& etat : suite)
+        motiontest::State(type, etat, longueur);
+    Lien(type, from, commande, suite.front());
+    for (std::size_t i = 1; i < suite.size(); ++i)
+        Lien(type, suite[i - 1], "", suite[i]);
+}
+
+inline void Repos(CType& type, const std::string& etat) { Lien(type, etat, "", etat); }
+
+// The commands the episode queues that play from "pause" and come back.
+inline const char* const kCommandes[] = {
+    "Defaut", "Marcher", "Meurt", "Ecras\xe9", "Meurt fleche", "Attaque", "Prendre sac", "Poser", "Rentrer epee",
+    "Ranger trousse", "Prendre sol", "Debout",
+};
+
+// Builds the harness's types, then gives them the episode's moves.
+class Automates final : public CTypeSource {
+public:
+    Automates() : iPrevious(SetTypeSource(this)) {}
+    ~Automates() override { SetTypeSource(iPrevious); }
+    Automates(const Automates&) = delete;
+    Automates& operator=(const Automates&) = delete;
+
+    bool Build(CType& type) override
+    {
+        if (iPrevious == nullptr || !iPrevious->Build(type))
+            return false;
+        const std::string nom = type.GetName();
+        if (type.GetKind() == CType::perso) {
+            for (const char* commande : kCommandes)
+                Geste(type, "pause", commande, {"pause"});
+            for (const char* pose : {"pause1", "pause2", "pause3", "assis", "dort", "prendre sol - pause"})
+                Repos(type, pose);
+            if (nom == "le1")
+                Geste(type, "pause", "Lancer rocher", {"lancer rocher", "lancer rocher3", "pause"});
+        } else if (nom == "o_rol") {
+            Geste(type, "pause", "Lancer", {"lance", "stop"}, 10);
+        } else if (nom == "mc1") {
+            Repos(type, "bas");
+            Repos(type, "haut");
+            for (const char* depart : {"pause", "stop", "bas"})
+                Geste(type, depart, "Action", {"monte", "haut"}, 10);
+        }
+        return true;
+    }
+
+private:
+    CTypeSource* iPrevious;
+};
+
+class Port {
+public:
+    // The story the episode starts from: missionComplete 24 (from the end
+    // of mission 2), 1 (a chapter menu of an earlier mission) or 0 (a new
+    // game: nobody exists yet).
+    explicit Port(std::int32_t missionComplete = 24, std::uint32_t seed = 1) : iMissionComplete(missionComplete)
+    {
+        for (const char* effet : kEffets) {
+            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
+                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
+            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
+                            std::string("MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 "
+                                        "SizeTextureX = 1 SizeTextureY = 1 Duree = 8 }\n"
+                                        "main :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }"));
+        }
+        iScenario = std::make_unique<test::Scenario>(
+            LieuxDuPort() + (missionComplete == 0 ? std::string() : kHerosDeMission2), seed);
+        iAutomates = std::make_unique<Automates>();
+        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
+            if (p->GetType() != nullptr) {
+                p->DeLoad_Automate();
+                p->Load_Automate();
+            }
+        for (const auto& [decor, places, n] :
+             {std::tuple<const char*, const Lieu*, std::size_t>{"POR", kPlacesPOR, std::size(kPlacesPOR)},
+              {"LES", kPlacesLES, std::size(kPlacesLES)},
+              {"GEO", kPlacesGEO, std::size(kPlacesGEO)}}) {
+            std::ofstream out = iData.Create(std::string("Mesh_col\\col_") + decor + ".db");
+            if (std::string(decor) == "POR")
+                Vezaziz::Save(out, Scene(decor, places, n, {{"C03", 3000, -2000}, {"C07", -1500, 1500},
+                                                            {"C17", 0, -3000}}));
+            else
+                Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}}));
+        }
+        gcouleur = 0;
+        Idfadein = Idfadeout = 0;
+        bfadein = bfadeout = false;
+        for (unsigned f = 0; f < 6; ++f) {
+            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
+            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
+            hzBuffer[f].Initialize(8);
+            hzBuffer[f].AspectRatio(16, 16);
+        }
+        iDialogues = CDialogue::FromText(TexteDesDialogues(), "dialogue.txt");
+        pClassDialogue = iDialogues.get();
+        InterfaceMoteur.Mode(CIM::kModeJeu);
+        if (missionComplete != 0)
+            AddObjetInventaire(razadori, epee, "");
+        // The game's scenario pass reaches the episode through the
+        // mission's entry, which the library binds when it is linked in.
+        EXPECT_EQ(tableEntryMission[2], &EntryMission3);
+    }
+    ~Port()
+    {
+        if (IsModeSujet())
+            QuitModeSujet();
+        if (IsModeDialogue())
+            QuitModeDialogue();
+        pClassDialogue = nullptr;
+        iDialogues.reset();
+        CEffets::DeleteAll();
+        iAutomates.reset();
+        iScenario.reset();
+        for (unsigned f = 0; f < 6; ++f)
+            panoramaZBuffer[f] = nullptr;
+        bfadein = bfadeout = false;
+        menuMission = 0;
+    }
+    Port(const Port&) = delete;
+    Port& operator=(const Port&) = delete;
+
+    test::Scenario& Scenario() { return *iScenario; }
+    test::MessageRecorder& Messages() { return iScenario->Messages(); }
+
+    // The story at the episode's start, and the set-up's frame.
+    void MiseEnPlace()
+    {
+        CIM& I = InterfaceMoteur;
+        I.mission = 3;
+        I.episode = 1;
+        I.sequence = 0;
+        I.evenement = 0;
+        I.missionComplete = iMissionComplete;
+        iScenario->Step(EntryMission3Episode1);
+    }
+
+    // The set-up, then the story in the free exploration of the port as
+    // the welcome leaves it.
+    void EnExploration()
+    {
+        MiseEnPlace();
+        CIM& I = InterfaceMoteur;
+        I.sequence = 1;
+        I.accueil = 8;
+        Place("t_ma1", marchand1);
+        Place("t_ma02", marchand2);
+        Place("t_ma3", marchand3);
+        Desactive(boros);
+    }
+
+    // Frames of the episode's code alone.
+    void Pas(int n = 1) { iScenario->Step(EntryMission3Episode1, n); }
+
+    // Frames of the game's loop: objects, characters and effects move, then
+    // the game's scenario pass.
+    void Frame(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            iScenario->Step([](CIM*) {
+                GereObjet();
+                GerePerso();
+                CEffets::gere_effets();
+                InterfaceMoteur.ExecuteScenario();
+            });
+    }
+
+    // Frames of the game's loop until the condition holds; false after the
+    // limit.
+    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
+    {
+        for (int i = 0; i < limite; ++i) {
+            if (condition())
+                return true;
+            Frame();
+        }
+        return condition();
+    }
+
+    // The command pressed afresh for one frame of the episode's code
+    // alone (a frame without it, and without level code, comes first).
+    void Appuie(int commande)
+    {
+        iScenario->Step({});
+        iScenario->HoldCommande(commande, iScenario->Frame());
+        Pas();
+    }
+
+    // The character stands at (x, z) of the current decor, facing the
+    // entity.
+    static void Mets(const std::string& nom, float x, float z, const std::string& face = "")
+    {
+        CPerso* p = IsPerso(nom);
+        ASSERT_NE(p, nullptr) << nom;
+        C3DFrame at;
+        at.Translation(C3DFrame::World(), V3(x, 0.0f, z));
+        p->Place(at);
+        p->SetNameDecor(InterfaceMoteur.decors);
+        p->SetPresent(true);
+        if (!face.empty())
+            OrientePersoEntite(nom, face, 0, true);
+    }
+
+    // The running fades end.
+    static void FinDesFondus()
+    {
+        for (const char* fondu : {"fondu_in_blanc", "fondu_in_noir"})
+            if (CEffets* e = CEffets::GetEffectName(fondu); e != nullptr && e->IsActif(Idfadein))
+                e->Stop(Idfadein);
+        for (const char* fondu : {"fondu_out_blanc", "fondu_out_noir"})
+            if (CEffets* e = CEffets::GetEffectName(fondu); e != nullptr && e->IsActif(Idfadeout))
+                e->Stop(Idfadeout);
+    }
+
+    // The dialogue playing ends, as the frame's overlay would end it.
+    static void FinDuDialogue()
+    {
+        if (IsModeDialogue())
+            QuitModeDialogue();
+        pClassDialogue->GetCurrentRepliqueOfDialogue();
+    }
+
+    // The player takes subject d of speaker k (3, 1, 1, k, d) from the
+    // list on screen.
+    static void Choisit(std::uint8_t k, std::uint8_t d)
+    {
+        if (IsModeSujet())
+            QuitModeSujet();
+        SetSujetOff(3, 1, 1, k, d);
+    }
+
+private:
+    std::int32_t iMissionComplete;
+    worldtest::DataFolder iData;
+    std::unique_ptr<test::Scenario> iScenario;
+    std::unique_ptr<Automates> iAutomates;
+    std::unique_ptr<CDialogue> iDialogues;
+};
+
+// ---- Looking at the story ----
+
+// The dialogue numbers of the subject list on screen (or last shown).
+inline std::vector<int> ListeAffichee()
+{
+    std::vector<int> d;
+    if (pClassDialogue != nullptr)
+        for (const SNumDialogue& n : pClassDialogue->liste_sujet)
+            d.push_back(n.dialogue);
+    return d;
+}
+
+inline std::vector<std::string> Inventaire(const std::string& perso)
+{
+    std::vector<std::string> noms;
+    if (std::vector<CObjet*>* sac = GetInventairePerso(perso))
+        for (CObjet* objet : *sac)
+            noms.emplace_back(objet->GetName());
+    return noms;
+}
+
+// The queue of an entity as "command count" entries, with the callback and
+// its first parameters, the entity to face (after ">") and a completion
+// flag (in brackets) when there are.
+inline std::vector<std::string> FileDe(const std::string& ent)
+{
+    static const std::vector<std::string> noms = {
+        "Defaut",      "Marcher", "Meurt",  "Ecras\xe9",      "Meurt fleche", "Attaque",       "Prendre sac",
+        "Poser",       "Rentrer epee", "Ranger trousse", "Prendre sol", "Debout", "Lancer rocher", "Lancer",
+        "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite",
+    };
+    std::vector<std::string> file;
+    const std::vector<SBufAction>* liste = nullptr;
+    if (CPerso* p = IsPerso(ent))
+        liste = &p->liste_action;
+    else if (CObjet* o = IsObjet(ent))
+        liste = &o->liste_action;
+    if (liste == nullptr)
+        return file;
+    for (const SBufAction& a : *liste) {
+        std::string nom = "?" + std::to_string(a.next_event);
+        for (const std::string& c : noms)
+            if (CIM::GetCodeCommande(c) == a.next_event)
+                nom = c;
+        std::string t = nom + " " + std::to_string(a.nb_event);
+        for (const std::string* p : {&a.calback, &a.param1, &a.param2, &a.param3})
+            if (!p->empty())
+                t += " " + *p;
+        if (!a.orient.empty())
+            t += " > " + a.orient;
+        if (a.bascule != nullptr)
+            t += " [flag]";
+        file.push_back(t);
+    }
+    return file;
+}
+
+// The story position and every variable of the episode, one "name = value"
+// line each.
+inline std::string Histoire()
+{
+    const CIM& I = InterfaceMoteur;
+    std::ostringstream s;
+    s << "position " << +I.mission << "." << +I.episode << "." << +I.sequence << "." << +I.evenement << " decor "
+      << I.decors << " missionComplete " << I.missionComplete << " porte_sac " << +I.porte_sac << " GameOver "
+      << +I.GameOver << "\n";
+#define MISSION3_TEST_VARIABLE(genre, type, nom, initiale) s << #nom << " = " << +I.nom << "\n";
+    SCENARIO_VARIABLES_M3E1(MISSION3_TEST_VARIABLE)
+#undef MISSION3_TEST_VARIABLE
+    return s.str();
+}
+
+namespace detail {
+struct FermeFichier {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FichierTemporaire = std::unique_ptr<std::FILE, FermeFichier>;
+} // namespace detail
+
+// The game-state block as a saved game holds it.
+inline std::string Bloc()
+{
+    const detail::FichierTemporaire f(std::tmpfile());
+    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
+    const long size = std::ftell(f.get());
+    std::rewind(f.get());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
+    return bytes;
+}
+
+// Loads a block Bloc gave into the game state.
+inline bool Charge(const std::string& bytes)
+{
+    const detail::FichierTemporaire f(std::tmpfile());
+    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
+    std::rewind(f.get());
+    return InterfaceMoteur.load(f.get());
+}
+
+} // namespace mission3_test
