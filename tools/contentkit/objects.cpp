@@ -265,6 +265,22 @@ bool TrialMotion(CDBAnimation& a, const std::string& motion)
     return true;
 }
 
+// Motions of the Lestrygons' port: the hoist "hisse" up 900 from the quay
+// over four seconds, to where "haut" holds it, and "affale" back down.
+bool PortMotion(CDBAnimation& a, const std::string& motion)
+{
+    constexpr float kHigh = -900;
+    if (motion != "hisse" && motion != "affale")
+        return false;
+    const bool up = motion == "hisse";
+    a.length = 120;
+    for (int k = 0; k <= 120; k += 10) {
+        const float t = float(k) / 120.0f;
+        a.positionKeys.emplace_back(k, V3(0, kHigh * (up ? t : 1 - t), 0));
+    }
+    return true;
+}
+
 // The motion of an animated object's state, by the end of its database's
 // name: "modele", "fixe" and "ferme" hold still, "ouvre" swings the door
 // open about its hinge and "ouverte" holds it open (a state plays its own
@@ -312,7 +328,7 @@ void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, cons
         for (int key : {0, 20})
             a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2));
     } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion) && !IslandMotion(a, motion) &&
-               !TrialMotion(a, motion)) {
+               !TrialMotion(a, motion) && !PortMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
     // A part moves from where it hangs in its parent, and stays there when

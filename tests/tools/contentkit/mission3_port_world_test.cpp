@@ -1,0 +1,518 @@
+// The Lestrygons' port and the top of their hoist in the town over it, as
+// mission 3, episode 1 arrives there: every decor, camera, trigger and
+// placed entity the arrival's code names (the list in
+// tests/fixtures/contentkit/mission3_port_names.txt) is in the built data;
+// and the two decors' ground, read from their sources: the hero walks from
+// his origin into every place the story stops him in, nobody falls, the
+// story's walks end where the code waits for them, and each stop is seen
+// by the camera the code expects there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <queue>
+#include <set>
+
+#include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/decor_shapes.h"
+#include "tools/contentkit/decor_cameras.h"
+#include "tools/contentkit/decor_ground.h"
+
+namespace {
+
+using contentkit::V3;
+using test::BuiltDecor;
+using test::Lower;
+using test::Name;
+
+std::vector<Name> Names() { return test::ReadNames("contentkit/mission3_port_names.txt", {"camera", "trigger", "waypoint", "entity"}); }
+
+std::string Missing(const Name& n)
+{
+    if (n.kind == "decor") {
+        if (!BuiltDecor(n.name).found)
+            return "no scene database";
+        for (const int camera : BuiltDecor(n.name).cameras) {
+            char view[32];
+            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
+            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
+                return std::string("no panorama ") + view;
+        }
+        return "";
+    }
+    if (n.kind == "camera")
+        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
+    if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
+        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
+    return "an unknown kind of name";
+}
+
+TEST(Mission3PortWorld, TheDemoDataHoldsEveryNameTheArrivalUses)
+{
+    const std::vector<Name> names = Names();
+    ASSERT_GT(names.size(), 60u);
+    test::ExpectNoneMissing(names, Missing);
+}
+
+// The test itself tells a missing name from a present one: a decor of the
+// episode not built here, a camera the port lacks, a trigger of the port
+// looked for in the town and the other way round, an entity in the wrong
+// decor.
+TEST(Mission3PortWorld, ANameTheDataLacksIsFound)
+{
+    test::ExpectAllMissing({{"decor", "", "POX"},
+                            {"camera", "POR", "18"},
+                            {"camera", "LES", "17"},
+                            {"trigger", "LES", "t_montecharge"},
+                            {"trigger", "POR", "t_hex_tomb"},
+                            {"trigger", "POR", "t_esc4"},
+                            {"entity", "LES", "p_bor"},
+                            {"entity", "POR", "p_lep02"},
+                            {"waypoint", "POR", "pp_16por"}},
+                           Missing);
+}
+
+// ---- The two decors' ground, from their sources.
+
+constexpr float kPelvis = 95.0f;  // the hero's pivot above his feet, where the code's tests look
+constexpr float kFall = 100.0f;   // a step down deeper than this is a fall
+constexpr float kBefore = 25.0f + 60.0f + 100.0f;  // IsDevant at 60: the two sizes and 100
+constexpr float kBody = 50.0f;  // two walkers' bodies side by side, centre to centre
+
+const contentkit::DecorVolume& Volume(const std::string& code, const std::string& name)
+{
+    for (const contentkit::DecorVolume& t : test::SourceDecor(code).triggers)
+        if (Lower(t.name) == Lower(name))
+            return t;
+    static const contentkit::DecorVolume none;
+    ADD_FAILURE() << code << " has no volume " << name;
+    return none;
+}
+
+bool InsideFlat(const V3& p, const contentkit::DecorVolume& v)
+{
+    return p.iC[0] >= v.lo.iC[0] && p.iC[0] <= v.hi.iC[0] && p.iC[2] >= v.lo.iC[2] && p.iC[2] <= v.hi.iC[2];
+}
+
+bool Within(const V3& feet, const contentkit::DecorVolume& v)
+{
+    const V3 p = feet + V3(0.0f, -kPelvis, 0.0f);
+    return InsideFlat(p, v) && p.iC[1] >= v.lo.iC[1] && p.iC[1] <= v.hi.iC[1];
+}
+
+V3 Middle(const contentkit::DecorVolume& v)
+{
+    return V3((v.lo.iC[0] + v.hi.iC[0]) * 0.5f, v.hi.iC[1], (v.lo.iC[2] + v.hi.iC[2]) * 0.5f);
+}
+
+float Flat(const V3& a, const V3& b) { return std::hypot(a.iC[0] - b.iC[0], a.iC[2] - b.iC[2]); }
+
+const contentkit::DecorPlacement& Placed(const std::string& code, const std::string& name)
+{
+    for (const contentkit::DecorPlacement& p : test::SourceDecor(code).placements)
+        if (p.name == name)
+            return p;
+    static const contentkit::DecorPlacement none;
+    ADD_FAILURE() << code << " places no " << name;
+    return none;
+}
+
+// A named place of a decor: a trigger's floor middle, or where an entity
+// starts.
+V3 At(const std::string& code, const std::string& name)
+{
+    return name.rfind("t_", 0) == 0 ? Middle(Volume(code, name)) : Placed(code, name).position;
+}
+
+// What one reaches on foot in the decor from that one start alone; a drop
+// on the way is a fall.
+const std::vector<V3>& WalkFrom(const std::string& code, const V3& start)
+{
+    static std::map<std::string, std::vector<V3>> walks;
+    const std::string key = code + std::to_string(start.iC[0]) + "," + std::to_string(start.iC[1]) + "," + std::to_string(start.iC[2]);
+    auto [it, fresh] = walks.try_emplace(key);
+    if (!fresh)
+        return it->second;
+    contentkit::Decor decor = test::SourceDecor(code);
+    decor.placements.clear();
+    decor.waypoints.clear();
+    contentkit::DecorPlacement walker;
+    walker.name = "p_hex";
+    walker.position = start;
+    decor.placements.push_back(walker);
+    const contentkit::GroundReach reach = contentkit::ReachOnFoot(decor, test::Solid(code), kFall);
+    EXPECT_TRUE(reach.drops.empty()) << code << ": a fall, the first off "
+                                     << (reach.drops.empty() ? 0.0f : reach.drops[0].edge.iC[0]) << ","
+                                     << (reach.drops.empty() ? 0.0f : reach.drops[0].edge.iC[2]);
+    it->second = reach.places;
+    return it->second;
+}
+
+bool Reaches(const std::vector<V3>& places, const contentkit::DecorVolume& v)
+{
+    return std::any_of(places.begin(), places.end(), [&](const V3& p) { return Within(p, v); });
+}
+
+// Whether one stands somewhere from `lo` to `hi` away from `at`, across the ground.
+bool ReachesNear(const std::vector<V3>& places, const V3& at, float hi, float lo = 0.0f)
+{
+    return std::any_of(places.begin(), places.end(), [&](const V3& p) {
+        const float d = Flat(p, at);
+        return d < hi && d >= lo && std::fabs(p.iC[1] - at.iC[1]) < 30.0f;
+    });
+}
+
+// The hero walks from where he lands, and from where the story puts him,
+// into every place the story stops him in and before everyone and
+// everything he must face.
+TEST(Mission3PortWorld, TheHeroWalksFromHisOriginToEveryPlaceOfTheStory)
+{
+    struct Stretch {
+        const char* decor;
+        const char* from;                   // his origin, or a place the code puts him
+        std::vector<const char*> triggers;  // he stands in each
+        std::vector<const char*> before;    // he stands before each (a trigger or a placed entity)
+    };
+    const Stretch stretches[] = {
+        // Off the ship: the welcome, the trap's alley, the hoist, the
+        // places he waits in while the lookout comes down, his way back
+        // from the refuse chute; the stalls, Boros' tent, the slaves, the
+        // lookout on his roof, the sack, the hoist's rope.
+        {"POR", "p_hex",
+         {"t_declanche_rencontre", "t_rencontre_hex", "t_attente_ma1", "t_attente_hex", "t_mort_ma1", "t_montecharge",
+          "t_attente_garde1", "t_attente_garde2", "t_attente_garde3", "t_retour_vide_ordure", "t_haut_echelle",
+          "t_bas_echelle", "t_por_pont01", "t_por_pont02"},
+         {"t_ma1", "t_ma02", "t_ma3", "t_bor_tente", "t_esc12", "t_esc22", "t_esc32", "t_corde_charge", "p_gtp", "x_marp",
+          "x_mc1", "x_mcl"}},
+        // Put back in the alley by the trap's fade, and where a game of
+        // the later chapters puts him.
+        {"POR", "t_attente_hex", {"t_mort_ma1", "t_montecharge", "t_rencontre_hex"}, {"t_ma1"}},
+        {"POR", "t_retour_vide_ordure", {"t_montecharge", "t_declanche_rencontre"}, {"t_bor_tente"}},
+        // In the town, from his origin and from both ways off the hoist:
+        // the guards' places and the bridge.
+        {"LES", "p_hex", {"t_hex_tomb", "t_cache_her", "t_acceuil_les1", "t_acceuil_les2", "t_pont04"}, {}},
+        {"LES", "t_cache_her", {"t_pont04", "t_hex_tomb"}, {"t_acceuil_les1", "p_esc4", "p_esc5", "p_esc6"}},
+        {"LES", "t_hex_tomb", {"t_pont04", "t_cache_her"}, {"t_acceuil_les2"}},
+    };
+    for (const Stretch& s : stretches) {
+        SCOPED_TRACE(std::string(s.decor) + " from " + s.from);
+        const std::vector<V3>& places = WalkFrom(s.decor, At(s.decor, s.from));
+        ASSERT_GT(places.size(), 100u);
+        for (const char* trigger : s.triggers)
+            EXPECT_TRUE(Reaches(places, Volume(s.decor, trigger))) << trigger;
+        for (const char* thing : s.before)
+            EXPECT_TRUE(ReachesNear(places, At(s.decor, thing), kBefore)) << thing;
+    }
+}
+
+// No walk anywhere ends in a fall, every place walked lies in a camera's
+// zone, and everyone starts standing level on the ground.
+TEST(Mission3PortWorld, NoWalkEndsInAFallAndEveryPlaceIsInAZone)
+{
+    for (const char* code : {"POR", "LES"}) {
+        SCOPED_TRACE(code);
+        const contentkit::Decor& d = test::SourceDecor(code);
+        const contentkit::GroundReach reach = contentkit::ReachOnFoot(d, test::Solid(code), kFall);
+        for (const contentkit::GroundDrop& drop : reach.drops)
+            ADD_FAILURE() << "a fall off " << drop.edge.iC[0] << "," << drop.edge.iC[1] << "," << drop.edge.iC[2] << " to "
+                          << drop.landing.iC[1];
+        ASSERT_GT(reach.places.size(), 1000u);
+        for (const V3& p : reach.places) {
+            const bool zoned = std::any_of(d.zones.begin(), d.zones.end(), [&](const contentkit::DecorVolume& z) { return Within(p, z); });
+            ASSERT_TRUE(zoned) << "no camera's zone at " << p.iC[0] << "," << p.iC[1] << "," << p.iC[2];
+        }
+        // Zones meet but never overlap: where two would hold the hero, which
+        // camera shows him would hang on the order the game reads them in.
+        for (std::size_t i = 0; i < d.zones.size(); ++i)
+            for (std::size_t j = i + 1; j < d.zones.size(); ++j) {
+                const contentkit::DecorVolume &a = d.zones[i], &b = d.zones[j];
+                bool apart = false;
+                for (int k = 0; k < 3; ++k)
+                    apart = apart || std::min(a.hi.iC[k], b.hi.iC[k]) <= std::max(a.lo.iC[k], b.lo.iC[k]);
+                EXPECT_TRUE(apart) << a.name << " and " << b.name;
+            }
+        for (const contentkit::DecorPlacement& p : d.placements)
+            EXPECT_TRUE(test::StandsLevel(code, p.position)) << p.name;
+    }
+}
+
+// Each decor's waypoints form one graph, each on the ground and each link
+// a walk with nothing across it at a body's height.
+TEST(Mission3PortWorld, TheWaypointsAreWalks)
+{
+    for (const char* code : {"POR", "LES"}) {
+        SCOPED_TRACE(code);
+        const contentkit::Decor& d = test::SourceDecor(code);
+        ASSERT_GT(d.waypoints.size(), 5u);
+        std::map<std::string, std::vector<std::string>> links;
+        for (const contentkit::DecorWaypoint& w : d.waypoints)
+            for (const std::string& l : w.links) {
+                links[w.name].push_back(l);
+                links[l].push_back(w.name);
+            }
+        std::set<std::string> seen{d.waypoints.front().name};
+        std::queue<std::string> next;
+        next.push(d.waypoints.front().name);
+        while (!next.empty()) {
+            for (const std::string& l : links[next.front()])
+                if (seen.insert(l).second)
+                    next.push(l);
+            next.pop();
+        }
+        EXPECT_EQ(seen.size(), d.waypoints.size());
+        const contentkit::RayCaster& solid = test::Solid(code);
+        for (const contentkit::DecorWaypoint& w : d.waypoints) {
+            EXPECT_TRUE(test::StandsLevel(code, w.position)) << w.name;
+            for (const std::string& l : w.links) {
+                const auto other = std::find_if(d.waypoints.begin(), d.waypoints.end(),
+                                                [&](const contentkit::DecorWaypoint& o) { return o.name == l; });
+                ASSERT_NE(other, d.waypoints.end()) << w.name << " - " << l;
+                const V3 a = w.position + V3(0, -100.0f, 0), b = other->position + V3(0, -100.0f, 0);
+                for (const float side : {-30.0f, 0.0f, 30.0f}) {
+                    const V3 across = V3(b.iC[2] - a.iC[2], 0, a.iC[0] - b.iC[0]) * (side / Flat(a, b));
+                    EXPECT_FALSE(solid.Blocked(a + across, b + across)) << w.name << " - " << l;
+                }
+            }
+        }
+    }
+}
+
+// Where the story's walks end, the code waits for them: each walk must be
+// one on foot, and end as near as the code's distance asks.
+TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
+{
+    struct Walk {
+        const char* decor;
+        const char* what;
+        const char* from;
+        const char* to;
+        float within;  // the code waits for the walker this near to `to`
+    };
+    const Walk walks[] = {
+        // The welcome: from the band's middle the hero walks to his meeting
+        // place (the code also takes him standing still within 150); the
+        // merchants and Boros come from their places and go back.
+        {"POR", "the hero to his meeting place", "t_declanche_rencontre", "t_rencontre_hex", 150},
+        {"POR", "merchant 1 to the welcome", "p_ma1", "t_rencontre_ma1", 150},
+        {"POR", "merchant 2 to the welcome", "p_ma02", "t_rencontre_ma02", 150},
+        {"POR", "merchant 3 to the welcome", "p_ma3", "t_rencontre_ma3", 150},
+        {"POR", "Boros to the welcome", "p_bor", "t_rencontre_bor", 150},
+        {"POR", "merchant 1 back to his stall", "t_rencontre_ma1", "t_ma1", 200},
+        {"POR", "merchant 2 back to his stall", "t_rencontre_ma02", "t_ma02", 200},
+        {"POR", "merchant 3 back to his stall", "t_rencontre_ma3", "t_ma3", 200},
+        {"POR", "Boros back into his tent", "t_rencontre_bor", "t_bor", 200},
+        // The trap: merchant 1 leads the hero into the alley from his
+        // stall, walks on to his death place, or gives up and goes back to
+        // within 200 of his stall.
+        {"POR", "merchant 1 into the alley", "t_ma1", "t_attente_ma1", 150},
+        {"POR", "merchant 1 to his death place", "t_attente_ma1", "t_mort_ma1", 150},
+        {"POR", "merchant 1 giving up", "t_attente_ma1", "t_ma1", 200},
+        // The slaves between their two places, both ways: within 200 of
+        // their work places, 200 (the third 300) of their second places.
+        {"POR", "slave 1 to his second place", "t_esc1", "t_esc12", 200},
+        {"POR", "slave 2 to his second place", "t_esc2", "t_esc22", 200},
+        {"POR", "slave 3 to his second place", "t_esc3", "t_esc32", 300},
+        {"POR", "slave 1 to his work", "t_esc12", "t_esc1", 200},
+        {"POR", "slave 2 to his work", "t_esc22", "t_esc2", 200},
+        {"POR", "slave 3 to his work", "t_esc32", "t_esc3", 200},
+        {"POR", "slave 1 from his start", "p_esc", "t_esc12", 200},
+        // Boros leads the hero from his tent to the hoist: the code sends
+        // the hero onto it once Boros is within 600 of his place by it.
+        {"POR", "Boros to the hoist", "t_bor_tente", "t_bor_mc1_arrivee", 600},
+        {"POR", "the hero onto the hoist", "t_bor_mc1_arrivee", "x_mc1", 50},
+        // The lookout runs to the top of his ladder (within 300), and from
+        // where he is put back down to the hero.
+        {"POR", "the lookout to his ladder", "p_gtp", "t_haut_echelle", 300},
+        {"POR", "the lookout to the hero, merchant 1 dead", "t_garde_hex1", "t_attente_garde1", 100},
+        {"POR", "the lookout to the hero, merchant 2 dead", "t_garde_hex2", "t_attente_garde2", 100},
+        {"POR", "the lookout to the hero, merchant 3 dead", "t_garde_hex3", "t_attente_garde3", 100},
+        {"POR", "the lookout to the hero, Boros dead", "t_garde_hex4", "t_bor_tente", 300},
+        // In the town the first bridge guard leads the file of slaves onto
+        // the bridge.
+        {"LES", "the file onto the bridge", "t_acceuil_les1", "t_pont04", 150},
+        {"LES", "the last guard after it", "t_acceuil_les2", "t_pont04", 150},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(std::string(w.decor) + ": " + w.what);
+        EXPECT_TRUE(ReachesNear(WalkFrom(w.decor, At(w.decor, w.from)), At(w.decor, w.to), w.within));
+    }
+
+    // Each trio the slaves walk to at once holds three bodies apart.
+    for (const std::vector<const char*>& trio :
+         {std::vector<const char*>{"t_esc1", "t_esc2", "t_esc3"}, std::vector<const char*>{"t_esc12", "t_esc22", "t_esc32"}})
+        for (std::size_t i = 0; i < trio.size(); ++i)
+            for (std::size_t j = i + 1; j < trio.size(); ++j)
+                EXPECT_GT(Flat(At("POR", trio[i]), At("POR", trio[j])), 2 * kBody) << trio[i] << " " << trio[j];
+
+    // The hero talks to the slaves within 300 of their second places, to
+    // Boros within 300 of his tent's door: the tent's door stands in the
+    // open, and the second places apart from the hoist's platform, where
+    // the hero would board instead.
+    const std::vector<V3>& port = WalkFrom("POR", At("POR", "p_hex"));
+    for (const char* t : {"t_esc12", "t_esc22", "t_esc32", "t_bor_tente"}) {
+        EXPECT_TRUE(ReachesNear(port, At("POR", t), 300, 150)) << t;
+        EXPECT_FALSE(InsideFlat(At("POR", t), Volume("POR", "t_montecharge"))) << t;
+    }
+    // The hoist stands on its platform.
+    EXPECT_TRUE(InsideFlat(At("POR", "x_mc1"), Volume("POR", "t_montecharge")));
+
+    // The trap springs once merchant 1 is in his death place and the hero
+    // within 150 of it: there is room for the hero beside the merchant
+    // there, and all of the walk lies in the alley.
+    const V3 death = At("POR", "t_mort_ma1");
+    EXPECT_TRUE(ReachesNear(WalkFrom("POR", At("POR", "t_attente_hex")), death, 150, 2 * kBody));
+    const auto& zones = test::SourceDecor("POR").zones;
+    const auto seven = std::find_if(zones.begin(), zones.end(), [](const contentkit::DecorVolume& z) { return z.name == "Z07"; });
+    ASSERT_NE(seven, zones.end());
+    const contentkit::DecorVolume& alley = *seven;
+    for (const char* t : {"t_attente_ma1", "t_attente_hex", "t_mort_ma1"}) {
+        const V3 at = At("POR", t);
+        EXPECT_TRUE(InsideFlat(at, alley)) << t;
+        EXPECT_GT(std::min(at.iC[0] - alley.lo.iC[0], alley.hi.iC[0] - at.iC[0]), 2 * kBody) << t << ": at the alley's edge";
+    }
+
+    // The file is four walkers behind the first guard, each stopping up to
+    // 150 behind the one before: the last guard, who starts at his place,
+    // is well past 700 from it when the first has reached the bridge.
+    EXPECT_GT(Flat(At("LES", "t_acceuil_les2"), At("LES", "t_pont04")), 700.0f + 4 * (150.0f + 2 * kBody) + 150.0f);
+    // The hero lands alone facing the guards, and hidden among the slaves
+    // he stands out of the file's way.
+    for (const char* slave : {"p_esc4", "p_esc5", "p_esc6"}) {
+        EXPECT_GT(Flat(At("LES", slave), At("LES", "t_cache_her")), 2 * kBody) << slave;
+        EXPECT_GT(Flat(At("LES", slave), At("LES", "t_hex_tomb")), 2 * kBody) << slave;
+    }
+}
+
+// The camera of the zone a point lies in.
+int ZoneCamera(const std::string& code, const V3& feet)
+{
+    for (const contentkit::DecorVolume& z : test::SourceDecor(code).zones)
+        if (Within(feet, z))
+            return std::stoi(z.name.substr(1, 2));
+    return -1;
+}
+
+V3 Camera(const std::string& code, int number)
+{
+    for (const contentkit::DecorCamera& c : test::SourceDecor(code).cameras)
+        if (c.number == number)
+            return c.position;
+    ADD_FAILURE() << code << " has no camera " << number;
+    return V3();
+}
+
+const contentkit::RayCaster& Drawn(const std::string& code)
+{
+    static std::map<std::string, std::unique_ptr<contentkit::RayCaster>> drawn;
+    auto& d = drawn[code];
+    if (!d)
+        d = std::make_unique<contentkit::RayCaster>(test::SourceDecor(code).geometry.Shadowing());
+    return *d;
+}
+
+// Every place the story stops the hero in lies in the zone of the camera
+// the code expects there and is seen by it: the welcome by camera 17 (the
+// code holds it there till the hero meets the others), the trap by camera
+// 7 only (merchant 1 gives up under any other), the hoist by cameras 1, 3,
+// 4 and 5, which the slaves' loading waits to be out of: every other stop
+// lies under another camera, where the hoist can load. Camera 3 also
+// shows the start of Boros' walk from his tent and merchant 3's stall,
+// where the lookout comes for the hero once he has killed merchant 3.
+TEST(Mission3PortWorld, EveryStopOfTheStoryIsSeenByItsCamera)
+{
+    struct Stop {
+        const char* decor;
+        const char* place;
+        int zone;                  // the camera of the zone it lies in
+        std::vector<int> cameras;  // each shows the hero there
+    };
+    const Stop stops[] = {
+        {"POR", "p_hex", 17, {17}},
+        {"POR", "t_rencontre_hex", 17, {17}},
+        {"POR", "t_rencontre_ma1", 17, {17}},
+        {"POR", "t_rencontre_ma02", 17, {17}},
+        {"POR", "t_rencontre_ma3", 17, {17}},
+        {"POR", "t_rencontre_bor", 17, {17}},
+        {"POR", "x_marp", 17, {17}},
+        {"POR", "t_attente_ma1", 7, {7}},
+        {"POR", "t_attente_hex", 7, {7}},
+        {"POR", "t_mort_ma1", 7, {7}},
+        {"POR", "p_ler", 7, {7}},
+        {"POR", "t_ma1", 2, {2}},
+        {"POR", "t_ma02", 2, {2}},
+        {"POR", "t_attente_garde1", 2, {2}},
+        {"POR", "t_attente_garde2", 2, {2}},
+        {"POR", "t_garde_hex1", 2, {2}},
+        {"POR", "t_retour_vide_ordure", 2, {2}},
+        {"POR", "t_ma3", 6, {6, 3}},
+        {"POR", "t_attente_garde3", 6, {6, 3}},
+        {"POR", "t_garde_hex3", 6, {6, 3}},
+        {"POR", "t_bor_tente", 6, {6, 3}},
+        {"POR", "t_garde_hex4", 6, {6}},
+        {"POR", "p_gtp", 8, {8}},
+        {"POR", "t_haut_echelle", 8, {8}},
+        {"POR", "t_esc1", 17, {17}},
+        {"POR", "t_esc2", 17, {17}},
+        {"POR", "t_esc3", 17, {17}},
+        {"POR", "t_montecharge", 1, {1, 3, 4, 5}},
+        {"POR", "t_bor_mc1_arrivee", 1, {1, 3, 4, 5}},
+        {"POR", "t_corde_charge", 1, {1, 3}},
+        {"POR", "t_esc12", 1, {1}},
+        {"POR", "t_esc22", 1, {1}},
+        {"POR", "t_esc32", 1, {1}},
+        {"LES", "t_hex_tomb", 1, {1}},
+        {"LES", "t_cache_her", 1, {1}},
+        {"LES", "t_acceuil_les1", 1, {1}},
+        {"LES", "t_acceuil_les2", 1, {1}},
+        {"LES", "p_hex", 1, {1}},
+        {"LES", "t_pont04", 2, {2}},
+    };
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(std::string(s.decor) + " " + s.place);
+        const V3 at = At(s.decor, s.place);
+        EXPECT_EQ(ZoneCamera(s.decor, at), s.zone);
+        for (const int camera : s.cameras)
+            EXPECT_TRUE(contentkit::CameraShows(Drawn(s.decor), Camera(s.decor, camera), at)) << "camera " << camera;
+    }
+    // Only the hoist's foot is under the hoist's cameras.
+    for (const contentkit::DecorVolume& z : test::SourceDecor("POR").zones) {
+        const int camera = std::stoi(z.name.substr(1, 2));
+        if (camera == 1 || camera == 3 || camera == 4 || camera == 5) {
+            EXPECT_TRUE(InsideFlat(At("POR", "t_montecharge"), z)) << z.name;
+        }
+    }
+}
+
+// The scenes the camera follows two people in: the welcome from camera 17
+// (the hero and each who comes to meet him), the trap from camera 7 (the
+// hero at the merchant's side; the Lestrygon over them), the lone hero
+// shot by the guard as he lands in the town.
+TEST(Mission3PortWorld, TheScenesCamerasFrameBothOfThem)
+{
+    struct Pair {
+        const char* decor;
+        int camera;
+        const char* a;
+        const char* b;
+    };
+    const Pair pairs[] = {
+        {"POR", 17, "t_rencontre_hex", "t_rencontre_ma1"},
+        {"POR", 17, "t_rencontre_hex", "t_rencontre_ma02"},
+        {"POR", 17, "t_rencontre_hex", "t_rencontre_ma3"},
+        {"POR", 17, "t_rencontre_hex", "t_rencontre_bor"},
+        {"POR", 7, "t_attente_hex", "t_attente_ma1"},
+        {"POR", 7, "t_mort_ma1", "p_ler"},
+        {"POR", 3, "t_bor_mc1_arrivee", "t_montecharge"},
+        {"LES", 1, "t_hex_tomb", "t_acceuil_les1"},
+        {"LES", 1, "t_cache_her", "t_acceuil_les2"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(p.decor) + " camera " + std::to_string(p.camera) + ": " + p.a + " and " + p.b);
+        EXPECT_TRUE(contentkit::CameraFramesBoth(Drawn(p.decor), Camera(p.decor, p.camera), At(p.decor, p.a), At(p.decor, p.b)));
+    }
+}
+
+} // namespace
