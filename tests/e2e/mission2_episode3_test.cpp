@@ -6,7 +6,8 @@
 // statue spoken to and answered on its tile; Ulysse's hall, where the game
 // is saved and loaded again; the gorgon's head raised at Ulysse turned
 // hostile, his petrification and the end of mission 2, after which the
-// game, with no mission 3, goes back to its menu.
+// game begins mission 3 on the quay of the Lestrygons' port, where it is
+// saved for the next stretch.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -25,14 +26,15 @@ TEST_F(Mission2Episode3Run, FromTheTridentRoomOverTheTileFloorToUlyssePetrifiedA
     const std::string log = QueuedAsOne(Replay("mission2_episode3.keys", marks));
     // In this order: the trident trial passed, the three statues sent down
     // by their right tiles, Ulysse's hall saved and loaded, the head shown,
-    // Ulysse turned to stone, the hero's walk up to him, and the end.
+    // Ulysse turned to stone, the hero's walk up to him, the end, and the
+    // port of mission 3 saved.
     std::size_t at = 0;
     for (const char* line :
          {"******* Fin tridents ********", "Loading MapOmbre\\lum_EPR.tga", "x_st1 memorise action  : Descend",
           "x_st2 memorise action  : Descend", "x_st3 memorise action  : Descend", "Loading MapOmbre\\lum_SLU.tga",
           " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ", "p_hex memorise action  : Montre tete",
           "Loading m_hep.tga", "le perso: p_hex va pret de: p_uly",
-          "La mission 3 n'est pas disponible : fin de la partie"}) {
+          "Loading MapOmbre\\lum_POR.tga", "* KVF_Play(Cinemat\\cine_pos.kvf)", " Sauvegarde des dialogues: ok "}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
@@ -44,9 +46,10 @@ TEST_F(Mission2Episode3Run, FromTheTridentRoomOverTheTileFloorToUlyssePetrifiedA
         const std::string sank = (tile < 10 ? "x_d0" : "x_d") + std::to_string(tile) + " memorise action  : Descend";
         EXPECT_EQ(log.find(sank), std::string::npos) << sank;
     }
-    for (const char* mark : {"tridents", "clock", "tiles", "statue", "ulysse", "menu"})
+    EXPECT_EQ(log.find("n'est pas disponible"), std::string::npos);
+    for (const char* mark : {"tridents", "clock", "tiles", "statue", "ulysse", "port"})
         Golden(mark);
-    ExpectSaved("mission2_episode3_hall");
+    ExpectSaved("mission3_episode1_start");
 }
 
 } // namespace
