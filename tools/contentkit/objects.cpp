@@ -17,7 +17,7 @@
 // Parts follow their object, each an element of the model with its own
 // shape and picture, under the root or under the part of=PART names, at=
 // its place there (a part named as a frame the game hangs things on is
-// that frame):
+// that frame; holds=figure for a frame a character is hung on):
 //   part coupe shape=box size=40,6,40 at=0,-120,0 texture=bronze
 // A map is a picture several materials name by its file name, written in
 // both folders models read their pictures from; a model or a part wears
@@ -502,10 +502,21 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             if (own)
                 partPictures[map] = *own;
             const Vec3 at = p.Triple("at", Vec3{});
+            const bool holdsFigure = p.Text("holds", "") == "figure";
+            if (p.Has("holds") && !holdsFigure)
+                p.Fail("a part holds=figure or nothing");
             p.Done(1);
             CDBDatabase piece = ModelRecords(element, shape.faces, shape.uv, map);
             piece.instances[element].parent = parent;
             piece.instances[element].translation = V3(float(at.x), float(at.y), float(at.z));
+            // The game stands what it hangs on a frame by turning it -pi/2
+            // about the frame's own x, as it does a figure on its plate:
+            // a frame a character is hung on lies as the figures' plates
+            // lie (half a turn about y, a quarter about x), so that he
+            // stands on it rather than lying across it.
+            if (holdsFigure)
+                piece.instances[element].rotation =
+                    CQuaternion(V3(0, 1, 0), kPi) * CQuaternion(V3(1, 0, 0), kPi / 2);
             rest[element] = piece.instances[element].translation;
             records.meshes.merge(piece.meshes);
             records.materials.merge(piece.materials);

@@ -476,6 +476,39 @@ TEST_F(DemoWalk, ThePorterCarriesTheSackThroughTheGateToTheCanteen)
     }
 }
 
+// The port's hoist carries three slaves hung on its places with their
+// place taken: each stands on the platform as he stands on the ground, not
+// lying across it.
+TEST_F(DemoWalk, TheHoistsSlavesStandOnItsPlaces)
+{
+    const ArchiveTypes archives;
+    ASSERT_TRUE(NouveauPerso("p_esc4", "ppt", true));
+    ASSERT_TRUE(NouvelObjet("x_mc1", "mc1", true, false, true, false, false, false));
+    for (const char* entity : {"p_esc4", "x_mc1"})
+        Active(entity);
+    CObjet& hoist = *IsObjet("x_mc1");
+    hoist.SetNameDecor("CMI");
+    hoist.SetPresent(true);
+    world->Perso("p_esc4").SetNameDecor("CMI");
+    world->Perso("p_esc4").SetPresent(true);
+    C3DFrame start;
+    start.Translation(C3DFrame::World(), RechercheChemin.GetRealNodePosition("pp_12cmi"));
+    hoist.Place(start);
+    CPerso& slave = world->Perso("p_esc4");
+    ASSERT_TRUE(Place("pp_12cmi", "p_esc4"));
+    // The axis of his own that points up (y points down) as he stands.
+    const V3 worldUp(0.0f, -1.0f, 0.0f);
+    const V3 ownUp = InverseTransform(slave.GetPivotPrincipal()->Rotation(C3DFrame::World()), worldUp);
+    for (const char* place : {"x_esc1", "x_esc2", "x_esc3"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(Attache("p_esc4", "x_mc1", place, true));
+        world->Step([](CInterfaceMoteur*) { GerePerso(); });
+        const V3 up = Transform(slave.GetPivotPrincipal()->Rotation(C3DFrame::World()), ownUp);
+        EXPECT_GT(up[0] * worldUp[0] + up[1] * worldUp[1] + up[2] * worldUp[2], 0.95f);
+    }
+    Dettache("p_esc4");
+}
+
 // A new game builds CMI with the hero not yet in any decor: CMI's doors
 // load their neighbours while its instances are read, and the hero must
 // take CMI's own place, not a neighbour's.
