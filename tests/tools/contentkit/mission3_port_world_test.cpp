@@ -165,6 +165,18 @@ bool ReachesNear(const std::vector<V3>& places, const V3& at, float hi, float lo
     });
 }
 
+// The code's Distance from a character to a trigger: from his pivot,
+// kPelvis above his feet, to the trigger's point on its floor, across and
+// up alike (a hero who stops a body's width further off is not near).
+bool MeasuresNear(const std::vector<V3>& places, const V3& point, float hi, float lo = 0.0f)
+{
+    return std::any_of(places.begin(), places.end(), [&](const V3& p) {
+        const V3 d = p + V3(0.0f, -kPelvis, 0.0f) - point;
+        const float l = std::sqrt(d.iC[0] * d.iC[0] + d.iC[1] * d.iC[1] + d.iC[2] * d.iC[2]);
+        return l < hi && l >= lo;
+    });
+}
+
 // The hero walks from where he lands, and from where the story puts him,
 // into every place the story stops him in and before everyone and
 // everything he must face.
@@ -337,7 +349,12 @@ TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
     };
     for (const Walk& w : walks) {
         SCOPED_TRACE(std::string(w.decor) + ": " + w.what);
-        EXPECT_TRUE(ReachesNear(WalkFrom(w.decor, At(w.decor, w.from)), At(w.decor, w.to), w.within));
+        const std::vector<V3>& reached = WalkFrom(w.decor, At(w.decor, w.from));
+        const V3 to = At(w.decor, w.to);
+        // Where the code waits on a Distance to a trigger, the walk ends
+        // within it as the code measures it.
+        EXPECT_TRUE(std::string(w.to).rfind("t_", 0) == 0 ? MeasuresNear(reached, to, w.within)
+                                                           : ReachesNear(reached, to, w.within));
     }
 
     // Each trio the slaves walk to at once holds three bodies apart.
@@ -363,7 +380,7 @@ TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
     // within 150 of it: there is room for the hero beside the merchant
     // there, and all of the walk lies in the alley.
     const V3 death = At("POR", "t_mort_ma1");
-    EXPECT_TRUE(ReachesNear(WalkFrom("POR", At("POR", "t_attente_hex")), death, 150, 2 * kBody));
+    EXPECT_TRUE(MeasuresNear(WalkFrom("POR", At("POR", "t_attente_hex")), death, 150, 2 * kBody));
     const auto& zones = test::SourceDecor("POR").zones;
     const auto seven = std::find_if(zones.begin(), zones.end(), [](const contentkit::DecorVolume& z) { return z.name == "Z07"; });
     ASSERT_NE(seven, zones.end());
