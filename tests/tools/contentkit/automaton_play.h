@@ -2,8 +2,11 @@
 // queued commands, for the tests of the chains an episode's code waits on.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/entities/automaton.h"
 #include "game/entities/automaton_reader.h"
@@ -55,6 +58,36 @@ inline std::vector<std::string> PlayAutomaton(const std::string& type, const std
         path.push_back(at->first);
     }
     return path;
+}
+
+// A chain of commands an episode's code queues on a type, from a state:
+// every command is taken, the path passes the given states in this order,
+// and it comes to rest in `rest`.
+struct CommandChain {
+    const char* type;
+    const char* from;
+    std::vector<std::string> commands;
+    std::vector<std::string> passes;  // in this order, among the path's states
+    const char* rest;
+};
+
+inline void ExpectChainsReach(const std::vector<CommandChain>& chains)
+{
+    for (const CommandChain& c : chains) {
+        const std::vector<std::string> path = PlayAutomaton(c.type, c.from, c.commands);
+        std::string shown;
+        for (const std::string& state : path)
+            shown += " > " + state;
+        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
+        for (const std::string& state : path)
+            EXPECT_NE(state[0], '!') << where;
+        auto at = path.begin();
+        for (const std::string& state : c.passes) {
+            at = std::find(at, path.end(), state);
+            EXPECT_NE(at, path.end()) << state << " in " << where;
+        }
+        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
+    }
 }
 
 } // namespace test

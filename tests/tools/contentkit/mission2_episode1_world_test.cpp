@@ -155,14 +155,7 @@ TEST_F(Mission2Episode1Binding, EveryTypeOfTheCastBindsWithoutAnError)
 // goes on.
 TEST(Mission2Episode1World, TheCodesCommandChainsReachTheStatesItWaitsFor)
 {
-    struct Chain {
-        const char* type;
-        const char* from;
-        std::vector<std::string> commands;
-        std::vector<std::string> passes;
-        const char* rest;
-    };
-    const std::vector<Chain> chains = {
+    const std::vector<test::CommandChain> chains = {
         // The pot holder worked, and the pour.
         {"hex", "pause", {"Decrocher"}, {"decrocher - pause"}, "pause"},
         {"hex", "pause", {"Accrocher"}, {"accrocher - pause"}, "pause"},
@@ -215,21 +208,7 @@ TEST(Mission2Episode1World, TheCodesCommandChainsReachTheStatesItWaitsFor)
         {"mtl", "remonte pot stop", {"Verser"}, {"verse"}, "remonte pot stop"},
         {"x_jus", "start", {"Monte"}, {"monte"}, "plein"},
     };
-    for (const Chain& c : chains) {
-        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
-        std::string shown;
-        for (const std::string& state : path)
-            shown += " > " + state;
-        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
-        for (const std::string& state : path)
-            EXPECT_NE(state[0], '!') << where;
-        auto at = path.begin();
-        for (const std::string& state : c.passes) {
-            at = std::find(at, path.end(), state);
-            EXPECT_NE(at, path.end()) << state << " in " << where;
-        }
-        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
-    }
+    test::ExpectChainsReach(chains);
     // With the holder down the machine does not pour: the command is dropped.
     const std::vector<std::string> dropped = test::PlayAutomaton("mtl", "pose pot stop", {"Verser"});
     EXPECT_NE(std::find(dropped.begin(), dropped.end(), "!Verser"), dropped.end());

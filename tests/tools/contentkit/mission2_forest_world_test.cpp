@@ -106,14 +106,7 @@ TEST(Mission2ForestWorld, ANameTheDataLacksIsFound)
 // hero's shield raised and let down.
 TEST(Mission2ForestWorld, TheForestsCommandChainsReachTheStatesItWaitsFor)
 {
-    struct Chain {
-        const char* type;
-        const char* from;
-        std::vector<std::string> commands;
-        std::vector<std::string> passes;
-        const char* rest;
-    };
-    const std::vector<Chain> chains = {
+    const std::vector<test::CommandChain> chains = {
         {"cho", "start", {"Action"}, {"vol"}, "vol stop"},
         {"ath", "pause", {"Dialoguer", "Donne bouclier"}, {"donne bouclier"}, "pause bouclier"},
         {"ath", "pause bouclier", {"Donne bouclier", "Dialoguer"}, {"rend bouclier"}, "pause"},
@@ -123,21 +116,7 @@ TEST(Mission2ForestWorld, TheForestsCommandChainsReachTheStatesItWaitsFor)
         {"hex", "pause bca", {"Marcher", "Marcher", "Reculer"}, {"marcher bca"}, "pause bca"},
         {"hex", "pause", {"Marcher", "Marcher", "Marcher", "Marcher", "Marcher"}, {"marcher"}, "pause"},
     };
-    for (const Chain& c : chains) {
-        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
-        std::string shown;
-        for (const std::string& state : path)
-            shown += " > " + state;
-        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
-        for (const std::string& state : path)
-            EXPECT_NE(state[0], '!') << where;
-        auto at = path.begin();
-        for (const std::string& state : c.passes) {
-            at = std::find(at, path.end(), state);
-            EXPECT_NE(at, path.end()) << state << " in " << where;
-        }
-        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
-    }
+    test::ExpectChainsReach(chains);
 }
 
 // ---- The forest's ground, from its sources.

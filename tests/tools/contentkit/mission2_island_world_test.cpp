@@ -105,14 +105,7 @@ TEST(Mission2IslandWorld, ANameTheDataLacksIsFound)
 // goes on.
 TEST(Mission2IslandWorld, TheIslandsCommandChainsReachTheStatesItWaitsFor)
 {
-    struct Chain {
-        const char* type;
-        const char* from;
-        std::vector<std::string> commands;
-        std::vector<std::string> passes;
-        const char* rest;
-    };
-    const std::vector<Chain> chains = {
+    const std::vector<test::CommandChain> chains = {
         // The hero drinks from Koppeas' wineskin; takes the beam, walks and
         // turns with it and lays it down; draws the bow and shoots; lands
         // from a fall; shows the head; swings the sword.
@@ -155,21 +148,7 @@ TEST(Mission2IslandWorld, TheIslandsCommandChainsReachTheStatesItWaitsFor)
         {"arc_geant", "tir stop", {"Armer", "Lancer"}, {"arme", "tir"}, "tir stop"},
         {"main_cyclope", "pause", {"action"}, {"frappe"}, "pause"},
     };
-    for (const Chain& c : chains) {
-        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
-        std::string shown;
-        for (const std::string& state : path)
-            shown += " > " + state;
-        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
-        for (const std::string& state : path)
-            EXPECT_NE(state[0], '!') << where;
-        auto at = path.begin();
-        for (const std::string& state : c.passes) {
-            at = std::find(at, path.end(), state);
-            EXPECT_NE(at, path.end()) << state << " in " << where;
-        }
-        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
-    }
+    test::ExpectChainsReach(chains);
 }
 
 // The frames the code waits for come: the hero's draught past its frame

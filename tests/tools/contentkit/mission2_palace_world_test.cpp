@@ -88,14 +88,7 @@ TEST(Mission2PalaceWorld, ANameTheDataLacksIsFound)
 // it tests for come on the way, and the type rests where the fight goes on.
 TEST(Mission2PalaceWorld, TheCodesCommandChainsReachTheStatesItWaitsFor)
 {
-    struct Chain {
-        const char* type;
-        const char* from;
-        std::vector<std::string> commands;
-        std::vector<std::string> passes;
-        const char* rest;
-    };
-    const std::vector<Chain> chains = {
+    const std::vector<test::CommandChain> chains = {
         // The hero's shield raised and lowered, turned with, walked with,
         // laid on a stand and taken back from it; the beheading and the
         // head shown; the arrows' death and blows, the shield in hand or not.
@@ -133,21 +126,7 @@ TEST(Mission2PalaceWorld, TheCodesCommandChainsReachTheStatesItWaitsFor)
         {"go2", "pause", {"Action"}, {"tombe"}, "tete parterre"},
         {"go3", "pause", {"Action"}, {"tombe"}, "tete parterre"},
     };
-    for (const Chain& c : chains) {
-        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
-        std::string shown;
-        for (const std::string& state : path)
-            shown += " > " + state;
-        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
-        for (const std::string& state : path)
-            EXPECT_NE(state[0], '!') << where;
-        auto at = path.begin();
-        for (const std::string& state : c.passes) {
-            at = std::find(at, path.end(), state);
-            EXPECT_NE(at, path.end()) << state << " in " << where;
-        }
-        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
-    }
+    test::ExpectChainsReach(chains);
 }
 
 // ---- The palace's ground, from its sources.

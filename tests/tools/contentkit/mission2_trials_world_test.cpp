@@ -96,14 +96,7 @@ TEST(Mission2TrialsWorld, ANameTheDataLacksIsFound)
 // it tests for come on the way, and the type rests where the trial goes on.
 TEST(Mission2TrialsWorld, TheTrialsCommandChainsReachTheStatesTheyWaitFor)
 {
-    struct Chain {
-        const char* type;
-        const char* from;
-        std::vector<std::string> commands;
-        std::vector<std::string> passes;
-        const char* rest;
-    };
-    std::vector<Chain> chains = {
+    std::vector<test::CommandChain> chains = {
         // A trident strikes and goes back into its slot; it strikes again.
         {"tridentBig", "start", {"Sort"}, {"sort"}, "start"},
         {"tridentBig", "start", {"Sort", "Sort"}, {"sort", "start", "sort"}, "start"},
@@ -140,21 +133,7 @@ TEST(Mission2TrialsWorld, TheTrialsCommandChainsReachTheStatesTheyWaitFor)
         types[n] = Numbered("x_d%02d", n);
         chains.push_back({types[n].c_str(), "start", {"Descend"}, {"descend"}, "dalle descend stop"});
     }
-    for (const Chain& c : chains) {
-        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
-        std::string shown;
-        for (const std::string& state : path)
-            shown += " > " + state;
-        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
-        for (const std::string& state : path)
-            EXPECT_NE(state[0], '!') << where;
-        auto at = path.begin();
-        for (const std::string& state : c.passes) {
-            at = std::find(at, path.end(), state);
-            EXPECT_NE(at, path.end()) << state << " in " << where;
-        }
-        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
-    }
+    test::ExpectChainsReach(chains);
 }
 
 // ---- The halls' ground, from their sources.

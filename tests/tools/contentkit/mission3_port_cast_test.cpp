@@ -186,14 +186,7 @@ TEST(Mission3PortCast, TheDisguiseSteersAsTheHeroDoes)
 // it tests for come on the way, and the type rests where the story goes on.
 TEST(Mission3PortCast, ThePortsCommandChainsReachTheStatesItWaitsFor)
 {
-    struct Chain {
-        const char* type;
-        const char* from;
-        std::vector<std::string> commands;
-        std::vector<std::string> passes;  // in this order, among the path's states
-        const char* rest;
-    };
-    const std::vector<Chain> chains = {
+    const std::vector<test::CommandChain> chains = {
         // The hero takes the sack (sheathing his sword first) and puts it
         // down; strikes the roof guard and falls; is shot; walks into the
         // alley and is crushed under the rock.
@@ -242,21 +235,7 @@ TEST(Mission3PortCast, ThePortsCommandChainsReachTheStatesItWaitsFor)
         {"mc1", "haut", {"Action"}, {"descend"}, "bas"},
         {"o_rol", "start", {"Lancer"}, {"lancer"}, "start"},
     };
-    for (const Chain& c : chains) {
-        const std::vector<std::string> path = test::PlayAutomaton(c.type, c.from, c.commands);
-        std::string shown;
-        for (const std::string& state : path)
-            shown += " > " + state;
-        const std::string where = std::string(c.type) + " from " + c.from + ":" + shown;
-        for (const std::string& state : path)
-            EXPECT_NE(state[0], '!') << where;
-        auto at = path.begin();
-        for (const std::string& state : c.passes) {
-            at = std::find(at, path.end(), state);
-            EXPECT_NE(at, path.end()) << state << " in " << where;
-        }
-        EXPECT_EQ(path.empty() ? std::string(c.from) : path.back(), c.rest) << where;
-    }
+    test::ExpectChainsReach(chains);
 }
 
 // The AI starts every walk with a turn toward its first aim point, and the
