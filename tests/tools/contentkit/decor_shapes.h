@@ -3,10 +3,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <queue>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/fixtures.h"
 #include "tools/contentkit/decor.h"
@@ -73,6 +79,48 @@ inline bool StandsLevel(const std::string& code, const contentkit::V3& at, float
         hi = std::max(hi, knee.iC[1] + t);
     }
     return Standable(code, at) && hi - lo < 5.0f;
+}
+
+// A decor's waypoints form one graph; each stands level on the ground, and
+// each link is a walk with nothing across it at a body's height, along its
+// middle and a body's half-width to either side.
+inline void ExpectWaypointsAreWalks(const std::string& code)
+{
+    using V3 = contentkit::V3;
+    SCOPED_TRACE(code);
+    const contentkit::Decor& d = SourceDecor(code);
+    ASSERT_GT(d.waypoints.size(), 5u);
+    std::map<std::string, std::vector<std::string>> links;
+    for (const contentkit::DecorWaypoint& w : d.waypoints)
+        for (const std::string& l : w.links) {
+            links[w.name].push_back(l);
+            links[l].push_back(w.name);
+        }
+    std::set<std::string> seen{d.waypoints.front().name};
+    std::queue<std::string> next;
+    next.push(d.waypoints.front().name);
+    while (!next.empty()) {
+        for (const std::string& l : links[next.front()])
+            if (seen.insert(l).second)
+                next.push(l);
+        next.pop();
+    }
+    EXPECT_EQ(seen.size(), d.waypoints.size());
+    const contentkit::RayCaster& solid = Solid(code);
+    for (const contentkit::DecorWaypoint& w : d.waypoints) {
+        EXPECT_TRUE(StandsLevel(code, w.position)) << w.name;
+        for (const std::string& l : w.links) {
+            const auto other = std::find_if(d.waypoints.begin(), d.waypoints.end(),
+                                            [&](const contentkit::DecorWaypoint& o) { return o.name == l; });
+            ASSERT_NE(other, d.waypoints.end()) << w.name << " - " << l;
+            const V3 a = w.position + V3(0, -100.0f, 0), b = other->position + V3(0, -100.0f, 0);
+            const float flat = std::hypot(a.iC[0] - b.iC[0], a.iC[2] - b.iC[2]);
+            for (const float side : {-30.0f, 0.0f, 30.0f}) {
+                const V3 across = V3(b.iC[2] - a.iC[2], 0, a.iC[0] - b.iC[0]) * (side / flat);
+                EXPECT_FALSE(solid.Blocked(a + across, b + across)) << w.name << " - " << l;
+            }
+        }
+    }
 }
 
 } // namespace test

@@ -255,41 +255,8 @@ TEST(Mission3PortWorld, NoWalkEndsInAFallAndEveryPlaceIsInAZone)
 // a walk with nothing across it at a body's height.
 TEST(Mission3PortWorld, TheWaypointsAreWalks)
 {
-    for (const char* code : {"POR", "LES"}) {
-        SCOPED_TRACE(code);
-        const contentkit::Decor& d = test::SourceDecor(code);
-        ASSERT_GT(d.waypoints.size(), 5u);
-        std::map<std::string, std::vector<std::string>> links;
-        for (const contentkit::DecorWaypoint& w : d.waypoints)
-            for (const std::string& l : w.links) {
-                links[w.name].push_back(l);
-                links[l].push_back(w.name);
-            }
-        std::set<std::string> seen{d.waypoints.front().name};
-        std::queue<std::string> next;
-        next.push(d.waypoints.front().name);
-        while (!next.empty()) {
-            for (const std::string& l : links[next.front()])
-                if (seen.insert(l).second)
-                    next.push(l);
-            next.pop();
-        }
-        EXPECT_EQ(seen.size(), d.waypoints.size());
-        const contentkit::RayCaster& solid = test::Solid(code);
-        for (const contentkit::DecorWaypoint& w : d.waypoints) {
-            EXPECT_TRUE(test::StandsLevel(code, w.position)) << w.name;
-            for (const std::string& l : w.links) {
-                const auto other = std::find_if(d.waypoints.begin(), d.waypoints.end(),
-                                                [&](const contentkit::DecorWaypoint& o) { return o.name == l; });
-                ASSERT_NE(other, d.waypoints.end()) << w.name << " - " << l;
-                const V3 a = w.position + V3(0, -100.0f, 0), b = other->position + V3(0, -100.0f, 0);
-                for (const float side : {-30.0f, 0.0f, 30.0f}) {
-                    const V3 across = V3(b.iC[2] - a.iC[2], 0, a.iC[0] - b.iC[0]) * (side / Flat(a, b));
-                    EXPECT_FALSE(solid.Blocked(a + across, b + across)) << w.name << " - " << l;
-                }
-            }
-        }
-    }
+    for (const char* code : {"POR", "LES"})
+        test::ExpectWaypointsAreWalks(code);
 }
 
 // Where the story's walks end, the code waits for them: each walk must be
