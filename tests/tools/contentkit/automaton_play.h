@@ -60,6 +60,24 @@ inline std::vector<std::string> PlayAutomaton(const std::string& type, const std
     return path;
 }
 
+// Whether the turn `code` is taken from `from`: by the state itself or by
+// one its default edges lead on to, before a state that holds where it is
+// (where the game would drop the turn).
+inline bool TakesTurn(CStateAutomata& automata, CStateIterator from, int code)
+{
+    CStateIterator at = from;
+    for (int step = 0; step < 20; ++step) {
+        if (Transition(automata, at, code) != automata.End())
+            return true;
+        if (TransitionIsBloquant(automata, at, 0))
+            return false;
+        at = Transition(automata, at, 0);
+        if (at == automata.End())
+            return false;
+    }
+    return false;
+}
+
 // A chain of commands an episode's code queues on a type, from a state:
 // every command is taken, the path passes the given states in this order,
 // and it comes to rest in `rest`.

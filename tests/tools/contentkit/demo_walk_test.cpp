@@ -46,6 +46,7 @@
 #include "platform/host/random.h"
 #include "tests/support/demo_decor.h"
 #include "tests/support/scenario_harness.h"
+#include "tests/tools/contentkit/automaton_play.h"
 #include "tests/tools/contentkit/built_data.h"
 
 namespace {
@@ -1125,18 +1126,7 @@ TEST(DemoWalkAutomata, EveryStateAWalkStartsFromTakesTheTurns)
                 continue;
             ++checked;
             for (const char* turn : {"Tourner à gauche", "Tourner à droite"}) {
-                const int code = CInterfaceMoteur::GetCodeCommande(turn);
-                CStateIterator at = from;
-                bool taken = false;
-                for (int step = 0; step < 20 && !taken; ++step) {
-                    taken = Transition(automata, at, code) != automata.End();
-                    if (taken || TransitionIsBloquant(automata, at, 0))
-                        break;
-                    at = Transition(automata, at, 0);
-                    if (at == automata.End())
-                        break;
-                }
-                EXPECT_TRUE(taken) << type << ": \"" << from->first << "\" drops " << turn;
+                EXPECT_TRUE(test::TakesTurn(automata, from, CInterfaceMoteur::GetCodeCommande(turn))) << type << ": \"" << from->first << "\" drops " << turn;
             }
         }
     }

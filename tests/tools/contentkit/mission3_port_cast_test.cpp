@@ -263,18 +263,7 @@ TEST(Mission3PortCast, EveryStateAPortWalkStartsFromTakesTheTurns)
                 continue;
             ++starts;
             for (const char* turn : {"Tourner \xe0 gauche", "Tourner \xe0 droite"}) {
-                const int code = CInterfaceMoteur::GetCodeCommande(turn);
-                CStateIterator at = from;
-                bool taken = false;
-                for (int step = 0; step < 20 && !taken; ++step) {
-                    taken = Transition(automata, at, code) != automata.End();
-                    if (taken || TransitionIsBloquant(automata, at, 0))
-                        break;
-                    at = Transition(automata, at, 0);
-                    if (at == automata.End())
-                        break;
-                }
-                EXPECT_TRUE(taken) << type << ": \"" << from->first << "\" drops " << turn;
+                EXPECT_TRUE(test::TakesTurn(automata, from, CInterfaceMoteur::GetCodeCommande(turn))) << type << ": \"" << from->first << "\" drops " << turn;
             }
         }
         EXPECT_GT(starts, 3) << type;
