@@ -5,8 +5,8 @@
 // three merchants and Boros, the game saved and loaded after it, Boros
 // called out of his tent and talked into leading the hero, dressed as a
 // slave, to the hoist, the hoist up to the town, the file of slaves led
-// over the bridge, and the next sequence, which is not built yet, ending
-// the game back to its menu.
+// over the bridge, the hero on his feet alone on the landing, and the
+// game saved there.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -26,7 +26,8 @@ TEST_F(Mission3Episode1Run, FromTheQuayThroughTheWelcomeAndBorosUpTheHoistToTheT
     // In this order: the port, the meeting, the merchants back at their
     // stalls, the save and the load, Boros out of his tent, the hero in
     // his disguise behind Boros to the hoist, the hoist going up to the
-    // town, the file led to the bridge, the hero on his feet, and the end.
+    // town, the file led to the bridge, the hero on his feet, the rampart
+    // guard's first round, and the save.
     std::size_t at = 0;
     for (const char* line :
          {"Loading MapOmbre\\lum_POR.tga", "le perso: p_hex va pret de: t_rencontre_hex",
@@ -35,7 +36,7 @@ TEST_F(Mission3Episode1Run, FromTheQuayThroughTheWelcomeAndBorosUpTheHoistToTheT
           "le perso: p_bor va pret de: t_bor_mc1_arrivee", "* JouerMusique(41, CHANNEL_MUSIC_GAME)= 1",
           "x_mc1 memorise action  : Action", "Loading MapOmbre\\lum_LES.tga",
           "le perso: p_lep01 va pret de: t_pont04", "p_hex memorise action  : Debout",
-          "La s\xe9quence 2 de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie"}) {
+          "p_let memorise action  : Regard droite", " Sauvegarde des dialogues: ok "}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
@@ -43,9 +44,9 @@ TEST_F(Mission3Episode1Run, FromTheQuayThroughTheWelcomeAndBorosUpTheHoistToTheT
     for (const char* line : {"GAME OVER", "va ma1 :", "p_hex memorise action  : Meurt fleche",
                              "p_hex memorise action  : Combattre"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
-    for (const char* mark : {"welcome", "quay", "boros", "hoist", "town", "menu"})
+    for (const char* mark : {"welcome", "quay", "boros", "hoist", "town", "landing"})
         Golden(mark);
-    ExpectSaved("mission3_episode1_port");
+    ExpectSaved("mission3_episode1_les");
 }
 
 } // namespace

@@ -432,6 +432,18 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
         {"course_d", {10, step(142, 0.8f, 5, -0.2f, 1, true)}},
         {"recul", {15, step(44, 0.35f, 1.5f, 0.05f, -1, false)}},
         {"recul_d", {15, step(44, 0.35f, 1.5f, 0.05f, -1, true)}},
+        // A watchman's look over his shoulder: the head and the chest turn
+        // aside, hold, and come back.
+        {"regard_d", {60, still([](Pose& p, float t) {
+                          const float a = std::min(1.0f, 3.0f * std::sin(kPi * t));
+                          p.angles["tete"].iC[1] = 0.9f * a;
+                          p.angles["torse"].iC[1] = 0.3f * a;
+                      })}},
+        {"regard_g", {60, still([](Pose& p, float t) {
+                          const float a = std::min(1.0f, 3.0f * std::sin(kPi * t));
+                          p.angles["tete"].iC[1] = -0.9f * a;
+                          p.angles["torse"].iC[1] = -0.3f * a;
+                      })}},
         {"tourne_g", {20, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = -kPi / 4 * t; })}},
         {"tourne_d", {20, still([](Pose& p, float t) { p.angles["_repere_"].iC[1] = kPi / 4 * t; })}},
         {"cote_g", {20, still([](Pose& p, float t) {

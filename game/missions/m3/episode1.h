@@ -6,9 +6,14 @@
 // free exploration of the port, 9 and 10 the two ways of arriving in the
 // Lestrygons' town. Step 8 runs its blocks in a fixed order each frame
 // (ExplorationDuPort).
+//
+// Sequence 2 is the town: each guard is a small state machine in his own
+// story variable, and every frame runs them all in a fixed order
+// (Mission3Episode1Sequence2).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/state/interface_moteur.h"
 
@@ -75,6 +80,20 @@ void MonteeSeul(CInterfaceMoteur* Interf);
 // the bridge guards.
 void ArriveeAvecBoros(CInterfaceMoteur* Interf);
 void ArriveeSeul(CInterfaceMoteur* Interf);
+
+// ---- Sequence 2: the guards of the town ----
+
+// The guard's arrow: he shoots once, facing the hero, who falls dead when
+// the shot is over; the game is lost then.
+void TirMortel(CInterfaceMoteur* Interf, const std::string& garde);
+// The guard at the palace door: at his post, sent to the bridge, charging.
+void GardeDeLaPorte(CInterfaceMoteur* Interf);
+// The two bridge guards: their patrol, their watch and their alarm.
+void GardesDuPont(CInterfaceMoteur* Interf);
+// The guard of the palace tower, while the hero is at its foot.
+void GardeDeLaTourDuPalais(CInterfaceMoteur* Interf);
+// The guard on the tower walk: his rounds and looks, and his charge.
+void GardeDeLaTour(CInterfaceMoteur* Interf);
 
 // ---- Added with the slaves' code ----
 

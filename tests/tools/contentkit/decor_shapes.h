@@ -81,10 +81,12 @@ inline bool StandsLevel(const std::string& code, const contentkit::V3& at, float
     return Standable(code, at) && hi - lo < 5.0f;
 }
 
-// A decor's waypoints form one graph; each stands level on the ground, and
-// each link is a walk with nothing across it at a body's height, along its
-// middle and a body's half-width to either side.
-inline void ExpectWaypointsAreWalks(const std::string& code)
+// A decor's waypoints form one graph, or one more for each name in
+// `apart` (a walk of its own up on a wall, which nobody leaves on foot);
+// each stands level on the ground, and each link is a walk with nothing
+// across it at a body's height, along its middle and a body's half-width
+// to either side.
+inline void ExpectWaypointsAreWalks(const std::string& code, const std::vector<std::string>& apart = {})
 {
     using V3 = contentkit::V3;
     SCOPED_TRACE(code);
@@ -96,14 +98,19 @@ inline void ExpectWaypointsAreWalks(const std::string& code)
             links[w.name].push_back(l);
             links[l].push_back(w.name);
         }
-    std::set<std::string> seen{d.waypoints.front().name};
-    std::queue<std::string> next;
-    next.push(d.waypoints.front().name);
-    while (!next.empty()) {
-        for (const std::string& l : links[next.front()])
-            if (seen.insert(l).second)
-                next.push(l);
-        next.pop();
+    std::set<std::string> seen;
+    std::vector<std::string> roots{d.waypoints.front().name};
+    roots.insert(roots.end(), apart.begin(), apart.end());
+    for (const std::string& root : roots) {
+        EXPECT_TRUE(seen.insert(root).second) << root << " is not apart from the graphs before it";
+        std::queue<std::string> next;
+        next.push(root);
+        while (!next.empty()) {
+            for (const std::string& l : links[next.front()])
+                if (seen.insert(l).second)
+                    next.push(l);
+            next.pop();
+        }
     }
     EXPECT_EQ(seen.size(), d.waypoints.size());
     const contentkit::RayCaster& solid = Solid(code);

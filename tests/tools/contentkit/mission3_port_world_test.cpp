@@ -1,5 +1,5 @@
-// The Lestrygons' port and the top of their hoist in the town over it, as
-// mission 3, episode 1 arrives there: every decor, camera, trigger and
+// The Lestrygons' port and their town over it, as mission 3, episode 1
+// arrives there and the hero sneaks through the town: every decor, camera, trigger and
 // placed entity the arrival's code names (the list in
 // tests/fixtures/contentkit/mission3_port_names.txt) is in the built data;
 // and the two decors' ground, read from their sources: the hero walks from
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <functional>
 #include <map>
 #include <memory>
 #include <queue>
@@ -28,7 +30,7 @@ using test::BuiltDecor;
 using test::Lower;
 using test::Name;
 
-std::vector<Name> Names() { return test::ReadNames("contentkit/mission3_port_names.txt", {"camera", "trigger", "waypoint", "entity"}); }
+std::vector<Name> Names() { return test::ReadNames("contentkit/mission3_port_names.txt", {"camera", "trigger", "waypoint", "door", "entity"}); }
 
 std::string Missing(const Name& n)
 {
@@ -47,6 +49,8 @@ std::string Missing(const Name& n)
         return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
     if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
         return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
+    if (n.kind == "door")
+        return BuiltDecor(n.scope).doors.count(n.name) ? "" : "no such door";
     return "an unknown kind of name";
 }
 
@@ -120,11 +124,11 @@ const contentkit::DecorPlacement& Placed(const std::string& code, const std::str
     return none;
 }
 
-// A named place of a decor: a trigger's floor middle, or where an entity
-// starts.
+// A named place of a decor: a trigger's or a door's floor middle, or where
+// an entity starts.
 V3 At(const std::string& code, const std::string& name)
 {
-    return name.rfind("t_", 0) == 0 ? Middle(Volume(code, name)) : Placed(code, name).position;
+    return name.rfind("t_", 0) == 0 || name.rfind("S_", 0) == 0 ? Middle(Volume(code, name)) : Placed(code, name).position;
 }
 
 // What one reaches on foot in the decor from that one start alone; a drop
@@ -208,6 +212,10 @@ TEST(Mission3PortWorld, TheHeroWalksFromHisOriginToEveryPlaceOfTheStory)
         {"LES", "p_hex", {"t_hex_tomb", "t_cache_her", "t_acceuil_les1", "t_acceuil_les2", "t_pont04"}, {}},
         {"LES", "t_cache_her", {"t_pont04", "t_hex_tomb"}, {"t_acceuil_les1", "p_esc4", "p_esc5", "p_esc6"}},
         {"LES", "t_hex_tomb", {"t_pont04", "t_cache_her"}, {"t_acceuil_les2"}},
+        // On through the town: the tombs, the bridge, the palisade's gap, the
+        // palace door; and out of the palace again.
+        {"LES", "t_cache_her", {"t_zone_plateforme", "t_pont_tombes", "t_pont03", "t_palissade", "S_LESGEO01"}, {}},
+        {"GEO", "S_GEOLES01", {"S_GEOLES01"}, {}},
     };
     for (const Stretch& s : stretches) {
         SCOPED_TRACE(std::string(s.decor) + " from " + s.from);
@@ -218,6 +226,72 @@ TEST(Mission3PortWorld, TheHeroWalksFromHisOriginToEveryPlaceOfTheStory)
         for (const char* thing : s.before)
             EXPECT_TRUE(ReachesNear(places, At(s.decor, thing), kBefore)) << thing;
     }
+}
+
+// Whether the hero walks from `from` into the volume `to` stepping only
+// where `open` lets him: the places reached on foot, a grid step apart,
+// joined to their four neighbours on about the same ground.
+bool WayThrough(const std::string& code, const V3& from, const contentkit::DecorVolume& to,
+                const std::function<bool(const V3&)>& open)
+{
+    constexpr float kGrid = 25.0f;
+    const auto key = [&](float x, float z) { return std::make_pair(std::lround(x / kGrid), std::lround(z / kGrid)); };
+    std::map<std::pair<long, long>, V3> ground;
+    for (const V3& p : WalkFrom(code, from))
+        if (open(p))
+            ground.emplace(key(p.iC[0], p.iC[2]), p);
+    std::set<std::pair<long, long>> seen;
+    std::queue<V3> next;
+    const auto start = ground.find(key(from.iC[0], from.iC[2]));
+    if (start == ground.end())
+        return false;
+    next.push(start->second);
+    seen.insert(start->first);
+    while (!next.empty()) {
+        const V3 p = next.front();
+        next.pop();
+        if (Within(p, to))
+            return true;
+        for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const auto k = key(p.iC[0] + float(dx) * kGrid, p.iC[2] + float(dz) * kGrid);
+            const auto n = ground.find(k);
+            if (n != ground.end() && std::fabs(n->second.iC[1] - p.iC[1]) < 30.0f && seen.insert(k).second)
+                next.push(n->second);
+        }
+    }
+    return false;
+}
+
+// The town can be crossed unseen, as the guards stand at the start: off
+// the hoist to the bridge, out of the bridge guards' watch (more than its
+// reach from one of them) or where they do not look; off the bridge past
+// the palace-door guard waiting by it to the gate, out of his charge; and
+// up the place to the palace door, out of the two towers' watch. A way
+// the guards' code closes everywhere would lock the player out.
+TEST(Mission3PortWorld, TheTownCanBeCrossedUnseen)
+{
+    const auto inside = [](const V3& p, const char* trigger) { return Within(p, Volume("LES", trigger)); };
+    const V3 garde1 = At("LES", "p_lep01"), garde2 = At("LES", "p_lep02");
+    EXPECT_TRUE(WayThrough("LES", At("LES", "t_cache_her"), Volume("LES", "t_pont03"), [&](const V3& p) {
+        return inside(p, "t_zone_plateforme") || inside(p, "t_pont_tombes") || inside(p, "t_pont03") ||
+               std::max(Flat(p, garde1), Flat(p, garde2)) > 3000.0f + kBody;
+    }));
+    // And the same walk straight up the landing is seen: the tombs are
+    // the way, not a detour.
+    EXPECT_FALSE(WayThrough("LES", At("LES", "t_cache_her"), Volume("LES", "t_pont03"), [&](const V3& p) {
+        return inside(p, "t_zone_plateforme") || inside(p, "t_pont03") ||
+               std::max(Flat(p, garde1), Flat(p, garde2)) > 3000.0f + kBody;
+    }));
+    const auto& points = test::SourceDecor("LES").waypoints;
+    const auto pp36 = std::find_if(points.begin(), points.end(), [](const auto& w) { return w.name == "PP_36"; });
+    ASSERT_NE(pp36, points.end());
+    const V3 attente = pp36->position;
+    const contentkit::DecorVolume rue = Volume("LES", "t_palissade");
+    EXPECT_TRUE(WayThrough("LES", At("LES", "t_pont04"), rue,
+                           [&](const V3& p) { return Flat(p, attente) > 400.0f + kBody; }));
+    EXPECT_TRUE(WayThrough("LES", Middle(rue), Volume("LES", "S_LESGEO01"), [&](const V3& p) {
+        return !inside(p, "t_tour_palais") && !inside(p, "t_zone1_tour") && !inside(p, "t_zone2_tour");
+    }));
 }
 
 // No walk anywhere ends in a fall, every place walked lies in a camera's
@@ -251,12 +325,13 @@ TEST(Mission3PortWorld, NoWalkEndsInAFallAndEveryPlaceIsInAZone)
     }
 }
 
-// Each decor's waypoints form one graph, each on the ground and each link
-// a walk with nothing across it at a body's height.
+// Each decor's waypoints form one graph (the town's rampart walk one of
+// its own), each on the ground and each link a walk with nothing across
+// it at a body's height.
 TEST(Mission3PortWorld, TheWaypointsAreWalks)
 {
-    for (const char* code : {"POR", "LES"})
-        test::ExpectWaypointsAreWalks(code);
+    test::ExpectWaypointsAreWalks("POR");
+    test::ExpectWaypointsAreWalks("LES", {"PP_15"});
 }
 
 // Where the story's walks end, the code waits for them: each walk must be

@@ -67,7 +67,7 @@
 #include "game/state/story_variable_lists.h"
 #include "game/world/trigger.h"
 #include "tests/game/entities/motion_support.h"
-#include "tests/game/sound/audio_test_support.h"
+#include "tests/game/sound/story_music.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
@@ -573,48 +573,9 @@ private:
 
 // The game's music on a null sound device: the village's tune (44) and
 // that of its other state (48) among the story's forty-nine.
-class Musiques {
+class Musiques : public audiotest::StoryMusic {
 public:
-    Musiques()
-    {
-        host::SetAudioDevices({host::MixerDevice(host::AudioBackend::Null)});
-        EXPECT_EQ(Sdmgr.Initialize(VORNSND_VERSION, 0), 1);
-        EXPECT_EQ(Sdmgr.Open(soundtest::Window(), Sdmgr.GetDevice(0), CSM_MODE_3D), 1);
-        Sdmgr.SetOutputConfig(22050, 16, 2);
-        for (int i = 0; i < 49; ++i)
-            iNoms.push_back("m" + std::to_string(i));
-        const std::vector<std::uint8_t> air = audiotest::Apc(audiotest::Tone(20000, 2), 2);
-        using bigfile::WriterEntry;
-        EXPECT_TRUE(bigfile::WriteArchiveFile(
-            host::DataRoot() / "Musiques.bf",
-            {WriterEntry::Folder("Musiques", {WriterEntry::File("m44.apc", air), WriterEntry::File("m48.apc", air)})}));
-        if (bfMusiques.IsOpen())
-            bfMusiques.Close();
-        EXPECT_EQ(bfMusiques.Initialize(VORNBF_VERSION), 1);
-        EXPECT_EQ(bfMusiques.Open("Musiques.bf"), 1);
-        std::vector<const char*> noms;
-        for (const std::string& n : iNoms)
-            noms.push_back(n.c_str());
-        noms.push_back(nullptr);
-        iSon = globalSound;
-        globalSound = true;
-        pCMusique = new CMusique(noms.data());
-        pCMusique->SetVolumeMusique(100);
-    }
-    ~Musiques()
-    {
-        FreeMusique();
-        bfMusiques.Close();
-        globalSound = iSon;
-        Sdmgr.Close();
-        host::SetAudioDevices({});
-    }
-    Musiques(const Musiques&) = delete;
-    Musiques& operator=(const Musiques&) = delete;
-
-private:
-    std::vector<std::string> iNoms;
-    bool iSon = true;
+    Musiques() : StoryMusic({44, 48}) {}
 };
 
 // The oldest message not yet expected is this text, which may run over

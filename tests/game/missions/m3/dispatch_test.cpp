@@ -97,7 +97,7 @@ TEST_P(LaterSequence, EndsTheGameOnceWithItsConsoleLine)
     EXPECT_EQ(I.sequence, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(NotBuilt, LaterSequence, ::testing::Values(2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(NotBuilt, LaterSequence, ::testing::Values(3, 4, 5));
 
 TEST(Mission3Episode1, SequenceOneDoesNothingOutsideItsSteps)
 {

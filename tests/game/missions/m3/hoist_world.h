@@ -197,7 +197,8 @@ inline std::vector<std::string> Actions(const std::string& ent)
         liste = &o->liste_action;
     for (std::size_t i = 0; liste != nullptr && i < file.size(); ++i)
         if (file[i][0] == '?')
-            for (const char* c : {"Combattre", "Attaquer", "Prendre debout", "Mort", "Courir"})
+            for (const char* c :
+                 {"Combattre", "Attaquer", "Prendre debout", "Mort", "Courir", "Regard droite", "Regard gauche"})
                 if (CIM::GetCodeCommande(c) == (*liste)[i].next_event)
                     file[i].replace(0, file[i].find(' '), c);
     return file;

@@ -42,8 +42,24 @@
 //   (-300, -1200) and "t_haut_echelle" (-500, -1200) above the roof guard;
 //   the bridge "t_por_pont01", "t_por_pont02" out of the way at x 6000.
 //   "LES": "t_hex_tomb" (0, 0), "t_cache_her" (200, 0), "t_acceuil_les1"
-//   (0, 500), "t_acceuil_les2" (200, 500), "t_pont04" (0, 3000); the hoist
-//   slaves' and bridge guards' origins near (0, 200).
+//   (0, 500), "t_acceuil_les2" (200, 500); the hoist slaves' and bridge
+//   guards' origins near (0, 200), the palace-door guard's (400, 500).
+//   The town's sneaking ground north of them: the bridge guards' post
+//   "pp_28les" (0, 1000) and the far end of their round "pp_09les"
+//   (-2000, 1000), with the palisade "t_palissade" (-1000, 1400, radius
+//   100) beside it and the gaol's door "t_lesgeo01" (-3000, 1000) beyond;
+//   the safe spots "t_pont_tombes" (-500, 0) and "t_zone_plateforme"
+//   (1000, 0), radius 100; the bridge "t_pont03" (0, 2900) and
+//   "t_pont04" (0, 3000), and "pp_36les" (600, 2400) where the palace-door
+//   guard is sent; the palace tower "t_tour_palais" (2000, 2000, radius
+//   150) with its guard "p_lepa" at (2000, 2400) facing it and its exit
+//   "t_sortie_tour_palais" (2000, 1600); the tower walk's guard "p_let" at
+//   (0, 4000) on "pp_17les", his round's ends "pp_15les" (-600, 4000) and
+//   "pp_14les" (600, 4000), the ground he looks over "t_zone1_tour"
+//   (-600, 3600) and "t_zone2_tour" (600, 3600), radius 150, and his exit
+//   "t_sortie_tour" (0, 3700). The town's waypoints form one chain:
+//   pp_09les, pp_28les, pp_36les, pp_17les, then pp_15les and pp_14les.
+//   Its scene database has cameras 1 and 8 (the tower walk's).
 //   "GEO": "t_geoles01" (0, 0), "t_her_trone" (0, 1000), "t_her_cuisine"
 //   (1000, 0), "t_hip_cuisine" (1100, 0).
 //
@@ -52,8 +68,11 @@
 // "Lancer"; the hoist "x_mc1" has the states "bas" and "haut", and
 // "Action" takes it from "bas" up to "haut"; the hero (and "hee") has
 // "prendre sol - pause"; the slaves rest in "pause1".."pause3", the
-// prisoners in "assis", the gaol guards in "dort". Every other command
-// the episode queues plays one frame from "pause" and comes back.
+// prisoners in "assis", the gaol guards in "dort"; the tower walk's guard
+// (model "le2") looks with "Regard droite" and "Regard gauche" through
+// "regard droite" and "regard gauche" (three frames each) back to "pause".
+// Every other command the episode queues plays one frame from "pause" and
+// comes back.
 #pragma once
 
 #include <cstdint>
@@ -141,6 +160,11 @@ inline std::string LieuxDuPort()
         {"t_retour_vide_ordure", "POR", 500, -2000, 30}, {"t_hex_tomb", "LES", 0, 0, 30},
         {"t_cache_her", "LES", 200, 0, 30},              {"t_acceuil_les1", "LES", 0, 500, 30},
         {"t_acceuil_les2", "LES", 200, 500, 30},         {"t_pont04", "LES", 0, 3000, 50},
+        {"t_pont03", "LES", 0, 2900, 50},                {"t_palissade", "LES", -1000, 1400, 100},
+        {"t_zone_plateforme", "LES", 1000, 0, 100},      {"t_pont_tombes", "LES", -500, 0, 100},
+        {"t_lesgeo01", "LES", -3000, 1000, 50},          {"t_tour_palais", "LES", 2000, 2000, 150},
+        {"t_sortie_tour_palais", "LES", 2000, 1600, 30}, {"t_zone1_tour", "LES", -600, 3600, 150},
+        {"t_zone2_tour", "LES", 600, 3600, 150},         {"t_sortie_tour", "LES", 0, 3700, 30},
         {"t_por_pont01", "POR", 6000, 6000, 30},         {"t_por_pont02", "POR", 6000, 6500, 30},
         {"t_bas_echelle", "POR", -300, -1200, 50},       {"t_haut_echelle", "POR", -500, -1200, 50},
         {"t_geoles01", "GEO", 0, 0, 30},                 {"t_her_trone", "GEO", 0, 1000, 30},
@@ -173,6 +197,17 @@ link pp_06por pp_07por
 link pp_01por pp_08por
 link pp_08por pp_09por
 link pp_05por pp_10por
+waypoint pp_28les 0 0 1000
+waypoint pp_09les -2000 0 1000
+waypoint pp_36les 600 0 2400
+waypoint pp_17les 0 0 4000
+waypoint pp_15les -600 0 4000
+waypoint pp_14les 600 0 4000
+link pp_09les pp_28les
+link pp_28les pp_36les
+link pp_36les pp_17les
+link pp_17les pp_15les
+link pp_17les pp_14les
 )";
     return d;
 }
@@ -193,6 +228,7 @@ inline const Lieu kPlacesPOR[] = {
 inline const Lieu kPlacesLES[] = {
     {"p_hex", 0, 0, 0},        {"p_esc4", -100, 200, 0},  {"p_esc5", 0, 200, 0},     {"p_esc6", 100, 200, 0},
     {"p_lep01", 0, 500, 180},  {"p_lep02", 200, 500, 180}, {"p_lep03", 400, 500, 180}, {"p_let", 0, 4000, 0},
+    {"p_lepa", 2000, 2400, 180},
 };
 inline const Lieu kPlacesGEO[] = {
     {"p_hex", 0, 0, 0}, {"p_bor", 500, 500, 0}, {"p_hip", 1100, 0, 0}, {"p_pr1", -500, 0, 0}, {"p_pr201", -600, 0, 0},
@@ -330,6 +366,10 @@ public:
                 Repos(type, pose);
             if (nom == "le1")
                 Geste(type, "pause", "Lancer rocher", {"lancer rocher", "lancer rocher3", "pause"});
+            if (nom == "le2") {
+                Geste(type, "pause", "Regard droite", {"regard droite", "pause"});
+                Geste(type, "pause", "Regard gauche", {"regard gauche", "pause"});
+            }
         } else if (nom == "o_rol") {
             Geste(type, "pause", "Lancer", {"lance", "stop"}, 10);
         } else if (nom == "mc1") {
@@ -376,6 +416,8 @@ public:
             if (std::string(decor) == "POR")
                 Vezaziz::Save(out, Scene(decor, places, n, {{"C03", 3000, -2000}, {"C07", -1500, 1500},
                                                             {"C17", 0, -3000}}));
+            else if (std::string(decor) == "LES")
+                Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}, {"C08", 0, 5000}}));
             else
                 Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}}));
         }
