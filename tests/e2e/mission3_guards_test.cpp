@@ -5,8 +5,8 @@
 // the bridge guards' sight, a step onto the bridge that draws the
 // palace-door guard away from his door, across behind the bridge guards
 // on their round, hidden behind the palisade while they go by and back,
-// up to the palace door, the game saved there, and into the palace, where
-// the next sequence, not built yet, ends the game back to its menu.
+// up to the palace door, the game saved there, and into the palace's hall,
+// where the gaol's sequence begins.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -25,22 +25,21 @@ TEST_F(Mission3GuardsRun, AlongTheTombsOverTheBridgeBehindThePalisadeToThePalace
     const std::string log = QueuedAsOne(Replay("mission3_episode1_guards.keys", marks));
     // In this order: the wooden steps and the palace-door guard drawn down,
     // the bridge guards' round, the hero crouching behind the palisade,
-    // their walk back, the save, the palace, its music, and the end.
+    // their walk back, the save, the palace and its music.
     std::size_t at = 0;
     for (const char* line :
          {"sur le pont", "Le lestrygon de la porte du palais arrive __________________________",
           " VaPretEntite(lestrygon3_pont, string(pp_36les)) = 1", "le perso: p_lep01 va pret de: pp_09les",
           "p_hex memorise action  : Prendre sol avec calback: PauseAnim",
           "le perso: p_lep01 va pret de: pp_28les", " Sauvegarde des dialogues: ok ", "Loading MapOmbre\\lum_GEO.tga",
-          "* JouerMusique(44, CHANNEL_MUSIC_GAME)= 1",
-          "La s\xe9quence 3 de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie"}) {
+          "* JouerMusique(44, CHANNEL_MUSIC_GAME)= 1"}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
     // Nobody saw him, nobody shot.
     for (const char* line : {"GAME OVER", "rep\xe9r\xe9", "p_hex memorise action  : Meurt fleche", "Attaque avec calback"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
-    for (const char* mark : {"lure", "hidden", "passed", "door", "menu"})
+    for (const char* mark : {"lure", "hidden", "passed", "door", "hall"})
         Golden(mark);
     ExpectSaved("mission3_episode1_palace");
 }

@@ -270,6 +270,17 @@ bool TrialMotion(CDBAnimation& a, const std::string& motion)
 bool PortMotion(CDBAnimation& a, const std::string& motion)
 {
     constexpr float kHigh = -900;
+    // The gaol's drop: from the vault to the floor, over and over; or
+    // caught where a head stands under it.
+    if (motion == "goutte" || motion == "tete") {
+        const float bottom = motion == "goutte" ? 0.0f : -180.0f;
+        a.length = 40;
+        for (int k = 0; k <= 40; k += 4) {
+            const float t = float(k) / 40.0f;
+            a.positionKeys.emplace_back(k, V3(0, -560.0f + (560.0f + bottom) * t * t, 0));
+        }
+        return true;
+    }
     if (motion != "hisse" && motion != "affale")
         return false;
     const bool up = motion == "hisse";

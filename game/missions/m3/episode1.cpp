@@ -56,7 +56,6 @@ void SequenceAbsente(int sequence)
 
 } // namespace mission3
 
-void Mission3Episode1Sequence3(CInterfaceMoteur*) { mission3::SequenceAbsente(3); }
 void Mission3Episode1Sequence4(CInterfaceMoteur*) { mission3::SequenceAbsente(4); }
 void Mission3Episode1Sequence5(CInterfaceMoteur*) { mission3::SequenceAbsente(5); }
 

@@ -95,6 +95,13 @@ void GardeDeLaTourDuPalais(CInterfaceMoteur* Interf);
 // The guard on the tower walk: his rounds and looks, and his charge.
 void GardeDeLaTour(CInterfaceMoteur* Interf);
 
+// ---- Sequence 3: the gaol ----
+
+// The sleeper by the drop: his alarms, his run at the hero, his rounds.
+void DormeurDeLaGoutte(CInterfaceMoteur* Interf);
+// The two prisoners and the plank, at the end of each frame.
+void PrisonniersEtPlanche(CInterfaceMoteur* Interf);
+
 // ---- Added with the slaves' code ----
 
 // The states of the slaves' talk, one frame (Esclaves runs them after the

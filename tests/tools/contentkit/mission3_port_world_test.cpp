@@ -1,5 +1,6 @@
-// The Lestrygons' port and their town over it, as mission 3, episode 1
-// arrives there and the hero sneaks through the town: every decor, camera, trigger and
+// The Lestrygons' port, their town over it and their gaol, as mission 3,
+// episode 1 arrives there and the hero sneaks through the town into the
+// gaol: every decor, camera, trigger and
 // placed entity the arrival's code names (the list in
 // tests/fixtures/contentkit/mission3_port_names.txt) is in the built data;
 // and the two decors' ground, read from their sources: the hero walks from
@@ -215,7 +216,12 @@ TEST(Mission3PortWorld, TheHeroWalksFromHisOriginToEveryPlaceOfTheStory)
         // On through the town: the tombs, the bridge, the palisade's gap, the
         // palace door; and out of the palace again.
         {"LES", "t_cache_her", {"t_zone_plateforme", "t_pont_tombes", "t_pont03", "t_palissade", "S_LESGEO01"}, {}},
-        {"GEO", "S_GEOLES01", {"S_GEOLES01"}, {}},
+        // In the palace, from its door: the gaol's places and before the
+        // prisoners and the plank.
+        {"GEO", "S_GEOLES01",
+         {"S_GEOLES01", "t_pose_planche", "t_pose_pgl", "t_cachette", "t_stoppe_goutte", "t_bruit_armes",
+          "t_reveille_les"},
+         {"p_pr1", "p_pr201", "x_pgl"}},
     };
     for (const Stretch& s : stretches) {
         SCOPED_TRACE(std::string(s.decor) + " from " + s.from);
@@ -294,11 +300,35 @@ TEST(Mission3PortWorld, TheTownCanBeCrossedUnseen)
     }));
 }
 
+// The gaol can be crossed to the first prisoner without waking anyone:
+// wide of the entrance guard's and the far guards' waypoints, of the
+// weapons, of the sleeper and of the prisoners' guard's waking zone.
+TEST(Mission3PortWorld, TheGaolCanBeCrossedToThePrisonerUnheard)
+{
+    const auto& points = test::SourceDecor("GEO").waypoints;
+    const auto point = [&](const char* name) {
+        const auto w = std::find_if(points.begin(), points.end(), [&](const auto& p) { return p.name == name; });
+        EXPECT_NE(w, points.end()) << name;
+        return w == points.end() ? V3() : w->position;
+    };
+    const V3 entree = point("PP_04"), fond1 = point("PP_22"), fond2 = point("PP_23");
+    const V3 dormeur = At("GEO", "p_le101"), prisonnier = At("GEO", "p_pr1");
+    // Before the prisoner: near enough for the talk, with a body to spare.
+    contentkit::DecorVolume devant;
+    devant.lo = prisonnier + V3(-60.0f, -250.0f, -150.0f);
+    devant.hi = prisonnier + V3(60.0f, 0.0f, -90.0f);
+    EXPECT_TRUE(WayThrough("GEO", Volume("GEO", "S_GEOLES01").arrivalAt, devant, [&](const V3& p) {
+        return Flat(p, entree) > 200.0f + kBody && Flat(p, fond1) > 150.0f + kBody && Flat(p, fond2) > 100.0f + kBody &&
+               Flat(p, dormeur) > 150.0f + kBody && !Within(p, Volume("GEO", "t_bruit_armes")) &&
+               !Within(p, Volume("GEO", "t_reveille_les"));
+    }));
+}
+
 // No walk anywhere ends in a fall, every place walked lies in a camera's
 // zone, and everyone starts standing level on the ground.
 TEST(Mission3PortWorld, NoWalkEndsInAFallAndEveryPlaceIsInAZone)
 {
-    for (const char* code : {"POR", "LES"}) {
+    for (const char* code : {"POR", "LES", "GEO"}) {
         SCOPED_TRACE(code);
         const contentkit::Decor& d = test::SourceDecor(code);
         const contentkit::GroundReach reach = contentkit::ReachOnFoot(d, test::Solid(code), kFall);
@@ -332,6 +362,7 @@ TEST(Mission3PortWorld, TheWaypointsAreWalks)
 {
     test::ExpectWaypointsAreWalks("POR");
     test::ExpectWaypointsAreWalks("LES", {"PP_15"});
+    test::ExpectWaypointsAreWalks("GEO");
 }
 
 // Where the story's walks end, the code waits for them: each walk must be

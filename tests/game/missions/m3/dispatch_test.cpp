@@ -1,11 +1,12 @@
 // The two dispatch tables of mission 3: the mission's, by episode, and the
 // first episode's, by sequence; the sequences not built yet end the game
-// once.
+// once, the gaol's (3) runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "game/scenario/script_cameras.h"
 #include "game/ui/interface3d.h"
 #include "tests/game/missions/m3/port_world.h"
 
@@ -97,7 +98,25 @@ TEST_P(LaterSequence, EndsTheGameOnceWithItsConsoleLine)
     EXPECT_EQ(I.sequence, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(NotBuilt, LaterSequence, ::testing::Values(3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(NotBuilt, LaterSequence, ::testing::Values(4, 5));
+
+TEST(Mission3Episode1, SequenceThreeIsTheGaolsAndGoesOnOutsideIt)
+{
+    Port port;
+    port.EnExploration();
+    CIM& I = InterfaceMoteur;
+    I.sequence = 3;
+    // In the port the gaol's code leaves the story be.
+    const std::string avant = Histoire();
+    port.Pas(3);
+    EXPECT_EQ(Histoire(), avant);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    // In the town, with the prisoners' guard about, back to sequence 2.
+    LoadDecor("LES", &I);
+    port.Pas();
+    EXPECT_EQ(I.sequence, 2);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+}
 
 TEST(Mission3Episode1, SequenceOneDoesNothingOutsideItsSteps)
 {

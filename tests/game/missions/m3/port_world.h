@@ -3,13 +3,14 @@
 // Lestrygons' town) and "GEO" (their gaol), the triggers and waypoints the
 // episode names, the scene databases (cameras 3, 7 and 17 of the port,
 // where the cast stands at its origin), the fades, the dialogue entries of
-// the port's speakers, the slaves and the chapter menu, and the moves the
-// episode waits for. The cast itself is made by the episode's set-up
-// (Port::MiseEnPlace); a story that comes from mission 2 (missionComplete
-// 24) or from a chapter menu (1) starts with the hero "p_hex", his sword
-// "x_epee" and the roof guard's sword "x_epeesfc", a new game (0) with
-// nobody. The story starts in Ulysse's room "SLU", so that the set-up's
-// LoadDecor("POR") really loads the port and its database.
+// the port's speakers, the slaves, the gaol's prisoners and the chapter
+// menu, and the moves the episode waits for. The cast itself is made by
+// the episode's set-up (Port::MiseEnPlace); a story that comes from
+// mission 2 (missionComplete 24) or from a chapter menu (1) starts with
+// the hero "p_hex", his sword "x_epee" and the roof guard's sword
+// "x_epeesfc", a new game (0) with nobody. The story starts in Ulysse's
+// room "SLU", so that the set-up's LoadDecor("POR") really loads the port
+// and its database.
 //
 // What a test has: Port (the world; MiseEnPlace runs the set-up,
 // EnExploration the set-up and then the free exploration with the
@@ -23,6 +24,9 @@
 // parameters"), Histoire (the position and every variable of the
 // episode), Bloc and Charge (the game-state block of a saved game). The
 // harness's figures walk on the spot: a test puts a walker where he goes.
+// Place onto one of these triggers gives a character the trigger's bare
+// frame, in which he faces nothing: a test that needs him facing
+// something puts him there with Mets.
 //
 // The port laid out on the ground (x, z; the harness's y grows downward):
 //   the hero's origin (0, -2000) facing north; the meeting trigger
@@ -60,19 +64,54 @@
 //   "t_sortie_tour" (0, 3700). The town's waypoints form one chain:
 //   pp_09les, pp_28les, pp_36les, pp_17les, then pp_15les and pp_14les.
 //   Its scene database has cameras 1 and 8 (the tower walk's).
-//   "GEO": "t_geoles01" (0, 0), "t_her_trone" (0, 1000), "t_her_cuisine"
-//   (1000, 0), "t_hip_cuisine" (1100, 0).
+//   "GEO": "t_geoles01" (0, 0), the door from the town, where the hero
+//   stands facing north; "t_her_trone" (0, 1000), "t_her_cuisine"
+//   (1000, 0), "t_hip_cuisine" (1100, 0). Its west end: the prisoners
+//   "p_pr1" (-1000, 0) and "p_pr201" (-1000, 150) in their cells facing
+//   east, their guard "p_le201" asleep at (-1000, -600) facing north with
+//   his waking zone "t_reveille_les" (-1000, -200, radius 100) between
+//   them, and "pp_10geo" (-2000, 0) where freed prisoners run; the plank
+//   "x_pgl" at (-500, 600), "t_pose_pgl" (-300, 600, radius 30) beside
+//   it, "t_pose_planche" (-500, 1200, radius 100) where it is laid across
+//   towards "pp_08geo" (-500, 1600), the laid plank's place "t_planche"
+//   (-500, 1400). The far guards "p_le06" (-2000, 3500) and "p_le07"
+//   (-1000, 3500) face south over "pp_23geo" (-2000, 3000) and "pp_22geo"
+//   (-1000, 3000); the entrance guard "p_le08" (400, -1000) faces west
+//   over "pp_04geo" (0, -1000). The east end is the sleeper's: "p_le101"
+//   asleep at (2000, 1500) facing south, the clattering weapons
+//   "t_bruit_armes" (2000, 1000, radius 100), the drop "x_goutte" over
+//   "t_stoppe_goutte" (1200, 2500, radius 50), his watch from "pp_43geo"
+//   (2000, 2000) and "pp_11geo" (2500, 2000) to "pp_07geo" (2500, 2500)
+//   facing "pp_09geo" (2000, 2500), his way to his new place, "pp_51geo"
+//   (3000, 2000) and "pp_62geo" (3000, 1500) facing "pp_47geo"
+//   (3000, 1000), and the hiding place "t_cachette" (3000, 2400, radius
+//   100). The gaol's waypoints form one chain: pp_04geo, pp_10geo,
+//   pp_23geo, pp_22geo, pp_08geo, pp_09geo, pp_07geo, pp_11geo, then
+//   pp_43geo on one side and pp_51geo, pp_62geo, pp_47geo on the other.
+//   The set-up hangs the drop in the port: a test of the gaol puts it back
+//   at its gaol origin (ReplaceOrigine).
 //
 // Moves: "Lancer rocher" takes "p_ler" (model "le1") through "lancer
 // rocher" and "lancer rocher3" back to "pause"; the rock "x_rol" plays
 // "Lancer"; the hoist "x_mc1" has the states "bas" and "haut", and
 // "Action" takes it from "bas" up to "haut"; the hero (and "hee") has
 // "prendre sol - pause"; the slaves rest in "pause1".."pause3", the
-// prisoners in "assis", the gaol guards in "dort"; the tower walk's guard
-// (model "le2") looks with "Regard droite" and "Regard gauche" through
-// "regard droite" and "regard gauche" (three frames each) back to "pause".
+// prisoners in "assis", the gaol guards in "dort", and "Se leve" takes
+// either through "se leve" to "pause"; the tower walk's guard (model
+// "le2") looks with "Regard droite" and "Regard gauche" through "regard
+// droite" and "regard gauche" (three frames each) back to "pause". The
+// hero (and "hee") picks the plank up with "Prendre pot sol" through
+// "prendre pot sol" into "pause pot", where he rests, and puts it down
+// with "Pose pot" through "pose pot" back to "pause"; his landing
+// "reception" goes back to "pause". The drop "x_goutte" starts in "tombe
+// sol" and rests there or in "tombe sur tete"; "Tombe sur tete" and "Tombe
+// sol" take it from one to the other.
 // Every other command the episode queues plays one frame from "pause" and
 // comes back.
+//
+// The dialogue entries: each line of LignesDuPort is a dialogue, its
+// subject mark and its speakers, one line each (the gaol's prisoners'
+// "3.1.3.1.3" has two lines, the second the one their talk forgets).
 #pragma once
 
 #include <cstdint>
@@ -169,6 +208,10 @@ inline std::string LieuxDuPort()
         {"t_bas_echelle", "POR", -300, -1200, 50},       {"t_haut_echelle", "POR", -500, -1200, 50},
         {"t_geoles01", "GEO", 0, 0, 30},                 {"t_her_trone", "GEO", 0, 1000, 30},
         {"t_her_cuisine", "GEO", 1000, 0, 30},           {"t_hip_cuisine", "GEO", 1100, 0, 30},
+        {"t_reveille_les", "GEO", -1000, -200, 100},     {"t_bruit_armes", "GEO", 2000, 1000, 100},
+        {"t_cachette", "GEO", 3000, 2400, 100},          {"t_stoppe_goutte", "GEO", 1200, 2500, 50},
+        {"t_pose_planche", "GEO", -500, 1200, 100},      {"t_planche", "GEO", -500, 1400, 50},
+        {"t_pose_pgl", "GEO", -300, 600, 30},
     };
     // The story comes from Ulysse's room "SLU", where mission 2 ends.
     std::string d = "decor SLU POR LES GEO\ncamera c_03 3 3000 -300 -2000\ncamera c_07 7 -1500 -300 1500\n"
@@ -208,6 +251,29 @@ link pp_28les pp_36les
 link pp_36les pp_17les
 link pp_17les pp_15les
 link pp_17les pp_14les
+waypoint pp_04geo 0 0 -1000
+waypoint pp_10geo -2000 0 0
+waypoint pp_23geo -2000 0 3000
+waypoint pp_22geo -1000 0 3000
+waypoint pp_08geo -500 0 1600
+waypoint pp_09geo 2000 0 2500
+waypoint pp_07geo 2500 0 2500
+waypoint pp_11geo 2500 0 2000
+waypoint pp_43geo 2000 0 2000
+waypoint pp_51geo 3000 0 2000
+waypoint pp_62geo 3000 0 1500
+waypoint pp_47geo 3000 0 1000
+link pp_04geo pp_10geo
+link pp_10geo pp_23geo
+link pp_23geo pp_22geo
+link pp_22geo pp_08geo
+link pp_08geo pp_09geo
+link pp_09geo pp_07geo
+link pp_07geo pp_11geo
+link pp_11geo pp_43geo
+link pp_11geo pp_51geo
+link pp_51geo pp_62geo
+link pp_62geo pp_47geo
 )";
     return d;
 }
@@ -231,7 +297,10 @@ inline const Lieu kPlacesLES[] = {
     {"p_lepa", 2000, 2400, 180},
 };
 inline const Lieu kPlacesGEO[] = {
-    {"p_hex", 0, 0, 0}, {"p_bor", 500, 500, 0}, {"p_hip", 1100, 0, 0}, {"p_pr1", -500, 0, 0}, {"p_pr201", -600, 0, 0},
+    {"p_hex", 0, 0, 0},          {"p_bor", 500, 500, 0},        {"p_hip", 1100, 0, 0},
+    {"p_pr1", -1000, 0, 90},     {"p_pr201", -1000, 150, 90},   {"p_le201", -1000, -600, 0},
+    {"p_le101", 2000, 1500, 180}, {"p_le06", -2000, 3500, 180}, {"p_le07", -1000, 3500, 180},
+    {"p_le08", 400, -1000, -90}, {"x_pgl", -500, 600, 0},       {"x_goutte", 1200, 2500, 0},
 };
 
 inline CQuaternion Cap(float degres)
@@ -265,7 +334,8 @@ inline Vezaziz::CDBDatabase Scene(const std::string& decor, const Lieu* places, 
 }
 
 // Every line and subject the episode plays or offers ("*" marks a subject,
-// whose header is reply 0).
+// whose header is reply 0), with its speakers, one line each. An event's
+// dialogues follow each other in the order they come here.
 inline std::vector<std::string> LignesDuPort()
 {
     std::vector<std::string> l = {"3.1.1.1.1 p_ma1", "3.1.1.30.1 p_gtp", "*3.1.1.30.2 p_hex", "3.1.1.16.1 p_esc"};
@@ -277,8 +347,11 @@ inline std::vector<std::string> LignesDuPort()
     }
     for (int d = 2; d <= 5; ++d)
         l.push_back("*3.1.1.16." + std::to_string(d) + " p_hex");
-    for (const char* s : {"*3.1.3.2.2 p_hex", "*3.1.3.2.3 p_hex", "*3.1.3.2.4 p_hex", "*3.1.4.9.2 p_hex",
-                          "*3.1.4.9.3 p_hex", "*3.1.5.1.3 p_hex", "*3.1.5.1.4 p_hex"})
+    // The gaol's: the prisoners' greeting comes before their subjects, so
+    // that once it has played the event's next dialogue is no longer it.
+    for (const char* s : {"*3.1.3.1.3 p_hex p_pr201", "3.1.3.2.1 p_pr1", "*3.1.3.2.2 p_hex", "*3.1.3.2.3 p_hex",
+                          "*3.1.3.2.4 p_hex", "*3.1.4.9.2 p_hex", "*3.1.4.9.3 p_hex", "*3.1.5.1.3 p_hex",
+                          "*3.1.5.1.4 p_hex"})
         l.emplace_back(s);
     for (int k = 1; k <= 7; ++k)
         l.push_back("*100.100.3.2." + std::to_string(k) + " p_hex");
@@ -291,14 +364,16 @@ inline std::string TexteDesDialogues()
     for (const std::string& ligne : LignesDuPort()) {
         std::istringstream in(ligne);
         std::string adresse, orateur;
-        in >> adresse >> orateur;
+        in >> adresse;
         const bool sujet = adresse[0] == '*';
         if (sujet)
             adresse.erase(0, 1);
         texte += "[" + adresse + "]\r\n";
         if (sujet)
             texte += "[0.P_AON] " + adresse + "\r\n";
-        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
+        for (int n = 1; in >> orateur; ++n)
+            texte += "[" + std::to_string(n) + "." + orateur + "] Ligne " + adresse +
+                     (n > 1 ? "-" + std::to_string(n) : std::string()) + ".\r\n";
     }
     return texte;
 }
@@ -343,7 +418,7 @@ inline void Repos(CType& type, const std::string& etat) { Lien(type, etat, "", e
 // The commands the episode queues that play from "pause" and come back.
 inline const char* const kCommandes[] = {
     "Defaut", "Marcher", "Meurt", "Ecras\xe9", "Meurt fleche", "Attaque", "Prendre sac", "Poser", "Rentrer epee",
-    "Ranger trousse", "Prendre sol", "Debout",
+    "Ranger trousse", "Prendre sol", "Debout", "Se leve", "Regard droite", "Regard gauche",
 };
 
 // Builds the harness's types, then gives them the episode's moves.
@@ -364,12 +439,32 @@ public:
                 Geste(type, "pause", commande, {"pause"});
             for (const char* pose : {"pause1", "pause2", "pause3", "assis", "dort", "prendre sol - pause"})
                 Repos(type, pose);
+            // The gaol's sleepers and prisoners get up.
+            for (const char* pose : {"dort", "assis"})
+                Geste(type, pose, "Se leve", {"se leve", "pause"});
+            if (nom == "hex" || nom == "hee") {
+                // The plank: picked up into the carrying pose and put down
+                // from it; a fall ends in a landing.
+                Geste(type, "pause", "Prendre pot sol", {"prendre pot sol", "pause pot"});
+                Repos(type, "pause pot");
+                Geste(type, "pause pot", "Pose pot", {"pose pot", "pause"});
+                motiontest::State(type, "reception", 3);
+                Lien(type, "reception", "", "pause");
+            }
             if (nom == "le1")
                 Geste(type, "pause", "Lancer rocher", {"lancer rocher", "lancer rocher3", "pause"});
             if (nom == "le2") {
                 Geste(type, "pause", "Regard droite", {"regard droite", "pause"});
                 Geste(type, "pause", "Regard gauche", {"regard gauche", "pause"});
             }
+        } else if (nom == "o_gtt") {
+            // The gaol's drop falls to the ground until it is sent onto a
+            // head, and back.
+            Repos(type, "tombe sol");
+            Repos(type, "tombe sur tete");
+            Lien(type, "tombe sol", "Tombe sur tete", "tombe sur tete");
+            Lien(type, "tombe sur tete", "Tombe sol", "tombe sol");
+            type.SetInitialState("tombe sol");
         } else if (nom == "o_rol") {
             Geste(type, "pause", "Lancer", {"lance", "stop"}, 10);
         } else if (nom == "mc1") {
@@ -604,7 +699,8 @@ inline std::vector<std::string> FileDe(const std::string& ent)
     static const std::vector<std::string> noms = {
         "Defaut",      "Marcher", "Meurt",  "Ecras\xe9",      "Meurt fleche", "Attaque",       "Prendre sac",
         "Poser",       "Rentrer epee", "Ranger trousse", "Prendre sol", "Debout", "Lancer rocher", "Lancer",
-        "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite",
+        "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite", "Se leve", "Reculer", "Prendre pot sol",
+        "Pose pot",    "Tombe sol", "Tombe sur tete",
     };
     std::vector<std::string> file;
     const std::vector<SBufAction>* liste = nullptr;

@@ -23,6 +23,7 @@
 #include "game/scenario/shared_episode_functions.h"
 #include "game/scenario/tracking.h"
 #include "game/sound/musique.h"
+#include "tests/game/missions/m3/fatal_shot.h"
 #include "tests/game/missions/m3/hoist_world.h"
 #include "tests/game/sound/story_music.h"
 
@@ -32,7 +33,6 @@ using namespace hoist_test;
 using mission3::port::Temps;
 using Strings = std::vector<std::string>;
 
-const std::string kTirMortel = "Attaque 1 SendPersoObjetCommande p_hex Meurt fleche > p_hex [flag]";
 const std::string kVuParLesGardesDuPont = "razadori rep\xe9r\xe9 par les gardes du pont";
 const std::string kTropPresDesGardesDuPont = "razadori rep\xe9r\xe9 par les gardes du pont trop pres d'eux";
 
@@ -42,27 +42,6 @@ class Musiques : public audiotest::StoryMusic {
 public:
     Musiques() : StoryMusic({44}) {}
 };
-
-// The guard's last queued action is his fatal shot: "Attaque" once, facing
-// the hero, the hero's death by arrow when it ends, and the game lost with
-// it.
-testing::AssertionResult TirMortel(const std::string& garde)
-{
-    const Strings file = Actions(garde);
-    if (file.empty() || file.back() != kTirMortel)
-        return testing::AssertionFailure() << garde << " queues " << testing::PrintToString(file);
-    if (IsPerso(garde)->liste_action.back().bascule != Bascule(InterfaceMoteur.GameOver))
-        return testing::AssertionFailure() << garde << "'s shot does not toggle GameOver";
-    return testing::AssertionSuccess();
-}
-
-bool Tire(const std::string& garde)
-{
-    for (const std::string& a : Actions(garde))
-        if (a.rfind("Attaque", 0) == 0)
-            return true;
-    return false;
-}
 
 // The town at the start of sequence 2: the bridge guards at their post,
 // facing their round; the palace-door guard at his; the hero far from
