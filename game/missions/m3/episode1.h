@@ -7,9 +7,10 @@
 // Lestrygons' town. Step 8 runs its blocks in a fixed order each frame
 // (ExplorationDuPort).
 //
-// Sequence 2 is the town: each guard is a small state machine in his own
-// story variable, and every frame runs them all in a fixed order
-// (Mission3Episode1Sequence2).
+// Sequences 2 and 3 are the town and the gaol: each guard is a small
+// state machine in his own story variable, and every frame runs them all
+// in a fixed order (Mission3Episode1Sequence2, Mission3Episode1Sequence3;
+// the gaol's prisoners and plank come last).
 #pragma once
 
 #include <cstdint>
