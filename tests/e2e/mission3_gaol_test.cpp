@@ -4,8 +4,10 @@
 // the town's stretch left before the palace door: up the palace's hall
 // and into the gaol past its sleeping guard, the game saved before the
 // cells, the first prisoner's greeting and his freedom, the prisoners'
-// guard woken by his getaway and the hero caught under a white fade, and
-// the capture's sequence, not built yet, ending the game back to its menu.
+// guard woken by his getaway and the hero caught under a white fade, the
+// capture before the throne (Boros, Merops, the two Lestrygons who take
+// the hero to the kitchen), and the days of captivity, not built yet,
+// ending the game back to its menu.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -17,19 +19,23 @@ protected:
     void Golden(const std::string& mark) { RecordedRun::Golden("mission3_episode1_gaol", mark); }
 };
 
-TEST_F(Mission3GaolRun, UpTheHallIntoTheGaolAPrisonerFreedAndTheHeroCaught)
+TEST_F(Mission3GaolRun, UpTheHallIntoTheGaolAPrisonerFreedTheHeroCaughtAndTakenBeforeTheThrone)
 {
     StartFromSave("mission3_episode1_palace");
     std::map<std::string, long> marks;
     const std::string log = QueuedAsOne(Replay("mission3_episode1_gaol.keys", marks));
     // In this order: the palace, the save, the prisoner's greeting, his
-    // run out, his guard's waking and run at the hero, and the end.
+    // run out, his guard's waking and run at the hero, the capture's
+    // light on Boros, the two Lestrygons' walk, the hero in his rags in
+    // the kitchen, and the end.
     std::size_t at = 0;
     for (const char* line :
          {"Loading MapOmbre\\lum_GEO.tga", " Sauvegarde des dialogues: ok ", "p_pr1 memorise action  : Dialoguer",
           "p_pr1 memorise action  : Se leve", "le perso: p_pr1 va pret de: pp_10geo",
           "p_le201 memorise action  : Se leve", "le perso: p_le201 va pret de: p_hex",
-          "La s\xe9quence 4 de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie"}) {
+          "le perso: p_le08 va pret de: p_hex", "le perso: p_le103 va pret de: p_hex", "Loading hee.TGA",
+          "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2) de l'\xe9pisode 1 de la mission 3 n'est pas disponible : "
+          "fin de la partie"}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
@@ -37,7 +43,7 @@ TEST_F(Mission3GaolRun, UpTheHallIntoTheGaolAPrisonerFreedAndTheHeroCaught)
     for (const char* line : {"GAME OVER", "Razadori fait du bruit avec les armes", "p_le101 memorise action",
                              "p_hex memorise action  : Meurt fleche", "Attaque avec calback"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
-    for (const char* mark : {"hall", "gaol", "cells", "talk", "freed", "caught"})
+    for (const char* mark : {"hall", "gaol", "cells", "talk", "freed", "caught", "throne", "merops", "giants"})
         Golden(mark);
     ExpectSaved("mission3_episode1_cells");
 }

@@ -39,25 +39,18 @@ void ArriveeAuPort(CInterfaceMoteur* Interf)
     }
 }
 
-namespace {
-
-// A sequence the program does not have yet ends the story back to the
-// menu, once: the menu's request is pending from then on.
-void SequenceAbsente(int sequence)
+void NonDisponible(const std::string& quoi)
 {
     if (InterfaceServices().Interface3D_IsStartRequested())
         return;
-    Vezaziz::console << "La s\xe9quence " << sequence
-                     << " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie" << std::endl;
+    Vezaziz::console << quoi << " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie"
+                     << std::endl;
     EndOfPartie(-1.0f);
 }
 
-} // namespace
-
 } // namespace mission3
 
-void Mission3Episode1Sequence4(CInterfaceMoteur*) { mission3::SequenceAbsente(4); }
-void Mission3Episode1Sequence5(CInterfaceMoteur*) { mission3::SequenceAbsente(5); }
+void Mission3Episode1Sequence5(CInterfaceMoteur*) { mission3::NonDisponible("La s\xe9quence 5"); }
 
 void EntryMission3Episode1(CInterfaceMoteur* Interf)
 {

@@ -20,6 +20,12 @@
 
 namespace mission3 {
 
+// What the program does not have yet ends the story back to the menu,
+// once (the menu's request is pending from then on), with a console line
+// that names it: quoi + " de l'épisode 1 de la mission 3 n'est pas
+// disponible : fin de la partie".
+void NonDisponible(const std::string& quoi);
+
 // ---- Sequence 0 and 123 ----
 
 void Episode1Setup(CInterfaceMoteur* Interf);

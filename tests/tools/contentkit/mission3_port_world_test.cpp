@@ -419,6 +419,10 @@ TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
         // the bridge.
         {"LES", "the file onto the bridge", "t_acceuil_les1", "t_pont04", 150},
         {"LES", "the last guard after it", "t_acceuil_les2", "t_pont04", 150},
+        // At the capture the two Lestrygons walk up to the hero before the
+        // throne.
+        {"GEO", "the entrance guard to the throne", "p_le08", "t_her_trone", 150},
+        {"GEO", "the throne room's Lestrygon to the throne", "p_le103", "t_her_trone", 150},
     };
     for (const Walk& w : walks) {
         SCOPED_TRACE(std::string(w.decor) + ": " + w.what);

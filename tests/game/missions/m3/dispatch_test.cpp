@@ -1,9 +1,11 @@
 // The two dispatch tables of mission 3: the mission's, by episode, and the
-// first episode's, by sequence; the sequences not built yet end the game
-// once, the gaol's (3) runs.
+// first episode's, by sequence; what is not built yet (sequence 5, the
+// captivity of sequence 4) ends the game once, the gaol's sequence (3)
+// runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/scenario/script_cameras.h"
@@ -82,23 +84,35 @@ TEST(Mission3Episode1, SequencesOutsideTheTableDoNothing)
     EXPECT_FALSE(Interface3D_IsStartRequested());
 }
 
-class LaterSequence : public ::testing::TestWithParam<int> {};
+struct NonConstruit {
+    std::uint8_t sequence, evenement;
+    const char* quoi;  // how the console line names it
+};
 
-TEST_P(LaterSequence, EndsTheGameOnceWithItsConsoleLine)
+class NotBuilt : public ::testing::TestWithParam<NonConstruit> {};
+
+TEST_P(NotBuilt, EndsTheGameOnceWithItsConsoleLine)
 {
+    const NonConstruit& c = GetParam();
     Port port;
     port.EnExploration();
     CIM& I = InterfaceMoteur;
-    I.sequence = static_cast<std::uint8_t>(GetParam());
-    const std::string ligne = "La s\xe9quence " + std::to_string(GetParam()) +
-                              " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie";
+    I.sequence = c.sequence;
+    I.evenement = c.evenement;
+    const std::string ligne =
+        std::string(c.quoi) + " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie";
     port.Pas(3);
     EXPECT_EQ(Lignes(port.Messages(), ligne), 1u);
     EXPECT_TRUE(Interface3D_IsStartRequested());
-    EXPECT_EQ(I.sequence, GetParam());
+    EXPECT_EQ(I.sequence, c.sequence);
+    EXPECT_EQ(I.evenement, c.evenement);
 }
 
-INSTANTIATE_TEST_SUITE_P(NotBuilt, LaterSequence, ::testing::Values(4, 5));
+// Sequence 5 whatever its event; of sequence 4 only the captivity.
+INSTANTIATE_TEST_SUITE_P(Mission3Episode1, NotBuilt,
+                         ::testing::Values(NonConstruit{5, 0, "La s\xe9quence 5"},
+                                           NonConstruit{5, 1, "La s\xe9quence 5"},
+                                           NonConstruit{4, 2, "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2)"}));
 
 TEST(Mission3Episode1, SequenceThreeIsTheGaolsAndGoesOnOutsideIt)
 {

@@ -7,8 +7,8 @@
 // menu, and the moves the episode waits for. The cast itself is made by
 // the episode's set-up (Port::MiseEnPlace); a story that comes from
 // mission 2 (missionComplete 24) or from a chapter menu (1) starts with
-// the hero "p_hex", his sword "x_epee" and the roof guard's sword
-// "x_epeesfc", a new game (0) with nobody. The story starts in Ulysse's
+// the hero "p_hex", Merops "p_mer", the hero's sword "x_epee" and the roof
+// guard's sword "x_epeesfc", a new game (0) with nobody. The story starts in Ulysse's
 // room "SLU", so that the set-up's LoadDecor("POR") really loads the port
 // and its database.
 //
@@ -65,8 +65,13 @@
 //   pp_09les, pp_28les, pp_36les, pp_17les, then pp_15les and pp_14les.
 //   Its scene database has cameras 1 and 8 (the tower walk's).
 //   "GEO": "t_geoles01" (0, 0), the door from the town, where the hero
-//   stands facing north; "t_her_trone" (0, 1000), "t_her_cuisine"
-//   (1000, 0), "t_hip_cuisine" (1100, 0). Its west end: the prisoners
+//   stands facing north; the capture's: the hero's place before the throne
+//   "t_her_trone" (0, 1000), Boros' origin (500, 500), the Lestrygon
+//   "p_le103" at (600, 1000) facing west, the kitchen's places
+//   "t_her_cuisine" (1000, 0) and "t_hip_cuisine" (1100, 0), and Hippomion
+//   at (1800, 0) facing west. The world has one trigger a name: the
+//   "t_bor" where the capture sends Boros is the port's, which a test of
+//   the capture carries into the gaol. Its west end: the prisoners
 //   "p_pr1" (-1000, 0) and "p_pr201" (-1000, 150) in their cells facing
 //   east, their guard "p_le201" asleep at (-1000, -600) facing north with
 //   his waking zone "t_reveille_les" (-1000, -200, radius 100) between
@@ -111,7 +116,9 @@
 //
 // The dialogue entries: each line of LignesDuPort is a dialogue, its
 // subject mark and its speakers, one line each (the gaol's prisoners'
-// "3.1.3.1.3" has two lines, the second the one their talk forgets).
+// "3.1.3.1.3" has two lines, the second the one their talk forgets, and
+// the capture's "3.1.4.1.3" two). The capture's light "lum" is an effect
+// like the fades.
 #pragma once
 
 #include <cstdint>
@@ -160,10 +167,11 @@ using V3 = Vezaziz::CT3DVector<float>;
 using Vezaziz::C3DFrame;
 using Vezaziz::CQuaternion;
 
-// The hero and the two swords as missions 1 and 2 leave them, in Ulysse's
-// room.
+// The hero, Merops and the two swords as missions 1 and 2 leave them, in
+// Ulysse's room.
 inline const std::string kHerosDeMission2 = R"(
 perso p_hex hex SLU 0 0 0
+perso p_mer mer SLU 0 0 9200
 objet x_epee x_epe SLU 0 0 9000
 objet x_epeesfc x_epe SLU 0 0 9100
 )";
@@ -297,10 +305,11 @@ inline const Lieu kPlacesLES[] = {
     {"p_lepa", 2000, 2400, 180},
 };
 inline const Lieu kPlacesGEO[] = {
-    {"p_hex", 0, 0, 0},          {"p_bor", 500, 500, 0},        {"p_hip", 1100, 0, 0},
+    {"p_hex", 0, 0, 0},          {"p_bor", 500, 500, 0},        {"p_hip", 1800, 0, -90},
     {"p_pr1", -1000, 0, 90},     {"p_pr201", -1000, 150, 90},   {"p_le201", -1000, -600, 0},
     {"p_le101", 2000, 1500, 180}, {"p_le06", -2000, 3500, 180}, {"p_le07", -1000, 3500, 180},
     {"p_le08", 400, -1000, -90}, {"x_pgl", -500, 600, 0},       {"x_goutte", 1200, 2500, 0},
+    {"p_le103", 600, 1000, -90},
 };
 
 inline CQuaternion Cap(float degres)
@@ -349,6 +358,11 @@ inline std::vector<std::string> LignesDuPort()
         l.push_back("*3.1.1.16." + std::to_string(d) + " p_hex");
     // The gaol's: the prisoners' greeting comes before their subjects, so
     // that once it has played the event's next dialogue is no longer it.
+    // The capture's, the third in two lines: the first the one that plays
+    // alone, the second the one that follows Boros' light.
+    for (const char* s : {"3.1.4.1.1 p_bor", "3.1.4.1.2 p_hex", "3.1.4.1.3 p_bor p_mer", "3.1.4.1.4 p_mer",
+                          "3.1.4.1.5 p_hex"})
+        l.emplace_back(s);
     for (const char* s : {"*3.1.3.1.3 p_hex p_pr201", "3.1.3.2.1 p_pr1", "*3.1.3.2.2 p_hex", "*3.1.3.2.3 p_hex",
                           "*3.1.3.2.4 p_hex", "*3.1.4.9.2 p_hex", "*3.1.4.9.3 p_hex", "*3.1.5.1.3 p_hex",
                           "*3.1.5.1.4 p_hex"})
@@ -378,8 +392,9 @@ inline std::string TexteDesDialogues()
     return texte;
 }
 
-// The fades: each plays until the test ends it.
-inline const char* const kEffets[] = {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir"};
+// The fades and the light the capture starts on Boros: each plays until
+// the test ends it.
+inline const char* const kEffets[] = {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir", "lum"};
 
 // ---- Moves of the harness's types ----
 
