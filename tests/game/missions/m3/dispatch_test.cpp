@@ -16,11 +16,6 @@ namespace {
 
 using namespace mission3_test;
 
-std::size_t Lignes(test::MessageRecorder& m, const std::string& ligne)
-{
-    return static_cast<std::size_t>(std::count(m.Lines().begin(), m.Lines().end(), ligne));
-}
-
 const std::string kEpisode2 = "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie";
 
 TEST(Mission3Entry, EpisodeZeroBecomesTwoAndOnlyThat)

@@ -142,11 +142,7 @@ protected:
     void Pas(int n = 1) { iPort.Pas(n); }
     void Appuie(int commande) { iPort.Appuie(commande); }
     bool Ligne(const std::string& ligne) const { return iPort.Messages().HasLine(ligne); }
-    std::size_t Lignes(const std::string& ligne) const
-    {
-        const Strings& l = iPort.Messages().Lines();
-        return static_cast<std::size_t>(std::count(l.begin(), l.end(), ligne));
-    }
+    std::size_t Lignes(const std::string& ligne) { return mission3_test::Lignes(iPort.Messages(), ligne); }
     // The walks ordered by the next frame.
     Strings MarchesDuPas()
     {

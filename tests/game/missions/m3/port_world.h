@@ -121,6 +121,7 @@
 // like the fades.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -175,6 +176,13 @@ perso p_mer mer SLU 0 0 9200
 objet x_epee x_epe SLU 0 0 9000
 objet x_epeesfc x_epe SLU 0 0 9100
 )";
+
+// How many of the console's lines are that line.
+inline std::size_t Lignes(const test::MessageRecorder& messages, const std::string& ligne)
+{
+    const std::vector<std::string>& l = messages.Lines();
+    return static_cast<std::size_t>(std::count(l.begin(), l.end(), ligne));
+}
 
 inline std::string Zone(const std::string& nom, const char* decor, float x, float z, float r = 50.0f)
 {
