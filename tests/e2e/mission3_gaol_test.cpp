@@ -6,8 +6,9 @@
 // cells, the first prisoner's greeting and his freedom, the prisoners'
 // guard woken by his getaway and the hero caught under a white fade, the
 // capture before the throne (Boros, Merops, the two Lestrygons who take
-// the hero to the kitchen), and the days of captivity, not built yet,
-// ending the game back to its menu.
+// the hero to the kitchen), and the first day of the captivity: Hippomion's
+// greeting, the night put off, and the game saved over slot 0 in the
+// kitchen.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -27,25 +28,26 @@ TEST_F(Mission3GaolRun, UpTheHallIntoTheGaolAPrisonerFreedTheHeroCaughtAndTakenB
     // In this order: the palace, the save, the prisoner's greeting, his
     // run out, his guard's waking and run at the hero, the capture's
     // light on Boros, the two Lestrygons' walk, the hero in his rags in
-    // the kitchen, and the end.
+    // the kitchen, Hippomion's greeting, the night put off, and the save.
     std::size_t at = 0;
     for (const char* line :
          {"Loading MapOmbre\\lum_GEO.tga", " Sauvegarde des dialogues: ok ", "p_pr1 memorise action  : Dialoguer",
           "p_pr1 memorise action  : Se leve", "le perso: p_pr1 va pret de: pp_10geo",
           "p_le201 memorise action  : Se leve", "le perso: p_le201 va pret de: p_hex",
           "le perso: p_le08 va pret de: p_hex", "le perso: p_le103 va pret de: p_hex", "Loading hee.TGA",
-          "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2) de l'\xe9pisode 1 de la mission 3 n'est pas disponible : "
-          "fin de la partie"}) {
+          "p_hip memorise action  : Dialoguer", " Sauvegarde des dialogues: ok "}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
     // The sleepers slept on, nobody shot.
     for (const char* line : {"GAME OVER", "Razadori fait du bruit avec les armes", "p_le101 memorise action",
-                             "p_hex memorise action  : Meurt fleche", "Attaque avec calback"})
+                             "p_hex memorise action  : Meurt fleche", "Attaque avec calback", "runia",
+                             "n'est pas disponible"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
-    for (const char* mark : {"hall", "gaol", "cells", "talk", "freed", "caught", "throne", "merops", "giants"})
+    for (const char* mark :
+         {"hall", "gaol", "cells", "talk", "freed", "caught", "throne", "merops", "giants", "kitchen", "awake"})
         Golden(mark);
-    ExpectSaved("mission3_episode1_cells");
+    ExpectSaved("mission3_episode1_kitchen");
 }
 
 } // namespace

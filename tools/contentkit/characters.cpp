@@ -516,6 +516,53 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                       p.angles["bassin"].iC[0] = -kPi / 2;
                       p.lift = kLyingLift;
                   })}},
+        // Asleep on the floor, breathing; getting up again, the lying pose
+        // undone as he rises.
+        {"dort", {60, still([](Pose& p, float t) {
+                      p.angles["bassin"].iC[0] = -kPi / 2;
+                      p.lift = kLyingLift;
+                      p.angles["torse"].iC[0] = 0.03f * Wave(t);
+                  })}},
+        {"reveil", {40, still([](Pose& p, float t) {
+                        const float a = (1 - t) * (1 - t);
+                        p.angles["bassin"].iC[0] = -kPi / 2 * a;
+                        p.lift = kLyingLift * a;
+                    })}},
+        // Knocked down by a blow to the head: he sways back and falls.
+        {"assome", {30, still([](Pose& p, float t) {
+                        p.angles["tete"].iC[0] = -0.5f * std::sin(kPi * std::min(1.0f, 2 * t));
+                        p.angles["bassin"].iC[0] = -kPi / 2 * t * t;
+                        p.lift = kLyingLift * t * t;
+                        p.angles["brasG"].iC[2] = -0.7f * t;
+                        p.angles["brasD"].iC[2] = 0.7f * t;
+                    })}},
+        // A shove with both hands at head height, the body behind it.
+        {"bouscule", {30, still([arc](Pose& p, float t) {
+                          p.angles["brasG"].iC[0] = p.angles["brasD"].iC[0] = -1.7f * arc(t);
+                          p.angles["avbrasG"].iC[0] = p.angles["avbrasD"].iC[0] = -0.6f * (1 - arc(t));
+                          p.angles["colonne"].iC[0] = 0.25f * arc(t);
+                          p.angles["cuisseD"].iC[0] = -0.4f * arc(t);
+                      })}},
+        // Climbing up out of a hole: the hands reach up one after the other
+        // and the knees come up under him.
+        {"grimpe", {40, still([](Pose& p, float t) {
+                        p.angles["brasG"].iC[0] = -2.4f - 0.4f * Wave(t);
+                        p.angles["brasD"].iC[0] = -2.4f + 0.4f * Wave(t);
+                        p.angles["cuisseG"].iC[0] = -0.8f * std::max(0.0f, Wave(t));
+                        p.angles["cuisseD"].iC[0] = -0.8f * std::max(0.0f, -Wave(t));
+                        p.angles["jambeG"].iC[0] = 1.2f * std::max(0.0f, Wave(t));
+                        p.angles["jambeD"].iC[0] = 1.2f * std::max(0.0f, -Wave(t));
+                    })}},
+        // A dive off a cliff: head first, the arms over it, the body
+        // carried on and down a cycle at a time, the reference plate with
+        // it as in a fall, till the sea.
+        {"plonge", {20, still([](Pose& p, float t) {
+                        p.angles["brasG"].iC[0] = p.angles["brasD"].iC[0] = -2.9f;
+                        p.angles["colonne"].iC[0] = 0.5f;
+                        p.angles["cuisseG"].iC[0] = 0.1f * Wave(t);
+                        p.angles["cuisseD"].iC[0] = -0.1f * Wave(t);
+                        p.root = V3(0, 260 * t, 110 * t);
+                    })}},
         // Seated on a bench, thighs level and shins hanging.
         {"assis", {40, still([seat](Pose& p, float t) {
                        seat(p);

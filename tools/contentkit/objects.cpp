@@ -266,7 +266,8 @@ bool TrialMotion(CDBAnimation& a, const std::string& motion)
 }
 
 // Motions of the Lestrygons' port: the hoist "hisse" up 900 from the quay
-// over four seconds, to where "haut" holds it, and "affale" back down.
+// over four seconds, to where "haut" holds it, and "affale" back down;
+// the gaol's drop and the kitchen's ham.
 bool PortMotion(CDBAnimation& a, const std::string& motion)
 {
     constexpr float kHigh = -900;
@@ -279,6 +280,16 @@ bool PortMotion(CDBAnimation& a, const std::string& motion)
             const float t = float(k) / 40.0f;
             a.positionKeys.emplace_back(k, V3(0, -560.0f + (560.0f + bottom) * t * t, 0));
         }
+        return true;
+    }
+    // The kitchen's ham, swinging on its rope from the beam: a full swing
+    // north and back south a cycle, wide enough to fell whoever stands
+    // under it, the cycle starting and ending at rest in the middle so
+    // that it loops for as long as the ham swings.
+    if (motion == "balance") {
+        a.length = 60;
+        for (int k = 0; k <= 60; k += 5)
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(1, 0, 0), 0.55f * std::sin(2 * kPi * float(k) / 60.0f)));
         return true;
     }
     if (motion != "hisse" && motion != "affale")

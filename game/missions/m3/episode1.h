@@ -11,8 +11,13 @@
 // state machine in his own story variable, and every frame runs them all
 // in a fixed order (Mission3Episode1Sequence2, Mission3Episode1Sequence3;
 // the gaol's prisoners and plank come last).
+//
+// Sequence 4 is the capture (a step machine on `etat_anthipathes`), then
+// the captivity: up to three days in the palace's kitchen and throne room
+// (`jour`, `passage_jour`), whose blocks run in a fixed order (Captivite).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -106,8 +111,45 @@ void GardeDeLaTour(CInterfaceMoteur* Interf);
 
 // The sleeper by the drop: his alarms, his run at the hero, his rounds.
 void DormeurDeLaGoutte(CInterfaceMoteur* Interf);
+// The gaol's two prisoners with their story states, the first one first.
+struct Prisonnier {
+    const std::string& nom;
+    int32_t& etat;
+};
+std::array<Prisonnier, 2> Prisonniers(CInterfaceMoteur* Interf);
 // The two prisoners and the plank, at the end of each frame.
 void PrisonniersEtPlanche(CInterfaceMoteur* Interf);
+
+// ---- Sequence 4, event 2: the captivity ----
+
+// One captivity frame: the day, Hippomion, then on days 1 to 3 the night's
+// subjects, the ham's watcher, the escapes, the objects, the keys, the
+// basket's drop places, the ham and the prisoners.
+void Captivite(CInterfaceMoteur* Interf);
+// The day's steps by `jour` and `passage_jour`: the set-up of day 1, each
+// day's night and morning, the death at the third dawn; on days 1 and 3
+// also the guard who kills the hero in the throne room.
+void JourDeCaptivite(CInterfaceMoteur* Interf);
+// The Lestrygon who watches the ham: his walk up, his watch, his rush at
+// the ham, his attack.
+void GuetteurDuJambon(CInterfaceMoteur* Interf);
+// The hero walking to the ham at the action key (false when it does not
+// apply), and his push once he is there.
+bool CommenceLaPousseeDuJambon(CInterfaceMoteur* Interf);
+void PousseeDuJambon(CInterfaceMoteur* Interf);
+// The prisoners told to flee; the end of the frame.
+void PrisonniersCaptifs(CInterfaceMoteur* Interf);
+// The grapnel made in the hand, the log and the ladle laid on the levers.
+void ObjetsDesLeviers(CInterfaceMoteur* Interf);
+// The action key's and the use key's chains.
+void CommandesDeCaptivite(CInterfaceMoteur* Interf);
+// The escapes' steps, the fall into the duct and the way out to the port.
+void Evasions(CInterfaceMoteur* Interf);
+// The use of the grapnel on the balcony, of the carried basket, and the
+// basket laid down at a drop place.
+void EvasionAuGrappin(CInterfaceMoteur* Interf);
+void UtiliserLePanier(CInterfaceMoteur* Interf);
+void PoseDuPanier(CInterfaceMoteur* Interf);
 
 // ---- Added with the slaves' code ----
 

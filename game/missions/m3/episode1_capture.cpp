@@ -1,8 +1,8 @@
 // Sequence 4, the hero in the Lestrygons' hands. Its first event is the
 // capture: before the throne Boros and Merops speak, two Lestrygons walk
 // up to the hero, and under a white fade he wakes in the kitchen beside
-// Hippomion, in his slave's rags. Its second, the days of captivity, is
-// not built yet.
+// Hippomion, in his slave's rags. Its second is the days of captivity
+// (Captivite).
 #include "game/entities/effects.h"
 #include "game/entities/script_actions.h"
 #include "game/entities/script_existence.h"
@@ -135,5 +135,5 @@ void Mission3Episode1Sequence4(CInterfaceMoteur* Interf)
     if (Interf->evenement == 1)
         Capture(Interf);
     else if (Interf->evenement == 2)
-        NonDisponible("La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2)");
+        Captivite(Interf);
 }

@@ -34,17 +34,6 @@ namespace {
 
 bool Devant(const std::string& ent) { return IsDevant(razadori, ent, 60.0f, 0.0f); }
 
-// The two prisoners with their states, the first one first.
-struct Prisonnier {
-    const std::string& nom;
-    int32_t& etat;
-};
-
-std::array<Prisonnier, 2> Prisonniers(CInterfaceMoteur* Interf)
-{
-    return {{{prisonnier1, Interf->etat_prisonnier1}, {prisonnier2, Interf->etat_prisonnier2}}};
-}
-
 // The prisoners' talk from its start: the greeting, then the two
 // subjects of setting them free and of the gaol.
 void ReprendLaParole()
@@ -180,6 +169,11 @@ void Utiliser(CInterfaceMoteur* Interf)
 }
 
 } // namespace
+
+std::array<Prisonnier, 2> Prisonniers(CInterfaceMoteur* Interf)
+{
+    return {{{prisonnier1, Interf->etat_prisonnier1}, {prisonnier2, Interf->etat_prisonnier2}}};
+}
 
 void PrisonniersEtPlanche(CInterfaceMoteur* Interf)
 {

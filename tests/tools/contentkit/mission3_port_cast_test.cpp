@@ -234,8 +234,59 @@ TEST(Mission3PortCast, ThePortsCommandChainsReachTheStatesItWaitsFor)
         {"mc1", "bas", {"Action"}, {"monte"}, "haut"},
         {"mc1", "haut", {"Action"}, {"descend"}, "bas"},
         {"o_rol", "start", {"Lancer"}, {"lancer"}, "start"},
+        // Captive: the hero and Hippomion asleep wake; the hero takes up
+        // the basket, walks, runs and turns with it and puts it down, ending
+        // as he started; pushes the ham; dives off the cliff, on and on;
+        // climbs out of the duct. The ham's watcher felled for good.
+        {"hee", "dort", {"Reveille"}, {"se reveiller"}, "pause"},
+        {"hee", "dort", {"Defaut"}, {}, "dort"},
+        {"hip", "dort", {"Reveille"}, {"se reveiller"}, "pause"},
+        {"hee", "pause", {"Prendre panier"}, {"prendre panier"}, "pause panier"},
+        {"hee", "pause panier",
+         {"Marcher", "Marcher", "Courir", "Tourner \xe0 gauche", "Tourner \xe0 droite", "Reculer", "Poser"},
+         {"marcher panier", "courir panier", "tourne gauche panier", "tourne droite panier", "reculer panier", "poser panier"},
+         "pause"},
+        {"hee", "pause", {"Pousse jambon"}, {"pousse jambon"}, "pause"},
+        {"hee", "pause", {"Defaut", "Plonge", "Defaut"}, {"plonge"}, "plonge"},
+        {"hee", "pause", {"Grimpe"}, {"grimpe"}, "pause"},
+        {"hee", "pause", {"Courir", "Defaut"}, {"courir"}, "pause"},
+        {"le1", "pause", {"Assome jambon"}, {"assome jambon"}, "assome stand"},
+        {"le2", "pause", {"Attaque"}, {"attaque", "attaque tir"}, "pause"},
+        // The ham swings from its push until the next, and the mechanism
+        // and the ladle of the levers answer theirs.
+        {"o_ja1", "pend", {"Action", "Defaut", "Defaut"}, {"pousse"}, "pousse"},
+        {"o_ja1", "pousse", {"Action"}, {"pend"}, "pend"},
+        {"o_poe", "repos", {"Action"}, {"tourne"}, "repos"},
+        {"o_lou", "repos", {"Action"}, {"bascule"}, "renversee"},
     };
     test::ExpectChainsReach(chains);
+}
+
+// The code waits on the dive to carry the hero past 700 from where he
+// jumps, and knows the felled watcher and the swinging ham by their
+// animations: each loop of the dive moves him forward and down, the state
+// the watcher ends in is "assome stand", and the swinging ham's is
+// "pousse", a state that holds.
+TEST(Mission3PortCast, TheDiveCarriesTheHeroAwayAndTheStatesHold)
+{
+    // Hippomion moves like the hero and plays the hero's own animations.
+    for (const char* db : {"Anim_per\\hex_plonge.db"}) {
+        CDBDatabase dive;
+        ASSERT_TRUE(test::ReadBuiltDatabase(db, dive)) << db;
+        ASSERT_TRUE(dive.animations.count("_repere_")) << db;
+        const auto& keys = dive.animations.at("_repere_").positionKeys;
+        ASSERT_GE(keys.size(), 2u) << db;
+        const auto& first = keys.front().absolutePosition;
+        const auto& last = keys.back().absolutePosition;
+        EXPECT_GT(last.iC[1] - first.iC[1], 150.0f) << db << ": down";
+        EXPECT_GT(last.iC[2] - first.iC[2], 50.0f) << db << ": forward";
+    }
+    EXPECT_EQ(test::PlayAutomaton("le1", "assome stand", {}), std::vector<std::string>{}) << "the watcher stays down";
+    EXPECT_EQ(test::PlayAutomaton("le1", "assome stand", {"Se leve", "Marcher"}), (std::vector<std::string>{"!Se leve", "!Marcher"}))
+        << "nothing gets him up";
+    EXPECT_EQ(test::PlayAutomaton("hee", "dort", {"Marcher"}), std::vector<std::string>{"!Marcher"}) << "only waking gets him up";
+    EXPECT_EQ(test::PlayAutomaton("o_ja1", "pousse", {}), std::vector<std::string>{}) << "the swing holds";
+    EXPECT_EQ(test::PlayAutomaton("hee", "plonge", {}), std::vector<std::string>{}) << "the dive holds";
 }
 
 // The AI starts every walk with a turn toward its first aim point, and the

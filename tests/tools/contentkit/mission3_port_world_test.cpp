@@ -125,10 +125,17 @@ const contentkit::DecorPlacement& Placed(const std::string& code, const std::str
     return none;
 }
 
-// A named place of a decor: a trigger's or a door's floor middle, or where
-// an entity starts.
+// A named place of a decor: a trigger's or a door's floor middle, a
+// waypoint, or where an entity starts.
 V3 At(const std::string& code, const std::string& name)
 {
+    if (name.rfind("PP_", 0) == 0) {
+        for (const contentkit::DecorWaypoint& w : test::SourceDecor(code).waypoints)
+            if (w.name == name)
+                return w.position;
+        ADD_FAILURE() << code << " has no waypoint " << name;
+        return V3();
+    }
     return name.rfind("t_", 0) == 0 || name.rfind("S_", 0) == 0 ? Middle(Volume(code, name)) : Placed(code, name).position;
 }
 
@@ -222,6 +229,20 @@ TEST(Mission3PortWorld, TheHeroWalksFromHisOriginToEveryPlaceOfTheStory)
          {"S_GEOLES01", "t_pose_planche", "t_pose_pgl", "t_cachette", "t_stoppe_goutte", "t_bruit_armes",
           "t_reveille_les"},
          {"p_pr1", "p_pr201", "x_pgl"}},
+        // Captive, from his place in the kitchen: the beds, the throne, the
+        // ham's places, the levers, the duct and the basket's drop places,
+        // and before every thing he picks up or works and before Hippomion;
+        // the way back out of the palace.
+        {"GEO", "t_her_cuisine",
+         {"t_her_dort", "t_hip_dort", "t_her_dort_trone", "t_hip_dort_trone", "t_her_trone", "t_heepoj", "t_le1agj",
+          "t_les_versjambon", "t_buche_levier", "t_louche_levier", "t_conduit_dechet", "t_tombe_conduit", "t_pose_pab01",
+          "t_pose_pab02", "t_pose_pab03", "t_pose_pab04", "t_pose_pab05", "t_pose_pab06", "S_GEOLES01"},
+         {"x_ja1", "x_buc", "x_lou", "x_crb", "x_crh", "x_crl", "x_cor", "x_pab", "x_poe", "p_hip", "PP_26", "PP_31",
+          "PP_32", "PP_03", "PP_06"}},
+        // Out of the palace door with the grapnel, to the balcony; and on
+        // the ledge he is put on, to its seaward edge.
+        {"LES", "S_LESGEO01", {"t_balcon", "t_palissade"}, {}},
+        {"LES", "t_arrive_grapin", {"t_saute_falaise"}, {}},
     };
     for (const Stretch& s : stretches) {
         SCOPED_TRACE(std::string(s.decor) + " from " + s.from);
@@ -298,6 +319,65 @@ TEST(Mission3PortWorld, TheTownCanBeCrossedUnseen)
     EXPECT_TRUE(WayThrough("LES", Middle(rue), Volume("LES", "S_LESGEO01"), [&](const V3& p) {
         return !inside(p, "t_tour_palais") && !inside(p, "t_zone1_tour") && !inside(p, "t_zone2_tour");
     }));
+}
+
+// The ledge under the balcony is reached by the rope alone: no walk from
+// the town gets there, nor from it back up; and the sea lies under its
+// seaward edge, far enough down for the dive to carry the hero past 700
+// from where he jumps.
+TEST(Mission3PortWorld, TheLedgeIsApartAndOverTheSea)
+{
+    const auto open = [](const V3&) { return true; };
+    EXPECT_TRUE(WayThrough("LES", At("LES", "t_arrive_grapin"), Volume("LES", "t_saute_falaise"), open));
+    for (const char* t : {"t_arrive_grapin", "t_saute_falaise"})
+        EXPECT_FALSE(WayThrough("LES", At("LES", "S_LESGEO01"), Volume("LES", t), open)) << t;
+    for (const char* t : {"t_balcon", "S_LESGEO01"})
+        EXPECT_FALSE(WayThrough("LES", At("LES", "t_arrive_grapin"), Volume("LES", t), open)) << t;
+    // Beyond the edge the first thing drawn below is the sea, more than
+    // 700 down.
+    const contentkit::Decor& town_decor = test::SourceDecor("LES");
+    static const contentkit::RayCaster picture(town_decor.geometry.Picture());
+    const V3 ahead = At("LES", "t_saute_falaise") + V3(300.0f, -50.0f, 0.0f);
+    float t = 0;
+    int triangle = 0;
+    ASSERT_TRUE(picture.Cast(ahead, V3(0, 1, 0), 0.0f, 5000.0f, t, triangle)) << "nothing under the edge";
+    EXPECT_GT(t, 700.0f);
+    EXPECT_EQ(town_decor.textures[std::size_t(picture.At(triangle).material)].name, "les_eau");
+}
+
+// The captivity's traps lie off the ways the story walks: the duct's
+// mouth off the way to the basket's place on its rim; the ham's push place
+// reached without coming near the way the watcher keeps, which the hero
+// then comes near, stepping on toward the ham before the watcher's five
+// seconds are out; the ham hangs near enough to be pushed and swings over
+// the watcher's place under it.
+TEST(Mission3PortWorld, TheCaptivitysTrapsLieOffTheStorysWays)
+{
+    const V3 start = At("GEO", "t_her_cuisine");
+    const contentkit::DecorVolume& hole = Volume("GEO", "t_tombe_conduit");
+    for (const char* t : {"t_conduit_dechet", "t_pose_pab01", "t_pose_pab02", "t_buche_levier", "t_louche_levier"})
+        EXPECT_TRUE(WayThrough("GEO", start, Volume("GEO", t), [&](const V3& p) {
+            return Flat(p, Middle(hole)) > 80.0f + 25.0f + kBody;
+        })) << t;
+    EXPECT_FALSE(InsideFlat(At("GEO", "t_conduit_dechet"), hole));
+    EXPECT_LT(Flat(At("GEO", "t_conduit_dechet"), Middle(hole)), 200.0f) << "the basket's place is on the rim";
+
+    const V3 way = At("GEO", "t_les_versjambon"), ham = At("GEO", "x_ja1");
+    EXPECT_TRUE(WayThrough("GEO", start, Volume("GEO", "t_heepoj"),
+                           [&](const V3& p) { return Flat(p, way) > 150.0f + kBody; }));
+    EXPECT_LT(Flat(At("GEO", "t_heepoj"), ham), 400.0f - kBody);
+    EXPECT_LT(Flat(At("GEO", "t_ja1tap"), ham), 10.0f);
+    EXPECT_LT(Flat(At("GEO", "t_le1agj"), ham), 150.0f) << "under the swing";
+    EXPECT_GT(Flat(At("GEO", "t_le1agj"), ham), 40.0f) << "hit by it, not standing at the rope";
+    const std::vector<V3>& kitchen = WalkFrom("GEO", start);
+    const V3 near = At("GEO", "PP_31"), watch = At("GEO", "PP_26");
+    EXPECT_TRUE(std::any_of(kitchen.begin(), kitchen.end(), [&](const V3& p) {
+        return Flat(p, way) < 150.0f && Flat(p, near) > 300.0f + kBody;
+    })) << "the watcher is drawn before the hero is near the ham";
+    EXPECT_TRUE(ReachesNear(kitchen, near, 300.0f - kBody));
+    EXPECT_LT(Flat(watch, way), 300.0f) << "the watcher's place is by the way he keeps";
+    EXPECT_LT(Flat(watch, near), 300.0f) << "the hero lingering by the watcher is within his reach";
+    EXPECT_LT(Flat(watch, way), 150.0f) << "he is put on the way, beside his watch point";
 }
 
 // The gaol can be crossed to the first prisoner without waking anyone:
@@ -423,6 +503,30 @@ TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
         // throne.
         {"GEO", "the entrance guard to the throne", "p_le08", "t_her_trone", 150},
         {"GEO", "the throne room's Lestrygon to the throne", "p_le103", "t_her_trone", 150},
+        // The nights: the Lestrygon of the night from the log's lever to
+        // the kitchen; the captives to their beds; the second morning from
+        // the east guards' room to the throne and the Lestrygon to the
+        // hall; that evening back through the hall to the guards' room.
+        {"GEO", "the night's Lestrygon to the kitchen", "t_buche_levier", "t_her_cuisine", 150},
+        {"GEO", "the hero to his bed", "t_her_cuisine", "t_her_dort", 100},
+        {"GEO", "Hippomion to his bed", "t_hip_cuisine", "t_hip_dort", 100},
+        {"GEO", "the hero to his bed by the throne", "t_her_trone", "t_her_dort_trone", 100},
+        {"GEO", "Hippomion to his bed by the throne", "t_her_trone", "t_hip_dort_trone", 100},
+        {"GEO", "the captives to the throne", "PP_06", "t_her_trone", 150},
+        {"GEO", "the Lestrygon to the hall", "PP_06", "PP_02", 100},
+        {"GEO", "the captives to the hall", "t_her_trone", "PP_02", 100},
+        {"GEO", "all back to the guards' room", "PP_02", "PP_06", 100},
+        {"GEO", "the hero backing away", "t_her_trone", "PP_03", 100},
+        // The ham's watcher to his watch point and back to his post, run
+        // under the ham; the hero to the ham.
+        {"GEO", "the watcher to his watch point", "PP_32", "PP_26", 20},
+        {"GEO", "the watcher under the ham", "t_les_versjambon", "t_le1agj", 100},
+        {"GEO", "the watcher back to his post", "t_le1agj", "PP_32", 20},
+        {"GEO", "the hero to the ham", "t_les_versjambon", "PP_31", 20},
+        {"GEO", "the hero to the levers", "t_her_cuisine", "t_buche_levier", 250},
+        // The balcony from the palace door; the run to the ledge's edge.
+        {"LES", "the hero to the balcony", "S_LESGEO01", "t_balcon", 150},
+        {"LES", "the hero to the jump", "t_arrive_grapin", "t_saute_falaise", 100},
     };
     for (const Walk& w : walks) {
         SCOPED_TRACE(std::string(w.decor) + ": " + w.what);
@@ -563,6 +667,47 @@ TEST(Mission3PortWorld, EveryStopOfTheStoryIsSeenByItsCamera)
         {"LES", "t_acceuil_les2", 1, {1}},
         {"LES", "p_hex", 1, {1}},
         {"LES", "t_pont04", 2, {2}},
+        // The captivity: the east guards' room's doorway, the throne room,
+        // the kitchen, the store, the room of the levers, the duct's room;
+        // the balcony and the ledge.
+        {"GEO", "PP_06", 5, {5}},
+        {"GEO", "t_her_trone", 8, {8}},
+        {"GEO", "t_her_dort_trone", 8, {8}},
+        {"GEO", "t_hip_dort_trone", 8, {8}},
+        {"GEO", "PP_03", 8, {8}},
+        {"GEO", "t_her_cuisine", 9, {9}},
+        {"GEO", "t_hip_cuisine", 9, {9}},
+        {"GEO", "t_her_dort", 9, {9}},
+        {"GEO", "t_hip_dort", 9, {9}},
+        {"GEO", "t_heepoj", 9, {9}},
+        {"GEO", "t_le1agj", 9, {9}},
+        {"GEO", "t_les_versjambon", 9, {9}},
+        {"GEO", "PP_26", 9, {9}},
+        {"GEO", "PP_31", 9, {9}},
+        {"GEO", "PP_32", 9, {9}},
+        {"GEO", "p_le102", 9, {9}},
+        {"GEO", "x_ja1", 9, {9}},
+        {"GEO", "x_lou", 9, {9}},
+        {"GEO", "t_pose_pab03", 9, {9}},
+        {"GEO", "t_pose_pab04", 9, {9}},
+        {"GEO", "t_pose_pab01", 10, {10}},
+        {"GEO", "t_pose_pab02", 10, {10}},
+        {"GEO", "x_buc", 10, {10}},
+        {"GEO", "x_cor", 10, {10}},
+        {"GEO", "x_crl", 10, {10}},
+        {"GEO", "x_pab", 10, {10}},
+        {"GEO", "t_buche_levier", 11, {11}},
+        {"GEO", "t_louche_levier", 11, {11}},
+        {"GEO", "t_pose_pab05", 11, {11}},
+        {"GEO", "t_pose_pab06", 11, {11}},
+        {"GEO", "x_poe", 11, {11}},
+        {"GEO", "x_crh", 11, {11}},
+        {"GEO", "t_tombe_conduit", 12, {12}},
+        {"GEO", "t_conduit_dechet", 12, {12}},
+        {"GEO", "x_crb", 12, {12}},
+        {"LES", "t_balcon", 6, {6}},
+        {"LES", "t_arrive_grapin", 7, {7}},
+        {"LES", "t_saute_falaise", 7, {7}},
     };
     for (const Stop& s : stops) {
         SCOPED_TRACE(std::string(s.decor) + " " + s.place);
@@ -602,6 +747,14 @@ TEST(Mission3PortWorld, TheScenesCamerasFrameBothOfThem)
         {"POR", 3, "t_bor_mc1_arrivee", "t_montecharge"},
         {"LES", 1, "t_hex_tomb", "t_acceuil_les1"},
         {"LES", 1, "t_cache_her", "t_acceuil_les2"},
+        // The ham: the watcher at his watch point facing the hero on the
+        // way, then run under the ham as the hero reaches it; the push.
+        {"GEO", 9, "t_les_versjambon", "PP_26"},
+        {"GEO", 9, "PP_31", "t_le1agj"},
+        {"GEO", 9, "t_heepoj", "t_le1agj"},
+        {"GEO", 9, "t_her_dort", "t_hip_dort"},
+        {"GEO", 8, "t_her_dort_trone", "t_hip_dort_trone"},
+        {"LES", 7, "t_arrive_grapin", "t_saute_falaise"},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.decor) + " camera " + std::to_string(p.camera) + ": " + p.a + " and " + p.b);

@@ -3,8 +3,7 @@
 // Lestrygons walking up to him, and under a white fade the hero in his
 // rags in the kitchen beside Hippomion. Each step run through the
 // episode's frame, then the capture played on the game's frame loop with
-// a save and a load in the middle, into the captivity, which ends the game
-// as long as it is not built.
+// a save and a load in the middle, into the captivity's first day.
 //
 // The walks are not played: the harness's figures walk on the spot, and
 // a test puts each walker where it was sent (see port_world.h for the
@@ -34,6 +33,7 @@ using Strings = std::vector<std::string>;
 
 const std::string kGoutte = "x_goutte";
 const std::string kLumiere = "lum";
+// What the game said while the captivity was not built.
 const std::string kCaptivite = "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2) de l'\xe9pisode 1 de la mission 3 "
                                "n'est pas disponible : fin de la partie";
 
@@ -336,7 +336,7 @@ TEST_F(Capture, OtherEventsAndStepsDoNothing)
 #define ETAPE(condition) \
     ASSERT_TRUE(iPort.Jusqua([&] { return (condition); })) << #condition << "\n" << Histoire()
 
-TEST_F(Capture, PlayedOnTheFrameLoopSavedAndLoadedInTheMiddleIntoTheCaptivity)
+TEST_F(Capture, PlayedOnTheFrameLoopSavedAndLoadedInTheMiddleIntoTheFirstDayOfCaptivity)
 {
     ETAPE(Etape() == 2);
     // The gaol lights its torches, an effect this world does not have.
@@ -390,11 +390,26 @@ TEST_F(Capture, PlayedOnTheFrameLoopSavedAndLoadedInTheMiddleIntoTheCaptivity)
     EXPECT_LT(Distance("t_hip_cuisine", hippomion), 10.0f);
     EXPECT_FALSE(GetIa(razadori));
 
-    // The captivity is not built: the game ends, once.
-    ETAPE(Interface3D_IsStartRequested());
+    // The captivity's next frame sets up its first day: Hippomion's
+    // greeting with the day's subjects, the night's two choices held back,
+    // the west room's guard and the prisoners' guard at their day places.
+    iPort.Frame();
+    EXPECT_EQ(I.jour, 1);
+    EXPECT_EQ(I.passage_jour, 0);
+    EXPECT_TRUE(IsModeDialogue());
+    EXPECT_TRUE(IsRepliquePlay(3, 1, 4, 2, 1, 1));
+    EXPECT_TRUE(IsModeSujet()) << "the subjects follow the greeting";
+    EXPECT_EQ(ListeAffichee(), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_LT(Distance("pp_11geo", lestrygon4_geole), 10.0f);
+    EXPECT_LT(Distance("pp_23geo", lestrygon6_geole), 10.0f);
+    EXPECT_FALSE(GetIa(razadori));
     iPort.Frame(3);
-    EXPECT_EQ(Lignes(kCaptivite), 1u);
-    EXPECT_TRUE(iPort.Messages().HasLine(" fir.eff Fichier script introuvable !!"));
+    EXPECT_EQ(I.jour, 1);
+    EXPECT_EQ(I.sequence, 4);
+    EXPECT_EQ(I.evenement, 2);
+    EXPECT_EQ(Lignes(kCaptivite), 0u);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(I.GameOver, 0);
 }
 
 } // namespace

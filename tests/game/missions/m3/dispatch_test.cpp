@@ -1,7 +1,7 @@
 // The two dispatch tables of mission 3: the mission's, by episode, and the
-// first episode's, by sequence; what is not built yet (sequence 5, the
-// captivity of sequence 4) ends the game once, the gaol's sequence (3)
-// runs.
+// first episode's, by sequence; what is not built yet (sequence 5) ends
+// the game once, the gaol's sequence (3) and the captivity (sequence 4,
+// event 2) run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,11 +103,28 @@ TEST_P(NotBuilt, EndsTheGameOnceWithItsConsoleLine)
     EXPECT_EQ(I.evenement, c.evenement);
 }
 
-// Sequence 5 whatever its event; of sequence 4 only the captivity.
+// Sequence 5 whatever its event.
 INSTANTIATE_TEST_SUITE_P(Mission3Episode1, NotBuilt,
                          ::testing::Values(NonConstruit{5, 0, "La s\xe9quence 5"},
-                                           NonConstruit{5, 1, "La s\xe9quence 5"},
-                                           NonConstruit{4, 2, "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2)"}));
+                                           NonConstruit{5, 1, "La s\xe9quence 5"}));
+
+TEST(Mission3Episode1, SequenceFourEventTwoIsTheCaptivityAndKeepsTheGameGoing)
+{
+    Port port;
+    port.EnExploration();
+    CIM& I = InterfaceMoteur;
+    I.sequence = 4;
+    I.evenement = 2;
+    I.jour = 0;
+    port.Pas(3);
+    EXPECT_EQ(I.jour, 1) << "its first day set up";
+    EXPECT_EQ(Lignes(port.Messages(), "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2) de l'\xe9pisode 1 de la "
+                                      "mission 3 n'est pas disponible : fin de la partie"),
+              0u);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(I.sequence, 4);
+    EXPECT_EQ(I.evenement, 2);
+}
 
 TEST(Mission3Episode1, SequenceThreeIsTheGaolsAndGoesOnOutsideIt)
 {

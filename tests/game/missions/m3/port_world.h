@@ -3,8 +3,8 @@
 // Lestrygons' town) and "GEO" (their gaol), the triggers and waypoints the
 // episode names, the scene databases (cameras 3, 7 and 17 of the port,
 // where the cast stands at its origin), the fades, the dialogue entries of
-// the port's speakers, the slaves, the gaol's prisoners and the chapter
-// menu, and the moves the episode waits for. The cast itself is made by
+// the port's speakers, the slaves, the gaol's prisoners, the captivity and
+// the chapter menu, and the moves the episode waits for. The cast itself is made by
 // the episode's set-up (Port::MiseEnPlace); a story that comes from
 // mission 2 (missionComplete 24) or from a chapter menu (1) starts with
 // the hero "p_hex", Merops "p_mer", the hero's sword "x_epee" and the roof
@@ -61,9 +61,13 @@
 //   (0, 4000) on "pp_17les", his round's ends "pp_15les" (-600, 4000) and
 //   "pp_14les" (600, 4000), the ground he looks over "t_zone1_tour"
 //   (-600, 3600) and "t_zone2_tour" (600, 3600), radius 150, and his exit
-//   "t_sortie_tour" (0, 3700). The town's waypoints form one chain:
-//   pp_09les, pp_28les, pp_36les, pp_17les, then pp_15les and pp_14les.
-//   Its scene database has cameras 1 and 8 (the tower walk's).
+//   "t_sortie_tour" (0, 3700). The captivity's grapnel: the balcony
+//   "t_balcon" (-3000, -1000, radius 100) it is thrown from, the hero's
+//   arrival "t_arrive_grapin" (3000, -1000) and the cliff's edge
+//   "t_saute_falaise" (3000, -2000) he dives from. The town's waypoints
+//   form one chain: pp_09les, pp_28les, pp_36les, pp_17les, then pp_15les
+//   and pp_14les. Its scene database has cameras 1 and 8 (the tower
+//   walk's).
 //   "GEO": "t_geoles01" (0, 0), the door from the town, where the hero
 //   stands facing north; the capture's: the hero's place before the throne
 //   "t_her_trone" (0, 1000), Boros' origin (500, 500), the Lestrygon
@@ -90,9 +94,36 @@
 //   facing "pp_09geo" (2000, 2500), his way to his new place, "pp_51geo"
 //   (3000, 2000) and "pp_62geo" (3000, 1500) facing "pp_47geo"
 //   (3000, 1000), and the hiding place "t_cachette" (3000, 2400, radius
-//   100). The gaol's waypoints form one chain: pp_04geo, pp_10geo,
+//   100). The captivity's, south of the gaol: the sleeping places
+//   "t_her_dort" (1000, -1500) and "t_hip_dort" (1200, -1500), and before
+//   the throne "t_her_dort_trone" (200, 1300) and "t_hip_dort_trone"
+//   (300, 1300); the way to the throne "pp_06geo" (1000, 400), "pp_02geo"
+//   (400, 1300) and "pp_03geo" (-400, 1300) beyond it; the levers
+//   "t_buche_levier" (1000, -2000) and "t_louche_levier" (1300, -2000),
+//   the log "x_buc" (700, -2300), the ladle "x_lou" (1600, -2300), the
+//   mechanism "x_poe" (1150, -2400) and the basket "x_pab" (300, -2300);
+//   the skulls "x_crb", "x_crh", "x_crl" (1500, 1800, 2100; -3000), the
+//   rope "x_cor" (1500, -3300) and the grapnel "x_gra" (1800, -3300, off
+//   until it is made). The ham "x_ja1" on "t_ja1tap" (3000, -2500), the
+//   hero's pushing place "t_heepoj" (2800, -2500) and the watcher's place
+//   by it "t_le1agj" (3200, -2500); the watcher "p_le102" at (2200,
+//   -2000) facing east, the approach "t_les_versjambon" (2500, -1500,
+//   radius 100) that brings him up, his watch point "pp_26geo" (2500,
+//   -1900), the hero's place at the ham "pp_31geo" (3000, -2200) and his
+//   way back "pp_32geo" (2200, -1500). The waste duct: the basket's place
+//   in it "t_conduit_dechet" (0, -2800) and its mouth "t_tombe_conduit"
+//   (0, -3000, radius 50); the basket's drop places "t_pose_pab01",
+//   "t_pose_pab02" (-1000; -1500, -2100), "t_pose_pab03", "t_pose_pab04"
+//   (-2000; -1500, -2100), "t_pose_pab05", "t_pose_pab06" (-3000; -1500,
+//   -2100). The gaol's waypoints form one chain: pp_04geo, pp_10geo,
 //   pp_23geo, pp_22geo, pp_08geo, pp_09geo, pp_07geo, pp_11geo, then
-//   pp_43geo on one side and pp_51geo, pp_62geo, pp_47geo on the other.
+//   pp_43geo on one side and pp_51geo, pp_62geo, pp_47geo on the other;
+//   off pp_04geo a branch to pp_06geo, which goes on to pp_02geo and
+//   pp_03geo, and to pp_32geo, pp_26geo and pp_31geo. Its scene database
+//   has camera 1, where it starts, and the captivity's 8 (the throne
+//   room), 9 to 11 (the rooms of the basket's drop places) and 12 (the
+//   duct's): a test makes one current with GoCamera, nothing else
+//   switches them.
 //   The set-up hangs the drop in the port: a test of the gaol puts it back
 //   at its gaol origin (ReplaceOrigine).
 //
@@ -110,15 +141,28 @@
 // with "Pose pot" through "pose pot" back to "pause"; his landing
 // "reception" goes back to "pause". The drop "x_goutte" starts in "tombe
 // sol" and rests there or in "tombe sur tete"; "Tombe sur tete" and "Tombe
-// sol" take it from one to the other.
+// sol" take it from one to the other. The captivity's: the hero (and
+// "hee") picks the basket up with "Prendre panier" through "prendre
+// panier" into "pause panier", where he rests, and puts it down with
+// "Poser" through "pose panier" back to "pause"; "Pousse jambon",
+// "Reculer", "Plonge" and "Grimpe" play one frame from "pause"; the hero
+// and Hippomion ("hip") wake from "dort" with "Reveille" through
+// "reveille" to "pause"; "Assome jambon" takes "le1" through "assome
+// jambon" into "assome stand", where he rests; the ham "x_ja1" (model
+// "o_ja1") goes with "Action" from "pause" into "pousse", where it
+// swings, and with "Action" again back to "pause".
 // Every other command the episode queues plays one frame from "pause" and
 // comes back.
 //
 // The dialogue entries: each line of LignesDuPort is a dialogue, its
 // subject mark and its speakers, one line each (the gaol's prisoners'
-// "3.1.3.1.3" has two lines, the second the one their talk forgets, and
-// the capture's "3.1.4.1.3" two). The capture's light "lum" is an effect
-// like the fades.
+// "3.1.3.1.3" has two lines, the second the one their talk forgets, the
+// capture's "3.1.4.1.3" two, and the captivity's "La nuit" "3.1.4.2.5"
+// two). The captivity's talk with Hippomion is "3.1.4.2.1" (his
+// greeting), the subjects 2 to 4 offered for good and 5 to 7 once, and
+// "3.1.4.2.8" (the sleep); the prisoners' talk of the captivity is
+// "3.1.4.9.1" and its subjects 2 and 3. The capture's light "lum" is an effect like the
+// fades.
 #pragma once
 
 #include <algorithm>
@@ -228,6 +272,18 @@ inline std::string LieuxDuPort()
         {"t_cachette", "GEO", 3000, 2400, 100},          {"t_stoppe_goutte", "GEO", 1200, 2500, 50},
         {"t_pose_planche", "GEO", -500, 1200, 100},      {"t_planche", "GEO", -500, 1400, 50},
         {"t_pose_pgl", "GEO", -300, 600, 30},
+        // The captivity's, south of the gaol.
+        {"t_her_dort", "GEO", 1000, -1500, 30},          {"t_hip_dort", "GEO", 1200, -1500, 30},
+        {"t_her_dort_trone", "GEO", 200, 1300, 30},      {"t_hip_dort_trone", "GEO", 300, 1300, 30},
+        {"t_buche_levier", "GEO", 1000, -2000, 30},      {"t_louche_levier", "GEO", 1300, -2000, 30},
+        {"t_les_versjambon", "GEO", 2500, -1500, 100},   {"t_le1agj", "GEO", 3200, -2500, 30},
+        {"t_heepoj", "GEO", 2800, -2500, 30},            {"t_ja1tap", "GEO", 3000, -2500, 30},
+        {"t_tombe_conduit", "GEO", 0, -3000, 50},        {"t_conduit_dechet", "GEO", 0, -2800, 30},
+        {"t_pose_pab01", "GEO", -1000, -1500, 30},       {"t_pose_pab02", "GEO", -1000, -2100, 30},
+        {"t_pose_pab03", "GEO", -2000, -1500, 30},       {"t_pose_pab04", "GEO", -2000, -2100, 30},
+        {"t_pose_pab05", "GEO", -3000, -1500, 30},       {"t_pose_pab06", "GEO", -3000, -2100, 30},
+        {"t_balcon", "LES", -3000, -1000, 100},          {"t_arrive_grapin", "LES", 3000, -1000, 30},
+        {"t_saute_falaise", "LES", 3000, -2000, 30},
     };
     // The story comes from Ulysse's room "SLU", where mission 2 ends.
     std::string d = "decor SLU POR LES GEO\ncamera c_03 3 3000 -300 -2000\ncamera c_07 7 -1500 -300 1500\n"
@@ -290,6 +346,18 @@ link pp_11geo pp_43geo
 link pp_11geo pp_51geo
 link pp_51geo pp_62geo
 link pp_62geo pp_47geo
+waypoint pp_06geo 1000 0 400
+waypoint pp_02geo 400 0 1300
+waypoint pp_03geo -400 0 1300
+waypoint pp_32geo 2200 0 -1500
+waypoint pp_26geo 2500 0 -1900
+waypoint pp_31geo 3000 0 -2200
+link pp_04geo pp_06geo
+link pp_06geo pp_02geo
+link pp_02geo pp_03geo
+link pp_06geo pp_32geo
+link pp_32geo pp_26geo
+link pp_26geo pp_31geo
 )";
     return d;
 }
@@ -318,6 +386,11 @@ inline const Lieu kPlacesGEO[] = {
     {"p_le101", 2000, 1500, 180}, {"p_le06", -2000, 3500, 180}, {"p_le07", -1000, 3500, 180},
     {"p_le08", 400, -1000, -90}, {"x_pgl", -500, 600, 0},       {"x_goutte", 1200, 2500, 0},
     {"p_le103", 600, 1000, -90},
+    // The captivity's kitchen and its objects.
+    {"p_le102", 2200, -2000, 90}, {"x_buc", 700, -2300, 0},      {"x_lou", 1600, -2300, 0},
+    {"x_crb", 1500, -3000, 0},    {"x_crh", 1800, -3000, 0},     {"x_crl", 2100, -3000, 0},
+    {"x_cor", 1500, -3300, 0},    {"x_gra", 1800, -3300, 0},     {"x_pab", 300, -2300, 0},
+    {"x_ja1", 3000, -2500, 0},    {"x_poe", 1150, -2400, 0},
 };
 
 inline CQuaternion Cap(float degres)
@@ -350,8 +423,9 @@ inline Vezaziz::CDBDatabase Scene(const std::string& decor, const Lieu* places, 
     return db;
 }
 
-// Every line and subject the episode plays or offers ("*" marks a subject,
-// whose header is reply 0), with its speakers, one line each. An event's
+// Every line and subject the episode plays or offers ("*" marks a subject
+// offered once, "+" one offered for good, whose header is reply 0), with
+// its speakers, one line each. An event's
 // dialogues follow each other in the order they come here.
 inline std::vector<std::string> LignesDuPort()
 {
@@ -372,8 +446,14 @@ inline std::vector<std::string> LignesDuPort()
                           "3.1.4.1.5 p_hex"})
         l.emplace_back(s);
     for (const char* s : {"*3.1.3.1.3 p_hex p_pr201", "3.1.3.2.1 p_pr1", "*3.1.3.2.2 p_hex", "*3.1.3.2.3 p_hex",
-                          "*3.1.3.2.4 p_hex", "*3.1.4.9.2 p_hex", "*3.1.4.9.3 p_hex", "*3.1.5.1.3 p_hex",
-                          "*3.1.5.1.4 p_hex"})
+                          "*3.1.3.2.4 p_hex", "3.1.4.9.1 p_pr1", "*3.1.4.9.2 p_hex", "*3.1.4.9.3 p_hex",
+                          "*3.1.5.1.3 p_hex", "*3.1.5.1.4 p_hex"})
+        l.emplace_back(s);
+    // The captivity's talk with Hippomion: his greeting, the day's lasting
+    // subjects, the night's three offered once ("La nuit" in two lines, the
+    // second the one said on the walk over to him), then the sleep.
+    for (const char* s : {"3.1.4.2.1 p_hip", "+3.1.4.2.2 p_hex", "+3.1.4.2.3 p_hex", "+3.1.4.2.4 p_hex",
+                          "*3.1.4.2.5 p_hex p_hip", "*3.1.4.2.6 p_hex", "*3.1.4.2.7 p_hex", "3.1.4.2.8 p_hip"})
         l.emplace_back(s);
     for (int k = 1; k <= 7; ++k)
         l.push_back("*100.100.3.2." + std::to_string(k) + " p_hex");
@@ -387,12 +467,13 @@ inline std::string TexteDesDialogues()
         std::istringstream in(ligne);
         std::string adresse, orateur;
         in >> adresse;
-        const bool sujet = adresse[0] == '*';
+        const bool sujet = adresse[0] == '*' || adresse[0] == '+';
+        const bool permanent = adresse[0] == '+';
         if (sujet)
             adresse.erase(0, 1);
         texte += "[" + adresse + "]\r\n";
         if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
+            texte += std::string(permanent ? "[0.P_PER] " : "[0.P_AON] ") + adresse + "\r\n";
         for (int n = 1; in >> orateur; ++n)
             texte += "[" + std::to_string(n) + "." + orateur + "] Ligne " + adresse +
                      (n > 1 ? "-" + std::to_string(n) : std::string()) + ".\r\n";
@@ -473,9 +554,24 @@ public:
                 Geste(type, "pause pot", "Pose pot", {"pose pot", "pause"});
                 motiontest::State(type, "reception", 3);
                 Lien(type, "reception", "", "pause");
+                // The captivity: the basket carried in its own pose and
+                // put down from it, the ham pushed, the back step, the
+                // dive, the climb.
+                Geste(type, "pause", "Prendre panier", {"prendre panier", "pause panier"});
+                Repos(type, "pause panier");
+                Geste(type, "pause panier", "Poser", {"pose panier", "pause"});
+                for (const char* geste : {"Pousse jambon", "Reculer", "Plonge", "Grimpe"})
+                    Geste(type, "pause", geste, {"pause"});
             }
-            if (nom == "le1")
+            // The captives wake from their sleep.
+            if (nom == "hex" || nom == "hee" || nom == "hip")
+                Geste(type, "dort", "Reveille", {"reveille", "pause"});
+            if (nom == "le1") {
                 Geste(type, "pause", "Lancer rocher", {"lancer rocher", "lancer rocher3", "pause"});
+                // The ham's watcher knocked out by the swinging ham.
+                Geste(type, "pause", "Assome jambon", {"assome jambon", "assome stand"});
+                Repos(type, "assome stand");
+            }
             if (nom == "le2") {
                 Geste(type, "pause", "Regard droite", {"regard droite", "pause"});
                 Geste(type, "pause", "Regard gauche", {"regard gauche", "pause"});
@@ -488,6 +584,12 @@ public:
             Lien(type, "tombe sol", "Tombe sur tete", "tombe sur tete");
             Lien(type, "tombe sur tete", "Tombe sol", "tombe sol");
             type.SetInitialState("tombe sol");
+        } else if (nom == "o_ja1") {
+            // The kitchen's ham swings once pushed, until the next push
+            // stops it.
+            Geste(type, "pause", "Action", {"pousse"});
+            Repos(type, "pousse");
+            Lien(type, "pousse", "Action", "pause");
         } else if (nom == "o_rol") {
             Geste(type, "pause", "Lancer", {"lance", "stop"}, 10);
         } else if (nom == "mc1") {
@@ -537,7 +639,9 @@ public:
             else if (std::string(decor) == "LES")
                 Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}, {"C08", 0, 5000}}));
             else
-                Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}}));
+                Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}, {"C08", 0, 2000}, {"C09", -2000, -2500},
+                                                            {"C10", -1000, -2500}, {"C11", -3000, -2500},
+                                                            {"C12", 0, -3500}}));
         }
         gcouleur = 0;
         Idfadein = Idfadeout = 0;
@@ -723,7 +827,8 @@ inline std::vector<std::string> FileDe(const std::string& ent)
         "Defaut",      "Marcher", "Meurt",  "Ecras\xe9",      "Meurt fleche", "Attaque",       "Prendre sac",
         "Poser",       "Rentrer epee", "Ranger trousse", "Prendre sol", "Debout", "Lancer rocher", "Lancer",
         "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite", "Se leve", "Reculer", "Prendre pot sol",
-        "Pose pot",    "Tombe sol", "Tombe sur tete",
+        "Pose pot",    "Tombe sol", "Tombe sur tete", "Reveille", "Prendre panier", "Pousse jambon", "Plonge",
+        "Grimpe",      "Assome jambon", "Courir", "Regard droite", "Regard gauche", "Utiliser",
     };
     std::vector<std::string> file;
     const std::vector<SBufAction>* liste = nullptr;
