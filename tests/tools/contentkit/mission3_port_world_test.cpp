@@ -524,8 +524,7 @@ TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
         {"GEO", "the watcher back to his post", "t_le1agj", "PP_32", 20},
         {"GEO", "the hero to the ham", "t_les_versjambon", "PP_31", 20},
         {"GEO", "the hero to the levers", "t_her_cuisine", "t_buche_levier", 250},
-        // The balcony from the palace door; the run to the ledge's edge.
-        {"LES", "the hero to the balcony", "S_LESGEO01", "t_balcon", 150},
+        // The run to the ledge's edge.
         {"LES", "the hero to the jump", "t_arrive_grapin", "t_saute_falaise", 100},
     };
     for (const Walk& w : walks) {
@@ -669,7 +668,7 @@ TEST(Mission3PortWorld, EveryStopOfTheStoryIsSeenByItsCamera)
         {"LES", "t_pont04", 2, {2}},
         // The captivity: the east guards' room's doorway, the throne room,
         // the kitchen, the store, the room of the levers, the duct's room;
-        // the balcony and the ledge.
+        // the ledge (the balcony's own test sees to the balcony).
         {"GEO", "PP_06", 5, {5}},
         {"GEO", "t_her_trone", 8, {8}},
         {"GEO", "t_her_dort_trone", 8, {8}},
@@ -705,7 +704,6 @@ TEST(Mission3PortWorld, EveryStopOfTheStoryIsSeenByItsCamera)
         {"GEO", "t_tombe_conduit", 12, {12}},
         {"GEO", "t_conduit_dechet", 12, {12}},
         {"GEO", "x_crb", 12, {12}},
-        {"LES", "t_balcon", 6, {6}},
         {"LES", "t_arrive_grapin", 7, {7}},
         {"LES", "t_saute_falaise", 7, {7}},
     };
@@ -723,6 +721,28 @@ TEST(Mission3PortWorld, EveryStopOfTheStoryIsSeenByItsCamera)
             EXPECT_TRUE(InsideFlat(At("POR", "t_montecharge"), z)) << z.name;
         }
     }
+}
+
+// The grapnel is thrown by a hero inside the balcony who faces its middle:
+// from every place of the terrace inside it, up to the parapet, the middle
+// lies within 60 of the way out to sea (east), so a player who stands
+// there looking out to sea throws it; camera 6 shows him at its parapet.
+TEST(Mission3PortWorld, AHeroOnTheBalconyLookingOutToSeaFacesIt)
+{
+    const contentkit::DecorVolume& balcon = Volume("LES", "t_balcon");
+    const V3 middle = Middle(balcon);
+    // The parapet's inner face (x 2100, 30 thick in LES.txt) less the
+    // hero's radius.
+    constexpr float kParapet = 2100.0f - 15.0f - 25.0f;
+    constexpr float kSixty = 60.0f * 3.14159265f / 180.0f;
+    int places = 0;
+    for (float x = balcon.lo.iC[0]; x <= std::min(balcon.hi.iC[0], kParapet); x += 10.0f)
+        for (float z = balcon.lo.iC[2]; z <= balcon.hi.iC[2]; z += 10.0f, ++places)
+            EXPECT_LT(std::atan2(std::abs(middle.iC[2] - z), middle.iC[0] - x), kSixty) << x << ", " << z;
+    EXPECT_GT(places, 20);
+    const V3 parapet(kParapet, middle.iC[1], middle.iC[2]);
+    EXPECT_EQ(ZoneCamera("LES", parapet), 6);
+    EXPECT_TRUE(contentkit::CameraShows(Drawn("LES"), Camera("LES", 6), parapet));
 }
 
 // The scenes the camera follows two people in: the welcome from camera 17
