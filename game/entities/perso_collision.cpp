@@ -20,6 +20,7 @@
 #include "game/entities/type_binding.h"
 #include "game/world/camera_update.h"
 #include "game/world/collision.h"
+#include "game/world/decor.h"
 #include "game/world/trigger.h"
 
 using namespace Vezaziz;
@@ -260,6 +261,12 @@ void CPerso::TurnAlongWall()
 void CPerso::CollisionPerso()
 {
     if (pause || collision_active == 0 || type == nullptr)
+        return;
+    // The collision meshes are the loaded decor's: a character in another
+    // decor (placed there, or walking there while the player is away) would
+    // find no ground under him and start a fall that no floor of his own
+    // decor could end.
+    if (GetNameDecor() != prefixeDecor)
         return;
     // Skinned models are tested with their plate turned upright.
     const bool turned = type->IsSquelette() && (type->IsNichi() || type->Is3ds());

@@ -553,6 +553,24 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                         p.angles["jambeG"].iC[0] = 1.2f * std::max(0.0f, Wave(t));
                         p.angles["jambeD"].iC[0] = 1.2f * std::max(0.0f, -Wave(t));
                     })}},
+        // A stamp on something underfoot: the right knee comes up, the
+        // foot is driven down hard in front of him and he stands again.
+        {"ecrase_pied", {25, still([](Pose& p, float t) {
+                             const float up = t < 0.5f ? t / 0.5f : std::max(0.0f, 1 - (t - 0.5f) / 0.15f);
+                             p.angles["cuisseD"].iC[0] = -1.1f * up;
+                             p.angles["jambeD"].iC[0] = 1.3f * up;
+                             p.angles["colonne"].iC[0] = 0.2f * up;
+                             p.angles["brasG"].iC[2] = -0.4f * up;
+                         })}},
+        // A horn blown: both hands bring it up to the mouth, the head goes
+        // back with the long call, and the arms come down again.
+        {"souffle_corne", {60, still([](Pose& p, float t) {
+                               const float a = std::min(1.0f, 4.0f * std::sin(kPi * t));
+                               p.angles["brasD"].iC[0] = p.angles["brasG"].iC[0] = -1.3f * a;
+                               p.angles["avbrasD"].iC[0] = p.angles["avbrasG"].iC[0] = -1.8f * a;
+                               p.angles["tete"].iC[0] = 0.3f * a;
+                               p.angles["colonne"].iC[0] = -0.1f * a;
+                           })}},
         // A dive off a cliff: head first, the arms over it, the body
         // carried on and down a cycle at a time, the reference plate with
         // it as in a fall, till the sea.

@@ -2,13 +2,9 @@
 // at the port in sequence 1 (a step machine on `accueil`), the later
 // sequences by their own functions, and the developers' chapter menu in
 // sequence 123.
-#include <ostream>
 
-#include "engine/core/console.h"
 #include "game/missions/m3/episode1.h"
 #include "game/missions/m3/mission3.h"
-#include "game/scenario/interface_services.h"
-#include "game/scenario/script_cameras.h"
 
 namespace mission3 {
 
@@ -39,18 +35,8 @@ void ArriveeAuPort(CInterfaceMoteur* Interf)
     }
 }
 
-void NonDisponible(const std::string& quoi)
-{
-    if (InterfaceServices().Interface3D_IsStartRequested())
-        return;
-    Vezaziz::console << quoi << " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie"
-                     << std::endl;
-    EndOfPartie(-1.0f);
-}
 
 } // namespace mission3
-
-void Mission3Episode1Sequence5(CInterfaceMoteur*) { mission3::NonDisponible("La s\xe9quence 5"); }
 
 void EntryMission3Episode1(CInterfaceMoteur* Interf)
 {

@@ -15,6 +15,8 @@
 // Sequence 4 is the capture (a step machine on `etat_anthipathes`), then
 // the captivity: up to three days in the palace's kitchen and throne room
 // (`jour`, `passage_jour`), whose blocks run in a fixed order (Captivite).
+// Sequence 5, the departure from the port, is one function of its own
+// (Mission3Episode1Sequence5).
 #pragma once
 
 #include <array>
@@ -24,12 +26,6 @@
 #include "game/state/interface_moteur.h"
 
 namespace mission3 {
-
-// What the program does not have yet ends the story back to the menu,
-// once (the menu's request is pending from then on), with a console line
-// that names it: quoi + " de l'épisode 1 de la mission 3 n'est pas
-// disponible : fin de la partie".
-void NonDisponible(const std::string& quoi);
 
 // ---- Sequence 0 and 123 ----
 

@@ -64,6 +64,11 @@ void AuPort(CInterfaceMoteur* Interf)
     StopIa(razadori);
     Interf->sequence = 5;
     Interf->evenement = 0;
+    // The departure reads etat_hero as its own from 0, but the town's
+    // palisade leaves it at 2 when the hero went on before the second bridge
+    // guard turned back; the roof guard would then blow the horn before
+    // the hero ever boarded.
+    Interf->etat_hero = 0;
     Interf->panier_place = 20;
     Active(corne);
     Active(habits_razadori);

@@ -283,3 +283,37 @@ TEST(PersoFall, FallsAndLands)
 }
 
 } // namespace
+
+// The collision meshes are those of the decor the player is in: a
+// character of another decor (placed there by the story) meets none of
+// them, and does not fall for want of their ground; back in the loaded
+// decor he does.
+TEST(PersoFall, ACharacterOfAnotherDecorDoesNotFallForWantOfTheLoadedOnesGround)
+{
+    test::Scenario world("decor PAG\nperso p_hex hex PAG 0 0 0\n");
+    CPerso& hex = world.Perso("p_hex");
+    hex.optim_col = false;
+    CType& type = *hex.GetType();
+    motiontest::State(type, "debut tomber", 3);
+    motiontest::State(type, "tomber", 3);
+    motiontest::Edge(type, "debut tomber", "Tomber", "tomber");
+    motiontest::Edge(type, "tomber", "Tomber", "tomber");
+    std::vector<std::string> states;
+    const auto run = [&](int frames) {
+        world.Step(
+            [&](CInterfaceMoteur*) {
+                hex.CollisionPerso();
+                hex.Bouge(0);
+                if (states.empty() || states.back() != hex.GetCurrentAnim())
+                    states.push_back(hex.GetCurrentAnim());
+            },
+            frames);
+    };
+    hex.SetNameDecor("POR");
+    run(20);
+    EXPECT_EQ(states, std::vector<std::string>{"pause"});
+    EXPECT_EQ(hex.GetTypeCollision(), 0);
+    hex.SetNameDecor("PAG");
+    run(20);
+    EXPECT_EQ(states, (std::vector<std::string>{"pause", "debut tomber", "tomber"}));
+}

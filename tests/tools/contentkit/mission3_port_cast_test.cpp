@@ -1,5 +1,5 @@
 // The cast, things and media of the port of the Lestrygons (mission 3,
-// episode 1, its first sequence) in the demo data: every character type,
+// episode 1, from its first sequence to the departure) in the demo data: every character type,
 // model, state, command, frame, texture, effect, sound, music, cinematic,
 // dialogue and subject the episode's code names (the list in
 // tests/fixtures/contentkit/mission3_port_cast_names.txt) is in the built
@@ -203,6 +203,16 @@ TEST(Mission3PortCast, ThePortsCommandChainsReachTheStatesItWaitsFor)
         {"hee", "pause", {"Meurt fleche"}, {}, "mort fleche"},
         // The roof guard runs down and strikes.
         {"sfc", "pause", {"Courir", "Attaquer"}, {"courir", "attaque"}, "pause"},
+        // The departure: the hero, in his disguise or himself again, picks
+        // up his clothes standing, stamps on the horn; himself, he draws
+        // his sword and strikes. The roof guard takes two steps, then
+        // blows the horn: the code waits for his "pause" after it.
+        {"hee", "pause", {"Prendre debout"}, {"prendre debout"}, "pause"},
+        {"hee", "pause", {"Ecrase avec pied"}, {"ecrase avec pied"}, "pause"},
+        {"hex", "pause", {"Ecrase avec pied"}, {"ecrase avec pied"}, "pause"},
+        {"hex", "pause", {"Sortir epee", "Combattre"}, {"sortir epee", "combattre"}, "pause"},
+        {"sfc", "pause", {"Marcher", "Marcher"}, {"marcher", "marcher pied droit"}, "pause"},
+        {"sfc", "pause", {"Souffle corne"}, {"souffle corne"}, "pause"},
         // The merchants wait, walk, and die where they stand or walk.
         {"ma1", "pause", {"Defaut", "Marcher", "Marcher"}, {"marcher"}, "pause"},
         {"ma1", "marcher", {"Meurt"}, {"meurt"}, "pause meurt"},
@@ -351,6 +361,34 @@ TEST(Mission3PortCast, TheHoistClimbsToWhereItStaysAndTheRockFlies)
     EXPECT_FLOAT_EQ(top.front().absolutePosition.iC[1], 0.0f) << "it starts from the quay";
 }
 
+// The departure's code acts on who speaks: Boros greets the hero first;
+// the hero draws his sword on the second line of his reproach, his
+// threat, and Boros cowers through a line of his own before the subject
+// ends and he dies; the roof guard answers each of his subjects.
+TEST(Mission3PortCast, TheDeparturesLinesAreSpokenByWhomTheCodeActsOn)
+{
+    struct Spoken {
+        std::array<int, 6> address;  // the dialogue's and the line's numbers
+        const char* speaker;
+    };
+    const Spoken lines[] = {
+        {{3, 1, 5, 1, 1, 1}, "p_bor"}, {{3, 1, 5, 1, 2, 2}, "p_bor"}, {{3, 1, 5, 1, 4, 2}, "p_hex"},
+        {{3, 1, 5, 1, 4, 3}, "p_bor"}, {{3, 1, 5, 4, 1, 2}, "p_gtp"}, {{3, 1, 5, 4, 2, 2}, "p_gtp"},
+        {{3, 1, 5, 4, 3, 2}, "p_gtp"},
+    };
+    for (const char* language : test::kBuiltLanguages) {
+        CDialogue* story = test::Story(language);
+        ASSERT_NE(story, nullptr) << language;
+        for (const Spoken& l : lines) {
+            const auto& a = l.address;
+            const SReplique* r = story->Replique(a[0], a[1], a[2], a[3], a[4], a[5]);
+            ASSERT_NE(r, nullptr) << language << " " << a[0] << "." << a[1] << "." << a[2] << "." << a[3] << "." << a[4] << "." << a[5];
+            EXPECT_STREQ(r->pPrefixePerso.get(), l.speaker)
+                << language << " " << a[0] << "." << a[1] << "." << a[2] << "." << a[3] << "." << a[4] << "." << a[5];
+        }
+    }
+}
+
 // The code knows a choice by its subject going off: those subjects are
 // offered once by the file (or switched on by the code, which offers them
 // once), never always; the first lists' informative subjects stay.
@@ -370,6 +408,12 @@ TEST(Mission3PortCast, TheSubjectsWhoseChoiceTheCodeWatchesGoOffOnceChosen)
     for (const int d : {2, 3})
         subjects.push_back({{3, 1, 1, 16, d}, kOnce});
     subjects.push_back({{3, 1, 1, 30, 2}, kOnce});
+    // At the departure the clothes can be taken once Boros has said where
+    // they are; the roof guard's talk of the ship and the horn stays.
+    subjects.push_back({{3, 1, 5, 1, 2}, kOnce});
+    for (const int d : {1, 2})
+        subjects.push_back({{3, 1, 5, 4, d}, kAlways});
+    subjects.push_back({{3, 1, 5, 4, 3}, kOnce});
     for (int d = 1; d <= 7; ++d)
         subjects.push_back({{100, 100, 3, 2, d}, kOnce});
     for (const char* language : test::kBuiltLanguages) {

@@ -1,6 +1,6 @@
 // The Lestrygons' port, their town over it and their gaol, as mission 3,
 // episode 1 arrives there and the hero sneaks through the town into the
-// gaol: every decor, camera, trigger and
+// gaol, and back in the port leaves it by ship: every decor, camera, trigger and
 // placed entity the arrival's code names (the list in
 // tests/fixtures/contentkit/mission3_port_names.txt) is in the built data;
 // and the two decors' ground, read from their sources: the hero walks from
@@ -215,6 +215,10 @@ TEST(Mission3PortWorld, TheHeroWalksFromHisOriginToEveryPlaceOfTheStory)
         // the later chapters puts him.
         {"POR", "t_attente_hex", {"t_mort_ma1", "t_montecharge", "t_rencontre_hex"}, {"t_ma1"}},
         {"POR", "t_retour_vide_ordure", {"t_montecharge", "t_declanche_rencontre"}, {"t_bor_tente"}},
+        // The departure, from the same place: to his clothes, to Boros
+        // waiting in his tent, up the stair to the roof guard and the horn
+        // beside him, and down to the ship's gangway.
+        {"POR", "t_retour_vide_ordure", {"t_haut_echelle", "t_nef"}, {"x_hab", "t_bor", "p_gtp", "x_coa", "x_coc"}},
         // In the town, from his origin and from both ways off the hoist:
         // the guards' places and the bridge.
         {"LES", "p_hex", {"t_hex_tomb", "t_cache_her", "t_acceuil_les1", "t_acceuil_les2", "t_pont04"}, {}},
@@ -495,6 +499,11 @@ TEST(Mission3PortWorld, TheStorysWalksEndWhereTheCodeWaitsForThem)
         {"POR", "the lookout to the hero, merchant 2 dead", "t_garde_hex2", "t_attente_garde2", 100},
         {"POR", "the lookout to the hero, merchant 3 dead", "t_garde_hex3", "t_attente_garde3", 100},
         {"POR", "the lookout to the hero, Boros dead", "t_garde_hex4", "t_bor_tente", 300},
+        // At the departure Boros, sent away, walks from his tent to the
+        // hoist's foot; the lookout, once the hero is aboard, walks to his
+        // horn and picks it up.
+        {"POR", "Boros sent away", "t_bor", "PP_09", 100},
+        {"POR", "the lookout to his horn", "p_gtp", "x_coa", 100},
         // In the town the first bridge guard leads the file of slaves onto
         // the bridge.
         {"LES", "the file onto the bridge", "t_acceuil_les1", "t_pont04", 150},
@@ -652,6 +661,13 @@ TEST(Mission3PortWorld, EveryStopOfTheStoryIsSeenByItsCamera)
         {"POR", "p_gtp", 8, {8}},
         {"POR", "t_haut_echelle", 8, {8}},
         {"POR", "t_esc1", 17, {17}},
+        // The departure: the clothes by the refuse chute; the gangway, where
+        // the code goes to camera 10, which also shows the horn and its
+        // lookout on the roof.
+        {"POR", "x_hab", 2, {2}},
+        {"POR", "t_nef", 17, {17, 10}},
+        {"POR", "x_coa", 8, {8, 10}},
+        {"POR", "p_gtp", 8, {8, 10}},
         {"POR", "t_esc2", 17, {17}},
         {"POR", "t_esc3", 17, {17}},
         {"POR", "t_montecharge", 1, {1, 3, 4, 5}},
@@ -765,6 +781,9 @@ TEST(Mission3PortWorld, TheScenesCamerasFrameBothOfThem)
         {"POR", 7, "t_attente_hex", "t_attente_ma1"},
         {"POR", 7, "t_mort_ma1", "p_ler"},
         {"POR", 3, "t_bor_mc1_arrivee", "t_montecharge"},
+        // The departure: the hero at the gangway and the lookout at his
+        // horn, in the one shot the code holds while the horn is blown.
+        {"POR", 10, "t_nef", "x_coa"},
         {"LES", 1, "t_hex_tomb", "t_acceuil_les1"},
         {"LES", 1, "t_cache_her", "t_acceuil_les2"},
         // The ham: the watcher at his watch point facing the hero on the

@@ -1,7 +1,7 @@
 // The two dispatch tables of mission 3: the mission's, by episode, and the
-// first episode's, by sequence; what is not built yet (sequence 5) ends
-// the game once, the gaol's sequence (3) and the captivity (sequence 4,
-// event 2) run.
+// first episode's, by sequence; what is not built yet (episode 2, at any
+// sequence) ends the game once, the gaol's sequence (3), the captivity
+// (sequence 4, event 2) and the departure (sequence 5) run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,8 +80,8 @@ TEST(Mission3Episode1, SequencesOutsideTheTableDoNothing)
 }
 
 struct NonConstruit {
-    std::uint8_t sequence, evenement;
-    const char* quoi;  // how the console line names it
+    std::uint8_t episode, sequence, evenement;
+    const char* ligne;  // what the console says
 };
 
 class NotBuilt : public ::testing::TestWithParam<NonConstruit> {};
@@ -92,21 +92,44 @@ TEST_P(NotBuilt, EndsTheGameOnceWithItsConsoleLine)
     Port port;
     port.EnExploration();
     CIM& I = InterfaceMoteur;
+    I.episode = c.episode;
     I.sequence = c.sequence;
     I.evenement = c.evenement;
-    const std::string ligne =
-        std::string(c.quoi) + " de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie";
-    port.Pas(3);
-    EXPECT_EQ(Lignes(port.Messages(), ligne), 1u);
+    port.Scenario().Step(EntryMission3, 3);
+    EXPECT_EQ(Lignes(port.Messages(), c.ligne), 1u);
     EXPECT_TRUE(Interface3D_IsStartRequested());
+    EXPECT_EQ(I.episode, c.episode);
     EXPECT_EQ(I.sequence, c.sequence);
     EXPECT_EQ(I.evenement, c.evenement);
 }
 
-// Sequence 5 whatever its event.
-INSTANTIATE_TEST_SUITE_P(Mission3Episode1, NotBuilt,
-                         ::testing::Values(NonConstruit{5, 0, "La s\xe9quence 5"},
-                                           NonConstruit{5, 1, "La s\xe9quence 5"}));
+// Episode 2 whatever its sequence and event, as the departure leaves it
+// (sequence 0, event 0) or not.
+INSTANTIATE_TEST_SUITE_P(Mission3, NotBuilt,
+                         ::testing::Values(NonConstruit{2, 0, 0, kEpisode2.c_str()},
+                                           NonConstruit{2, 5, 1, kEpisode2.c_str()}));
+
+TEST(Mission3Episode1, SequenceFiveIsTheDepartureAndKeepsTheGameGoing)
+{
+    Port port;
+    port.EnExploration();
+    CIM& I = InterfaceMoteur;
+    I.sequence = 5;
+    I.evenement = 0;
+    I.etat_boros = 20;
+    Active(boros);
+    Port::Mets(boros, 1500.0f, 0.0f);
+    Port::Mets(razadori, 1500.0f, -349.0f, boros);
+    port.Pas();
+    EXPECT_EQ(I.etat_boros, 21) << "Boros greets the hero within 350";
+    EXPECT_TRUE(IsModeDialogue());
+    port.Pas(2);
+    EXPECT_EQ(Lignes(port.Messages(), "La s\xe9quence 5 de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin "
+                                      "de la partie"),
+              0u);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(I.sequence, 5);
+}
 
 TEST(Mission3Episode1, SequenceFourEventTwoIsTheCaptivityAndKeepsTheGameGoing)
 {

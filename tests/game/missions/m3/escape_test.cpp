@@ -4,14 +4,15 @@
 // and the grapnel's run and dive, both out to the port and sequence 5;
 // the duct's mouth, a deadly fall. Each step run through the episode's
 // frame; then the kitchen's way out played on the game's frame loop, with
-// a save and a load in the middle, into sequence 5, which ends the game
-// as long as it is not built.
+// a save and a load in the middle, into sequence 5, where the game goes
+// on (the departure's own tests are departure_test.cpp's).
 #include "tests/game/missions/m3/captivity_world.h"
 
 namespace {
 
 using namespace captivity_test;
 
+// What the game said while sequence 5 was not built.
 const std::string kSequence5 =
     "La s\xe9quence 5 de l'\xe9pisode 1 de la mission 3 n'est pas disponible : fin de la partie";
 
@@ -118,10 +119,15 @@ TEST_F(Escape, TheSlideStartsOnceTheBasketIsDownAndLeadsToThePort)
     AddObjetInventaire(razadori, epee, "");
     Desactive(corne);
     Desactive(habits_razadori);
+    // As the town's palisade leaves it when the hero went on before the
+    // second bridge guard turned back: the departure must not read it as
+    // his boarding.
+    I.etat_hero = 2;
     Pas();
     EXPECT_EQ(I.Decors(), "POR");
     EXPECT_EQ(I.sequence, 5);
     EXPECT_EQ(I.evenement, 0);
+    EXPECT_EQ(I.etat_hero, 0);
     EXPECT_EQ(I.panier_place, 20);
     EXPECT_TRUE(Inventaire(razadori).empty());
     EXPECT_TRUE(AObjetMain(razadori).empty());
@@ -242,10 +248,12 @@ TEST_F(Escape, PlayedOnTheFrameLoopFromTheHamToTheDuctSavedAndLoadedIntoSequence
     // The port lights its torches, an effect this world does not have.
     iPort.Messages().Expect("CEffetsScriptLexico() :");
 
-    // Sequence 5 is not built: the game ends, once.
-    ETAPE(Interface3D_IsStartRequested());
-    iPort.Frame(3);
-    EXPECT_EQ(Lignes(kSequence5), 1u);
+    // Sequence 5 runs: the game goes on, in the port.
+    iPort.Frame(10);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(Lignes(kSequence5), 0u);
+    EXPECT_EQ(I.sequence, 5);
+    EXPECT_EQ(I.Decors(), "POR");
 }
 
 } // namespace

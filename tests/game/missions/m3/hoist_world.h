@@ -1,7 +1,7 @@
 // The port of the episode's tests (port_world.h) with what the tests of
 // the slaves, the sack, the hoist and the port's fights need besides: the
-// cameras 1 to 5 of the port (the slaves load the hoist only out of sight
-// of 1, 3, 4 and 5), the triggers of the roof guard's run where the port's
+// cameras 1 to 5 of the port beside the port world's 7, 10 and 17 (the
+// slaves load the hoist only out of sight of 1, 3, 4 and 5), the triggers of the roof guard's run where the port's
 // world has none ("t_haut_echelle" at (-500, -1200) above him, the hero's
 // waiting places "t_attente_garde1".."3" and the guard's places
 // "t_garde_hex1".."4" by the merchants' stalls), the hoist's riding places "x_esc1".."x_esc3" and
@@ -101,7 +101,8 @@ public:
             std::ofstream out(host::DataRoot() / "Mesh_col" / "col_POR.db", std::ios::binary);
             Vezaziz::Save(out, Scene("POR", kPlacesPOR, std::size(kPlacesPOR),
                                      {{"C01", 0, -4000}, {"C02", 0, -4100}, {"C03", 3000, -2000}, {"C04", 0, -4200},
-                                      {"C05", 0, -4300}, {"C07", -1500, 1500}, {"C17", 0, -3000}}));
+                                      {"C05", 0, -4300}, {"C07", -1500, 1500}, {"C10", -1500, -3000},
+                                      {"C17", 0, -3000}}));
         }
         if (CPerso* heros = IsPerso(razadori); heros != nullptr && heros->GetType() != nullptr) {
             Mouvements(*heros->GetType());

@@ -1,14 +1,15 @@
 // The world that the tests of mission 3's first episode run on: the
 // scenario harness with the decors "POR" (the port), "LES" (the
 // Lestrygons' town) and "GEO" (their gaol), the triggers and waypoints the
-// episode names, the scene databases (cameras 3, 7 and 17 of the port,
+// episode names, the scene databases (cameras 3, 7, 10 and 17 of the port,
 // where the cast stands at its origin), the fades, the dialogue entries of
 // the port's speakers, the slaves, the gaol's prisoners, the captivity and
 // the chapter menu, and the moves the episode waits for. The cast itself is made by
 // the episode's set-up (Port::MiseEnPlace); a story that comes from
 // mission 2 (missionComplete 24) or from a chapter menu (1) starts with
-// the hero "p_hex", Merops "p_mer", the hero's sword "x_epee" and the roof
-// guard's sword "x_epeesfc", a new game (0) with nobody. The story starts in Ulysse's
+// the hero "p_hex", Merops "p_mer", the hero's sword "x_epee", its sheath
+// "x_epe_etui" and the roof guard's sword "x_epeesfc", a new game (0) with
+// nobody. The story starts in Ulysse's
 // room "SLU", so that the set-up's LoadDecor("POR") really loads the port
 // and its database.
 //
@@ -45,6 +46,11 @@
 //   "t_bor_mc1_arrivee" (2800, -1000); the roof's ladder, "t_bas_echelle"
 //   (-300, -1200) and "t_haut_echelle" (-500, -1200) above the roof guard;
 //   the bridge "t_por_pont01", "t_por_pont02" out of the way at x 6000.
+//   The departure's: the ship's gangway "t_nef" (-1500, -2000), the
+//   hero's clothes "x_hab" (800, -2000) by the duct's way out
+//   "t_retour_vide_ordure" (500, -2000), the horn "x_coa" and its crushed
+//   pieces "x_coc" (-800, -1500) by the roof guard, and Boros' way off
+//   "pp_09por" (-2000, -800).
 //   "LES": "t_hex_tomb" (0, 0), "t_cache_her" (200, 0), "t_acceuil_les1"
 //   (0, 500), "t_acceuil_les2" (200, 500); the hoist slaves' and bridge
 //   guards' origins near (0, 200), the palace-door guard's (400, 500).
@@ -145,12 +151,16 @@
 // "hee") picks the basket up with "Prendre panier" through "prendre
 // panier" into "pause panier", where he rests, and puts it down with
 // "Poser" through "pose panier" back to "pause"; "Pousse jambon",
-// "Reculer", "Plonge" and "Grimpe" play one frame from "pause"; the hero
+// "Reculer", "Plonge" and "Grimpe" play one frame from "pause", and
+// "Ecrase avec pied" goes through "ecrase pied" back to it; the hero
 // and Hippomion ("hip") wake from "dort" with "Reveille" through
 // "reveille" to "pause"; "Assome jambon" takes "le1" through "assome
 // jambon" into "assome stand", where he rests; the ham "x_ja1" (model
 // "o_ja1") goes with "Action" from "pause" into "pousse", where it
-// swings, and with "Action" again back to "pause".
+// swings, and with "Action" again back to "pause". The departure's: the
+// roof guard (model "sfc") blows the horn with "Souffle corne" through
+// "souffle corne" back to "pause"; Boros (model "bor") dies with "Mort"
+// through "mort" into "mort debout2", where he rests.
 // Every other command the episode queues plays one frame from "pause" and
 // comes back.
 //
@@ -161,8 +171,10 @@
 // two). The captivity's talk with Hippomion is "3.1.4.2.1" (his
 // greeting), the subjects 2 to 4 offered for good and 5 to 7 once, and
 // "3.1.4.2.8" (the sleep); the prisoners' talk of the captivity is
-// "3.1.4.9.1" and its subjects 2 and 3. The capture's light "lum" is an effect like the
-// fades.
+// "3.1.4.9.1" and its subjects 2 and 3. The departure's: Boros' greeting
+// "3.1.5.1.1", his subjects 2 to 4 (the fourth, the threat, in two lines,
+// the hero's and Boros'), and the roof guard's subjects "3.1.5.4.1" and
+// "3.1.5.4.2". The capture's light "lum" is an effect like the fades.
 #pragma once
 
 #include <algorithm>
@@ -219,6 +231,7 @@ perso p_hex hex SLU 0 0 0
 perso p_mer mer SLU 0 0 9200
 objet x_epee x_epe SLU 0 0 9000
 objet x_epeesfc x_epe SLU 0 0 9100
+objet x_epe_etui x_epe_etui SLU 0 0 9300
 )";
 
 // How many of the console's lines are that line.
@@ -284,6 +297,8 @@ inline std::string LieuxDuPort()
         {"t_pose_pab05", "GEO", -3000, -1500, 30},       {"t_pose_pab06", "GEO", -3000, -2100, 30},
         {"t_balcon", "LES", -3000, -1000, 100},          {"t_arrive_grapin", "LES", 3000, -1000, 30},
         {"t_saute_falaise", "LES", 3000, -2000, 30},
+        // The departure's gangway.
+        {"t_nef", "POR", -1500, -2000, 50},
     };
     // The story comes from Ulysse's room "SLU", where mission 2 ends.
     std::string d = "decor SLU POR LES GEO\ncamera c_03 3 3000 -300 -2000\ncamera c_07 7 -1500 -300 1500\n"
@@ -374,6 +389,9 @@ inline const Lieu kPlacesPOR[] = {
     {"p_esc3", -2000, -1100, 0}, {"p_esc4", 3000, -900, 0},  {"p_esc5", 3000, -1000, 0},  {"p_esc6", 3000, -1100, 0},
     {"p_ler", -1500, 3300, 180}, {"p_lep01", 2900, -1000, 0}, {"x_rol", -1500, 3300, 0},  {"x_marp", 500, -500, 0},
     {"x_mc1", 3000, -1000, 0},  {"x_goutte", 0, 3500, 0},
+    // The departure's: the hero's clothes by the duct's way out, the horn
+    // on the roof and its crushed pieces in its place.
+    {"x_hab", 800, -2000, 0},   {"x_coa", -800, -1500, 0},  {"x_coc", -800, -1500, 0},
 };
 inline const Lieu kPlacesLES[] = {
     {"p_hex", 0, 0, 0},        {"p_esc4", -100, 200, 0},  {"p_esc5", 0, 200, 0},     {"p_esc6", 100, 200, 0},
@@ -447,7 +465,8 @@ inline std::vector<std::string> LignesDuPort()
         l.emplace_back(s);
     for (const char* s : {"*3.1.3.1.3 p_hex p_pr201", "3.1.3.2.1 p_pr1", "*3.1.3.2.2 p_hex", "*3.1.3.2.3 p_hex",
                           "*3.1.3.2.4 p_hex", "3.1.4.9.1 p_pr1", "*3.1.4.9.2 p_hex", "*3.1.4.9.3 p_hex",
-                          "*3.1.5.1.3 p_hex", "*3.1.5.1.4 p_hex"})
+                          "3.1.5.1.1 p_bor", "*3.1.5.1.2 p_hex", "*3.1.5.1.3 p_hex", "*3.1.5.1.4 p_hex p_bor",
+                          "*3.1.5.4.1 p_hex", "*3.1.5.4.2 p_hex"})
         l.emplace_back(s);
     // The captivity's talk with Hippomion: his greeting, the day's lasting
     // subjects, the night's three offered once ("La nuit" in two lines, the
@@ -522,7 +541,8 @@ inline void Repos(CType& type, const std::string& etat) { Lien(type, etat, "", e
 // The commands the episode queues that play from "pause" and come back.
 inline const char* const kCommandes[] = {
     "Defaut", "Marcher", "Meurt", "Ecras\xe9", "Meurt fleche", "Attaque", "Prendre sac", "Poser", "Rentrer epee",
-    "Ranger trousse", "Prendre sol", "Debout", "Se leve", "Regard droite", "Regard gauche",
+    "Ranger trousse", "Prendre sol", "Debout", "Se leve", "Regard droite", "Regard gauche", "Prendre debout",
+    "Sortir epee", "Combattre", "Assis",
 };
 
 // Builds the harness's types, then gives them the episode's moves.
@@ -562,6 +582,8 @@ public:
                 Geste(type, "pause panier", "Poser", {"pose panier", "pause"});
                 for (const char* geste : {"Pousse jambon", "Reculer", "Plonge", "Grimpe"})
                     Geste(type, "pause", geste, {"pause"});
+                // The departure: the horn crushed underfoot.
+                Geste(type, "pause", "Ecrase avec pied", {"ecrase pied", "pause"});
             }
             // The captives wake from their sleep.
             if (nom == "hex" || nom == "hee" || nom == "hip")
@@ -571,6 +593,14 @@ public:
                 // The ham's watcher knocked out by the swinging ham.
                 Geste(type, "pause", "Assome jambon", {"assome jambon", "assome stand"});
                 Repos(type, "assome stand");
+            }
+            // The roof guard blows the horn and stands again; Boros falls
+            // dead and stays down.
+            if (nom == "sfc")
+                Geste(type, "pause", "Souffle corne", {"souffle corne", "pause"});
+            if (nom == "bor") {
+                Geste(type, "pause", "Mort", {"mort", "mort debout2"});
+                Repos(type, "mort debout2");
             }
             if (nom == "le2") {
                 Geste(type, "pause", "Regard droite", {"regard droite", "pause"});
@@ -635,7 +665,7 @@ public:
             std::ofstream out = iData.Create(std::string("Mesh_col\\col_") + decor + ".db");
             if (std::string(decor) == "POR")
                 Vezaziz::Save(out, Scene(decor, places, n, {{"C03", 3000, -2000}, {"C07", -1500, 1500},
-                                                            {"C17", 0, -3000}}));
+                                                            {"C10", -1500, -3000}, {"C17", 0, -3000}}));
             else if (std::string(decor) == "LES")
                 Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}, {"C08", 0, 5000}}));
             else
@@ -829,6 +859,7 @@ inline std::vector<std::string> FileDe(const std::string& ent)
         "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite", "Se leve", "Reculer", "Prendre pot sol",
         "Pose pot",    "Tombe sol", "Tombe sur tete", "Reveille", "Prendre panier", "Pousse jambon", "Plonge",
         "Grimpe",      "Assome jambon", "Courir", "Regard droite", "Regard gauche", "Utiliser",
+        "Prendre debout", "Sortir epee", "Assis", "Mort", "Combattre", "Ecrase avec pied", "Souffle corne",
     };
     std::vector<std::string> file;
     const std::vector<SBufAction>* liste = nullptr;

@@ -1,0 +1,48 @@
+// Mission 3, episode 1, the departure from the Lestrygons' port played by
+// the real game program from recorded keys
+// (tests/fixtures/e2e/mission3_episode1_departure.keys, recorded by
+// tests/tools/route from the plan beside it), from the save the
+// captivity's stretch left on the quay: Boros's greeting and where the
+// clothes are, the hero in his own clothes again, the horn on the
+// lookout's roof stamped on, the game saved at the stair's foot and loaded
+// again, and the west ship boarded: the lookout finds his horn broken and
+// the second episode, not built yet, ends the game back to its menu.
+#include "tests/e2e/recorded_run.h"
+
+namespace {
+
+using namespace e2e;
+
+class Mission3DepartureRun : public RecordedRun {
+protected:
+    void Golden(const std::string& mark) { RecordedRun::Golden("mission3_episode1_departure", mark); }
+};
+
+TEST_F(Mission3DepartureRun, BorosTheClothesTheHornStampedOnAndTheShipToTheSecondEpisode)
+{
+    StartFromSave("mission3_episode1_port");
+    std::map<std::string, long> marks;
+    const std::string log = QueuedAsOne(Replay("mission3_episode1_departure.keys", marks));
+    // In this order: Boros's greeting, the clothes taken up, the horn
+    // stamped on, the save and the load, the boarding, the lookout's steps
+    // and the end.
+    std::size_t at = 0;
+    for (const char* line :
+         {" Chargement des dialogues: ok ", "p_bor memorise action  : Dialoguer",
+          "p_hex memorise action  : Prendre debout avec calback: MetEnMain",
+          "p_hex memorise action  : Ecrase avec pied avec calback: ActiveDesactive", " Sauvegarde des dialogues: ok ",
+          " Chargement des dialogues: ok ", "razadori repart avec la nef",
+          "p_gtp memorise action  : Marcher avec calback: OrientePersoEntite",
+          "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+    // The horn was not blown and nobody died.
+    for (const char* line : {"GAME OVER", "Souffle corne", "nef_0", "p_bor memorise action  : Mort"})
+        EXPECT_EQ(log.find(line), std::string::npos) << line;
+    for (const char* mark : {"quay", "boros", "clothes", "horn", "gangway"})
+        Golden(mark);
+    ExpectSaved("mission3_episode1_stair");
+}
+
+} // namespace
