@@ -246,6 +246,18 @@ TEST_F(PersoCollision, MotionlessCharacterKeepsItsLastResultUnderTheOptimisedTes
     EXPECT_EQ(bob.GetTypeCollision() & 8, 0);
 }
 
+// The moves of a fall: its start, the fall itself, the landing back to
+// the pause.
+void FallMoves(CType& type)
+{
+    motiontest::State(type, "debut tomber", 3);
+    motiontest::State(type, "tomber", 3);
+    motiontest::State(type, "reception", 3);
+    motiontest::Edge(type, "debut tomber", "Tomber", "tomber");
+    motiontest::Edge(type, "tomber", "Tomber", "tomber");
+    motiontest::Edge(type, "reception", "", "pause");
+}
+
 // Removing the floor under a character makes it fall; putting it back
 // makes it land.
 TEST(PersoFall, FallsAndLands)
@@ -253,13 +265,7 @@ TEST(PersoFall, FallsAndLands)
     test::Scenario world("decor PAG\nperso p_hex hex PAG 0 0 0\n");
     CPerso& hex = world.Perso("p_hex");
     hex.optim_col = false;
-    CType& type = *hex.GetType();
-    motiontest::State(type, "debut tomber", 3);
-    motiontest::State(type, "tomber", 3);
-    motiontest::State(type, "reception", 3);
-    motiontest::Edge(type, "debut tomber", "Tomber", "tomber");
-    motiontest::Edge(type, "tomber", "Tomber", "tomber");
-    motiontest::Edge(type, "reception", "", "pause");
+    FallMoves(*hex.GetType());
     motiontest::BuildFloor("PAG", 0.0f);
     std::vector<std::string> states;
     const auto run = [&](int frames) {
@@ -282,8 +288,6 @@ TEST(PersoFall, FallsAndLands)
     ClearMeshCollision();
 }
 
-} // namespace
-
 // The collision meshes are those of the decor the player is in: a
 // character of another decor (placed there by the story) meets none of
 // them, and does not fall for want of their ground; back in the loaded
@@ -293,11 +297,7 @@ TEST(PersoFall, ACharacterOfAnotherDecorDoesNotFallForWantOfTheLoadedOnesGround)
     test::Scenario world("decor PAG\nperso p_hex hex PAG 0 0 0\n");
     CPerso& hex = world.Perso("p_hex");
     hex.optim_col = false;
-    CType& type = *hex.GetType();
-    motiontest::State(type, "debut tomber", 3);
-    motiontest::State(type, "tomber", 3);
-    motiontest::Edge(type, "debut tomber", "Tomber", "tomber");
-    motiontest::Edge(type, "tomber", "Tomber", "tomber");
+    FallMoves(*hex.GetType());
     std::vector<std::string> states;
     const auto run = [&](int frames) {
         world.Step(
@@ -317,3 +317,5 @@ TEST(PersoFall, ACharacterOfAnotherDecorDoesNotFallForWantOfTheLoadedOnesGround)
     run(20);
     EXPECT_EQ(states, (std::vector<std::string>{"pause", "debut tomber", "tomber"}));
 }
+
+} // namespace

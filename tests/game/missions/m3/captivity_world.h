@@ -37,22 +37,6 @@ using mission3::port::Temps;
 using Ints = std::vector<int>;
 using Strings = std::vector<std::string>;
 
-// Where the entity stands on the ground (x, z).
-inline std::pair<float, float> Sol(const std::string& ent)
-{
-    const V3 at = Position(ent).first;
-    return {at[0], at[2]};
-}
-
-inline ::testing::AssertionResult AuSol(const std::string& ent, float x, float z)
-{
-    const auto [ex, ez] = Sol(ent);
-    if (std::abs(ex - x) < 10.0f && std::abs(ez - z) < 10.0f)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ent << " stands at (" << ex << ", " << ez << "), not (" << x << ", " << z
-                                         << ")";
-}
-
 // The player takes subject d of the captivity's event ev (3, 1, 4, ev, d)
 // from the list on screen.
 inline void Prend(std::uint8_t ev, std::uint8_t d)

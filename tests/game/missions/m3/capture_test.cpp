@@ -37,22 +37,6 @@ const std::string kLumiere = "lum";
 const std::string kCaptivite = "La captivit\xe9 (s\xe9quence 4, \xe9v\xe9nement 2) de l'\xe9pisode 1 de la mission 3 "
                                "n'est pas disponible : fin de la partie";
 
-// Where the entity stands on the ground (x, z).
-std::pair<float, float> Sol(const std::string& ent)
-{
-    const V3 at = Position(ent).first;
-    return {at[0], at[2]};
-}
-
-::testing::AssertionResult AuSol(const std::string& ent, float x, float z)
-{
-    const auto [ex, ez] = Sol(ent);
-    if (std::abs(ex - x) < 10.0f && std::abs(ez - z) < 10.0f)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ent << " stands at (" << ex << ", " << ez << "), not (" << x << ", " << z
-                                         << ")";
-}
-
 bool LumiereAllumee()
 {
     const CEffets* e = CEffets::GetEffectName(kLumiere);

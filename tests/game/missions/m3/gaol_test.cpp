@@ -110,13 +110,6 @@ void Prend(std::uint8_t ev, std::uint8_t d)
     SetSujetOff(3, 1, 3, ev, d);
 }
 
-// Where the entity stands on the ground (x, z).
-std::pair<float, float> Sol(const std::string& ent)
-{
-    const V3 at = Position(ent).first;
-    return {at[0], at[2]};
-}
-
 // The gaol as the town's door leaves it: the story in sequence 3, the cast
 // at its places, the hero at the door facing north, far from every guard,
 // and the drop hanging in the gaol. The prisoners' greeting has been

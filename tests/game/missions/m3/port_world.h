@@ -178,6 +178,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -187,6 +188,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,7 @@
 #include "game/entities/perso.h"
 #include "game/entities/script_actions.h"
 #include "game/entities/script_existence.h"
+#include "game/entities/script_positions.h"
 #include "game/entities/script_turning.h"
 #include "game/missions/m3/mission3.h"
 #include "game/scenario/entity_names.h"
@@ -239,6 +242,22 @@ inline std::size_t Lignes(const test::MessageRecorder& messages, const std::stri
 {
     const std::vector<std::string>& l = messages.Lines();
     return static_cast<std::size_t>(std::count(l.begin(), l.end(), ligne));
+}
+
+// Where the entity stands on the ground (x, z).
+inline std::pair<float, float> Sol(const std::string& ent)
+{
+    const V3 at = Position(ent).first;
+    return {at[0], at[2]};
+}
+
+inline ::testing::AssertionResult AuSol(const std::string& ent, float x, float z)
+{
+    const auto [ex, ez] = Sol(ent);
+    if (std::abs(ex - x) < 10.0f && std::abs(ez - z) < 10.0f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ent << " stands at (" << ex << ", " << ez << "), not (" << x << ", " << z
+                                         << ")";
 }
 
 inline std::string Zone(const std::string& nom, const char* decor, float x, float z, float r = 50.0f)
