@@ -163,18 +163,34 @@ void KVF6Encoder::Quantise(std::span<const Rgb8> picture, int x, int y, int qual
     };
     static const Basis kBasis;
     const auto& basis = kBasis.v;
+    // Eight coefficients at a time, each summed in the same order as if
+    // alone, so the sums are the same to the bit but no longer wait on
+    // each other.
+    constexpr int kLanes = 8;
     for (int component = 0; component < 3; ++component) {
         const std::uint8_t* base = component == 0 ? kBaseLuminance : kBaseChrominance;
-        for (int p = 0; p < 64; ++p) {
-            const int n = kZigZag[p];
-            const int u = n >> 3, v = n & 7;
-            double sum = 0.0;
+        for (int first = 0; first < 64; first += kLanes) {
+            double across[kLanes][8], down[kLanes][8];
+            for (int k = 0; k < kLanes; ++k) {
+                const int n = kZigZag[first + k];
+                for (int i = 0; i < 8; ++i) {
+                    across[k][i] = basis[n >> 3][i];
+                    down[k][i] = basis[n & 7][i];
+                }
+            }
+            double sum[kLanes] = {};
             for (int r = 0; r < 8; ++r)
-                for (int c = 0; c < 8; ++c)
-                    sum += level[component][8 * r + c] * basis[u][r] * basis[v][c];
-            const double coefficient = sum / 4.0;
-            const int step = QuantisationStep(base[n], quality);
-            out[component][p] = std::clamp(static_cast<int>(std::lround(coefficient / step)), -128, 127);
+                for (int c = 0; c < 8; ++c) {
+                    const double l = level[component][8 * r + c];
+                    for (int k = 0; k < kLanes; ++k)
+                        sum[k] += l * across[k][r] * down[k][c];
+                }
+            for (int k = 0; k < kLanes; ++k) {
+                const int n = kZigZag[first + k];
+                const double coefficient = sum[k] / 4.0;
+                const int step = QuantisationStep(base[n], quality);
+                out[component][first + k] = std::clamp(static_cast<int>(std::lround(coefficient / step)), -128, 127);
+            }
         }
     }
 }

@@ -92,6 +92,7 @@ struct Baker::State {
         float diffuse = 0;
         float constant = 1, linear = 0, quadratic = 0;
         bool shadows = false;
+        mutable int blocker = -1;  // what last shadowed a point from it
     };
     std::vector<Source> sources;
     float ambient = 0;
@@ -250,7 +251,7 @@ struct Baker::State {
             if (share <= 0)
                 continue;
             all += share;
-            if (!s.shadows || !scene.solid->Blocked(point, s.point ? s.where : point + s.where * 30000.0f))
+            if (!s.shadows || !scene.solid->Blocked(point, s.point ? s.where : point + s.where * 30000.0f, s.blocker))
                 lit += share;
         }
         // The pipeline's light saturates at full: a shadow darkens from there.

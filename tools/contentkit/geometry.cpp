@@ -162,79 +162,141 @@ int RayCaster::Build(int first, int count, int depth)
     return index;
 }
 
+// Where the line origin + d·direction meets the triangle, if it does.
+bool RayCaster::Meets(const Triangle& tri, const V3& origin, const V3& direction, float& d)
+{
+    const V3 e1 = tri.p[1] - tri.p[0], e2 = tri.p[2] - tri.p[0];
+    const V3 p = CrossProduct(direction, e2);
+    const float det = DotProduct(e1, p);
+    if (std::fabs(det) < 1e-12f)
+        return false;
+    const float inv = 1.0f / det;
+    const V3 s = origin - tri.p[0];
+    const float u = DotProduct(s, p) * inv;
+    if (u < 0 || u > 1)
+        return false;
+    const V3 q = CrossProduct(s, e1);
+    const float v = DotProduct(direction, q) * inv;
+    if (v < 0 || u + v > 1)
+        return false;
+    d = DotProduct(e2, q) * inv;
+    return true;
+}
+
 bool RayCaster::Cast(const V3& origin, const V3& direction, float tMin, float tMax, float& t, int& triangle) const
+{
+    Ray ray(origin, direction, tMin);
+    ray.best = tMax;
+    if (!Search(ray, false))
+        return false;
+    t = ray.best;
+    triangle = ray.triangle;
+    return true;
+}
+
+RayCaster::Ray::Ray(const V3& o, const V3& d, float near) : origin(o), direction(d), tMin(near)
+{
+    for (int i = 0; i < 3; ++i)
+        inverse[i] = d.iC[i] != 0 ? 1.0f / d.iC[i] : std::numeric_limits<float>::infinity();
+}
+
+// Whether the ray meets the node's box between tMin and its best so far.
+// Rounding keeps the slabs' bounds in order, so a ray that meets a box
+// meets every box around it.
+bool RayCaster::Enters(const Node& n, const Ray& ray)
+{
+    float t0 = ray.tMin, t1 = ray.best;
+    for (int i = 0; i < 3; ++i) {
+        float a = (n.lo.iC[i] - ray.origin.iC[i]) * ray.inverse[i], b = (n.hi.iC[i] - ray.origin.iC[i]) * ray.inverse[i];
+        if (std::isnan(a) || std::isnan(b)) {
+            if (ray.origin.iC[i] < n.lo.iC[i] || ray.origin.iC[i] > n.hi.iC[i])
+                return false;
+            continue;
+        }
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// A leaf's triangles against the ray: the nearer hits shorten it.
+bool RayCaster::HitsIn(const Node& n, Ray& ray, bool first) const
+{
+    bool hit = false;
+    for (int k = n.first; k < n.first + n.count; ++k) {
+        float d = 0;
+        if (Meets(iTriangles[std::size_t(k)], ray.origin, ray.direction, d) && d > ray.tMin && d <= ray.best) {
+            ray.triangle = k;
+            hit = true;
+            if (first)
+                return true;
+            ray.best = d;
+        }
+    }
+    return hit;
+}
+
+// The nearest hit; or, with first, the first one met, which answers
+// whether anything blocks the ray (the shadows' question) without looking
+// further. Until a first hit both walk the same nodes, so they agree on
+// whether there is one.
+bool RayCaster::Search(Ray& ray, bool first) const
 {
     if (iNodes.empty())
         return false;
-    float inverse[3];
-    for (int i = 0; i < 3; ++i)
-        inverse[i] = direction.iC[i] != 0 ? 1.0f / direction.iC[i] : std::numeric_limits<float>::infinity();
     bool hit = false;
-    float best = tMax;
     int stack[128];
     int top = 0;
     stack[top++] = 0;
     while (top > 0) {
-        const Node& n = iNodes[std::size_t(stack[--top])];
-        float t0 = tMin, t1 = best;
-        bool inside = true;
-        for (int i = 0; i < 3 && inside; ++i) {
-            float a = (n.lo.iC[i] - origin.iC[i]) * inverse[i], b = (n.hi.iC[i] - origin.iC[i]) * inverse[i];
-            if (std::isnan(a) || std::isnan(b)) {
-                if (origin.iC[i] < n.lo.iC[i] || origin.iC[i] > n.hi.iC[i])
-                    inside = false;
-                continue;
-            }
-            if (a > b)
-                std::swap(a, b);
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, b);
-            inside = t0 <= t1;
-        }
-        if (!inside)
+        const int index = stack[--top];
+        const Node& n = iNodes[std::size_t(index)];
+        if (!Enters(n, ray))
             continue;
         if (n.left >= 0) {
             stack[top++] = n.left;
             stack[top++] = n.right;
             continue;
         }
-        for (int k = n.first; k < n.first + n.count; ++k) {
-            const Triangle& tri = iTriangles[std::size_t(k)];
-            const V3 e1 = tri.p[1] - tri.p[0], e2 = tri.p[2] - tri.p[0];
-            const V3 p = CrossProduct(direction, e2);
-            const float det = DotProduct(e1, p);
-            if (std::fabs(det) < 1e-12f)
-                continue;
-            const float inv = 1.0f / det;
-            const V3 s = origin - tri.p[0];
-            const float u = DotProduct(s, p) * inv;
-            if (u < 0 || u > 1)
-                continue;
-            const V3 q = CrossProduct(s, e1);
-            const float v = DotProduct(direction, q) * inv;
-            if (v < 0 || u + v > 1)
-                continue;
-            const float d = DotProduct(e2, q) * inv;
-            if (d > tMin && d <= best) {
-                best = d;
-                triangle = k;
-                hit = true;
-            }
+        if (HitsIn(n, ray, first)) {
+            ray.leaf = index;
+            hit = true;
+            if (first)
+                return true;
         }
     }
-    t = best;
     return hit;
 }
 
 bool RayCaster::Blocked(const V3& from, const V3& to) const
 {
+    int blocker = -1;
+    return Blocked(from, to, blocker);
+}
+
+bool RayCaster::Blocked(const V3& from, const V3& to, int& blocker) const
+{
     const V3 d = to - from;
     const float length = d.Length();
     if (length <= 0)
         return false;
-    float t = 0;
-    int triangle = 0;
-    return Cast(from, d * (1.0f / length), 0.5f, length - 0.5f, t, triangle);
+    Ray ray(from, d * (1.0f / length), 0.5f);
+    ray.best = length - 0.5f;
+    // The leaf is tested as the search would test it, and the search would
+    // reach it, as it meets every box around it: the answer is the search's.
+    if (blocker >= 0 && std::size_t(blocker) < iNodes.size() && iNodes[std::size_t(blocker)].left < 0) {
+        const Node& n = iNodes[std::size_t(blocker)];
+        if (Enters(n, ray) && HitsIn(n, ray, true))
+            return true;
+    }
+    if (!Search(ray, true))
+        return false;
+    blocker = ray.leaf;
+    return true;
 }
 
 } // namespace contentkit

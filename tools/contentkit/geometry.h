@@ -77,6 +77,10 @@ public:
     // and the triangle's index, or false.
     bool Cast(const V3& origin, const V3& direction, float tMin, float tMax, float& t, int& triangle) const;
     bool Blocked(const V3& from, const V3& to) const;
+    // The same, trying first the leaf of triangles that blocked a ray
+    // before (rays from neighbouring points mostly meet the same wall), and
+    // keeping the one that blocks this ray for the next; -1 for none.
+    bool Blocked(const V3& from, const V3& to, int& blocker) const;
     const Triangle& At(int triangle) const { return iTriangles[std::size_t(triangle)]; }
 
 private:
@@ -86,6 +90,17 @@ private:
         int first = 0, count = 0;   // a leaf's triangles
     };
     int Build(int first, int count, int depth);
+    struct Ray {
+        Ray(const V3& origin, const V3& direction, float tMin);
+        V3 origin, direction;
+        float inverse[3];
+        float tMin, best = 0;
+        int triangle = -1, leaf = -1;  // the last hit's
+    };
+    static bool Meets(const Triangle& tri, const V3& origin, const V3& direction, float& d);
+    static bool Enters(const Node& n, const Ray& ray);
+    bool HitsIn(const Node& n, Ray& ray, bool first) const;
+    bool Search(Ray& ray, bool first) const;
 
     std::vector<Triangle> iTriangles;
     std::vector<Node> iNodes;

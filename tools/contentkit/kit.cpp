@@ -103,13 +103,15 @@ std::string InputHash(std::uint64_t kit, const Unit& unit)
 bool BuildUnit(const Unit& unit, const std::string& inputs, const KitOptions& options)
 {
     try {
+        const auto start = std::chrono::steady_clock::now();
         Output output(options.out);
         unit.build(output);
         if (output.Written().empty())
             throw std::runtime_error("wrote nothing");
         WriteStamp(StampFolder(options.out) / StampName(unit.name), inputs, options.out, output.Written());
         if (!options.quiet)
-            std::printf("contentkit: %s\n", unit.name.c_str());
+            std::printf("contentkit: %s, %.1f s\n", unit.name.c_str(),
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         std::fflush(stdout);
         return true;
     } catch (const std::exception& e) {
