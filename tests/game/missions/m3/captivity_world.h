@@ -46,7 +46,7 @@ inline void Prend(std::uint8_t ev, std::uint8_t d)
     SetSujetOff(3, 1, 4, ev, d);
 }
 
-class Captivity : public ::testing::Test {
+class Captivity : public AuPalais {
 protected:
     Captivity()
     {
@@ -76,23 +76,6 @@ protected:
         iPort.Messages().ClearLines();
     }
 
-    void Pas(int n = 1) { iPort.Pas(n); }
-    void Appuie(int commande) { iPort.Appuie(commande); }
-    bool Ligne(const std::string& ligne) const { return iPort.Messages().HasLine(ligne); }
-    std::size_t Lignes(const std::string& ligne) { return mission3_test::Lignes(iPort.Messages(), ligne); }
-    // The walks ordered by the next frame.
-    Strings MarchesDuPas()
-    {
-        iPort.Messages().ClearLines();
-        Pas();
-        return Marches(iPort.Messages());
-    }
-    // The hero stands (dx, dz) from the entity, facing it.
-    static void Devant(const std::string& ent, float dx, float dz)
-    {
-        const auto [x, z] = Sol(ent);
-        Port::Mets(razadori, x + dx, z + dz, ent);
-    }
     // Whether an action was queued to the entity since the console's
     // lines were last cleared (an object at rest takes it up at once).
     bool ActionDonnee(const std::string& ent, const std::string& commande) const
@@ -102,19 +85,12 @@ protected:
                 return true;
         return false;
     }
-    static void Calme(const std::string& perso)
-    {
-        StopPerso(perso);
-        VidePersoObjetCommande(perso);
-    }
     static bool Fondu(const char* nom, bool entree)
     {
         const CEffets* e = CEffets::GetEffectName(nom);
         return (entree ? bfadein : bfadeout) && e != nullptr && e->IsActif(entree ? Idfadein : Idfadeout);
     }
 
-    Palan iPalan;
-    Port& iPort = iPalan.Monde();
     CIM& I = InterfaceMoteur;
 };
 

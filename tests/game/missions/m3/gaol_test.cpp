@@ -115,7 +115,7 @@ void Prend(std::uint8_t ev, std::uint8_t d)
 // and the drop hanging in the gaol. The prisoners' greeting has been
 // heard (their event's next dialogue is the second), unless a test says
 // otherwise.
-class Gaol : public ::testing::Test {
+class Gaol : public AuPalais {
 protected:
     Gaol()
     {
@@ -132,31 +132,7 @@ protected:
         iPort.Messages().ClearLines();
     }
 
-    void Pas(int n = 1) { iPort.Pas(n); }
-    void Appuie(int commande) { iPort.Appuie(commande); }
-    bool Ligne(const std::string& ligne) const { return iPort.Messages().HasLine(ligne); }
-    std::size_t Lignes(const std::string& ligne) { return mission3_test::Lignes(iPort.Messages(), ligne); }
-    // The walks ordered by the next frame.
-    Strings MarchesDuPas()
-    {
-        iPort.Messages().ClearLines();
-        Pas();
-        return Marches(iPort.Messages());
-    }
-    // The hero stands (dx, dz) from the entity, facing it.
-    static void Devant(const std::string& ent, float dx, float dz)
-    {
-        const auto [x, z] = Sol(ent);
-        Port::Mets(razadori, x + dx, z + dz, ent);
-    }
-    static void Calme(const std::string& perso)
-    {
-        StopPerso(perso);
-        VidePersoObjetCommande(perso);
-    }
 
-    Palan iPalan;
-    Port& iPort = iPalan.Monde();
     Bruitages iBruitages;
     CIM& I = InterfaceMoteur;
 };

@@ -12,6 +12,8 @@
 // ("Combattre"), the guards' strikes ("Attaquer", "Attaque").
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -204,5 +206,38 @@ inline std::vector<std::string> Actions(const std::string& ent)
                     file[i].replace(0, file[i].find(' '), c);
     return file;
 }
+
+// A test of the palace's fixtures (the gaol's, the captivity's): the port
+// and its hoist, and their shorthands: frames of the episode's code, a
+// command pressed afresh, the console's lines, the next frame's walks, the
+// hero put before an entity, a character stopped with its queue emptied.
+class AuPalais : public ::testing::Test {
+protected:
+    void Pas(int n = 1) { iPort.Pas(n); }
+    void Appuie(int commande) { iPort.Appuie(commande); }
+    bool Ligne(const std::string& ligne) const { return iPort.Messages().HasLine(ligne); }
+    std::size_t Lignes(const std::string& ligne) { return mission3_test::Lignes(iPort.Messages(), ligne); }
+    // The walks ordered by the next frame.
+    std::vector<std::string> MarchesDuPas()
+    {
+        iPort.Messages().ClearLines();
+        Pas();
+        return Marches(iPort.Messages());
+    }
+    // The hero stands (dx, dz) from the entity, facing it.
+    static void Devant(const std::string& ent, float dx, float dz)
+    {
+        const auto [x, z] = Sol(ent);
+        Port::Mets(razadori, x + dx, z + dz, ent);
+    }
+    static void Calme(const std::string& perso)
+    {
+        StopPerso(perso);
+        VidePersoObjetCommande(perso);
+    }
+
+    Palan iPalan;
+    Port& iPort = iPalan.Monde();
+};
 
 } // namespace hoist_test
