@@ -1,7 +1,9 @@
 #include "media/kvf6/kvf6_encoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace kvf6 {
@@ -163,33 +165,33 @@ void KVF6Encoder::Quantise(std::span<const Rgb8> picture, int x, int y, int qual
     };
     static const Basis kBasis;
     const auto& basis = kBasis.v;
-    // Eight coefficients at a time, each summed in the same order as if
-    // alone, so the sums are the same to the bit but no longer wait on
-    // each other.
-    constexpr int kLanes = 8;
+    // The eight coefficients of one vertical frequency at a time: each is
+    // summed in the order of the plain double sum, and each term is the
+    // same product, (level × vertical basis) × horizontal basis, so the
+    // sums are the same to the bit; but the first product is shared by
+    // the eight and the sums no longer wait on each other.
+    static const auto kPlace = [] {
+        std::array<int, 64> place{};
+        for (int p = 0; p < 64; ++p)
+            place[static_cast<std::size_t>(kZigZag[p])] = p;
+        return place;
+    }();
     for (int component = 0; component < 3; ++component) {
         const std::uint8_t* base = component == 0 ? kBaseLuminance : kBaseChrominance;
-        for (int first = 0; first < 64; first += kLanes) {
-            double across[kLanes][8], down[kLanes][8];
-            for (int k = 0; k < kLanes; ++k) {
-                const int n = kZigZag[first + k];
-                for (int i = 0; i < 8; ++i) {
-                    across[k][i] = basis[n >> 3][i];
-                    down[k][i] = basis[n & 7][i];
-                }
-            }
-            double sum[kLanes] = {};
+        for (int u = 0; u < 8; ++u) {
+            double sum[8] = {};
             for (int r = 0; r < 8; ++r)
                 for (int c = 0; c < 8; ++c) {
-                    const double l = level[component][8 * r + c];
-                    for (int k = 0; k < kLanes; ++k)
-                        sum[k] += l * across[k][r] * down[k][c];
+                    const double term = level[component][8 * r + c] * basis[u][r];
+                    for (int v = 0; v < 8; ++v)
+                        sum[v] += term * basis[v][c];
                 }
-            for (int k = 0; k < kLanes; ++k) {
-                const int n = kZigZag[first + k];
-                const double coefficient = sum[k] / 4.0;
+            for (int v = 0; v < 8; ++v) {
+                const int n = 8 * u + v;
+                const double coefficient = sum[v] / 4.0;
                 const int step = QuantisationStep(base[n], quality);
-                out[component][first + k] = std::clamp(static_cast<int>(std::lround(coefficient / step)), -128, 127);
+                out[component][kPlace[static_cast<std::size_t>(n)]] =
+                    std::clamp(static_cast<int>(std::lround(coefficient / step)), -128, 127);
             }
         }
     }
@@ -209,6 +211,16 @@ void KVF6Encoder::TransformBlock(PictureWriter& writer, std::span<const Rgb8> pi
 bool KVF6Encoder::SameBlock(std::span<const Rgb8> a, int ax, int ay, std::span<const Rgb8> b, int bx, int by, int w,
                             int h, unsigned t) const
 {
+    static_assert(sizeof(Rgb8) == 3);
+    // Unturned, the most asked (every candidate of the spiral search), row
+    // against row.
+    if (t == 0) {
+        for (int r = 0; r < h; ++r)
+            if (std::memcmp(&a[static_cast<std::size_t>(ay + r) * iWidth + ax],
+                            &b[static_cast<std::size_t>(by + r) * iWidth + bx], sizeof(Rgb8) * static_cast<std::size_t>(w)) != 0)
+                return false;
+        return true;
+    }
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c) {
             int i, j;
