@@ -13,12 +13,14 @@
 #include "engine/core/frame.h"
 #include "engine/core/quaternion.h"
 #include "game/common/shell_globals.h"
+#include "game/entities/effects.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
 #include "game/entities/script_existence.h"
 #include "game/scenario/script_entities.h"
 #include "game/scenario/script_music.h"
 #include "game/scenario/tracking.h"
+#include "game/shell/frame_loop.h"
 #include "game/state/interface_moteur.h"
 #include "game/ui/interface3d_state.h"
 #include "game/world/decor.h"
@@ -415,6 +417,34 @@ void Scenario::StepScenario(int frames)
         InterfaceMoteur.ExecuteScenario();
         ++iFrame;
     }
+}
+
+void Scenario::StepGame(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        Step([](CInterfaceMoteur*) {
+            GereObjet();
+            GerePerso();
+            CEffets::gere_effets();
+            InterfaceMoteur.ExecuteScenario();
+        });
+}
+
+bool Scenario::StepGameUntil(const std::function<bool()>& condition, int limit)
+{
+    for (int i = 0; i < limit; ++i) {
+        if (condition())
+            return true;
+        StepGame();
+    }
+    return condition();
+}
+
+void Scenario::Press(int row, const LevelCode& level)
+{
+    Step({});
+    HoldCommande(row, iFrame);
+    Step(level);
 }
 
 } // namespace test

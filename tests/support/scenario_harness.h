@@ -117,6 +117,15 @@ public:
     // The same with the game's own scenario pass (range, decor and mission
     // functions) in place of the level code.
     void StepScenario(int frames = 1);
+    // Frames of the game's loop in play: objects, characters and effects
+    // move, then the game's scenario pass.
+    void StepGame(int frames = 1);
+    // Frames of the game's loop until the condition holds; false after the
+    // limit.
+    bool StepGameUntil(const std::function<bool()>& condition, int limit = 600);
+    // The command pressed afresh for one frame of the level code alone (a
+    // frame without it, and without level code, comes first).
+    void Press(int row, const LevelCode& level);
     int Frame() const { return iFrame; }
     double Seconds() const { return iFrame * kFrameSeconds; }
 

@@ -1,11 +1,6 @@
 #include "game/missions/m3/mission3.h"
 
-#include <ostream>
-
-#include "engine/core/console.h"
 #include "game/scenario/dispatch.h"
-#include "game/scenario/interface_services.h"
-#include "game/scenario/script_cameras.h"
 #include "game/state/interface_moteur.h"
 
 void EntryMission3(CInterfaceMoteur* Interf)
@@ -21,11 +16,7 @@ void EntryMission3(CInterfaceMoteur* Interf)
         EntryMission3Episode1(Interf);
         break;
     case 2:
-        // Not built: the story ends here, once, and the menu comes back.
-        if (InterfaceServices().Interface3D_IsStartRequested())
-            break;
-        Vezaziz::console << "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie" << std::endl;
-        EndOfPartie(-1.0f);
+        EntryMission3Episode2(Interf);
         break;
     default:
         break;

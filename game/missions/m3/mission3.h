@@ -10,9 +10,8 @@
 
 class CInterfaceMoteur;
 
-// Episode 0 becomes 2 (its set-up runs in the next frame); episode 1 runs
-// its frame function. Episode 2 is not built yet: reaching it ends the game
-// back to the menu.
+// Episode 0 becomes 2 (its set-up runs in the next frame); episodes 1 and
+// 2 run their frame functions.
 void EntryMission3(CInterfaceMoteur* Interf);
 
 // One frame of episode 1, by sequence: 0 set-up, 1 the arrival at the
@@ -25,6 +24,12 @@ void Mission3Episode1Sequence2(CInterfaceMoteur* Interf);
 void Mission3Episode1Sequence3(CInterfaceMoteur* Interf);
 void Mission3Episode1Sequence4(CInterfaceMoteur* Interf);
 void Mission3Episode1Sequence5(CInterfaceMoteur* Interf);
+
+// One frame of episode 2 (Circee's house "LAC"), by sequence: 0 set-up,
+// 1 the welcome and the pig potion, 2 and 3 the hero as a pig (Merops'
+// hunt, the ropes and the phial), 4 Circee healed and the hero restored,
+// 5 the shore "CON" and the hand-over to mission 4, 123 the chapter menu.
+void EntryMission3Episode2(CInterfaceMoteur* Interf);
 
 // The fights in the port, whatever the sequence of episode 1; bound to the
 // story positions (3, 1, 1) to (3, 1, 5).

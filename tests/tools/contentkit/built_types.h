@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "game/common/archives.h"
@@ -53,7 +54,12 @@ inline CType* BindWhole(const std::string& name, int kind, const std::string& te
         EXPECT_EQ(line.find("Generating"), std::string::npos) << name << ": " << line;
         EXPECT_EQ(line.find("attention"), std::string::npos) << name << ": " << line;
         EXPECT_EQ(line.find("n'a pas de fichier"), std::string::npos) << name << ": " << line;
-        read = read || (texture.empty() ? line.rfind("Loading ", 0) == 0 && line.find(".TGA") != std::string::npos
+        // A picture's name ends in ".tga" written in either case (the pigs'
+        // coats, which the set-up swaps by name, are lower case).
+        std::string lower = line;
+        for (char& c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        read = read || (texture.empty() ? line.rfind("Loading ", 0) == 0 && lower.find(".tga") != std::string::npos
                                         : line == texture);
     }
     EXPECT_TRUE(read) << name << ": no texture was read " << texture;

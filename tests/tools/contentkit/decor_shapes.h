@@ -46,6 +46,26 @@ inline const contentkit::RayCaster& Solid(const std::string& code)
     return *solid;
 }
 
+// The shapes that are drawn: what a camera sees past.
+inline const contentkit::RayCaster& Drawn(const std::string& code)
+{
+    static std::map<std::string, std::unique_ptr<contentkit::RayCaster>> drawn;
+    auto& d = drawn[code];
+    if (!d)
+        d = std::make_unique<contentkit::RayCaster>(SourceDecor(code).geometry.Shadowing());
+    return *d;
+}
+
+// Where the decor's camera of that number stands.
+inline contentkit::V3 Camera(const std::string& code, int number)
+{
+    for (const contentkit::DecorCamera& c : SourceDecor(code).cameras)
+        if (c.number == number)
+            return c.position;
+    ADD_FAILURE() << code << " has no camera " << number;
+    return contentkit::V3();
+}
+
 // Whether one stands at `at` (x and z, feet at y): ground facing up just
 // under the feet, and nothing solid from the feet to a head 170 above.
 inline bool Standable(const std::string& code, const contentkit::V3& at)

@@ -28,6 +28,8 @@ namespace {
 
 using contentkit::V3;
 using test::BuiltDecor;
+using test::Camera;
+using test::Drawn;
 using test::Lower;
 using test::Name;
 
@@ -599,24 +601,6 @@ int ZoneCamera(const std::string& code, const V3& feet)
         if (Within(feet, z))
             return std::stoi(z.name.substr(1, 2));
     return -1;
-}
-
-V3 Camera(const std::string& code, int number)
-{
-    for (const contentkit::DecorCamera& c : test::SourceDecor(code).cameras)
-        if (c.number == number)
-            return c.position;
-    ADD_FAILURE() << code << " has no camera " << number;
-    return V3();
-}
-
-const contentkit::RayCaster& Drawn(const std::string& code)
-{
-    static std::map<std::string, std::unique_ptr<contentkit::RayCaster>> drawn;
-    auto& d = drawn[code];
-    if (!d)
-        d = std::make_unique<contentkit::RayCaster>(test::SourceDecor(code).geometry.Shadowing());
-    return *d;
 }
 
 // Every place the story stops the hero in lies in the zone of the camera

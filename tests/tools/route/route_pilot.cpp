@@ -61,10 +61,18 @@ const Table& Variables()
         SCENARIO_VARIABLES_M2E3b(ROUTE_VARIABLE)
         SCENARIO_VARIABLES_M2E3c(ROUTE_VARIABLE)
         SCENARIO_VARIABLES_M3E1(ROUTE_VARIABLE)
+        SCENARIO_VARIABLES_M3E2(ROUTE_VARIABLE)
 #undef ROUTE_VARIABLE
         return t;
     }();
     return table;
+}
+
+// The character the player leads: the hero, or what he has been turned
+// into when he is no longer himself.
+std::string Hero()
+{
+    return IsPerso(razadori) != nullptr ? std::string(razadori) : GetPJ();
 }
 
 // Where an entity stands and which way it faces, on the ground.
@@ -150,7 +158,7 @@ std::string Pilot::State() const
     s << "decor " << InterfaceMoteur.decors << ", sequence " << int(InterfaceMoteur.sequence) << ", mode "
       << int(InterfaceMoteur.Mode()) << ", camera " << int(GetNumCamera());
     V3 at, facing;
-    if (Where(razadori, at, &facing))
+    if (Where(Hero(), at, &facing))
         s << ", hero at " << at[0] << " " << at[1] << " " << at[2] << " facing " << facing[0] << " " << facing[1]
           << " " << facing[2];
     return s.str();
@@ -168,17 +176,17 @@ bool Pilot::Holds(const Step& step) const
     if (what == "mission")
         return InterfaceMoteur.mission == step.values[0];
     if (what.rfind("has ", 0) == 0)
-        return IsPerso(razadori) != nullptr && PossedeObjet(razadori, what.substr(4));
+        return IsPerso(Hero()) != nullptr && PossedeObjet(Hero(), what.substr(4));
     if (what.rfind("lacks ", 0) == 0)
-        return IsPerso(razadori) != nullptr && !PossedeObjet(razadori, what.substr(6));
+        return IsPerso(Hero()) != nullptr && !PossedeObjet(Hero(), what.substr(6));
     if (what.rfind("var ", 0) == 0) {
         const auto v = Variables().find(what.substr(4));
         return v != Variables().end() && v->second() == step.values[0];
     }
     if (what == "play")
-        return iRunning && InPlay() && IsPerso(razadori) != nullptr;
+        return iRunning && InPlay() && IsPerso(Hero()) != nullptr;
     if (what == "still") {
-        const CPerso* hero = IsPerso(razadori);
+        const CPerso* hero = IsPerso(Hero());
         return iRunning && InPlay() && hero != nullptr && hero->IsEnPause();
     }
     if (what == "free")
@@ -197,7 +205,7 @@ Pilot::Want Pilot::Walk(const Step& step, long age)
         return want;
     }
     V3 at, facing;
-    if (!iRunning || !InPlay() || !Where(razadori, at, &facing)) {
+    if (!iRunning || !InPlay() || !Where(Hero(), at, &facing)) {
         iBestAge = age;
         return want;
     }
@@ -245,7 +253,7 @@ Pilot::Want Pilot::Face(const Step& step)
 {
     Want want;
     V3 at, facing, them;
-    if (!iRunning || !InPlay() || !Where(razadori, at, &facing))
+    if (!iRunning || !InPlay() || !Where(Hero(), at, &facing))
         return want;
     if (step.kind == Step::turn)
         them = V3(step.values[0], 0.0f, step.values[1]);
@@ -254,7 +262,7 @@ Pilot::Want Pilot::Face(const Step& step)
     const float bearing = Bearing(at, facing, them[0], them[2]);
     // A walk plays its step out before he stands: what he is to do facing
     // them waits for that.
-    const CPerso* hero = IsPerso(razadori);
+    const CPerso* hero = IsPerso(Hero());
     if (std::fabs(bearing) < kStraight * 2.0f && iHeld.empty() && hero != nullptr && hero->IsAnimPause())
         want.done = true;
     else
@@ -305,9 +313,9 @@ Pilot::Want Pilot::Take(const Step& step, long age)
         return want;
     const CInterfaceInventaire* screen = CInterfaceInventaire::pInterface;
     if (screen == nullptr) {
-        if (AObjetMain(razadori) == step.name) {
+        if (AObjetMain(Hero()) == step.name) {
             want.done = true;
-        } else if (iRunning && InPlay() && IsPerso(razadori) != nullptr) {
+        } else if (iRunning && InPlay() && IsPerso(Hero()) != nullptr) {
             iPressedAt = age;
             want.held.insert("f1");
         }

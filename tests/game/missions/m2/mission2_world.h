@@ -490,26 +490,12 @@ public:
 
     // Frames of the game's loop: objects, characters and effects move, then
     // the game's scenario pass.
-    void Frame(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            iScenario->Step([](CIM*) {
-                GereObjet();
-                GerePerso();
-                CEffets::gere_effets();
-                InterfaceMoteur.ExecuteScenario();
-            });
-    }
+    void Frame(int n = 1) { iScenario->StepGame(n); }
 
     // Frames until the condition holds; false after the limit.
     bool Jusqua(const std::function<bool()>& condition, int limite = 600)
     {
-        for (int i = 0; i < limite; ++i) {
-            if (condition())
-                return true;
-            Frame();
-        }
-        return condition();
+        return iScenario->StepGameUntil(condition, limite);
     }
 
     // The command pressed for one frame of the game's loop.

@@ -30,6 +30,7 @@ namespace {
 using namespace captivity_test;
 
 const std::string kEtui = "x_epe_etui";
+// What the game said while the second episode was not built.
 const std::string kEpisode2 = "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie";
 const std::string kDepart = "razadori repart avec la nef";
 
@@ -611,7 +612,7 @@ TEST_F(Departure, PlayedOnTheFrameLoopFromTheDuctToEpisodeTwoSavedAndLoaded)
     ETAPE(IsActive(corne_casse) && !IsActive(corne));
 
     // On the gangway: the ship casts off, the guard finds no horn, and
-    // episode 2 comes, which is not built.
+    // episode 2 comes.
     Port::Mets(razadori, -1500.0f, -2000.0f);
     ETAPE(Lignes(kDepart) == 1);
     EXPECT_EQ(GetNumCamera(), 10);
@@ -621,9 +622,18 @@ TEST_F(Departure, PlayedOnTheFrameLoopFromTheDuctToEpisodeTwoSavedAndLoaded)
     EXPECT_EQ(Lignes(kDepart), 1u);
     EXPECT_EQ(I.sequence, 0);
     EXPECT_EQ(I.evenement, 0);
-    ETAPE(Interface3D_IsStartRequested());
+    // The next frame sets Circee's house up (the port's world has none of
+    // its places: what the set-up says of them is taken) and the game goes
+    // on.
+    iPort.Frame();
+    iPort.Messages().Take();
+    EXPECT_EQ(Lignes("->passage en sequence 1"), 1u);
+    EXPECT_EQ(I.episode, 2);
+    EXPECT_EQ(I.sequence, 1);
     iPort.Frame(3);
-    EXPECT_EQ(Lignes(kEpisode2), 1u);
+    iPort.Messages().Take();
+    EXPECT_FALSE(Interface3D_IsStartRequested());
+    EXPECT_EQ(Lignes(kEpisode2), 0u);
     EXPECT_EQ(Journal().find("nef_0.kvf"), std::string::npos);
 }
 

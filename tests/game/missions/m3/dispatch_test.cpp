@@ -1,6 +1,5 @@
 // The two dispatch tables of mission 3: the mission's, by episode, and the
-// first episode's, by sequence; what is not built yet (episode 2, at any
-// sequence) ends the game once, the gaol's sequence (3), the captivity
+// first episode's, by sequence: the gaol's sequence (3), the captivity
 // (sequence 4, event 2) and the departure (sequence 5) run.
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@ namespace {
 
 using namespace mission3_test;
 
+// What the game said while the second episode was not built.
 const std::string kEpisode2 = "L'\xe9pisode 2 de la mission 3 n'est pas disponible : fin de la partie";
 
 TEST(Mission3Entry, EpisodeZeroBecomesTwoAndOnlyThat)
@@ -35,11 +35,19 @@ TEST(Mission3Entry, EpisodeZeroBecomesTwoAndOnlyThat)
     // Episode 1's set-up was not entered.
     EXPECT_EQ(IsPerso(boros), nullptr);
 
-    // The next frame reaches episode 2, which is not built: the game ends,
-    // once.
+    // The next frame runs episode 2's set-up (the port's world has none
+    // of Circee's places: what the set-up says of them is taken), and the
+    // game goes on.
+    I.missionComplete = 24;
+    port.Scenario().Step(EntryMission3);
+    port.Messages().Take();
+    EXPECT_EQ(Lignes(port.Messages(), "->passage en sequence 1"), 1u);
+    EXPECT_NE(IsPerso(circee), nullptr);
+    EXPECT_EQ(I.sequence, 1);
     port.Scenario().Step(EntryMission3, 3);
-    EXPECT_EQ(Lignes(port.Messages(), kEpisode2), 1u);
-    EXPECT_TRUE(Interface3D_IsStartRequested());
+    port.Messages().Take();
+    EXPECT_EQ(Lignes(port.Messages(), kEpisode2), 0u);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
 }
 
 TEST(Mission3Entry, EpisodeOneRunsItsFrameAndOthersNothing)
@@ -78,36 +86,6 @@ TEST(Mission3Episode1, SequencesOutsideTheTableDoNothing)
     }
     EXPECT_FALSE(Interface3D_IsStartRequested());
 }
-
-struct NonConstruit {
-    std::uint8_t episode, sequence, evenement;
-    const char* ligne;  // what the console says
-};
-
-class NotBuilt : public ::testing::TestWithParam<NonConstruit> {};
-
-TEST_P(NotBuilt, EndsTheGameOnceWithItsConsoleLine)
-{
-    const NonConstruit& c = GetParam();
-    Port port;
-    port.EnExploration();
-    CIM& I = InterfaceMoteur;
-    I.episode = c.episode;
-    I.sequence = c.sequence;
-    I.evenement = c.evenement;
-    port.Scenario().Step(EntryMission3, 3);
-    EXPECT_EQ(Lignes(port.Messages(), c.ligne), 1u);
-    EXPECT_TRUE(Interface3D_IsStartRequested());
-    EXPECT_EQ(I.episode, c.episode);
-    EXPECT_EQ(I.sequence, c.sequence);
-    EXPECT_EQ(I.evenement, c.evenement);
-}
-
-// Episode 2 whatever its sequence and event, as the departure leaves it
-// (sequence 0, event 0) or not.
-INSTANTIATE_TEST_SUITE_P(Mission3, NotBuilt,
-                         ::testing::Values(NonConstruit{2, 0, 0, kEpisode2.c_str()},
-                                           NonConstruit{2, 5, 1, kEpisode2.c_str()}));
 
 TEST(Mission3Episode1, SequenceFiveIsTheDepartureAndKeepsTheGameGoing)
 {

@@ -763,37 +763,18 @@ public:
 
     // Frames of the game's loop: objects, characters and effects move, then
     // the game's scenario pass.
-    void Frame(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            iScenario->Step([](CIM*) {
-                GereObjet();
-                GerePerso();
-                CEffets::gere_effets();
-                InterfaceMoteur.ExecuteScenario();
-            });
-    }
+    void Frame(int n = 1) { iScenario->StepGame(n); }
 
     // Frames of the game's loop until the condition holds; false after the
     // limit.
     bool Jusqua(const std::function<bool()>& condition, int limite = 600)
     {
-        for (int i = 0; i < limite; ++i) {
-            if (condition())
-                return true;
-            Frame();
-        }
-        return condition();
+        return iScenario->StepGameUntil(condition, limite);
     }
 
     // The command pressed afresh for one frame of the episode's code
     // alone (a frame without it, and without level code, comes first).
-    void Appuie(int commande)
-    {
-        iScenario->Step({});
-        iScenario->HoldCommande(commande, iScenario->Frame());
-        Pas();
-    }
+    void Appuie(int commande) { iScenario->Press(commande, EntryMission3Episode1); }
 
     // The character stands at (x, z) of the current decor, facing the
     // entity.
