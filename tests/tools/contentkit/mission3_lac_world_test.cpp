@@ -240,6 +240,8 @@ TEST(Mission3LacWorld, EachRowsNeighboursAreShortWalksFromItsWaypoint)
 constexpr float kPelvis = 95.0f;  // the hero's pivot above his feet, where the code's tests look
 constexpr float kFall = 100.0f;   // a step down deeper than this is a fall
 constexpr float kBefore = 25.0f + 60.0f + 100.0f;  // IsDevant at 60: the two sizes and 100
+constexpr float kDoorWidth = 200.0f;   // the upstairs door's leaf, hinge to edge
+constexpr float kMeropsRadius = 25.0f;
 
 const contentkit::DecorVolume& Volume(const std::string& code, const std::string& name)
 {
@@ -399,8 +401,23 @@ TEST(Mission3LacWorld, MeropsGoesUpByTheDoorAndOnlyAPigGetsThroughTheHole)
     EXPECT_TRUE(before(up, "PP_44", "PP_78")) << "the hall side of the door first on the way up";
     EXPECT_TRUE(before(down, "PP_78", "PP_44")) << "the stair hall's side first on the way down";
     EXPECT_TRUE(Within(At("LAC", "PP_44"), Volume("LAC", "t_devant_porte")));
-    EXPECT_TRUE(Within(At("LAC", "PP_78"), Volume("LAC", "t_derriere_porte")));
+    EXPECT_TRUE(Within(At("LAC", "PP_58"), Volume("LAC", "t_derriere_porte")));
+    // The door swings into the stair hall: where he pushes it on that side
+    // is out of reach of its leaf, or it sweeps him into the corner by its
+    // hinge and holds him there.
+    const contentkit::DecorVolume& behind = Volume("LAC", "t_derriere_porte");
+    const V3 hinge = Placed("LAC", "x_plc");
+    const V3 nearest(std::clamp(hinge.iC[0], behind.lo.iC[0], behind.hi.iC[0]), 0.0f,
+                     std::clamp(hinge.iC[2], behind.lo.iC[2], behind.hi.iC[2]));
+    EXPECT_GT(Flat(nearest, hinge), kDoorWidth + kMeropsRadius);
     EXPECT_TRUE(Reaches(HeroWalk("LAC"), Volume("LAC", "t_bas_escalier")));
+    // He is sent to the foot of the stairs' middle, which the walk takes
+    // flat: with the mezzanine over it, he stopped on its planks.
+    const V3 foot = Middle(Volume("LAC", "t_bas_escalier"));
+    float t = 0;
+    int triangle = 0;
+    EXPECT_FALSE(test::Solid("LAC").Cast(foot + V3(0, -1.0f, 0), V3(0, -1.0f, 0), 0.0f, 700.0f, t, triangle))
+        << "a floor over the foot of the stairs, " << t << " above it";
 
     // The door's opening shut, as the door stands at the start.
     const std::vector<V3> shut = WalkFrom("LAC", Placed("LAC", "p_hex"), {{V3(-915, -480, 2000), V3(-885, -200, 2200)}});
@@ -418,6 +435,40 @@ TEST(Mission3LacWorld, MeropsGoesUpByTheDoorAndOnlyAPigGetsThroughTheHole)
     EXPECT_NE(std::find(hall->links.begin(), hall->links.end(), "PP_57"), hall->links.end());
     const V3 wall = Placed("LAC", "x_mur_lac");
     EXPECT_LT(Flat(wall, (At("LAC", "PP_16") + At("LAC", "PP_57")) * 0.5f), 30.0f);
+}
+
+// The pig bites a rope through with its snout within 100 of the rope's
+// place, standing on the floor before it with the shelf up or fallen (it
+// turns over onto the floor before it), from right before it or a little
+// short of that, where a player stops. The same press there bites that
+// rope only: it is out of the mouth's reach of the cushion laid under the
+// phial (which an action press before it takes up first), and no other
+// rope is before the pig too.
+TEST(Mission3LacWorld, ThePigBitesEachRopeOnItsOwnWithTheShelfUpOrFallen)
+{
+    constexpr float kBite = 100.0f, kBiteAngle = 30.0f, kPigRadius = 33.0f, kSnout = 44.0f;  // above its feet
+    constexpr float kShelfHeight = 190.0f, kShelfHalfWidth = 200.0f, kCushionRadius = 43.0f, kShort = 30.0f;
+    const V3 shelf = Placed("LAC", "x_etc"), cushion = Middle(Volume("LAC", "t_target_chute"));
+    const std::vector<std::string> ropes = {"x_cos", "x_cop2", "x_cop1", "x_cop3"};
+    for (const std::string& rope : ropes) {
+        const V3 at = Placed("LAC", rope);
+        for (const float shortOf : {0.0f, kShort}) {
+            const V3 feet(at.iC[0] - kPigRadius - 1.0f - shortOf, shelf.iC[1], at.iC[2]);
+            const V3 snout = feet + V3(0, -kSnout, 0);
+            EXPECT_LT((at - snout).Length(), kBite) << rope;
+            EXPECT_GT(Flat(feet, cushion), kPigRadius + kCushionRadius + 100.0f) << rope << ": the cushion's taken";
+            const bool onFallenShelf = feet.iC[0] > shelf.iC[0] - kShelfHeight - kPigRadius &&
+                                       std::fabs(feet.iC[2] - shelf.iC[2]) < kShelfHalfWidth + kPigRadius;
+            EXPECT_FALSE(onFallenShelf) << rope << ": the fallen shelf lies there";
+            for (const std::string& other : ropes) {
+                const V3 o = Placed("LAC", other);
+                const float off = std::fabs(std::atan2(o.iC[2] - feet.iC[2], o.iC[0] - feet.iC[0])) * 180.0f / 3.14159265f;
+                if (other != rope) {
+                    EXPECT_FALSE((o - snout).Length() < kBite && off < kBiteAngle) << rope << ": " << other << " too";
+                }
+            }
+        }
+    }
 }
 
 // ---- The cameras.
