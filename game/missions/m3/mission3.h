@@ -18,8 +18,7 @@ void EntryMission3(CInterfaceMoteur* Interf);
 // port, 123 the chapter menu; 2 to 5 call the functions below.
 void EntryMission3Episode1(CInterfaceMoteur* Interf);
 // Sequence 2 (the Lestrygons' town), 3 (the gaol), 4 (the capture and the
-// days in the gaol), 5 (the departure from the port). Not built yet:
-// reaching one ends the game back to the menu.
+// days in the gaol), 5 (the departure from the port).
 void Mission3Episode1Sequence2(CInterfaceMoteur* Interf);
 void Mission3Episode1Sequence3(CInterfaceMoteur* Interf);
 void Mission3Episode1Sequence4(CInterfaceMoteur* Interf);
