@@ -1,0 +1,43 @@
+#include "game/missions/m4/mission4.h"
+
+#include <ostream>
+
+#include "engine/core/console.h"
+#include "game/scenario/dispatch.h"
+#include "game/scenario/script_cameras.h"
+#include "game/state/interface_moteur.h"
+
+void EntryMission4(CInterfaceMoteur* Interf)
+{
+    switch (Interf->episode) {
+    case 0:
+        // A position with no episode starts the fourth, whose set-up runs
+        // in the next frame.
+        Interf->episode = 4;
+        Interf->sequence = 0;
+        break;
+    case 1:
+        EntryMission4Episode1(Interf);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        // Not built yet: the story ends here, as it does at a mission the
+        // program does not have.
+        Vezaziz::console << "L'\xe9pisode " << int(Interf->episode)
+                         << " de la mission 4 n'est pas disponible : fin de la partie" << std::endl;
+        EndOfPartie(-1.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The library is linked whole into the game, so that these bindings run.
+const bool lie = EnregistreEntryMission(4, EntryMission4);
+const bool plageLiee = EnregistreFonctionPlages(4, 1, 1, 4, 5, 1, fonctionPlages_M4E1S1_M4E5S1);
+
+} // namespace

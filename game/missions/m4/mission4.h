@@ -1,0 +1,34 @@
+// Mission 4, the underworld: the mission's entry, which runs the frame
+// function of the current episode. Only episode 1 is built: reaching
+// another ends the game back to the menu. The scenario reaches the mission
+// only through the dispatch tables, which this library fills when it is
+// linked in; tests call it directly.
+#pragma once
+
+class CInterfaceMoteur;
+
+// Episode 0 becomes 4 (its set-up runs in the next frame); episode 1 runs
+// its frame function; 2 to 5 end the game; any other does nothing.
+void EntryMission4(CInterfaceMoteur* Interf);
+
+// One frame of episode 1, by sequence: 0 set-up, 1 the bank of the Styx,
+// 2 Charon's fare, the crossing and Cerberus, 3 the judgement, 4 Mikis,
+// 123 the chapter menu.
+void EntryMission4Episode1(CInterfaceMoteur* Interf);
+
+// The population every episode of the mission shares, made once per entry
+// into the mission: the hero and his start inventory only in a story that
+// played nothing before (missionComplete 0, which becomes 1), the rest of
+// the cast only on the way in from mission 3 (32) or from a chapter menu
+// (1). Every other marker finds the cast made; etat_hero is reset always.
+void Mission4PersoObjet_Init(CInterfaceMoteur* Interf);
+// The first places and subjects of episodes 2 to 4, after their first
+// decor: the oven's bread, Merops and the two stones, Merops' subjects;
+// Charon back to the start of his trips.
+void Mission4PersoObjet_Init2(CInterfaceMoteur* Interf);
+
+// The use command in the whole mission: the libation recipe read page by
+// page, and the trident shown to the souls (outside the Asphodel meadows,
+// where episode 4 shows it itself). Bound to the story positions (4, 1, 1)
+// to (4, 5, 1); always true.
+bool fonctionPlages_M4E1S1_M4E5S1(CInterfaceMoteur* Interf);
