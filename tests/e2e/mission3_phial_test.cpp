@@ -7,7 +7,7 @@
 // Circee, who drinks it and gives the hero back his shape; her
 // explanations and gifts, the game saved and loaded; the ship, the shore
 // of the underworld and its entrance, where the story goes on in the
-// fourth mission, not in this game: it ends back on the menu.
+// fourth mission: down to the bank of the Styx, and the game saved there.
 #include "tests/e2e/recorded_run.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
     void Golden(const std::string& mark) { RecordedRun::Golden("mission3_episode2_phial", mark); }
 };
 
-TEST_F(Mission3PhialRun, TheCushionTheRopesThePhialToCirceeHerGiftsAndTheEntranceOfTheUnderworld)
+TEST_F(Mission3PhialRun, TheCushionTheRopesThePhialToCirceeHerGiftsAndTheWayDownToTheStyx)
 {
     StartFromSave("mission3_episode2_ropes");
     std::map<std::string, long> marks;
@@ -30,15 +30,16 @@ TEST_F(Mission3PhialRun, TheCushionTheRopesThePhialToCirceeHerGiftsAndTheEntranc
           "x_etc memorise action  : Tomber", "potion_susp_circee: fiole non cass\xe9" "e sur coussin !!!",
           "p_cir memorise action  : Prendre potion", "->passage en sequence 4",
           " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
-          "!!!!!!!!! FIN MISSION 3 EPISODE 2 !!!!!!!!!!", "La mission 4 n'est pas disponible : fin de la partie"}) {
+          "!!!!!!!!! FIN MISSION 3 EPISODE 2 !!!!!!!!!!", " Sauvegarde des dialogues: ok "}) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
-    for (const char* line : {"GAME OVER", "elle tombe de l'etag"})
+    for (const char* line : {"GAME OVER", "elle tombe de l'etag", "n'est pas disponible"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
-    for (const char* mark : {"terrace", "cushion", "laid", "shelf", "phial", "taken", "given", "restored", "gifts", "shore"})
+    for (const char* mark : {"terrace", "cushion", "laid", "shelf", "phial", "taken", "given", "restored", "gifts", "shore",
+                             "styx"})
         Golden(mark);
-    ExpectSaved("mission3_episode2_gifts");
+    ExpectSaved("mission4_episode1_start");
 }
 
 } // namespace

@@ -129,11 +129,13 @@ inline const BuiltDecorNames& BuiltDecor(const std::string& code)
     return d;
 }
 
-// A character's or an object's model has an instance of the name.
+// A character's or an object's model (an animated object's, one of its
+// states' databases) has an instance of the name.
 inline bool ModelHasFrame(const std::string& model, const std::string& frame)
 {
     Vezaziz::CDBDatabase db;
-    return (ReadBuiltDatabase("Anim_per\\" + model + ".db", db) || ReadBuiltDatabase("Objets3D\\" + model + ".db", db)) &&
+    return (ReadBuiltDatabase("Anim_per\\" + model + ".db", db) || ReadBuiltDatabase("Objets3D\\" + model + ".db", db) ||
+            ReadBuiltDatabase("Anim_obj\\" + model + ".db", db)) &&
            db.instances.count(frame) != 0;
 }
 

@@ -1,0 +1,70 @@
+// The bank of the Styx, the judges' hall and the brink of Tartarus, as
+// mission 4, episode 1 plays in them: every decor, camera, trigger and
+// placed entity the episode's code names (the list in
+// tests/fixtures/contentkit/mission4_styx_names.txt) is in the built data;
+// and the places its walks and waits need are where one can reach them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/decor_shapes.h"
+
+namespace {
+
+using test::BuiltDecor;
+using test::Lower;
+using test::Name;
+
+std::vector<Name> Names() { return test::ReadNames("contentkit/mission4_styx_names.txt", {"camera", "trigger", "entity"}); }
+
+std::string Missing(const Name& n)
+{
+    if (n.kind == "decor") {
+        if (!BuiltDecor(n.name).found)
+            return "no scene database";
+        for (const int camera : BuiltDecor(n.name).cameras) {
+            char view[32];
+            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
+            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
+                return std::string("no panorama ") + view;
+        }
+        return "";
+    }
+    if (n.kind == "camera")
+        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
+    if (n.kind == "trigger" || n.kind == "entity")
+        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
+    return "an unknown kind of name";
+}
+
+TEST(Mission4StyxWorld, TheDemoDataHoldsEveryNameTheEpisodeUses)
+{
+    const std::vector<Name> names = Names();
+    ASSERT_GT(names.size(), 70u);
+    test::ExpectNoneMissing(names, Missing);
+}
+
+// The test itself tells a missing name from a present one.
+TEST(Mission4StyxWorld, ANameTheDataLacksIsFound)
+{
+    test::ExpectAllMissing({{"decor", "", "STX"},
+                            {"camera", "STY", "9"},
+                            {"trigger", "SAJ", "t_her_cer"},
+                            {"trigger", "STY", "t_jugement"},
+                            {"entity", "ENF", "p_cha"}},
+                           Missing);
+}
+
+// The waypoints of the three decors are walks, each decor's a graph of its
+// own but the far bank's, which nobody reaches on foot from the near one.
+TEST(Mission4StyxWorld, TheWaypointsAreWalks)
+{
+    test::ExpectWaypointsAreWalks("STY", {"PP_20"});
+    test::ExpectWaypointsAreWalks("SAJ");
+    test::ExpectWaypointsAreWalks("ENF");
+}
+
+} // namespace
