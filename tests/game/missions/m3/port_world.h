@@ -848,19 +848,12 @@ inline std::vector<std::string> Inventaire(const std::string& perso)
     return noms;
 }
 
-// The queue of an entity as "command count" entries, with the callback and
-// its first parameters, the entity to face (after ">") and a completion
-// flag (in brackets) when there are.
-inline std::vector<std::string> FileDe(const std::string& ent)
+// The queue of an entity as "command count" entries, the commands named
+// from `noms` (others by their code), with the callback and its first
+// parameters, the entity to face (after ">") and a completion flag (in
+// brackets) when there are.
+inline std::vector<std::string> FileNommee(const std::string& ent, const std::vector<std::string>& noms)
 {
-    static const std::vector<std::string> noms = {
-        "Defaut",      "Marcher", "Meurt",  "Ecras\xe9",      "Meurt fleche", "Attaque",       "Prendre sac",
-        "Poser",       "Rentrer epee", "Ranger trousse", "Prendre sol", "Debout", "Lancer rocher", "Lancer",
-        "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite", "Se leve", "Reculer", "Prendre pot sol",
-        "Pose pot",    "Tombe sol", "Tombe sur tete", "Reveille", "Prendre panier", "Pousse jambon", "Plonge",
-        "Grimpe",      "Assome jambon", "Courir", "Regard droite", "Regard gauche", "Utiliser",
-        "Prendre debout", "Sortir epee", "Assis", "Mort", "Combattre", "Ecrase avec pied", "Souffle corne",
-    };
     std::vector<std::string> file;
     const std::vector<SBufAction>* liste = nullptr;
     if (CPerso* p = IsPerso(ent))
@@ -885,6 +878,20 @@ inline std::vector<std::string> FileDe(const std::string& ent)
         file.push_back(t);
     }
     return file;
+}
+
+// The queue, with the port's commands.
+inline std::vector<std::string> FileDe(const std::string& ent)
+{
+    static const std::vector<std::string> noms = {
+        "Defaut",      "Marcher", "Meurt",  "Ecras\xe9",      "Meurt fleche", "Attaque",       "Prendre sac",
+        "Poser",       "Rentrer epee", "Ranger trousse", "Prendre sol", "Debout", "Lancer rocher", "Lancer",
+        "Action",      "Tourner \xe0 gauche", "Tourner \xe0 droite", "Se leve", "Reculer", "Prendre pot sol",
+        "Pose pot",    "Tombe sol", "Tombe sur tete", "Reveille", "Prendre panier", "Pousse jambon", "Plonge",
+        "Grimpe",      "Assome jambon", "Courir", "Regard droite", "Regard gauche", "Utiliser",
+        "Prendre debout", "Sortir epee", "Assis", "Mort", "Combattre", "Ecrase avec pied", "Souffle corne",
+    };
+    return FileNommee(ent, noms);
 }
 
 // The story position and every variable of the episode, one "name = value"

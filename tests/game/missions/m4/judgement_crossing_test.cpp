@@ -165,7 +165,7 @@ TEST_F(CharonsFare, TheFluteHeldOutIsTakenWithTheActionCommand)
     iMonde.Appuie(CIM::action);
     EXPECT_EQ(I.etat_charon, 21);
     EXPECT_TRUE(GetIa(razadori));
-    EXPECT_EQ(File(razadori), Strings{"Prendre mosaique haut 1 MetEnMain p_hex x_flu"});
+    EXPECT_EQ(File(razadori), Strings{"Prendre mosaique haut 1 MetEnMain p_hex x_flu affiche"});
     EXPECT_EQ(File(charon), Strings{"Repose 1"});
 
     // The flute taken and both at rest: the crossing starts. (The

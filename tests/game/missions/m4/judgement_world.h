@@ -511,9 +511,8 @@ private:
     std::unique_ptr<CDialogue> iDialogues;
 };
 
-// The queue of an entity as "command count" entries, with the callback
-// and its first parameters, the entity to face (after ">") and a
-// completion flag (in brackets) when there are.
+// The queue of an entity (see FileNommee), with the crossing's and the
+// judgement's commands.
 inline Strings File(const std::string& ent)
 {
     static const Strings noms = {
@@ -522,30 +521,7 @@ inline Strings File(const std::string& ent)
         "Meurt fleche", "Grogne",     "Attaque",    "Pousse",        "Descend",     "Montre",
         "Tourner \xe0 gauche", "Tourner \xe0 droite",
     };
-    Strings file;
-    const std::vector<SBufAction>* liste = nullptr;
-    if (CPerso* p = IsPerso(ent))
-        liste = &p->liste_action;
-    else if (CObjet* o = IsObjet(ent))
-        liste = &o->liste_action;
-    if (liste == nullptr)
-        return file;
-    for (const SBufAction& a : *liste) {
-        std::string nom = "?" + std::to_string(a.next_event);
-        for (const std::string& c : noms)
-            if (CIM::GetCodeCommande(c) == a.next_event)
-                nom = c;
-        std::string t = nom + " " + std::to_string(a.nb_event);
-        for (const std::string* p : {&a.calback, &a.param1, &a.param2})
-            if (!p->empty())
-                t += " " + *p;
-        if (!a.orient.empty())
-            t += " > " + a.orient;
-        if (a.bascule != nullptr)
-            t += " [flag]";
-        file.push_back(t);
-    }
-    return file;
+    return FileNommee(ent, noms);
 }
 
 // The commands of the queue alone.
