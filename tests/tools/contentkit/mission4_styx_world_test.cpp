@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "tests/tools/contentkit/built_names.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 
@@ -65,6 +67,25 @@ TEST(Mission4StyxWorld, TheWaypointsAreWalks)
     test::ExpectWaypointsAreWalks("STY", {"PP_20"});
     test::ExpectWaypointsAreWalks("SAJ");
     test::ExpectWaypointsAreWalks("ENF");
+}
+
+// The hero pays Charon from the jetty: the fare needs the two within
+// their sizes and 100 of each other, and Charon stands on his boat at its
+// frame "p_charon", toward the jetty.
+TEST(Mission4StyxWorld, CharonOnHisBoatIsWithinReachOfTheJettysEnd)
+{
+    constexpr float kReach = 25.0f + 25.0f + 100.0f;
+    constexpr float kCharonOnTheBoat = -120.0f;  // the frame's place along the boat
+    const contentkit::Decor& d = test::SourceDecor("STY");
+    contentkit::V3 boat, jettyEnd;
+    for (const contentkit::DecorPlacement& p : d.placements)
+        if (p.name == "x_bch")
+            boat = p.position;
+    for (const contentkit::DecorWaypoint& w : d.waypoints)
+        if (w.name == "PP_11")
+            jettyEnd = w.position;
+    const float apart = std::hypot(boat.iC[0] - jettyEnd.iC[0], boat.iC[2] + kCharonOnTheBoat - jettyEnd.iC[2]);
+    EXPECT_LT(apart, kReach - 20.0f);
 }
 
 } // namespace
