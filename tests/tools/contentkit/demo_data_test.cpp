@@ -114,6 +114,7 @@ struct Decor {
     std::string code;
     std::vector<std::string> cameras;  // C01 ...
     std::string place;                 // the section of lieux.txt
+    std::string ground;                // its footsteps' sounds end with it
 };
 
 std::vector<Decor> Decors()
@@ -129,7 +130,10 @@ std::vector<Decor> Decors()
             continue;
         std::string code = line.substr(a + 1, b - a - 1);
         code.erase(0, code.find_first_not_of(' '));
-        Decor d{code, {}, place};
+        std::string ground = line.substr(b + 1);
+        ground.erase(0, ground.find_first_not_of(' '));
+        ground.erase(ground.find_last_not_of(" \r") + 1);
+        Decor d{code, {}, place, ground};
         CDBDatabase db;
         const std::string bytes = Data().Get("Objets3D", "Mesh_col\\col_" + code + ".db");
         Load(bytes.data(), bytes.size(), db);
@@ -227,6 +231,10 @@ TEST(DemoData, EveryFileTheGameOpensIsThere)
         want("WarpZbuf", "MapOmbre\\lum_" + d.code + ".tga");
         for (const std::string& camera : d.cameras)
             want("WarpZbuf", "WarpZbuf\\w" + d.code + camera.substr(1) + ".kvf");
+        // A step and a landing sound for the decor's ground.
+        if (!d.ground.empty())
+            for (const char* footstep : {"pas", "recep"})
+                want("Bruitage", "Bruitage\\" + std::string(footstep) + d.ground + ".APC");
     }
 
     // The 3-D menu: panorama, models, their maps, click zones, sprites.
