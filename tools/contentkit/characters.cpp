@@ -386,6 +386,13 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
     };
     // A movement that goes and comes back: 0 at both ends, 1 in the middle.
     auto arc = [](float t) { return std::sin(kPi * t); };
+    auto stroke = [](Pose& p, float t) {
+        const float up = t < 0.4f ? t / 0.4f : 1 - (t - 0.4f) / 0.6f;
+        p.angles["brasD"].iC[0] = -2.6f * up - 0.4f * (1 - up) * (t > 0.4f ? 1.0f : 0.0f);
+        p.angles["colonne"].iC[1] = 0.4f * up - 0.3f * (1 - up);
+        p.angles["cuisseD"].iC[0] = -0.3f;
+        p.angles["cuisseG"].iC[0] = 0.2f;
+    };
     auto reach = [arc](float down, float arm) {
         return [=](float t) {
             Pose p;
@@ -595,13 +602,11 @@ const std::map<std::string, std::pair<int, Motion>>& Motions()
                                 bound(p);
                             })}},
         // A sword stroke: the right arm high, then down across.
-        {"combat", {24, still([](Pose& p, float t) {
-                        const float up = t < 0.4f ? t / 0.4f : 1 - (t - 0.4f) / 0.6f;
-                        p.angles["brasD"].iC[0] = -2.6f * up - 0.4f * (1 - up) * (t > 0.4f ? 1.0f : 0.0f);
-                        p.angles["colonne"].iC[1] = 0.4f * up - 0.3f * (1 - up);
-                        p.angles["cuisseD"].iC[0] = -0.3f;
-                        p.angles["cuisseG"].iC[0] = 0.2f;
-                    })}},
+        {"combat", {24, still(stroke)}},
+        // The same stroke in two parts, the blow and the recovery, for a
+        // state that marks the blow's end.
+        {"combat_frappe", {20, still([stroke](Pose& p, float t) { stroke(p, t * 5 / 6); })}},
+        {"combat_fin", {4, still([stroke](Pose& p, float t) { stroke(p, 5.0f / 6 + t / 6); })}},
         // Throwing: the right arm swings back, then over and forward.
         {"lancer", {20, still([](Pose& p, float t) {
                         p.angles["brasD"].iC[0] = t < 0.5f ? 1.2f * t / 0.5f : 1.2f - 4.0f * (t - 0.5f);
