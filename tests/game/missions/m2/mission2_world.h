@@ -68,6 +68,7 @@
 #include "game/world/trigger.h"
 #include "tests/game/entities/motion_support.h"
 #include "tests/game/sound/story_music.h"
+#include "tests/game/missions/scenario_world.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
@@ -396,7 +397,7 @@ inline Vezaziz::CDBDatabase Scene(const std::string& decor, const Lieu* places, 
     return db;
 }
 
-class World {
+class World : public missions_test::ScenarioWorld {
 public:
     // The cast (the places' description follows it: the first character is
     // the player).
@@ -404,72 +405,21 @@ public:
     {
         // Each plays a plate of the harness's object types until it is
         // ended.
-        for (const char* effet : kEffets) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            std::string("MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 "
-                                        "SizeTextureX = 1 SizeTextureY = 1 Duree = 8 }\n"
-                                        "main :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }"));
-        }
-        iScenario = std::make_unique<test::Scenario>(kLieux + cast, seed);
-        iAutomates = std::make_unique<Automates>();
+        Effets(kEffets);
         // The cast of the description was bound before: bound again, with
         // the episode's moves.
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
-        for (CObjet* o = liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; o != nullptr; o = o->GetNext())
-            if (o->GetType() != nullptr) {
-                o->DeLoad_Automate();
-                o->Load_Automate();
-            }
-        for (const auto& [decor, places, n] :
-             {std::tuple<const char*, const Lieu*, std::size_t>{"LOR", kPlacesLOR, std::size(kPlacesLOR)},
-              {"LOI", kPlacesLOI, std::size(kPlacesLOI)}}) {
-            std::ofstream out = iData.Create(std::string("Mesh_col\\col_") + decor + ".db");
-            Vezaziz::Save(out, Scene(decor, places, n));
-        }
+        Construit<Automates>(kLieux + cast, seed, true);
+        EcritScene("LOR", Scene("LOR", kPlacesLOR, std::size(kPlacesLOR)));
+        EcritScene("LOI", Scene("LOI", kPlacesLOI, std::size(kPlacesLOI)));
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        // Depth faces for the panoramas, so that each one asked for is looked
-        // for (none is in the data: each is named on the console).
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
-        }
-        iDialogues = CDialogue::FromText(TexteDesDialogues(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
+        // Depth faces for the panoramas, so that each one asked for is
+        // looked for (none is in the data: each is named on the console).
+        EnJeu(TexteDesDialogues());
         // The game's scenario pass reaches the episode through the
         // mission's entry, which the library binds when it is linked in.
         EXPECT_EQ(tableEntryMission[1], &EntryMission2);
     }
-    ~World()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        menuMission = 0;
-    }
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
 
-    test::Scenario& Scenario() { return *iScenario; }
     const std::filesystem::path& Data() const { return iData.Root(); }
 
     // The story as mission 1 hands it over (or as a chapter menu or a new
@@ -549,12 +499,6 @@ public:
             QuitModeSujet();
         SetSujetOff(2, 1, 1, 24, k);
     }
-
-private:
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<Automates> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The game's music on a null sound device: the village's tune (44) and

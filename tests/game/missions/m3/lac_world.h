@@ -283,7 +283,7 @@ private:
     CTypeSource* iPrevious;
 };
 
-class Lac {
+class Lac : public missions_test::ScenarioWorld {
 public:
     // plus: more of the description (the entities an earlier mission left).
     explicit Lac(std::int32_t missionComplete = 23, std::uint32_t seed = 1, const std::string& plus = "")
@@ -291,77 +291,29 @@ public:
     {
         // The transformation's light and the shore's fade, effects that
         // play until the test ends.
-        for (const char* effet : kEffets) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                            "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }");
-        }
-        const std::string cast = missionComplete == 0 ? std::string() : kDeLEpisode1;
-        iScenario = std::make_unique<test::Scenario>(LieuxDuLac() + cast + plus, seed);
-        iAutomates = std::make_unique<AutomatesDuLac>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
+        Effets(kEffets);
+        Construit<AutomatesDuLac>(LieuxDuLac() + (missionComplete == 0 ? std::string() : kDeLEpisode1) + plus, seed);
         const std::vector<Lieu> places = PlacesDuLac();
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_LAC.db");
-            Vezaziz::Save(out, Scene("LAC", places.data(), places.size(),
-                                     {{"C01", 0, -2500}, {"C08", 2000, 0}, {"C09", -2000, 0}, {"C14", 0, 2500},
-                                      {"C16", 500, 1000}}));
-        }
-        {
-            const Lieu rivage[] = {{"p_hex", 0, 0, 0}};
-            std::ofstream out = iData.Create("Mesh_col\\col_CON.db");
-            Vezaziz::Save(out, Scene("CON", rivage, 1, {{"C01", 0, -1000}}));
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
-        }
-        iDialogues = CDialogue::FromText(TexteDuLac(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
+        EcritScene("LAC", Scene("LAC", places.data(), places.size(),
+                                {{"C01", 0, -2500}, {"C08", 2000, 0}, {"C09", -2000, 0}, {"C14", 0, 2500}, {"C16", 500, 1000}}));
+        const Lieu rivage[] = {{"p_hex", 0, 0, 0}};
+        EcritScene("CON", Scene("CON", rivage, 1, {{"C01", 0, -1000}}));
+        EnJeu(TexteDuLac());
         SetActionRequested(false);
         SetUseRequested(false);
-        // Each test starts from a new game's story, and from a clean pigs'
-        // table, which a new game leaves as it is.
-        InterfaceMoteur.InitVariables();
+        // Each test starts from a new game's story and clock (a story from
+        // the port keeps the clock running), and from a clean pigs' table,
+        // which a new game leaves as it is.
+        NouvelleHistoire();
         InterfaceMoteur.M3E2_TblCochon = {};
-        // The game clock too: a story from the port keeps it running.
-        InterfaceMoteur.time_game = Vezaziz::CClock();
-        InterfaceMoteur.time_game.Start();
         EXPECT_EQ(tableEntryMission[2], &EntryMission3);
     }
     ~Lac()
     {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
         SetActionRequested(false);
         SetUseRequested(false);
         m3e2::Interf = &InterfaceMoteur;
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
     }
-    Lac(const Lac&) = delete;
-    Lac& operator=(const Lac&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
 
     // The story at the episode's start (as the port's ship leaves it), and
     // the set-up's frame.
@@ -415,10 +367,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDuLac> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // What mission 1 left the hero, which Circee gives him at the end.

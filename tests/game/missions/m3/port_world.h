@@ -216,6 +216,7 @@
 #include "game/state/story_variable_lists.h"
 #include "game/world/trigger.h"
 #include "tests/game/entities/motion_support.h"
+#include "tests/game/missions/scenario_world.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
@@ -654,83 +655,29 @@ private:
     CTypeSource* iPrevious;
 };
 
-class Port {
+class Port : public missions_test::ScenarioWorld {
 public:
     // The story the episode starts from: missionComplete 24 (from the end
     // of mission 2), 1 (a chapter menu of an earlier mission) or 0 (a new
     // game: nobody exists yet).
     explicit Port(std::int32_t missionComplete = 24, std::uint32_t seed = 1) : iMissionComplete(missionComplete)
     {
-        for (const char* effet : kEffets) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            std::string("MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 "
-                                        "SizeTextureX = 1 SizeTextureY = 1 Duree = 8 }\n"
-                                        "main :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }"));
-        }
-        iScenario = std::make_unique<test::Scenario>(
-            LieuxDuPort() + (missionComplete == 0 ? std::string() : kHerosDeMission2), seed);
-        iAutomates = std::make_unique<Automates>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
-        for (const auto& [decor, places, n] :
-             {std::tuple<const char*, const Lieu*, std::size_t>{"POR", kPlacesPOR, std::size(kPlacesPOR)},
-              {"LES", kPlacesLES, std::size(kPlacesLES)},
-              {"GEO", kPlacesGEO, std::size(kPlacesGEO)}}) {
-            std::ofstream out = iData.Create(std::string("Mesh_col\\col_") + decor + ".db");
-            if (std::string(decor) == "POR")
-                Vezaziz::Save(out, Scene(decor, places, n, {{"C03", 3000, -2000}, {"C07", -1500, 1500},
-                                                            {"C10", -1500, -3000}, {"C17", 0, -3000}}));
-            else if (std::string(decor) == "LES")
-                Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}, {"C08", 0, 5000}}));
-            else
-                Vezaziz::Save(out, Scene(decor, places, n, {{"C01", 0, -1000}, {"C08", 0, 2000}, {"C09", -2000, -2500},
-                                                            {"C10", -1000, -2500}, {"C11", -3000, -2500},
-                                                            {"C12", 0, -3500}}));
-        }
+        Effets(kEffets);
+        Construit<Automates>(LieuxDuPort() + (missionComplete == 0 ? std::string() : kHerosDeMission2), seed);
+        EcritScene("POR", Scene("POR", kPlacesPOR, std::size(kPlacesPOR),
+                                {{"C03", 3000, -2000}, {"C07", -1500, 1500}, {"C10", -1500, -3000}, {"C17", 0, -3000}}));
+        EcritScene("LES", Scene("LES", kPlacesLES, std::size(kPlacesLES), {{"C01", 0, -1000}, {"C08", 0, 5000}}));
+        EcritScene("GEO", Scene("GEO", kPlacesGEO, std::size(kPlacesGEO),
+                                {{"C01", 0, -1000}, {"C08", 0, 2000}, {"C09", -2000, -2500}, {"C10", -1000, -2500},
+                                 {"C11", -3000, -2500}, {"C12", 0, -3500}}));
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
-        }
-        iDialogues = CDialogue::FromText(TexteDesDialogues(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
+        EnJeu(TexteDesDialogues());
         if (missionComplete != 0)
             AddObjetInventaire(razadori, epee, "");
         // The game's scenario pass reaches the episode through the
         // mission's entry, which the library binds when it is linked in.
         EXPECT_EQ(tableEntryMission[2], &EntryMission3);
     }
-    ~Port()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        menuMission = 0;
-    }
-    Port(const Port&) = delete;
-    Port& operator=(const Port&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
 
     // The story at the episode's start, and the set-up's frame.
     void MiseEnPlace()
@@ -821,10 +768,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<Automates> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // ---- Looking at the story ----

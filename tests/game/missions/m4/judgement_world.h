@@ -287,61 +287,23 @@ private:
     CTypeSource* iPrevious;
 };
 
-class Monde {
+class Monde : public missions_test::ScenarioWorld {
 public:
     // plus: more of the description.
     explicit Monde(const std::string& plus = "")
     {
-        for (const char* effet : {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir", "lem1"}) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                            "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }");
-        }
-        iScenario = std::make_unique<test::Scenario>(LieuxDuJugement() + DistributionDuJugement() + plus);
-        iAutomates = std::make_unique<AutomatesDuJugement>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
-        for (CObjet* o = liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; o != nullptr; o = o->GetNext())
-            if (o->GetType() != nullptr) {
-                o->DeLoad_Automate();
-                o->Load_Automate();
-            }
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_STY.db");
-            Vezaziz::Save(out, Scene("STY", kPlacesSTY, std::size(kPlacesSTY), {{"C03", 0, -300}, {"C06", 0, -1500}}));
-        }
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_SAJ.db");
-            Vezaziz::Save(out, Scene("SAJ", kPlacesSAJ, std::size(kPlacesSAJ), {{"C02", 0, -500}}));
-        }
-        {
-            Vezaziz::CDBDatabase db = Scene("ENF", kPlacesENF, std::size(kPlacesENF), {{"C01", 0, -1500}});
-            motiontest::BuildWallX(db, "col_mur", 500.0f);
-            std::ofstream out = iData.Create("Mesh_col\\col_ENF.db");
-            Vezaziz::Save(out, db);
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
-        }
+        Effets({"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir", "lem1"});
+        Construit<AutomatesDuJugement>(LieuxDuJugement() + DistributionDuJugement() + plus, 1, true);
+        EcritScene("STY", Scene("STY", kPlacesSTY, std::size(kPlacesSTY), {{"C03", 0, -300}, {"C06", 0, -1500}}));
+        EcritScene("SAJ", Scene("SAJ", kPlacesSAJ, std::size(kPlacesSAJ), {{"C02", 0, -500}}));
+        Vezaziz::CDBDatabase enf = Scene("ENF", kPlacesENF, std::size(kPlacesENF), {{"C01", 0, -1500}});
+        motiontest::BuildWallX(enf, "col_mur", 500.0f);
+        EcritScene("ENF", enf);
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        iDialogues = CDialogue::FromText(TexteDuJugement(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        CIM& I = InterfaceMoteur;
-        I.Mode(CIM::kModeJeu);
+        EnJeu(TexteDuJugement());
         // A new game's story, and its clock, on the harness's.
-        I.InitVariables();
-        I.time_game = Vezaziz::CClock();
-        I.time_game.Start();
+        NouvelleHistoire();
+        CIM& I = InterfaceMoteur;
         m4e1::Interf = &I;
         // The bank loaded from its database, as the set-up leaves it.
         I.decors.clear();
@@ -362,28 +324,7 @@ public:
         I.etat_dialogue_ames = 4;
         EXPECT_EQ(tableEntryMission[3], &EntryMission4);
     }
-    ~Monde()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        m4e1::Interf = &InterfaceMoteur;
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
-    }
-    Monde(const Monde&) = delete;
-    Monde& operator=(const Monde&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
+    ~Monde() { m4e1::Interf = &InterfaceMoteur; }
 
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission4Episode1, n); }
@@ -504,11 +445,6 @@ public:
         SetSujetOff(4, 1, 3, 1, d);
     }
 
-private:
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDuJugement> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The queue of an entity (see FileNommee), with the crossing's and the

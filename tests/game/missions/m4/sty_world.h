@@ -258,50 +258,20 @@ private:
 // until the test ends.
 inline const char* const kEffetsDuStyx[] = {"lem1", "mao"};
 
-class Styx {
+class Styx : public missions_test::ScenarioWorld {
 public:
     explicit Styx(std::int32_t missionComplete = 32, std::uint32_t seed = 1, const std::string& plus = "")
         : iMissionComplete(missionComplete)
     {
-        for (const char* effet : kEffetsDuStyx) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                            "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }");
-        }
-        const std::string cast = missionComplete == 0 ? std::string() : kDeLaMission3;
-        iScenario = std::make_unique<test::Scenario>(LieuxDuStyx() + cast + plus, seed);
-        iAutomates = std::make_unique<AutomatesDuStyx>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
+        Effets(kEffetsDuStyx);
+        Construit<AutomatesDuStyx>(LieuxDuStyx() + (missionComplete == 0 ? std::string() : kDeLaMission3) + plus, seed);
         const std::vector<Lieu> places = PlacesDuStyx();
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_STY.db");
-            Vezaziz::Save(out, Scene("STY", places.data(), places.size(),
-                                     {{"C01", 0, -2500}, {"C03", 0, 0}, {"C04", 2000, -500}}));
-        }
-        {
-            const Lieu jugement[] = {{"p_hex", 0, 0, 0}};
-            std::ofstream out = iData.Create("Mesh_col\\col_SAJ.db");
-            Vezaziz::Save(out, Scene("SAJ", jugement, 1, {{"C01", 0, -1000}}));
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
-        }
-        iDialogues = CDialogue::FromText(TexteDuStyx(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
+        EcritScene("STY", Scene("STY", places.data(), places.size(), {{"C01", 0, -2500}, {"C03", 0, 0}, {"C04", 2000, -500}}));
+        const Lieu jugement[] = {{"p_hex", 0, 0, 0}};
+        EcritScene("SAJ", Scene("SAJ", jugement, 1, {{"C01", 0, -1000}}));
+        EnJeu(TexteDuStyx());
         // Each test starts from a new game's story and clock.
-        InterfaceMoteur.InitVariables();
-        InterfaceMoteur.time_game = Vezaziz::CClock();
-        InterfaceMoteur.time_game.Start();
+        NouvelleHistoire();
         if (missionComplete != 0)
             for (const char* objet : {"x_epee", "x_tri", "x_recette_libation", "x_pprcircee"})
                 AddObjetInventaire("p_hex", objet, "");
@@ -310,29 +280,7 @@ public:
         // binds when it is linked in.
         EXPECT_EQ(tableEntryMission[3], &EntryMission4);
     }
-    ~Styx()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        m4e1::Interf = &InterfaceMoteur;
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
-        menuMission = 0;
-    }
-    Styx(const Styx&) = delete;
-    Styx& operator=(const Styx&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
+    ~Styx() { m4e1::Interf = &InterfaceMoteur; }
 
     // The story at the episode's start, and the set-up's frame.
     void MiseEnPlace()
@@ -406,10 +354,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDuStyx> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The queue of an entity (see FileNommee), with the bank's commands.
