@@ -124,8 +124,9 @@ TEST_F(Captivity, TheHeroWalksOverToHippomionOnlyWhenFarFromHim)
         EXPECT_EQ(I.passage_jour, 4) << d;
         EXPECT_EQ(marches.empty(), d <= 250.0f) << d;
         EXPECT_EQ(IsRepliquePlay(3, 1, 4, 2, 5, 2), d > 250.0f) << d;
-        if (d > 250.0f)
+        if (d > 250.0f) {
             EXPECT_EQ(marches, (Strings{"p_hex p_hip Marcher 20 1 0"}));
+        }
         // The fade waits for his walk and the line.
         Pas();
         EXPECT_EQ(I.passage_jour, d > 250.0f ? 4 : 5) << d;

@@ -184,8 +184,9 @@ TEST_F(CaptivityObjects, TheSkullAndTheRopeJoinFromEitherSideOnlyTheFirstSkull)
             Port::Mets(razadori, 0.0f, -1000.0f, "pp_06geo");
         Appuie(CIM::utiliser);
         EXPECT_EQ(FileDe(razadori), c.file != nullptr ? Strings{c.file} : Strings{}) << *c.tenu;
-        if (c.file != nullptr && c.devant != nullptr)
+        if (c.file != nullptr && c.devant != nullptr) {
             EXPECT_EQ(IsPerso(razadori)->liste_action.back().bascule, Bascule(I.set_grapin));
+        }
         EnleveEnMain(razadori);
         RemoveObjetInventaire(razadori, *c.tenu);
         ReplaceOrigine(*c.tenu);

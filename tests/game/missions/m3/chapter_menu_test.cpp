@@ -116,8 +116,9 @@ TEST_P(ChapterChoice, PutsTheChapterInPlace)
     }
     EXPECT_EQ(IsActive(habits_razadori), c.habitsEtCorne);
     EXPECT_EQ(IsActive(corne), c.habitsEtCorne);
-    if (c.placeHeros != nullptr)
+    if (c.placeHeros != nullptr) {
         EXPECT_LT(Distance(c.placeHeros, razadori), 10.0f) << c.placeHeros;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -313,8 +313,9 @@ TEST_F(Departure, TheClothesAreTakenOnlyOnceBorosToldOfThemAndNotTwice)
         const bool prend = c.sujetPris && c.devant && c.etat < 100;
         Action();
         EXPECT_EQ(Actions(razadori), prend ? Strings{"Prendre debout 1 MetEnMain p_hex x_hab"} : Strings{});
-        if (c.etat < 100)
+        if (c.etat < 100) {
             EXPECT_EQ(I.etat_boros, prend ? 100 : 22);
+        }
     }
 }
 

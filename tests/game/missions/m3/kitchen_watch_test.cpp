@@ -92,8 +92,9 @@ TEST_F(KitchenWatch, AHeroFiveSecondsByHimIsKilled)
         const Strings marches = MarchesDuPas();
         EXPECT_EQ(Etat(), c.tue ? 10 : 2) << c.depuis << " " << c.distance;
         EXPECT_EQ(!marches.empty(), c.tue) << c.depuis << " " << c.distance;
-        if (c.tue)
+        if (c.tue) {
             EXPECT_EQ(Destination(lestrygon2_geole), razadori);
+        }
     }
 
     // 10: once by the hero, the white fade and his fatal blow; 11: the

@@ -130,8 +130,9 @@ TEST_P(FirstWalk, GoesToANeighbourOfTheNearestWaypoint)
     EXPECT_TRUE(IsEnDeplacement("p_cochon6"));
     // The others still pause.
     for (int n = 0; n < 10; ++n)
-        if (n != 6)
+        if (n != 6) {
             EXPECT_EQ(Cochon(n).enPause, 1) << n;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission3Episode2, FirstWalk,

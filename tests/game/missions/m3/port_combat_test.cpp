@@ -361,8 +361,9 @@ TEST_F(PortCombat, TheGuardAndMerchants2And3TurnToAHeroNearThem)
         EnleveEnMain(razadori);
         if (c.epee)
             MetEnMain(razadori, epee, "");
-        if (c.dialogue)
+        if (c.dialogue) {
             ASSERT_TRUE(AfficheDialogue(3, 1, 1, 16, 1, false));
+        }
         ASSERT_FALSE(ISOriente2D(c.qui, razadori, 30.0f)) << c.qui << " " << c.epee << " " << c.dialogue;
         Frame();
         const bool tourne = !Actions(c.qui).empty() || ISOriente2D(c.qui, razadori, 30.0f);
