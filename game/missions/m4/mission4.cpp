@@ -19,9 +19,11 @@ void EntryMission4(CInterfaceMoteur* Interf)
     case 1:
         EntryMission4Episode1(Interf);
         break;
+    case 4:
+        EntryMission4Episode4(Interf);
+        break;
     case 2:
     case 3:
-    case 4:
     case 5:
         // Not built yet: the story ends here, as it does at a mission the
         // program does not have.
