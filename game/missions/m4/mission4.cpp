@@ -20,6 +20,8 @@ void EntryMission4(CInterfaceMoteur* Interf)
         EntryMission4Episode1(Interf);
         break;
     case 2:
+        EntryMission4Episode2(Interf);
+        break;
     case 3:
     case 4:
     case 5:

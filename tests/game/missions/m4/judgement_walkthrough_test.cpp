@@ -3,9 +3,9 @@
 // refused, the flute taken, the crossing, the walk past Cerberus to the
 // judges' door, saved and loaded on the far bank, the hearing with the
 // hero's answer, the verdict, the platform, saved and loaded before the
-// way out; then the Elysian Fields or the Asphodel meadows (not built:
-// the game ends back to the menu), or Mikis' brink, where the hero is
-// pushed over into Tartarus (not built either).
+// way out; then the Elysian Fields (whose set-up comes next), the
+// Asphodel meadows (not built: the game ends back to the menu), or Mikis'
+// brink, where the hero is pushed over into Tartarus (not built either).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -153,6 +153,13 @@ TEST_P(Walkthrough, FromCharonsFareToTheVerdictsWayOut)
         EXPECT_EQ(I.episode, p.verdict == 1 ? 2 : 4);
         EXPECT_EQ(I.sequence, 0);
         EXPECT_EQ(I.missionComplete, 41);
+        if (p.verdict == 1) {
+            // The Elysian Fields are played from their set-up on: their own
+            // tests take the story from here, on a world that has them.
+            EXPECT_EQ(I.GameOver, 0);
+            EXPECT_FALSE(Interface3D_IsStartRequested());
+            return;
+        }
         ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
         EXPECT_EQ(Lignes(iMonde.Messages(), "L'\xe9pisode " + std::to_string(I.episode) +
                                                 " de la mission 4 n'est pas disponible : fin de la partie"),

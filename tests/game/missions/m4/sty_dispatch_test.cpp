@@ -1,5 +1,5 @@
 // The mission's entry, by episode: the episode without a number becomes
-// the fourth, the first runs, the three to five not built end the game,
+// the fourth, the first and second run, the three to five not built end the game,
 // any other does nothing; and the first episode's frame, by sequence.
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_P(Mission4Entry, ByEpisode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, Mission4Entry,
-                         ::testing::Values(Episode{0, 4, false}, Episode{1, 1, false}, Episode{2, 2, true},
+                         ::testing::Values(Episode{0, 4, false}, Episode{1, 1, false}, Episode{2, 2, false},
                                            Episode{3, 3, true}, Episode{4, 4, true}, Episode{5, 5, true},
                                            Episode{6, 6, false}, Episode{200, 200, false}));
 
