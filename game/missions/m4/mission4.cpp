@@ -19,10 +19,12 @@ void EntryMission4(CInterfaceMoteur* Interf)
     case 1:
         EntryMission4Episode1(Interf);
         break;
+    case 2:
+        EntryMission4Episode2(Interf);
+        break;
     case 4:
         EntryMission4Episode4(Interf);
         break;
-    case 2:
     case 3:
     case 5:
         // Not built yet: the story ends here, as it does at a mission the

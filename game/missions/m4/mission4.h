@@ -1,5 +1,5 @@
 // Mission 4, the underworld: the mission's entry, which runs the frame
-// function of the current episode. Episodes 1 and 4 are built: reaching
+// function of the current episode. Episodes 1, 2 and 4 are built: reaching
 // another ends the game back to the menu. The scenario reaches the mission
 // only through the dispatch tables, which this library fills when it is
 // linked in; tests call it directly.
@@ -8,7 +8,7 @@
 class CInterfaceMoteur;
 
 // Episode 0 becomes 4 (its set-up runs in the next frame); episodes 1 and
-// 4 run their frame functions; 2, 3 and 5 end the game; any other does
+// 2 and 4 run their frame functions; 3 and 5 end the game; any other does
 // nothing.
 void EntryMission4(CInterfaceMoteur* Interf);
 
@@ -16,6 +16,10 @@ void EntryMission4(CInterfaceMoteur* Interf);
 // 2 Charon's fare, the crossing and Cerberus, 3 the judgement, 4 Mikis,
 // 123 the chapter menu.
 void EntryMission4Episode1(CInterfaceMoteur* Interf);
+
+// One frame of episode 2, the Elysian Fields, by sequence: 0 set-up, 1 the
+// fields, 123 the chapter menu.
+void EntryMission4Episode2(CInterfaceMoteur* Interf);
 
 // One frame of episode 4, the Asphodel meadows, by sequence: 0 set-up, 1
 // the meadows ("ASP", then "AS2": Charon's boat, the libation, Tiresias,

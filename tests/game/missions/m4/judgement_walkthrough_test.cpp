@@ -3,9 +3,9 @@
 // refused, the flute taken, the crossing, the walk past Cerberus to the
 // judges' door, saved and loaded on the far bank, the hearing with the
 // hero's answer, the verdict, the platform, saved and loaded before the
-// way out; then the Elysian Fields (not built: the game ends back to the
-// menu), the Asphodel meadows, whose set-up comes next, or Mikis' brink,
-// where the hero is pushed over into Tartarus (not built either).
+// way out; then the Elysian Fields or the Asphodel meadows, whose set-up
+// comes next, or Mikis' brink, where the hero is pushed over into
+// Tartarus (not built).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -153,15 +153,11 @@ TEST_P(Walkthrough, FromCharonsFareToTheVerdictsWayOut)
         EXPECT_EQ(I.episode, p.verdict == 1 ? 2 : 4);
         EXPECT_EQ(I.sequence, 0);
         EXPECT_EQ(I.missionComplete, 41);
-        // The Asphodel meadows are built: their set-up runs from the next
-        // frame (asp_walkthrough_test.cpp plays them).
-        if (p.verdict == 2)
-            return;
-        ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
-        EXPECT_EQ(Lignes(iMonde.Messages(), "L'\xe9pisode " + std::to_string(I.episode) +
-                                                " de la mission 4 n'est pas disponible : fin de la partie"),
-                  1u);
+        // The Elysian Fields and the Asphodel meadows are built: their
+        // set-up runs from the next frame, and their own tests take the
+        // story from here, on worlds that have them.
         EXPECT_EQ(I.GameOver, 0);
+        EXPECT_FALSE(Interface3D_IsStartRequested());
         return;
     }
 
