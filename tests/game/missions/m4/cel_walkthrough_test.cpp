@@ -3,8 +3,8 @@
 // about the bread, a save and a load of the game-state block, the loaf
 // picked up and brought warm to a pond soul, the girl's flour talk and the
 // flour, a second save and load, then the flute at the landing, Charon's
-// boat and the way to Tartarus (episode 3, not built: the game ends back
-// to the menu) or to the Asphodel meadow (episode 4, not built either).
+// boat and the way to Tartarus (episode 3) or to the Asphodel meadow
+// (episode 4), where the boat lands him.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +15,6 @@
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_inventory.h"
-#include "game/ui/interface3d.h"
 #include "tests/game/missions/m4/cel_world.h"
 
 namespace {
@@ -158,10 +157,7 @@ TEST_P(FieldsWalkthrough, FromTheSetUpToCharonsBoat)
     EXPECT_EQ(I.etat_charon, 1);
     EXPECT_EQ(I.missionComplete, 41);
     EXPECT_TRUE(PossedeObjet(razadori, "x_far")) << "the flour goes with him";
-    ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
-    EXPECT_EQ(Lignes(iChamps.Messages(), "L'\xe9pisode " + std::to_string(p.episode) +
-                                             " de la mission 4 n'est pas disponible : fin de la partie"),
-              1u);
+    // The episode's own tests take the story from its boat on.
     EXPECT_EQ(I.GameOver, 0);
 }
 
