@@ -19,8 +19,10 @@ void EntryMission4(CInterfaceMoteur* Interf)
     case 1:
         EntryMission4Episode1(Interf);
         break;
-    case 2:
     case 3:
+        EntryMission4Episode3(Interf);
+        break;
+    case 2:
     case 4:
     case 5:
         // Not built yet: the story ends here, as it does at a mission the

@@ -5,7 +5,7 @@
 // hero's answer, the verdict, the platform, saved and loaded before the
 // way out; then the Elysian Fields or the Asphodel meadows (not built:
 // the game ends back to the menu), or Mikis' brink, where the hero is
-// pushed over into Tartarus (not built either).
+// pushed over into Tartarus, whose set-up the next frame runs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -188,8 +188,9 @@ TEST_P(Walkthrough, FromCharonsFareToTheVerdictsWayOut)
     EXPECT_EQ(I.missionComplete, 41);
     EXPECT_EQ(GetPJ(), razadori);
     EXPECT_EQ(I.configKey[CIM::inventaire].valide, 1);
-    ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
-    EXPECT_EQ(Lignes(iMonde.Messages(), "L'\xe9pisode 3 de la mission 4 n'est pas disponible : fin de la partie"), 1u);
+    EXPECT_EQ(I.sequence, 0);
+    EXPECT_EQ(I.evenement, 0);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
     EXPECT_EQ(I.GameOver, 0);
 }
 
