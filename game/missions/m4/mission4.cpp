@@ -22,10 +22,12 @@ void EntryMission4(CInterfaceMoteur* Interf)
     case 2:
         EntryMission4Episode2(Interf);
         break;
+    case 3:
+        EntryMission4Episode3(Interf);
+        break;
     case 4:
         EntryMission4Episode4(Interf);
         break;
-    case 3:
     case 5:
         // Not built yet: the story ends here, as it does at a mission the
         // program does not have.

@@ -1,15 +1,14 @@
 // Mission 4, the underworld: the mission's entry, which runs the frame
-// function of the current episode. Episodes 1, 2 and 4 are built: reaching
-// another ends the game back to the menu. The scenario reaches the mission
+// function of the current episode. Episodes 1 to 4 are built: reaching
+// the fifth ends the game back to the menu. The scenario reaches the mission
 // only through the dispatch tables, which this library fills when it is
 // linked in; tests call it directly.
 #pragma once
 
 class CInterfaceMoteur;
 
-// Episode 0 becomes 4 (its set-up runs in the next frame); episodes 1 and
-// 2 and 4 run their frame functions; 3 and 5 end the game; any other does
-// nothing.
+// Episode 0 becomes 4 (its set-up runs in the next frame); episodes 1 to
+// 4 run their frame functions; 5 ends the game; any other does nothing.
 void EntryMission4(CInterfaceMoteur* Interf);
 
 // One frame of episode 1, by sequence: 0 set-up, 1 the bank of the Styx,
@@ -20,6 +19,12 @@ void EntryMission4Episode1(CInterfaceMoteur* Interf);
 // One frame of episode 2, the Elysian Fields, by sequence: 0 set-up, 1 the
 // fields, 123 the chapter menu.
 void EntryMission4Episode2(CInterfaceMoteur* Interf);
+
+// One frame of episode 3, Tartarus "TAR", by sequence: 0 set-up, 1 the
+// encounters with Sisyphus, Prometheus, Tantalus, the Danaid and Merops
+// and the boat, 123 the chapter menu. The action and use presses are
+// requests for the frame's encounters, cleared at the end of every call.
+void EntryMission4Episode3(CInterfaceMoteur* Interf);
 
 // One frame of episode 4, the Asphodel meadows, by sequence: 0 set-up, 1
 // the meadows ("ASP", then "AS2": Charon's boat, the libation, Tiresias,

@@ -3,9 +3,9 @@
 // refused, the flute taken, the crossing, the walk past Cerberus to the
 // judges' door, saved and loaded on the far bank, the hearing with the
 // hero's answer, the verdict, the platform, saved and loaded before the
-// way out; then the Elysian Fields or the Asphodel meadows, whose set-up
-// comes next, or Mikis' brink, where the hero is pushed over into
-// Tartarus (not built).
+// way out; then the Elysian Fields, the Asphodel meadows, or Mikis'
+// brink, where the hero is pushed over into Tartarus: the set-up of the
+// episode the verdict leads to runs next.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -188,8 +188,9 @@ TEST_P(Walkthrough, FromCharonsFareToTheVerdictsWayOut)
     EXPECT_EQ(I.missionComplete, 41);
     EXPECT_EQ(GetPJ(), razadori);
     EXPECT_EQ(I.configKey[CIM::inventaire].valide, 1);
-    ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
-    EXPECT_EQ(Lignes(iMonde.Messages(), "L'\xe9pisode 3 de la mission 4 n'est pas disponible : fin de la partie"), 1u);
+    EXPECT_EQ(I.sequence, 0);
+    EXPECT_EQ(I.evenement, 0);
+    EXPECT_FALSE(Interface3D_IsStartRequested());
     EXPECT_EQ(I.GameOver, 0);
 }
 
