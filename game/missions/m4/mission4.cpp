@@ -22,12 +22,14 @@ void EntryMission4(CInterfaceMoteur* Interf)
     case 2:
     case 3:
     case 4:
-    case 5:
         // Not built yet: the story ends here, as it does at a mission the
         // program does not have.
         Vezaziz::console << "L'\xe9pisode " << int(Interf->episode)
                          << " de la mission 4 n'est pas disponible : fin de la partie" << std::endl;
         EndOfPartie(-1.0f);
+        break;
+    case 5:
+        EntryMission4Episode5(Interf);
         break;
     default:
         break;

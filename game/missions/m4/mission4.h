@@ -1,5 +1,5 @@
 // Mission 4, the underworld: the mission's entry, which runs the frame
-// function of the current episode. Only episode 1 is built: reaching
+// function of the current episode. Episodes 1 and 5 are built: reaching
 // another ends the game back to the menu. The scenario reaches the mission
 // only through the dispatch tables, which this library fills when it is
 // linked in; tests call it directly.
@@ -7,14 +7,20 @@
 
 class CInterfaceMoteur;
 
-// Episode 0 becomes 4 (its set-up runs in the next frame); episode 1 runs
-// its frame function; 2 to 5 end the game; any other does nothing.
+// Episode 0 becomes 4 (its set-up runs in the next frame); episodes 1 and
+// 5 run their frame functions; 2 to 4 end the game; any other does
+// nothing.
 void EntryMission4(CInterfaceMoteur* Interf);
 
 // One frame of episode 1, by sequence: 0 set-up, 1 the bank of the Styx,
 // 2 Charon's fare, the crossing and Cerberus, 3 the judgement, 4 Mikis,
 // 123 the chapter menu.
 void EntryMission4Episode1(CInterfaceMoteur* Interf);
+
+// One frame of episode 5, by sequence: 0 set-up, 1 the approach, 2 and 3
+// Poseidon's speech, 4 the opening blow and the choice of weapons, 5 the
+// hero's attack, 6 Poseidon's answer, 14 the ending, 123 the chapter menu.
+void EntryMission4Episode5(CInterfaceMoteur* Interf);
 
 // The population every episode of the mission shares, made once per entry
 // into the mission: the hero and his start inventory only in a story that

@@ -1,6 +1,7 @@
 // The mission's entry, by episode: the episode without a number becomes
-// the fourth, the first runs, the three to five not built end the game,
-// any other does nothing; and the first episode's frame, by sequence.
+// the fourth, the first and the fifth run, the second to fourth not built
+// end the game, any other does nothing; and the first episode's frame, by
+// sequence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +48,7 @@ TEST_P(Mission4Entry, ByEpisode)
 
 INSTANTIATE_TEST_SUITE_P(Episodes, Mission4Entry,
                          ::testing::Values(Episode{0, 4, false}, Episode{1, 1, false}, Episode{2, 2, true},
-                                           Episode{3, 3, true}, Episode{4, 4, true}, Episode{5, 5, true},
+                                           Episode{3, 3, true}, Episode{4, 4, true}, Episode{5, 5, false},
                                            Episode{6, 6, false}, Episode{200, 200, false}));
 
 TEST(Mission4Entry, TheGamesPassReachesEpisodeOneThroughTheMissionsEntry)
