@@ -1,10 +1,6 @@
 #include "game/missions/m4/mission4.h"
 
-#include <ostream>
-
-#include "engine/core/console.h"
 #include "game/scenario/dispatch.h"
-#include "game/scenario/script_cameras.h"
 #include "game/state/interface_moteur.h"
 
 void EntryMission4(CInterfaceMoteur* Interf)
@@ -29,11 +25,7 @@ void EntryMission4(CInterfaceMoteur* Interf)
         EntryMission4Episode4(Interf);
         break;
     case 5:
-        // Not built yet: the story ends here, as it does at a mission the
-        // program does not have.
-        Vezaziz::console << "L'\xe9pisode " << int(Interf->episode)
-                         << " de la mission 4 n'est pas disponible : fin de la partie" << std::endl;
-        EndOfPartie(-1.0f);
+        EntryMission4Episode5(Interf);
         break;
     default:
         break;

@@ -1,6 +1,5 @@
 // Mission 4, the underworld: the mission's entry, which runs the frame
-// function of the current episode. Episodes 1 to 4 are built: reaching
-// the fifth ends the game back to the menu. The scenario reaches the mission
+// function of the current episode. The scenario reaches the mission
 // only through the dispatch tables, which this library fills when it is
 // linked in; tests call it directly.
 #pragma once
@@ -8,7 +7,7 @@
 class CInterfaceMoteur;
 
 // Episode 0 becomes 4 (its set-up runs in the next frame); episodes 1 to
-// 4 run their frame functions; 5 ends the game; any other does nothing.
+// 5 run their frame functions; any other does nothing.
 void EntryMission4(CInterfaceMoteur* Interf);
 
 // One frame of episode 1, by sequence: 0 set-up, 1 the bank of the Styx,
@@ -30,6 +29,11 @@ void EntryMission4Episode3(CInterfaceMoteur* Interf);
 // the meadows ("ASP", then "AS2": Charon's boat, the libation, Tiresias,
 // the crystals), 123 the chapter menu.
 void EntryMission4Episode4(CInterfaceMoteur* Interf);
+
+// One frame of episode 5, by sequence: 0 set-up, 1 the approach, 2 and 3
+// Poseidon's speech, 4 the opening blow and the choice of weapons, 5 the
+// hero's attack, 6 Poseidon's answer, 14 the ending, 123 the chapter menu.
+void EntryMission4Episode5(CInterfaceMoteur* Interf);
 
 // The population every episode of the mission shares, made once per entry
 // into the mission: the hero and his start inventory only in a story that

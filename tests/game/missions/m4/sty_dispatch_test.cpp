@@ -1,7 +1,7 @@
 // The mission's entry, by episode: the episode without a number becomes
-// the fourth, the first to fourth run (the fourth's sequence 7 does
-// nothing), the fifth, not built, ends the game, any other does nothing;
-// and the first episode's frame, by sequence.
+// the fourth, the first to fifth run (the fourth's sequence 7 does
+// nothing), any other does nothing; none ends the game; and the first
+// episode's frame, by sequence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,15 +13,9 @@ namespace {
 
 using namespace sty_test;
 
-std::string FinDeLaPartie(int episode)
-{
-    return "L'\xe9pisode " + std::to_string(episode) + " de la mission 4 n'est pas disponible : fin de la partie";
-}
-
 struct Episode {
     std::uint8_t episode;
     std::uint8_t episodeApres;
-    bool fin;
 };
 
 class Mission4Entry : public ::testing::TestWithParam<Episode> {};
@@ -39,17 +33,14 @@ TEST_P(Mission4Entry, ByEpisode)
     EXPECT_EQ(I.episode, e.episodeApres);
     EXPECT_EQ(I.sequence, e.episode == 0 ? 0 : 7);
     EXPECT_EQ(I.evenement, 3);
-    EXPECT_EQ(Interface3D_IsStartRequested(), e.fin);
-    for (int n = 2; n <= 5; ++n) {
-        EXPECT_EQ(Lignes(styx.Messages(), FinDeLaPartie(n)), e.fin && n == e.episode ? 1u : 0u) << n;
-    }
+    EXPECT_FALSE(Interface3D_IsStartRequested());
     EXPECT_EQ(I.decors, "CON") << "no set-up ran in this frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, Mission4Entry,
-                         ::testing::Values(Episode{0, 4, false}, Episode{1, 1, false}, Episode{2, 2, false},
-                                           Episode{3, 3, false}, Episode{4, 4, false}, Episode{5, 5, true},
-                                           Episode{6, 6, false}, Episode{200, 200, false}));
+                         ::testing::Values(Episode{0, 4}, Episode{1, 1}, Episode{2, 2}, Episode{3, 3},
+                                           Episode{4, 4}, Episode{5, 5},
+                                           Episode{6, 6}, Episode{200, 200}));
 
 TEST(Mission4Entry, TheGamesPassReachesEpisodeOneThroughTheMissionsEntry)
 {
