@@ -4,7 +4,7 @@
 // vigil with the trident, saved and loaded, Tiresias and his answers, the
 // three crystals into the three stones, the way of light, saved and
 // loaded there, and the fourth crystal, which hands over to the last
-// episode (not built: the game ends back to the menu). The other ends:
+// episode. The other ends:
 // the souls reach the offerings and the game is lost; Charon takes the
 // hero to Tartarus.
 #include <gtest/gtest.h>
@@ -215,8 +215,7 @@ TEST_F(AspWalkthrough, FromTheSetUpToTheLastEpisode)
     EXPECT_EQ(I.missionComplete, 44);
     EXPECT_EQ(I.decors, "CON");
     EXPECT_TRUE(Inventaire(razadori).empty());
-    ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
-    EXPECT_EQ(Lignes(iMonde.Messages(), "L'\xe9pisode 5 de la mission 4 n'est pas disponible : fin de la partie"), 1u);
+    // The last episode's own tests take the story from its set-up on.
     EXPECT_EQ(I.GameOver, 0);
 }
 
@@ -250,8 +249,7 @@ TEST_F(AspWalkthrough, CharonTakesTheHeroToTartarus)
     EXPECT_EQ(I.sequence, 1);
     EXPECT_EQ(I.etat_charon, 1);
     EXPECT_EQ(I.decors, "TAR");
-    ETAPE(Interface3D_IsStartRequested() || I.Mode() == CIM::kModeMenu);
-    EXPECT_EQ(Lignes(iMonde.Messages(), "L'\xe9pisode 3 de la mission 4 n'est pas disponible : fin de la partie"), 1u);
+    EXPECT_EQ(I.GameOver, 0);
 }
 
 } // namespace
