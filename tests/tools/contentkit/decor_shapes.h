@@ -16,6 +16,8 @@
 
 #include "tests/support/fixtures.h"
 #include "tools/contentkit/decor.h"
+#include "tools/contentkit/decor_cameras.h"
+#include "tools/contentkit/decor_ground.h"
 #include "tools/contentkit/textures.h"
 
 namespace test {
@@ -147,6 +149,45 @@ inline void ExpectWaypointsAreWalks(const std::string& code, const std::vector<s
                 EXPECT_FALSE(solid.Blocked(a + across, b + across)) << w.name << " - " << l;
             }
         }
+    }
+}
+
+// Every place of the decor's ground the hero reaches on foot from where
+// it puts him, with the decor's own people and waypoints out of the way;
+// a fall off an edge on the way fails the test.
+inline std::vector<contentkit::V3> HeroWalk(const std::string& code)
+{
+    contentkit::Decor decor = SourceDecor(code);
+    contentkit::DecorPlacement walker;
+    walker.name = "p_hex";
+    for (const contentkit::DecorPlacement& p : decor.placements)
+        if (p.name == walker.name)
+            walker.position = p.position;
+    decor.placements.clear();
+    decor.waypoints.clear();
+    decor.placements.push_back(walker);
+    const contentkit::GroundReach reach = contentkit::ReachOnFoot(decor, Solid(code), 100.0f);
+    EXPECT_TRUE(reach.drops.empty()) << code << ": a fall off " << (reach.drops.empty() ? 0.0f : reach.drops[0].edge.iC[0])
+                                     << "," << (reach.drops.empty() ? 0.0f : reach.drops[0].edge.iC[2]);
+    return reach.places;
+}
+
+// Each zone's camera shows the hero, from afar and with nothing drawn
+// between, nearly everywhere he walks in its zone.
+inline void ExpectZoneCamerasShowTheHero(const std::string& code, const std::vector<contentkit::V3>& places)
+{
+    SCOPED_TRACE(code);
+    const contentkit::Decor& d = SourceDecor(code);
+    contentkit::GroundReach reach;
+    reach.places = places;
+    const contentkit::RayCaster drawn(d.geometry.Shadowing());
+    const std::vector<contentkit::CameraCoverage> coverage = contentkit::CameraCoverageOf(d, drawn, reach);
+    EXPECT_EQ(coverage.size(), d.zones.size());
+    for (const contentkit::CameraCoverage& c : coverage) {
+        EXPECT_GT(c.places, 0) << c.zone << " holds no place the hero walks to";
+        EXPECT_LE(c.unseen * 10, c.places) << c.zone << " from " << c.camera << ": " << c.unseen << " of " << c.places
+                                           << " unseen, the first at " << c.firstUnseen.iC[0] << ","
+                                           << c.firstUnseen.iC[2];
     }
 }
 

@@ -165,4 +165,13 @@ TEST(Mission4AsphodelWorld, TheWayOfLightKeepsEveryoneWhereHeStands)
         }
 }
 
+// In both meadows each zone's camera shows the hero, with nothing drawn
+// between, nearly everywhere he walks in its zone: none looks at him from
+// behind a wall.
+TEST(Mission4AsphodelWorld, EachZonesCameraShowsTheHeroWhereHeWalks)
+{
+    for (const char* code : {"ASP", "AS2"})
+        test::ExpectZoneCamerasShowTheHero(code, test::HeroWalk(code));
+}
+
 } // namespace

@@ -117,20 +117,7 @@ float Flat(const V3& a, const V3& b) { return std::hypot(a.iC[0] - b.iC[0], a.iC
 // decor with only him placed and no waypoint to start from.
 const std::vector<V3>& HeroWalk()
 {
-    static const std::vector<V3> places = [] {
-        contentkit::Decor decor = test::SourceDecor(kCode);
-        const V3 start = Placed("p_hex");
-        decor.placements.clear();
-        decor.waypoints.clear();
-        contentkit::DecorPlacement walker;
-        walker.name = "p_hex";
-        walker.position = start;
-        decor.placements.push_back(walker);
-        const contentkit::GroundReach reach = contentkit::ReachOnFoot(decor, test::Solid(kCode), 100.0f);
-        EXPECT_TRUE(reach.drops.empty()) << "a fall off " << (reach.drops.empty() ? 0.0f : reach.drops[0].edge.iC[0])
-                                         << "," << (reach.drops.empty() ? 0.0f : reach.drops[0].edge.iC[2]);
-        return reach.places;
-    }();
+    static const std::vector<V3> places = test::HeroWalk(kCode);
     return places;
 }
 
@@ -288,18 +275,7 @@ TEST(Mission4FieldsWorld, TheLandingIsSeenByItsCamerasAndTheRunAshoreEndsOnTheJe
 // crown, behind the oven or among the vines as well.
 TEST(Mission4FieldsWorld, EachZonesCameraShowsTheHeroWhereHeWalks)
 {
-    const contentkit::Decor& d = test::SourceDecor(kCode);
-    contentkit::GroundReach reach;
-    reach.places = HeroWalk();
-    const contentkit::RayCaster drawn(d.geometry.Shadowing());
-    const std::vector<contentkit::CameraCoverage> coverage = contentkit::CameraCoverageOf(d, drawn, reach);
-    EXPECT_EQ(coverage.size(), d.zones.size());
-    for (const contentkit::CameraCoverage& c : coverage) {
-        EXPECT_GT(c.places, 0) << c.zone << " holds no place the hero walks to";
-        EXPECT_LE(c.unseen * 10, c.places) << c.zone << " from " << c.camera << ": " << c.unseen << " of " << c.places
-                                           << " unseen, the first at " << c.firstUnseen.iC[0] << ","
-                                           << c.firstUnseen.iC[2];
-    }
+    test::ExpectZoneCamerasShowTheHero(kCode, HeroWalk());
 }
 
 // The chains the episode queues and waits on play out: the bread girl's
