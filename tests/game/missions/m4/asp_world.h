@@ -62,9 +62,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,7 +271,7 @@ public:
         Geste(type, "pause", "Donner", {"donner", "pause"});
         Geste(type, "pause", "Incantation", {"incantation", "pause"});
         Geste(type, "pause", "Prendre debout", {"prendre debout", "pause"});
-        if (type.GetName() == "bch") {
+        if (std::string(type.GetName()) == "bch") {
             Repos(type, "ramene perche - pause");
             for (const char* depart : {"pause", "pause - pousse perche", "ramene perche - pause"})
                 Geste(type, depart, "Pousse perche", {"pousse perche", "ramene perche - pause"});
@@ -290,101 +288,46 @@ private:
     CTypeSource* iPrevious;
 };
 
-// "mao" and "lum" play eight frames once; "lem1" and the fades play on.
-inline void EcritEffet(worldtest::DataFolder& data, const char* effet, bool boucle)
+// "mao" and "lum" play eight frames once, where the base's Effets play on
+// ("lem1" and the fades).
+inline void EcritEffetUnique(worldtest::DataFolder& data, const char* effet)
 {
     test::WriteFile(data.Path("Scripts\\" + std::string(effet) + ".eff"),
                     std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-    const std::string mapping = "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                                "SizeTextureY = 1 Duree = 8 }\n";
     test::WriteFile(data.Path("Scripts\\" + std::string(effet) + ".ses"),
-                    mapping + (boucle ? "main :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }"
-                                      : "main :: _repere_ { fondu ( 8 ) ; }"));
+                    "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
+                    "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { fondu ( 8 ) ; }");
 }
 
-class Asphodeles {
+class Asphodeles : public missions_test::ScenarioWorld {
 public:
     explicit Asphodeles(std::int32_t missionComplete = 41, std::uint32_t seed = 1, const std::string& plus = "")
         : iMissionComplete(missionComplete)
     {
-        for (const char* effet : {"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir", "lem1"})
-            EcritEffet(iData, effet, true);
+        Effets({"fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir", "lem1"});
         for (const char* effet : {"mao", "lum"})
-            EcritEffet(iData, effet, false);
+            EcritEffetUnique(iData, effet);
         const std::string cast = missionComplete == 41 ? kDistribution : missionComplete == 0 ? "" : kLeHerosSeul;
-        iScenario = std::make_unique<test::Scenario>(LieuxDesAsphodeles() + cast + plus, seed);
-        iAutomates = std::make_unique<AutomatesDesAsphodeles>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
-        for (CObjet* o = liste_objet != nullptr ? liste_objet->GetFirst() : nullptr; o != nullptr; o = o->GetNext())
-            if (o->GetType() != nullptr) {
-                o->DeLoad_Automate();
-                o->Load_Automate();
-            }
-        {
-            const std::vector<Lieu> places = PlacesASP();
-            std::ofstream out = iData.Create("Mesh_col\\col_ASP.db");
-            Vezaziz::Save(out, Scene("ASP", places.data(), places.size(),
-                                     {{"C01", 0, -500}, {"C02", 1300, 2300}, {"C03", 400, 500}}));
-        }
-        {
-            const std::vector<Lieu> places = PlacesAS2();
-            std::ofstream out = iData.Create("Mesh_col\\col_AS2.db");
-            Vezaziz::Save(out, Scene("AS2", places.data(), places.size(),
-                                     {{"C01", 1300, 2300}, {"C02", 700, -1000}, {"C03", 1500, 600}}));
-        }
+        Construit<AutomatesDesAsphodeles>(LieuxDesAsphodeles() + cast + plus, seed, true);
+        const std::vector<Lieu> asp = PlacesASP();
+        EcritScene("ASP",
+                   Scene("ASP", asp.data(), asp.size(), {{"C01", 0, -500}, {"C02", 1300, 2300}, {"C03", 400, 500}}));
+        const std::vector<Lieu> as2 = PlacesAS2();
+        EcritScene("AS2", Scene("AS2", as2.data(), as2.size(),
+                                {{"C01", 1300, 2300}, {"C02", 700, -1000}, {"C03", 1500, 600}}));
         for (const char* ailleurs : {"CON", "TAR", "CEL"}) {
             const Lieu heros[] = {{"p_hex", 0, 0, 0}};
-            std::ofstream out = iData.Create("Mesh_col\\col_" + std::string(ailleurs) + ".db");
-            Vezaziz::Save(out, Scene(ailleurs, heros, 1, {{"C01", 0, -1000}}));
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
+            EcritScene(ailleurs, Scene(ailleurs, heros, 1, {{"C01", 0, -1000}}));
         }
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        iDialogues = CDialogue::FromText(TexteDesAsphodeles(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        CIM& I = InterfaceMoteur;
-        I.Mode(CIM::kModeJeu);
+        EnJeu(TexteDesAsphodeles());
         // A new game's story, and its clock, on the harness's.
-        I.InitVariables();
-        I.time_game = Vezaziz::CClock();
-        I.time_game.Start();
+        NouvelleHistoire();
         if (missionComplete != 0)
             for (const char* objet : {"x_tri", "x_flu", "x_recette_libation"})
                 AddObjetInventaire("p_hex", objet, "");
         EXPECT_EQ(tableEntryMission[3], &EntryMission4);
     }
-    ~Asphodeles()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
-        menuMission = 0;
-    }
-    Asphodeles(const Asphodeles&) = delete;
-    Asphodeles& operator=(const Asphodeles&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
 
     // The story at the episode's start, and the set-up's frame.
     void MiseEnPlace()
@@ -461,10 +404,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDesAsphodeles> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The queue of an entity (see FileNommee), with the episode's commands.

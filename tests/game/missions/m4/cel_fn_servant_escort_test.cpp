@@ -117,17 +117,19 @@ TEST_P(CatchUp, StoppedAtOnceOrWalkedUpToOrStillFollowed)
     EXPECT_EQ(I.serviteur1_etang_raccompagne, pris);
     EXPECT_EQ(I.her_se_protege, pris ? 0 : 1);
     EXPECT_EQ(GetIa("p_hex"), pris);
-    if (pris)
+    if (pris) {
         EXPECT_FALSE(IsEnDeplacement("p_hex")) << "the hero is stopped";
+    }
     EXPECT_EQ(I.destination_serviteur1_etang, "p_hex");
     EXPECT_EQ(champs.Marches(), r.marche ? Strings{"p_se1 > p_hex"} : Strings{});
-    if (pris)
+    if (pris) {
         EXPECT_TRUE(Vers("p_hex", "p_se1"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CatchUp,
                          ::testing::Values(Rattrapage{150, 0, 200, 20, false}, Rattrapage{300, 200, 400, 20, true},
-                                           Rattrapage{700, 400, 3.5e38f, 19, false}));
+                                           Rattrapage{700, 400, 3.4e38f, 19, false}));
 
 TEST(Escort, FadeToTheEdgeOfTheVineyardAndBack)
 {

@@ -99,19 +99,22 @@ TEST_P(Approach, ByTheLengthOfTheWalkToTheHero)
     EXPECT_EQ(I.her_se_protege, a.etat == 20 ? 0 : 1);
     EXPECT_EQ(Champs::EstEntendu(2, 3, 1), a.parle);
     EXPECT_EQ(GetIa("p_hex"), a.parle) << "the player loses the hero while the servant speaks";
-    if (a.parle)
+    if (a.parle) {
         EXPECT_TRUE(Vers("p_hex", "p_se2"));
+    }
     EXPECT_EQ(champs.Marches(), a.marche ? Strings{"p_se2 > p_hex"} : Strings{});
-    if (a.arrete)
+    if (a.arrete) {
         EXPECT_FALSE(IsEnDeplacement("p_se2"));
-    if (a.suit)
+    }
+    if (a.suit) {
         EXPECT_EQ(GetEntitePoursuivie("p_se2"), "p_hex");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, Approach,
                          ::testing::Values(Approche{-150, 0, 200, 20, true, true, false, false},
                                            Approche{-300, 200, 400, 20, false, true, true, false},
-                                           Approche{-700, 400, 3.5e38f, 19, false, false, true, true}));
+                                           Approche{-700, 400, 3.4e38f, 19, false, false, true, true}));
 
 TEST(Approach, AServantWithNoWayToTheHeroOnlyFollowsHim)
 {

@@ -185,8 +185,9 @@ TEST(Watch, BacksOffWhenAColleagueDealsWithTheHero)
         QuiVoitQui(&I, "p_se1");
         EXPECT_EQ(I.etat_serviteur1_etang, c.apres) << c.hz << " " << c.cz << " " << c.etat3;
         EXPECT_EQ(I.serviteur1_de_corvee, c.apres == 8 ? "p_se4" : "p_se1");
-        if (c.apres == 8)
+        if (c.apres == 8) {
             EXPECT_TRUE(Vers("p_se1", "p_hex")) << c.hz << " " << c.cz;
+        }
     }
 }
 

@@ -192,46 +192,18 @@ inline std::string TexteDesChamps()
     return texte;
 }
 
-class Champs {
+class Champs : public missions_test::ScenarioWorld {
 public:
     explicit Champs(std::uint32_t seed = 1)
     {
-        for (const char* effet : kEffets) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            std::string("MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 "
-                                        "SizeTextureX = 1 SizeTextureY = 1 Duree = 8 }\n"
-                                        "main :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }"));
-        }
+        Effets(kEffets);
+        // No source of moves of its own, so no reload: the people play the
+        // states the description lists, as the harness builds them.
         iScenario = std::make_unique<test::Scenario>(LieuxDesChamps(), seed);
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        iDialogues = CDialogue::FromText(TexteDesChamps(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
-        InterfaceMoteur.InitVariables();
-        InterfaceMoteur.time_game = Vezaziz::CClock();
-        InterfaceMoteur.time_game.Start();
+        EnJeu(TexteDesChamps());
+        NouvelleHistoire();
     }
-    ~Champs()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iScenario.reset();
-        bfadein = bfadeout = false;
-    }
-    Champs(const Champs&) = delete;
-    Champs& operator=(const Champs&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
 
     // The character stands at (x, z), its walk over, facing +z turned by
     // the heading in degrees (180 faces -z); MetsFace faces the entity.
@@ -306,9 +278,6 @@ public:
     }
 
 private:
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<CDialogue> iDialogues;
     std::size_t iLues = 0;
 };
 

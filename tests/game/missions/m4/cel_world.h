@@ -58,9 +58,7 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -209,54 +207,26 @@ private:
     CTypeSource* iPrevious;
 };
 
-class Elysee {
+class Elysee : public missions_test::ScenarioWorld {
 public:
     explicit Elysee(std::int32_t missionComplete = 41, std::uint32_t seed = 1) : iMissionComplete(missionComplete)
     {
-        std::vector<std::string> effets(std::begin(kEffets), std::end(kEffets));
+        std::vector<const char*> effets(std::begin(kEffets), std::end(kEffets));
         // The cast's, the trident's light "lem1" and "mao".
         effets.insert(effets.end(), {"lem1", "mao"});
-        for (const std::string& effet : effets) {
-            test::WriteFile(iData.Path("Scripts\\" + effet + ".eff"),
-                            effet + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + effet + ".ses"),
-                            "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                            "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }");
-        }
-        iScenario = std::make_unique<test::Scenario>(LieuxDesChampsElysees() + kDuStyx, seed);
-        iAutomates = std::make_unique<AutomatesDesChamps>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
+        Effets(effets);
+        Construit<AutomatesDesChamps>(LieuxDesChampsElysees() + kDuStyx, seed);
         const std::vector<Lieu> places = PlacesDesChamps();
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_CEL.db");
-            Vezaziz::Save(out, Scene("CEL", places.data(), places.size(),
-                                     {{"C01", 0, -2500}, {"C15", 3000, -2500}, {"C16", 0, -3000}, {"C18", 0, -3800},
-                                      {"C19", 3000, -3300}}));
-        }
+        EcritScene("CEL", Scene("CEL", places.data(), places.size(),
+                                {{"C01", 0, -2500}, {"C15", 3000, -2500}, {"C16", 0, -3000}, {"C18", 0, -3800},
+                                 {"C19", 3000, -3300}}));
         for (const char* decor : {"TAR", "ASP", "AS2"}) {
             const Lieu arrivee[] = {{"p_hex", 0, 0, 0}};
-            std::ofstream out = iData.Create("Mesh_col\\col_" + std::string(decor) + ".db");
-            Vezaziz::Save(out, Scene(decor, arrivee, 1, {{"C01", 0, -1000}}));
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
+            EcritScene(decor, Scene(decor, arrivee, 1, {{"C01", 0, -1000}}));
         }
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        iDialogues = CDialogue::FromText(TexteDesChampsElysees(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
-        InterfaceMoteur.InitVariables();
-        InterfaceMoteur.time_game = Vezaziz::CClock();
-        InterfaceMoteur.time_game.Start();
+        EnJeu(TexteDesChampsElysees());
+        NouvelleHistoire();
         for (const char* objet : {"x_epee", "x_tri", "x_recette_libation", "x_flu"})
             AddObjetInventaire("p_hex", objet, "");
         if (missionComplete == 41) {
@@ -267,28 +237,6 @@ public:
         InterfaceMoteur.missionComplete = missionComplete;
         EXPECT_EQ(tableEntryMission[3], &EntryMission4);
     }
-    ~Elysee()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
-        menuMission = 0;
-    }
-    Elysee(const Elysee&) = delete;
-    Elysee& operator=(const Elysee&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
 
     // The story at the episode's start, and the set-up's frame.
     void MiseEnPlace()
@@ -361,10 +309,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDesChamps> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The queue of an entity, with the fields' commands.

@@ -44,9 +44,7 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,47 +169,21 @@ inline const char* const kEffetsDuRivage[] = {"mao",           "evapet",        
                                                "fondu_out_blanc", "fondu_in_noir", "fondu_out_noir"};
 inline const char* const kEclairs[] = {"Thndr_blue", "Thndr_yellow", "Thndr_green", "Thndr_purple", "Thndr_red"};
 
-class Rivage {
+class Rivage : public missions_test::ScenarioWorld {
 public:
     explicit Rivage(std::int32_t missionComplete = 44, std::uint32_t seed = 1) : iMissionComplete(missionComplete)
     {
-        std::vector<std::string> effets(std::begin(kEffetsDuRivage), std::end(kEffetsDuRivage));
-        effets.insert(effets.end(), std::begin(kEclairs), std::end(kEclairs));
-        for (const std::string& effet : effets) {
-            test::WriteFile(iData.Path("Scripts\\" + effet + ".eff"),
-                            effet + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + effet + ".ses"),
-                            "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                            "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }");
-        }
+        Effets(kEffetsDuRivage);
+        Effets(kEclairs);
         const std::string cast = missionComplete == 0   ? std::string()
                                  : missionComplete == 1 ? kDUnMenuDeChapitre
                                                         : kDeLEpisode4;
-        iScenario = std::make_unique<test::Scenario>(LieuxDuRivage() + cast, seed);
-        iAutomates = std::make_unique<AutomatesDuRivage>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
+        Construit<AutomatesDuRivage>(LieuxDuRivage() + cast, seed);
         const std::vector<Lieu> places = PlacesDuRivage();
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_CON.db");
-            Vezaziz::Save(out, Scene("CON", places.data(), places.size(), {{"C01", 500, -1500}, {"C05", 500, -1500}}));
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
-        }
-        iDialogues = CDialogue::FromText(TexteDuRivage(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        InterfaceMoteur.Mode(CIM::kModeJeu);
+        EcritScene("CON", Scene("CON", places.data(), places.size(), {{"C01", 500, -1500}, {"C05", 500, -1500}}));
+        EnJeu(TexteDuRivage());
         // Each test starts from a new game's story and clock.
-        InterfaceMoteur.InitVariables();
-        InterfaceMoteur.time_game = Vezaziz::CClock();
-        InterfaceMoteur.time_game.Start();
+        NouvelleHistoire();
         if (missionComplete != 0) {
             for (const char* effet : kEffetsDuRivage)
                 NouvelEffet(effet, false);
@@ -220,29 +192,9 @@ public:
         }
         EXPECT_EQ(tableEntryMission[3], &EntryMission4);
     }
-    ~Rivage()
-    {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
-        m4e5::Interf = &InterfaceMoteur;
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
-        menuMission = 0;
-    }
-    Rivage(const Rivage&) = delete;
-    Rivage& operator=(const Rivage&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
+    // The episode's code keeps the story of the last frame it ran, which a
+    // test may have given it.
+    ~Rivage() { m4e5::Interf = &InterfaceMoteur; }
 
     // The story at the episode's start, and the set-up's frame.
     void MiseEnPlace()
@@ -311,10 +263,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDuRivage> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The queue of an entity (see FileNommee), with the shore's commands.

@@ -55,9 +55,7 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -269,62 +267,35 @@ inline const char* const kEffetsDuTartare[] = {"lem1",          "mao",          
                                                "fondu_in_blanc", "fondu_out_blanc", "fondu_in_noir",
                                                "fondu_out_noir"};
 
-class Tartare {
+class Tartare : public missions_test::ScenarioWorld {
 public:
     explicit Tartare(std::int32_t missionComplete = 41, const std::string& plus = "")
         : iMissionComplete(missionComplete)
     {
-        for (const char* effet : kEffetsDuTartare) {
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".eff"),
-                            std::string(effet) + " = OBJET\n voile x_" + effet + " " + effet + "\n");
-            test::WriteFile(iData.Path("Scripts\\" + std::string(effet) + ".ses"),
-                            "MAPPING :: fondu { NumberOfTextures = 1 SizeX = 1 SizeY = 1 SizeTextureX = 1 "
-                            "SizeTextureY = 1 Duree = 8 }\nmain :: _repere_ { loop ( ) { fondu ( 30 ) ; } ; }");
-        }
+        Effets(kEffetsDuTartare);
         const std::string cast = missionComplete == 0 ? std::string() : kDuBord;
-        iScenario = std::make_unique<test::Scenario>(LieuxDuTartare() + cast + plus);
-        iAutomates = std::make_unique<AutomatesDuTartare>();
-        for (CPerso* p = liste_perso != nullptr ? liste_perso->GetFirst() : nullptr; p != nullptr; p = p->GetNext())
-            if (p->GetType() != nullptr) {
-                p->DeLoad_Automate();
-                p->Load_Automate();
-            }
+        Construit<AutomatesDuTartare>(LieuxDuTartare() + cast + plus);
         const std::vector<Lieu> places = PlacesDuTartare();
-        {
-            std::ofstream out = iData.Create("Mesh_col\\col_TAR.db");
-            Vezaziz::Save(out, Scene("TAR", places.data(), places.size(),
-                                     {{"C01", 0, -3000},
-                                      {"C02", 1000, 400},
-                                      {"C03", -700, 500},
-                                      {"C04", 500, -2300},
-                                      {"C05", -600, -2500},
-                                      {"C06", -1900, -900},
-                                      {"C07", -1500, 900},
-                                      {"C08", 0, 500},
-                                      {"C09", -3900, -1200}}));
-        }
+        EcritScene("TAR", Scene("TAR", places.data(), places.size(),
+                                {{"C01", 0, -3000},
+                                 {"C02", 1000, 400},
+                                 {"C03", -700, 500},
+                                 {"C04", 500, -2300},
+                                 {"C05", -600, -2500},
+                                 {"C06", -1900, -900},
+                                 {"C07", -1500, 900},
+                                 {"C08", 0, 500},
+                                 {"C09", -3900, -1200}}));
         for (const char* ailleurs : {"CEL", "ASP", "AS2"}) {
             const Lieu arrivee[] = {{"p_hex", 0, 0, 0}};
-            std::ofstream out = iData.Create("Mesh_col\\col_" + std::string(ailleurs) + ".db");
-            Vezaziz::Save(out, Scene(ailleurs, arrivee, 1, {{"C01", 0, -1000}}));
-        }
-        for (unsigned f = 0; f < 6; ++f) {
-            panoramaZBufferSurfaces[f].Initialize(16, 16, Vezaziz::CPixelFormat(Vezaziz::CPixelFormat::z32));
-            panoramaZBuffer[f] = &panoramaZBufferSurfaces[f];
-            hzBuffer[f].Initialize(8);
-            hzBuffer[f].AspectRatio(16, 16);
+            EcritScene(ailleurs, Scene(ailleurs, arrivee, 1, {{"C01", 0, -1000}}));
         }
         gcouleur = 0;
-        Idfadein = Idfadeout = 0;
-        bfadein = bfadeout = false;
-        iDialogues = CDialogue::FromText(TexteDuTartare(), "dialogue.txt");
-        pClassDialogue = iDialogues.get();
-        CIM& I = InterfaceMoteur;
-        I.Mode(CIM::kModeJeu);
+        // Qualified: this world's own EnJeu runs the episode's set-up.
+        ScenarioWorld::EnJeu(TexteDuTartare());
         // Each test starts from a new game's story and clock.
-        I.InitVariables();
-        I.time_game = Vezaziz::CClock();
-        I.time_game.Start();
+        NouvelleHistoire();
+        CIM& I = InterfaceMoteur;
         if (missionComplete != 0)
             for (const char* objet : {"x_tri", "x_recette_libation", "x_flu"})
                 AddObjetInventaire("p_hex", objet, "");
@@ -338,29 +309,13 @@ public:
     }
     ~Tartare()
     {
-        if (IsModeSujet())
-            QuitModeSujet();
-        if (IsModeDialogue())
-            QuitModeDialogue();
+        // A test may leave the action or use request set, and the episode's
+        // code keeps the story of the last frame it ran, which a test may
+        // have given it; the base takes down the rest.
         SetActionRequested(false);
         SetUseRequested(false);
         m4e3::Interf = &InterfaceMoteur;
-        pClassDialogue = nullptr;
-        iDialogues.reset();
-        CEffets::DeleteAll();
-        iAutomates.reset();
-        iScenario.reset();
-        for (unsigned f = 0; f < 6; ++f)
-            panoramaZBuffer[f] = nullptr;
-        bfadein = bfadeout = false;
-        Idfadein = Idfadeout = 0;
-        menuMission = 0;
     }
-    Tartare(const Tartare&) = delete;
-    Tartare& operator=(const Tartare&) = delete;
-
-    test::Scenario& Scenario() { return *iScenario; }
-    test::MessageRecorder& Messages() { return iScenario->Messages(); }
 
     // The story at the episode's start, and the set-up's frame.
     void MiseEnPlace()
@@ -436,10 +391,6 @@ public:
 
 private:
     std::int32_t iMissionComplete;
-    worldtest::DataFolder iData;
-    std::unique_ptr<test::Scenario> iScenario;
-    std::unique_ptr<AutomatesDuTartare> iAutomates;
-    std::unique_ptr<CDialogue> iDialogues;
 };
 
 // The queue of an entity (see FileNommee), with the commands of Tartarus.
