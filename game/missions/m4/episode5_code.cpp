@@ -1,17 +1,17 @@
 // Poseidon's defence: three different weapons out of the first four, one
 // an attack position, drawn once a duel. The trident, weapon 5, is never
 // among them. How an attack fares against it.
-#include <cstdlib>
 #include <ostream>
 
 #include "engine/core/console.h"
 #include "game/missions/m4/episode5.h"
+#include "platform/host/random.h"
 
 namespace m4e5 {
 
 namespace {
 
-int TirageDUneArme() { return std::rand() % 5 + 1; }
+int TirageDUneArme() { return host::Rand() % 5 + 1; }
 
 } // namespace
 
