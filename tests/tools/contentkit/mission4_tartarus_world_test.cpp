@@ -142,6 +142,9 @@ TEST(Mission4TartarusWorld, WhatTheHeroDealsWithIsWithinReach)
     // Before Tantalus, where the hero walks when he comes near.
     EXPECT_LT(Apart(Centre(Trigger("t_apparitionobj")), Placed("p_tan")), kReach);
     EXPECT_TRUE(test::StandsLevel("TAR", Centre(Trigger("t_apparitionobj"))));
+    // The honey pot, picked up only here, lies on open ground by him.
+    EXPECT_TRUE(test::StandsLevel("TAR", Placed("x_pom")));
+    EXPECT_LT(Apart(Placed("x_pom"), Placed("p_tan")), 500.0f);
     // Where the hero takes the blood, facing Prometheus.
     EXPECT_LT(Apart(Waypoint("PP_21"), Placed("p_pro")), 300.0f);
     // The pile: the hero stands before it, on level ground.
