@@ -1,9 +1,13 @@
 // Every effect script of the demo data plays on a shape the data holds: the
 // type named on each object line of a ".eff" file is a model of the built
 // data, which the game binds without an error box when the effect starts.
+// And a transparency that flares or fades is of a variable kind: the plain
+// kinds draw the shape's own colour whole, whatever the keys say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,6 +55,52 @@ TEST(EffectTypes, EveryEffectPlaysOnAModelOfTheData)
             EXPECT_EQ(test::MissingFromBuiltData({"model", "", type}), "") << e.path().filename() << ": " << type;
     }
     EXPECT_GT(effects, 10);
+}
+
+// The kind and the key colours of each TRANSPARENCY block of a ".ses" file.
+struct Transparency {
+    std::string kind;
+    std::vector<std::string> keys;
+};
+
+std::vector<Transparency> Transparencies(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::vector<Transparency> blocks;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("TRANSPARENCY", 0) == 0) {
+            blocks.emplace_back();
+            continue;
+        }
+        if (blocks.empty() || line.find('=') == std::string::npos)
+            continue;
+        std::istringstream words(line);
+        std::string field, equals, value;
+        words >> field >> equals;
+        std::getline(words, value);
+        if (field == "Type")
+            blocks.back().kind = value.substr(value.find_first_not_of(' '));
+        else if (field.rfind("Degree", 0) == 0)
+            blocks.back().keys.push_back(value);
+    }
+    return blocks;
+}
+
+TEST(EffectTypes, ATransparencyWhoseKeysChangeIsOfAVariableKind)
+{
+    int changing = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(test::SourcePath("content") / "scripts")) {
+        if (e.path().extension() != ".ses")
+            continue;
+        for (const Transparency& t : Transparencies(e.path())) {
+            const bool changes = std::adjacent_find(t.keys.begin(), t.keys.end(), std::not_equal_to<>()) != t.keys.end();
+            if (!changes)
+                continue;
+            ++changing;
+            EXPECT_NE(t.kind.find("variable"), std::string::npos) << e.path().filename() << ": " << t.kind;
+        }
+    }
+    EXPECT_GT(changing, 10);
 }
 
 } // namespace
