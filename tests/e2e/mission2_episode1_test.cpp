@@ -89,15 +89,11 @@ TEST_F(Mission2Episode1Run, FromThePalacesWoodThroughTheFightWithTheGorgonToTheE
     // In this order: the shield laid down, the stone thrown, the gorgon
     // lured to the shield and turned to stone by it, beheaded, her head
     // lifted and laid on the pan, the platform lowered, and the island.
-    std::size_t at = 0;
-    for (const char* line : {"p_hex memorise action  : Poser", "p_hex memorise action  : Lancer",
-                             "p_gor va pret de: x_bca", "p_gor memorise action  : Se petrifie",
-                             "p_hex memorise action  : Decapite", "p_hex memorise action  : Prendre sol",
-                             "x_fog memorise action  : Descend", "Loading MapOmbre\\lum_IC2.tga",
-                             "* KVF_Play(Cinemat\\Depart_l.kvf)", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {"p_hex memorise action  : Poser", "p_hex memorise action  : Lancer",
+                              "p_gor va pret de: x_bca", "p_gor memorise action  : Se petrifie",
+                              "p_hex memorise action  : Decapite", "p_hex memorise action  : Prendre sol",
+                              "x_fog memorise action  : Descend", "Loading MapOmbre\\lum_IC2.tga",
+                              "* KVF_Play(Cinemat\\Depart_l.kvf)", " Sauvegarde des dialogues: ok "}));
     for (const char* mark : {"stand", "blow", "head", "scales", "island"})
         Golden(mark);
     ExpectSaved("mission2_episode2_start");

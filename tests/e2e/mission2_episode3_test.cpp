@@ -28,16 +28,12 @@ TEST_F(Mission2Episode3Run, FromTheTridentRoomOverTheTileFloorToUlyssePetrifiedA
     // by their right tiles, Ulysse's hall saved and loaded, the head shown,
     // Ulysse turned to stone, the hero's walk up to him, the end, and the
     // port of mission 3 saved.
-    std::size_t at = 0;
-    for (const char* line :
-         {"******* Fin tridents ********", "Loading MapOmbre\\lum_EPR.tga", "x_st1 memorise action  : Descend",
-          "x_st2 memorise action  : Descend", "x_st3 memorise action  : Descend", "Loading MapOmbre\\lum_SLU.tga",
-          " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ", "p_hex memorise action  : Montre tete",
-          "Loading m_hep.tga", "le perso: p_hex va pret de: p_uly",
-          "Loading MapOmbre\\lum_POR.tga", "* KVF_Play(Cinemat\\cine_pos.kvf)", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(
+        log, {"******* Fin tridents ********", "Loading MapOmbre\\lum_EPR.tga", "x_st1 memorise action  : Descend",
+              "x_st2 memorise action  : Descend", "x_st3 memorise action  : Descend", "Loading MapOmbre\\lum_SLU.tga",
+              " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
+              "p_hex memorise action  : Montre tete", "Loading m_hep.tga", "le perso: p_hex va pret de: p_uly",
+              "Loading MapOmbre\\lum_POR.tga", "* KVF_Play(Cinemat\\cine_pos.kvf)", " Sauvegarde des dialogues: ok "}));
     // No trident pierced him, no tile sank under him, Ulysse never caught
     // him.
     for (const char* line : {"GAME OVER", "p_hex memorise action  : Meurt fleche"})

@@ -26,16 +26,13 @@ TEST_F(Mission3CaptivityRun, TheHamKnocksItsWatcherOutAndTheBasketSlidesDownTheD
     // In this order: the push, the watcher knocked out, the basket taken
     // up, the save and the load, the basket laid in the duct, the slide,
     // the hero climbing out at the port, and the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_hex memorise action  : Pousse jambon",
-          "p_le102 memorise action  : Assome jambon", "p_hex memorise action  : Prendre panier avec calback: MetEnMain",
-          " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
-          "p_hex memorise action  : Poser avec calback: PoseObjetLieu", "KVF_Play(Cinemat\\luge_tro.kvf)",
-          "p_hex memorise action  : Grimpe avec calback: RunCollision", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(
+        InOrder(log, {" Chargement des dialogues: ok ", "p_hex memorise action  : Pousse jambon",
+                      "p_le102 memorise action  : Assome jambon",
+                      "p_hex memorise action  : Prendre panier avec calback: MetEnMain",
+                      " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
+                      "p_hex memorise action  : Poser avec calback: PoseObjetLieu", "KVF_Play(Cinemat\\luge_tro.kvf)",
+                      "p_hex memorise action  : Grimpe avec calback: RunCollision", " Sauvegarde des dialogues: ok "}));
     // Nobody struck the hero, he did not fall into the duct, and the game
     // was not lost.
     for (const char* line :

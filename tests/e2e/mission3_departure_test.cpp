@@ -27,17 +27,13 @@ TEST_F(Mission3DepartureRun, BorosTheClothesTheHornStampedOnAndTheShipToCirceesI
     // In this order: Boros's greeting, the clothes taken up, the horn
     // stamped on, the save and the load, the boarding, the lookout's steps,
     // the island and the save on its beach.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_bor memorise action  : Dialoguer",
-          "p_hex memorise action  : Prendre debout avec calback: MetEnMain",
-          "p_hex memorise action  : Ecrase avec pied avec calback: ActiveDesactive", " Sauvegarde des dialogues: ok ",
-          " Chargement des dialogues: ok ", "razadori repart avec la nef",
-          "p_gtp memorise action  : Marcher avec calback: OrientePersoEntite",
-          "->passage en sequence 1", "* KVF_Play(Cinemat\\departLa.kvf)", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(
+        InOrder(log, {" Chargement des dialogues: ok ", "p_bor memorise action  : Dialoguer",
+                      "p_hex memorise action  : Prendre debout avec calback: MetEnMain",
+                      "p_hex memorise action  : Ecrase avec pied avec calback: ActiveDesactive",
+                      " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ", "razadori repart avec la nef",
+                      "p_gtp memorise action  : Marcher avec calback: OrientePersoEntite", "->passage en sequence 1",
+                      "* KVF_Play(Cinemat\\departLa.kvf)", " Sauvegarde des dialogues: ok "}));
     // The horn was not blown and nobody died.
     for (const char* line : {"GAME OVER", "Souffle corne", "nef_0", "p_bor memorise action  : Mort"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;

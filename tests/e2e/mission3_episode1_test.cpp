@@ -28,18 +28,14 @@ TEST_F(Mission3Episode1Run, FromTheQuayThroughTheWelcomeAndBorosUpTheHoistToTheT
     // his disguise behind Boros to the hoist, the hoist going up to the
     // town, the file led to the bridge, the hero on his feet, the rampart
     // guard's first round, and the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {"Loading MapOmbre\\lum_POR.tga", "le perso: p_hex va pret de: t_rencontre_hex",
-          "le perso: p_ma1 va pret de: t_ma1", " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
-          "p_bor memorise action  : Marcher avec calback: RunCollision", "Loading hee.TGA",
-          "le perso: p_bor va pret de: t_bor_mc1_arrivee", "* JouerMusique(41, CHANNEL_MUSIC_GAME)= 1",
-          "x_mc1 memorise action  : Action", "Loading MapOmbre\\lum_LES.tga",
-          "le perso: p_lep01 va pret de: t_pont04", "p_hex memorise action  : Debout",
-          "p_let memorise action  : Regard droite", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(
+        log, {"Loading MapOmbre\\lum_POR.tga", "le perso: p_hex va pret de: t_rencontre_hex",
+              "le perso: p_ma1 va pret de: t_ma1", " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
+              "p_bor memorise action  : Marcher avec calback: RunCollision", "Loading hee.TGA",
+              "le perso: p_bor va pret de: t_bor_mc1_arrivee", "* JouerMusique(41, CHANNEL_MUSIC_GAME)= 1",
+              "x_mc1 memorise action  : Action", "Loading MapOmbre\\lum_LES.tga",
+              "le perso: p_lep01 va pret de: t_pont04", "p_hex memorise action  : Debout",
+              "p_let memorise action  : Regard droite", " Sauvegarde des dialogues: ok "}));
     // No merchant's scene began, nobody struck, the guards shot nobody.
     for (const char* line : {"GAME OVER", "va ma1 :", "p_hex memorise action  : Meurt fleche",
                              "p_hex memorise action  : Combattre"})

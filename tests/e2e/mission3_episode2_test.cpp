@@ -26,19 +26,15 @@ TEST_F(Mission3Episode2Run, UpCirceesStairsHerDrinkAcceptedTheHeroTurnedIntoAPig
     // In this order: the load, Circee's greeting, her walk for the potion,
     // the exchange, the drink, the pig, the save and the load, the fight,
     // Merops off to the mezzanine, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_cir memorise action  : Dialoguer", "se retourne et va prendre potion",
-          "p_cir memorise action  : Prendre objet", "DONNE potion/ PRENDRE BOIRE/TRANSFORMATION",
-          "p_cir memorise action  : Donner objet", "p_hex memorise action  : Prendre debout",
-          "p_hex memorise action  : Boire", "->passage en sequence 2", " Sauvegarde des dialogues: ok ",
-          " Chargement des dialogues: ok ", "p_cir memorise action  : Attaquer",
-          "p_mer memorise action  : Recevoir coup", "p_mer memorise action  : Attaquer circee",
-          "p_cir memorise action  : Blesser par Merops", "le perso: p_mer va pret de: pp_63lac",
-          " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(
+        InOrder(log, {" Chargement des dialogues: ok ", "p_cir memorise action  : Dialoguer",
+                      "se retourne et va prendre potion", "p_cir memorise action  : Prendre objet",
+                      "DONNE potion/ PRENDRE BOIRE/TRANSFORMATION", "p_cir memorise action  : Donner objet",
+                      "p_hex memorise action  : Prendre debout", "p_hex memorise action  : Boire",
+                      "->passage en sequence 2", " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
+                      "p_cir memorise action  : Attaquer", "p_mer memorise action  : Recevoir coup",
+                      "p_mer memorise action  : Attaquer circee", "p_cir memorise action  : Blesser par Merops",
+                      "le perso: p_mer va pret de: pp_63lac", " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"beach", "circee", "potion", "pig", "hole", "merops", "fight"})

@@ -29,16 +29,12 @@ TEST_F(Mission3GaolRun, UpTheHallIntoTheGaolAPrisonerFreedTheHeroCaughtAndTakenB
     // run out, his guard's waking and run at the hero, the capture's
     // light on Boros, the two Lestrygons' walk, the hero in his rags in
     // the kitchen, Hippomion's greeting, the night put off, and the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {"Loading MapOmbre\\lum_GEO.tga", " Sauvegarde des dialogues: ok ", "p_pr1 memorise action  : Dialoguer",
-          "p_pr1 memorise action  : Se leve", "le perso: p_pr1 va pret de: pp_10geo",
-          "p_le201 memorise action  : Se leve", "le perso: p_le201 va pret de: p_hex",
-          "le perso: p_le08 va pret de: p_hex", "le perso: p_le103 va pret de: p_hex", "Loading hee.TGA",
-          "p_hip memorise action  : Dialoguer", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {"Loading MapOmbre\\lum_GEO.tga", " Sauvegarde des dialogues: ok ",
+                              "p_pr1 memorise action  : Dialoguer", "p_pr1 memorise action  : Se leve",
+                              "le perso: p_pr1 va pret de: pp_10geo", "p_le201 memorise action  : Se leve",
+                              "le perso: p_le201 va pret de: p_hex", "le perso: p_le08 va pret de: p_hex",
+                              "le perso: p_le103 va pret de: p_hex", "Loading hee.TGA",
+                              "p_hip memorise action  : Dialoguer", " Sauvegarde des dialogues: ok "}));
     // The sleepers slept on, nobody shot.
     for (const char* line : {"GAME OVER", "Razadori fait du bruit avec les armes", "p_le101 memorise action",
                              "p_hex memorise action  : Meurt fleche", "Attaque avec calback", "runia",

@@ -26,16 +26,12 @@ TEST_F(Mission3GuardsRun, AlongTheTombsOverTheBridgeBehindThePalisadeToThePalace
     // In this order: the wooden steps and the palace-door guard drawn down,
     // the bridge guards' round, the hero crouching behind the palisade,
     // their walk back, the save, the palace and its music.
-    std::size_t at = 0;
-    for (const char* line :
-         {"sur le pont", "Le lestrygon de la porte du palais arrive __________________________",
-          " VaPretEntite(lestrygon3_pont, string(pp_36les)) = 1", "le perso: p_lep01 va pret de: pp_09les",
-          "p_hex memorise action  : Prendre sol avec calback: PauseAnim",
-          "le perso: p_lep01 va pret de: pp_28les", " Sauvegarde des dialogues: ok ", "Loading MapOmbre\\lum_GEO.tga",
-          "* JouerMusique(44, CHANNEL_MUSIC_GAME)= 1"}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(
+        InOrder(log, {"sur le pont", "Le lestrygon de la porte du palais arrive __________________________",
+                      " VaPretEntite(lestrygon3_pont, string(pp_36les)) = 1", "le perso: p_lep01 va pret de: pp_09les",
+                      "p_hex memorise action  : Prendre sol avec calback: PauseAnim",
+                      "le perso: p_lep01 va pret de: pp_28les", " Sauvegarde des dialogues: ok ",
+                      "Loading MapOmbre\\lum_GEO.tga", "* JouerMusique(44, CHANNEL_MUSIC_GAME)= 1"}));
     // Nobody saw him, nobody shot.
     for (const char* line : {"GAME OVER", "rep\xe9r\xe9", "p_hex memorise action  : Meurt fleche", "Attaque avec calback"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;

@@ -32,14 +32,9 @@ TEST_F(Mission3HuntRun, MeropsKillsTheTenPigsAndLeavesAndThePigReachesCircee)
     // In this order: the load, Merops down to the foot of the stairs, the
     // hunt's end and his leaving, the pig walked up to Circee, the rope
     // puzzle, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "le perso: p_mer va pret de: t_bas_escalier",
-          "plus de cochons a tuer : merops s'en va", "le perso: p_hercoc va pret de: p_cir",
-          "->passage en sequence 3", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", "le perso: p_mer va pret de: t_bas_escalier",
+                              "plus de cochons a tuer : merops s'en va", "le perso: p_hercoc va pret de: p_cir",
+                              "->passage en sequence 3", " Sauvegarde des dialogues: ok "}));
     for (int n = 0; n < 10; ++n)
         EXPECT_EQ(Count(log, "p_cochon" + std::to_string(n) + " est mort!!"), 1u) << n;
     for (const char* line : {"GAME OVER", "n'est pas disponible"})

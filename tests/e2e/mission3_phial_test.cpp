@@ -24,16 +24,13 @@ TEST_F(Mission3PhialRun, TheCushionTheRopesThePhialToCirceeHerGiftsAndTheWayDown
     StartFromSave("mission3_episode2_ropes");
     std::map<std::string, long> marks;
     const std::string log = QueuedAsOne(Replay("mission3_episode2_phial.keys", marks));
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", " VA DANS LA ZONE DU COUSSIN ", "x_sas memorise action  : Tomber",
-          "x_etc memorise action  : Tomber", "potion_susp_circee: fiole non cass\xe9" "e sur coussin !!!",
-          "p_cir memorise action  : Prendre potion", "->passage en sequence 4",
-          " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
-          "!!!!!!!!! FIN MISSION 3 EPISODE 2 !!!!!!!!!!", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", " VA DANS LA ZONE DU COUSSIN ",
+                              "x_sas memorise action  : Tomber", "x_etc memorise action  : Tomber",
+                              "potion_susp_circee: fiole non cass\xe9"
+                              "e sur coussin !!!",
+                              "p_cir memorise action  : Prendre potion", "->passage en sequence 4",
+                              " Sauvegarde des dialogues: ok ", " Chargement des dialogues: ok ",
+                              "!!!!!!!!! FIN MISSION 3 EPISODE 2 !!!!!!!!!!", " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "elle tombe de l'etag", "n'est pas disponible"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"terrace", "cushion", "laid", "shelf", "phial", "taken", "given", "restored", "gifts", "shore",

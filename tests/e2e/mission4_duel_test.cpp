@@ -23,14 +23,10 @@ TEST_F(Mission4DuelRun, TheFourthCrystalTheDuelWithPoseidonAndTheClosingFilm)
     // In this order: the load, the shore's shadows, the code the recorded
     // choices answer, the god brought down with the hero unhurt, the two
     // films, the start screen.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "Loading MapOmbre\\lum_CON.tga", "code defense: 1;4;3",
-          "points de vie razadori apres combat= 6", "points de vie poseidon apres combat= 0", "c'est gagn\xe9",
-          "KVF_Play(Cinemat\\Poseidon.kvf)", "KVF_Play(Cinemat\\conclusi.kvf)", "Interface3D_Start(): DONE"}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", "Loading MapOmbre\\lum_CON.tga", "code defense: 1;4;3",
+                              "points de vie razadori apres combat= 6", "points de vie poseidon apres combat= 0",
+                              "c'est gagn\xe9", "KVF_Play(Cinemat\\Poseidon.kvf)", "KVF_Play(Cinemat\\conclusi.kvf)",
+                              "Interface3D_Start(): DONE"}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME", "Meurt fleche"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"way", "shore", "duel", "won", "film", "zeus", "conclusion", "menu"})

@@ -23,15 +23,11 @@ TEST_F(Mission4Episode1Run, DownToTheSoulOfKopeasTheGemGivenAndOntoTheJettyBefor
     const std::string log = QueuedAsOne(Replay("mission4_episode1.keys", marks));
     // In this order: the load, his greeting, the gem taken out and handed
     // over, Charon's hand held out, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_amk memorise action  : Bonjour",
-          "p_hex memorise action  : Prendre trousse avec calback: MetEnMain",
-          "p_hex memorise action  : Prendre debout avec calback: MetEnMain", "p_amk memorise action  : Donner",
-          "p_cha memorise action  : Prend", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", "p_amk memorise action  : Bonjour",
+                              "p_hex memorise action  : Prendre trousse avec calback: MetEnMain",
+                              "p_hex memorise action  : Prendre debout avec calback: MetEnMain",
+                              "p_amk memorise action  : Donner", "p_cha memorise action  : Prend",
+                              " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"ledge", "kopeas", "gem", "charon"})

@@ -22,15 +22,11 @@ TEST_F(Mission4FieldsRun, TheBreadGirlsLoafCarriedWarmToThePondAndHerFlour)
     const std::string log = QueuedAsOne(Replay("mission4_episode2.keys", marks));
     // In this order: the load, the girl speaking, the loaf taken, the
     // soul sitting up for it and handed it, the flour taken, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_fil memorise action  : Dialoguer",
-          "p_hex memorise action  : Donner avec calback: MetEnMain", "p_a37 memorise action  : Servir",
-          "p_hex memorise action  : Prendre debout avec calback: Attache",
-          "p_hex memorise action  : Donner avec calback: MetEnMain", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(
+        InOrder(log, {" Chargement des dialogues: ok ", "p_fil memorise action  : Dialoguer",
+                      "p_hex memorise action  : Donner avec calback: MetEnMain", "p_a37 memorise action  : Servir",
+                      "p_hex memorise action  : Prendre debout avec calback: Attache",
+                      "p_hex memorise action  : Donner avec calback: MetEnMain", " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"landed", "girl", "loaf", "soul", "flour"})

@@ -25,15 +25,12 @@ TEST_F(Mission4JudgementRun, TheFareTheCrossingPastCerberusAndTheVerdictOfTheJud
     // In this order: the load, the sword paid and closed in Charon's hand,
     // the flute taken, the boat pushed off, the judges speaking, the
     // platform of the verdict coming down, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_hex memorise action  : Prendre mosaique haut avec calback: MetEnMain",
-          "p_cha memorise action  : Prend fin avec calback: EnleveEnMain", "p_cha memorise action  : Repose",
-          "x_bch memorise action  : Pousse perche", "p_eaq memorise action  : Dialoguer",
-          "x_eju02 memorise action  : Descend", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ",
+                              "p_hex memorise action  : Prendre mosaique haut avec calback: MetEnMain",
+                              "p_cha memorise action  : Prend fin avec calback: EnleveEnMain",
+                              "p_cha memorise action  : Repose", "x_bch memorise action  : Pousse perche",
+                              "p_eaq memorise action  : Dialoguer", "x_eju02 memorise action  : Descend",
+                              " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"fare", "landing", "hall", "question", "verdict", "way"})

@@ -24,15 +24,11 @@ TEST_F(Mission4LibationRun, TheOfferingsTheVigilTiresiasAndHisCrystalsOpenTheWay
     // In this order: the load, an offering laid down, the incantation, the
     // trident shown, Tiresias giving the crystals, one laid in a hole, the
     // way of light's shadows loaded, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_hex memorise action  : Prendre debout avec calback: PoseObjetLieu",
-          "p_hex memorise action  : Incantation", "p_hex memorise action  : Montre",
-          "p_tir memorise action  : Donner", "p_hex memorise action  : Prendre debout avec calback: MetEnMain",
-          "Loading MapOmbre\\lum_AS2.tga", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(
+        log, {" Chargement des dialogues: ok ", "p_hex memorise action  : Prendre debout avec calback: PoseObjetLieu",
+              "p_hex memorise action  : Incantation", "p_hex memorise action  : Montre",
+              "p_tir memorise action  : Donner", "p_hex memorise action  : Prendre debout avec calback: MetEnMain",
+              "Loading MapOmbre\\lum_AS2.tga", " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "game over", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"arrival", "offerings", "souls", "vigil", "tiresias", "crystals", "hole", "light"})

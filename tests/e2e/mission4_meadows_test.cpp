@@ -25,13 +25,9 @@ TEST_F(Mission4MeadowsRun, IntoTheMeadowsAndByCharonsBoatToTheElysianFields)
     // In this order: the load, the flute played at the landing, Charon
     // poling in, the Fields' shadows loaded, the hero running off the boat,
     // the save.
-    std::size_t at = 0;
-    for (const char* line : {" Chargement des dialogues: ok ", "p_hex memorise action  : Jouer flute",
-                             "p_cha memorise action  : Pousse perche", "Loading MapOmbre\\lum_CEL.tga",
-                             "p_hex memorise action  : Courir", " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", "p_hex memorise action  : Jouer flute",
+                              "p_cha memorise action  : Pousse perche", "Loading MapOmbre\\lum_CEL.tga",
+                              "p_hex memorise action  : Courir", " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"meadow", "landing", "charon", "fields"})

@@ -24,16 +24,11 @@ TEST_F(Mission4OfferingsRun, WaterWineAndBloodOutOfThePitThenTheBoatToTheMeadows
     // In this order: the load, a vessel filled, Tantalus drinking, the stone
     // thrown and the eagle gone, the blood taken, the flute, the meadows'
     // shadows loaded, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_hex memorise action  : D\xe9poser qc bas",
-          "p_tan memorise action  : Boire", "x_pierre memorise action  : Lancer",
-          "p_aig memorise action  : Voler avec calback: Desactive", "p_hex memorise action  : Prend sang",
-          "p_hex memorise action  : Jouer flute", "Loading MapOmbre\\lum_ASP.tga",
-          " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", "p_hex memorise action  : D\xe9poser qc bas",
+                              "p_tan memorise action  : Boire", "x_pierre memorise action  : Lancer",
+                              "p_aig memorise action  : Voler avec calback: Desactive",
+                              "p_hex memorise action  : Prend sang", "p_hex memorise action  : Jouer flute",
+                              "Loading MapOmbre\\lum_ASP.tga", " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"landing", "vessels", "water", "tantalus", "drink", "wine", "honey", "eagle", "blood", "charon",

@@ -23,14 +23,10 @@ TEST_F(Mission4TartarusRun, FromTheFieldsByCharonsBoatIntoThePit)
     const std::string log = QueuedAsOne(Replay("mission4_episode3.keys", marks));
     // In this order: the load, the flute, Charon asking where to, the pit's
     // shadows loaded, the boat poled in, the hero running off it, the save.
-    std::size_t at = 0;
-    for (const char* line :
-         {" Chargement des dialogues: ok ", "p_hex memorise action  : Jouer flute", "p_cha memorise action  : Dialoguer",
-          "Loading MapOmbre\\lum_TAR.tga", "p_cha memorise action  : Pousse perche", "p_hex memorise action  : Courir",
-          " Sauvegarde des dialogues: ok "}) {
-        at = log.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line;
-    }
+    ASSERT_TRUE(InOrder(log, {" Chargement des dialogues: ok ", "p_hex memorise action  : Jouer flute",
+                              "p_cha memorise action  : Dialoguer", "Loading MapOmbre\\lum_TAR.tga",
+                              "p_cha memorise action  : Pousse perche", "p_hex memorise action  : Courir",
+                              " Sauvegarde des dialogues: ok "}));
     for (const char* line : {"GAME OVER", "n'est pas disponible", "PROBLEME"})
         EXPECT_EQ(log.find(line), std::string::npos) << line;
     for (const char* mark : {"oven", "charon", "pit"})

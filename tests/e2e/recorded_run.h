@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/fixtures.h"
@@ -69,6 +71,21 @@ inline std::string QueuedAsOne(std::string log)
     for (std::size_t at = log.find(empty); at != std::string::npos; at = log.find(empty, at + plain.size()))
         log.replace(at, empty.size(), plain);
     return log;
+}
+
+// True when the log holds the lines in this order, each after the one
+// before it; else a failure names the first it lacks.
+inline bool InOrder(const std::string& log, std::initializer_list<std::string_view> lines)
+{
+    std::size_t at = 0;
+    for (std::string_view line : lines) {
+        at = log.find(line, at);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "not in the log in this order: " << line;
+            return false;
+        }
+    }
+    return true;
 }
 
 class RecordedRun : public ::testing::Test {
