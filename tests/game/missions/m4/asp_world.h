@@ -47,8 +47,9 @@
 // "p_a41" (400, -1300), "p_a42" (-400, 1100), "p_a43" (800, 1100);
 // "p_a44" (1300, 1100) of "AS2", inactive; Tiresias "p_tir" (-800, 1100),
 // inactive; Charon "p_cha" and his boat "x_bch" at the mooring, inactive;
-// the honey "x_pom" by the ford; the other offerings and pots and the
-// crystals out of the way (z 9000 and more), the crystals inactive.
+// the offerings and pots (the honey "x_pom" among them, which lies in the
+// pit) and the crystals out of the way (z 9000 and more), the crystals
+// inactive.
 //
 // Moves: every command the episode queues plays one step from "pause" and
 // comes back, but "Jouer flute", which goes through "jouer flute" (three
@@ -175,7 +176,7 @@ objet x_bch bch ASP 600 0 2000 inactive
 objet x_tri x_tri ASP 0 0 9000
 objet x_flu x_flu ASP 0 0 9100
 objet x_recette_libation x_ret ASP 0 0 9200
-objet x_pom x_pom ASP -1150 0 -150
+objet x_pom x_pom ASP 0 0 9250
 objet x_rec x_rec ASP 0 0 9300
 objet x_far x_far ASP 0 0 9400
 objet x_outvin o_out ASP 0 0 9500
@@ -211,7 +212,6 @@ inline std::vector<Lieu> PlacesASP()
     return {
         {"p_hex", 0, -1500, 0},   {"p_a40", -800, -700, 90}, {"p_a41", 400, -1300, 0}, {"p_a42", -400, 1100, 180},
         {"p_a43", 800, 1100, -90}, {"p_tir", -800, 1100, 90}, {"p_cha", 600, 1880, 180}, {"x_bch", 600, 2000, 0},
-        {"x_pom", -1150, -150, 0},
     };
 }
 inline std::vector<Lieu> PlacesAS2()
