@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -38,6 +39,20 @@ public:
 
     test::Scenario& Scenario() { return *iScenario; }
     test::MessageRecorder& Messages() { return iScenario->Messages(); }
+
+    // Frames of the game's loop: objects, characters and effects move,
+    // then the game's scenario pass.
+    void Frame(int n = 1) { iScenario->StepGame(n); }
+    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
+    {
+        return iScenario->StepGameUntil(condition, limite);
+    }
+    // The command pressed afresh for one frame of the game's loop.
+    void Presse(int commande)
+    {
+        iScenario->HoldCommande(commande, iScenario->Frame());
+        iScenario->StepGame();
+    }
 
 protected:
     ScenarioWorld() = default;

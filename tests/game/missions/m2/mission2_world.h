@@ -438,16 +438,6 @@ public:
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission2Episode1, n); }
 
-    // Frames of the game's loop: objects, characters and effects move, then
-    // the game's scenario pass.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-
-    // Frames until the condition holds; false after the limit.
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
-
     // The command pressed for one frame of the game's loop.
     void Appuie(int commande)
     {

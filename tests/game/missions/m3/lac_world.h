@@ -331,15 +331,6 @@ public:
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission3Episode2, n); }
 
-    // Frames of the game's loop: objects, characters and effects move, then
-    // the game's scenario pass.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
-
     // The command pressed afresh for one frame of the episode's code.
     void Appuie(int commande) { iScenario->Press(commande, EntryMission3Episode2); }
 

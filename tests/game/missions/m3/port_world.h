@@ -708,17 +708,6 @@ public:
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission3Episode1, n); }
 
-    // Frames of the game's loop: objects, characters and effects move, then
-    // the game's scenario pass.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-
-    // Frames of the game's loop until the condition holds; false after the
-    // limit.
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
-
     // The command pressed afresh for one frame of the episode's code
     // alone (a frame without it, and without level code, comes first).
     void Appuie(int commande) { iScenario->Press(commande, EntryMission3Episode1); }

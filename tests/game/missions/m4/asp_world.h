@@ -352,13 +352,6 @@ public:
 
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission4Episode4, n); }
-    // Frames of the game's loop: objects, characters and effects move,
-    // then the game's scenario pass.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
     // The same, the fades ended as soon as they start.
     bool JusquaFondus(const std::function<bool()>& condition, int limite = 600)
     {
@@ -371,13 +364,6 @@ public:
     }
     // The command pressed afresh for one frame of the episode's code.
     void Appuie(int commande) { iScenario->Press(commande, EntryMission4Episode4); }
-    // The command pressed afresh for one frame of the game's loop.
-    void Presse(int commande)
-    {
-        iScenario->HoldCommande(commande, iScenario->Frame());
-        iScenario->StepGame();
-    }
-
     // The character stands at (x, z) of the current decor, facing the
     // entity.
     static void Mets(const std::string& nom, float x, float z, const std::string& face = "")

@@ -259,20 +259,8 @@ public:
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission4Episode2, n); }
     // Frames of the game's loop.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
     // The command pressed afresh for one frame of the episode's code.
     void Appuie(int commande) { iScenario->Press(commande, EntryMission4Episode2); }
-    // The command pressed for one frame of the game's loop.
-    void Presse(int commande)
-    {
-        iScenario->HoldCommande(commande, iScenario->Frame());
-        iScenario->StepGame();
-    }
-
     // The character stands at (x, z) of the fields, facing the entity.
     static void Mets(const std::string& nom, float x, float z, const std::string& face = "")
     {

@@ -226,13 +226,6 @@ public:
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission4Episode5, n); }
 
-    // Frames of the game's loop.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
-
     static void Mets(const std::string& nom, float x, float z, const std::string& face = "")
     {
         Port::Mets(nom, x, z, face);

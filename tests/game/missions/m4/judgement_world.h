@@ -328,13 +328,6 @@ public:
 
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission4Episode1, n); }
-    // Frames of the game's loop: objects, characters and effects move,
-    // then the game's scenario pass.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
     // The same, the fades ended as soon as they start (the harness's play
     // until they are ended).
     bool JusquaFondus(const std::function<bool()>& condition, int limite = 600)
@@ -348,13 +341,6 @@ public:
     }
     // The command pressed afresh for one frame of the episode's code.
     void Appuie(int commande) { iScenario->Press(commande, EntryMission4Episode1); }
-    // The command pressed afresh for one frame of the game's loop.
-    void Presse(int commande)
-    {
-        iScenario->HoldCommande(commande, iScenario->Frame());
-        iScenario->StepGame();
-    }
-
     // The story on the far bank as the landing leaves it: the hero on
     // "t_her_cer" under camera 3, Cerberus on guard, the boat and Charon
     // gone back.

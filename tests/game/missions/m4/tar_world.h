@@ -339,24 +339,9 @@ public:
     // Frames of the episode's code alone.
     void Pas(int n = 1) { iScenario->Step(EntryMission4Episode3, n); }
 
-    // Frames of the game's loop: objects, characters and effects move, then
-    // the game's scenario pass.
-    void Frame(int n = 1) { iScenario->StepGame(n); }
-    bool Jusqua(const std::function<bool()>& condition, int limite = 600)
-    {
-        return iScenario->StepGameUntil(condition, limite);
-    }
-
     // The command pressed afresh for one frame of the episode's code.
     void Appuie(int commande = CIM::action) { iScenario->Press(commande, EntryMission4Episode3); }
     void Utilise() { Appuie(CIM::utiliser); }
-    // The command pressed afresh for one frame of the game's loop.
-    void Presse(int commande)
-    {
-        iScenario->HoldCommande(commande, iScenario->Frame());
-        iScenario->StepGame();
-    }
-
     // The character stands at (x, z) of Tartarus, facing the entity.
     static void Mets(const std::string& nom, float x, float z, const std::string& face = "")
     {
