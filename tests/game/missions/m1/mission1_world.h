@@ -22,6 +22,7 @@
 #include "game/state/story_variable_lists.h"
 #include "media/bigfile/bigfile_base.h"
 #include "platform/host/data_path.h"
+#include "tests/game/missions/game_state_block.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
 
@@ -106,42 +107,8 @@ inline int NombreObjets()
     return n;
 }
 
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
-
-// The game-state block as a saved game holds it.
-inline std::string Bloc()
-{
-    const Fichier f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-// The game-state block loaded from those bytes.
-inline bool Charge(const std::string& bytes)
-{
-    const Fichier f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    return InterfaceMoteur.load(f.get());
-}
-
-namespace detail {
-template <class T>
-void Valeur(std::ostream& s, const char* nom, const T& v)
-{
-    if constexpr (std::is_same_v<T, std::string>)
-        s << nom << " = \"" << v << "\"\n";
-    else if constexpr (std::is_arithmetic_v<T>)
-        s << nom << " = " << +v << "\n";
-}
-} // namespace detail
+using missions_test::Bloc;
+using missions_test::Charge;
 
 // The story position and every variable of episode 1 but the game clock,
 // one "name = value" line each: a variable the block forgets shows here
@@ -152,7 +119,7 @@ inline std::string HistoireEpisode1()
     std::ostringstream s;
     s << "position " << +I.mission << "." << +I.episode << "." << +I.sequence << "." << +I.evenement << " decor "
       << I.decors << "\n";
-#define MISSION1_TEST_VARIABLE(genre, type, nom, initiale) detail::Valeur(s, #nom, I.nom);
+#define MISSION1_TEST_VARIABLE(genre, type, nom, initiale) missions_test::Valeur(s, #nom, I.nom);
     SCENARIO_VARIABLES_M1E1(MISSION1_TEST_VARIABLE)
 #undef MISSION1_TEST_VARIABLE
     return s.str();

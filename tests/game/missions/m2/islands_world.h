@@ -405,7 +405,7 @@ inline std::string HistoireDeLIle()
     s << "position " << +I.mission << "." << +I.episode << "." << +I.sequence << "." << +I.evenement << " decor "
       << I.decors << " missionComplete " << I.missionComplete << " etat_kopeas " << I.etat_kopeas << " etat_hero "
       << I.etat_hero << " bool_porteur " << +I.bool_porteur << "\n";
-#define MISSION2_TEST_VARIABLE(genre, type, nom, initiale) detail::Valeur(s, #nom, I.nom);
+#define MISSION2_TEST_VARIABLE(genre, type, nom, initiale) missions_test::Valeur(s, #nom, I.nom);
     SCENARIO_VARIABLES_M2E2(MISSION2_TEST_VARIABLE)
 #undef MISSION2_TEST_VARIABLE
     return s.str();

@@ -68,6 +68,7 @@
 #include "game/world/trigger.h"
 #include "tests/game/entities/motion_support.h"
 #include "tests/game/sound/story_music.h"
+#include "tests/game/missions/game_state_block.h"
 #include "tests/game/missions/scenario_world.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
@@ -588,16 +589,6 @@ inline bool Envoie(const std::string& ent, const std::string& commande, int n = 
 
 // The story position and every variable of mission 2 episode 1, one
 // "name = value" line each.
-namespace detail {
-template <class T>
-void Valeur(std::ostream& s, const char* nom, const T& v)
-{
-    if constexpr (std::is_same_v<T, std::string>)
-        s << nom << " = \"" << v << "\"\n";
-    else if constexpr (std::is_arithmetic_v<T>)
-        s << nom << " = " << +v << "\n";
-}
-} // namespace detail
 
 inline std::string Histoire()
 {
@@ -605,38 +596,13 @@ inline std::string Histoire()
     std::ostringstream s;
     s << "position " << +I.mission << "." << +I.episode << "." << +I.sequence << "." << +I.evenement << " decor "
       << I.decors << " missionComplete " << I.missionComplete << "\n";
-#define MISSION2_TEST_VARIABLE(genre, type, nom, initiale) detail::Valeur(s, #nom, I.nom);
+#define MISSION2_TEST_VARIABLE(genre, type, nom, initiale) missions_test::Valeur(s, #nom, I.nom);
     SCENARIO_VARIABLES_M2E1(MISSION2_TEST_VARIABLE)
 #undef MISSION2_TEST_VARIABLE
     return s.str();
 }
 
-namespace detail {
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FichierTemporaire = std::unique_ptr<std::FILE, FermeFichier>;
-} // namespace detail
-
-// The game-state block as a saved game holds it.
-inline std::string Bloc()
-{
-    const detail::FichierTemporaire f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-// Loads a block Bloc gave into the game state.
-inline bool Charge(const std::string& bytes)
-{
-    const detail::FichierTemporaire f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    return InterfaceMoteur.load(f.get());
-}
+using missions_test::Bloc;
+using missions_test::Charge;
 
 } // namespace mission2_test

@@ -216,6 +216,7 @@
 #include "game/state/story_variable_lists.h"
 #include "game/world/trigger.h"
 #include "tests/game/entities/motion_support.h"
+#include "tests/game/missions/game_state_block.h"
 #include "tests/game/missions/scenario_world.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
@@ -841,32 +842,7 @@ inline std::string Histoire()
     return s.str();
 }
 
-namespace detail {
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FichierTemporaire = std::unique_ptr<std::FILE, FermeFichier>;
-} // namespace detail
-
-// The game-state block as a saved game holds it.
-inline std::string Bloc()
-{
-    const detail::FichierTemporaire f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-// Loads a block Bloc gave into the game state.
-inline bool Charge(const std::string& bytes)
-{
-    const detail::FichierTemporaire f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    return InterfaceMoteur.load(f.get());
-}
+using missions_test::Bloc;
+using missions_test::Charge;
 
 } // namespace mission3_test
