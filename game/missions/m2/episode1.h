@@ -118,6 +118,9 @@ bool FinFonduSortie();
 void EntretientMusique(CInterfaceMoteur* Interf, short musique);
 // The footstep sounds of the hero by the water, the sand and the stairs.
 void BruitsDePas(CInterfaceMoteur* Interf);
+// The dead of the village follow the hero to the palace with clean models,
+// in their death poses.
+void LesMortsSuivent(CInterfaceMoteur* Interf);
 
 // ---- Pieces of the sequences ----
 

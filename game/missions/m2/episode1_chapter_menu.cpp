@@ -65,25 +65,7 @@ void PassageVersLOIDuMenu(CInterfaceMoteur* Interf)
         RemoveObjetInventaire(razadori, epee);
         Interf->razadori_epee = true;
     }
-    ReincarnePerso(lotophageH1_sale, lotophageH1_sale, "l2p");
-    ReplaceOrigine(lotophageH1_sale);
-    GoPersoObjetEtat(lotophageH1_sale, Interf->l1s_mort ? "mort pose" : "pause escalier", true);
-    if (Interf->l2s_mort) {
-        ChangeDecor(lotophageH2_sale, "LOI");
-        ReincarnePerso(lotophageH2_sale, lotophageH2_sale, "l1p");
-        GoPersoObjetEtat(lotophageH2_sale, "mort pose 2", true);
-    }
-    if (Interf->lfs_mort) {
-        ChangeDecor(lotophageF_sale, "LOI");
-        ReincarnePerso(lotophageF_sale, lotophageF_sale, "lfp");
-        GoPersoObjetEtat(lotophageF_sale, "mort pose", true);
-        Desactive(lotophage_neutre);
-    }
-    if (Interf->lfs2_mort) {
-        ChangeDecor("p_lfs2", "LOI");
-        ReincarnePerso("p_lfs2", "p_lfs2", "lfp");
-        GoPersoObjetEtat("p_lfs2", "mort pose", true);
-    }
+    LesMortsSuivent(Interf);
 }
 
 constexpr std::array<std::pair<const char*, const char*>, 6> kCaillouxDuPalais = {{
