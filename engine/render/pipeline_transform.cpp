@@ -313,6 +313,27 @@ void CPolygonPipeline::LocalCamera(const CCamera& camera, const C3DFrame& frame)
 
 namespace {
 
+// A face turned to the camera: clipped, it is culled when its three
+// vertices lie outside one plane, else flagged with the planes it may cross
+// and its vertices marked used; unclipped, it is flagged 0.
+template <bool Clipped>
+[[gnu::always_inline]] inline void MarkFrontFace(std::uint8_t& face, std::uint8_t& a, std::uint8_t& b, std::uint8_t& c)
+{
+    if constexpr (Clipped) {
+        if ((a & b & c) & CCamera::all) {
+            face = CPolygonPipeline::culledFace;
+            return;
+        }
+        face = a | b | c;
+        a |= CPolygonPipeline::usedVertex;
+        b |= CPolygonPipeline::usedVertex;
+        c |= CPolygonPipeline::usedVertex;
+    } else {
+        face = 0;
+        a = b = c = CPolygonPipeline::usedVertex;
+    }
+}
+
 // The rigid face loop: the mesh's own planes against an eye in its space.
 // Clipped objects keep a face unless all three vertices lie outside one
 // plane, and flag it with the planes it may cross; objects wholly inside
@@ -327,20 +348,7 @@ void CullRigidFaces(const CMesh& mesh, std::uint8_t* faceFlags, std::uint8_t* co
             faceFlags[i] = CPolygonPipeline::culledFace;
             continue;
         }
-        std::uint8_t &a = codes[index[0]], &b = codes[index[1]], &c = codes[index[2]];
-        if constexpr (Clipped) {
-            if ((a & b & c) & CCamera::all) {
-                faceFlags[i] = CPolygonPipeline::culledFace;
-                continue;
-            }
-            faceFlags[i] = a | b | c;
-            a |= CPolygonPipeline::usedVertex;
-            b |= CPolygonPipeline::usedVertex;
-            c |= CPolygonPipeline::usedVertex;
-        } else {
-            faceFlags[i] = 0;
-            a = b = c = CPolygonPipeline::usedVertex;
-        }
+        MarkFrontFace<Clipped>(faceFlags[i], codes[index[0]], codes[index[1]], codes[index[2]]);
     }
 }
 
@@ -359,20 +367,7 @@ void CullSoftFaceLoop(const CMesh& mesh, const CPolygonPipelineVector* global, C
             faceFlags[i] = CPolygonPipeline::culledFace;
             continue;
         }
-        std::uint8_t &a = codes[index[0]], &b = codes[index[1]], &c = codes[index[2]];
-        if constexpr (Clipped) {
-            if ((a & b & c) & CCamera::all) {
-                faceFlags[i] = CPolygonPipeline::culledFace;
-                continue;
-            }
-            faceFlags[i] = a | b | c;
-            a |= CPolygonPipeline::usedVertex;
-            b |= CPolygonPipeline::usedVertex;
-            c |= CPolygonPipeline::usedVertex;
-        } else {
-            faceFlags[i] = 0;
-            a = b = c = CPolygonPipeline::usedVertex;
-        }
+        MarkFrontFace<Clipped>(faceFlags[i], codes[index[0]], codes[index[1]], codes[index[2]]);
     }
 }
 
