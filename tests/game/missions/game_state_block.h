@@ -3,45 +3,20 @@
 // the episode's story listing.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <type_traits>
 
-#include <gtest/gtest.h>
-
 #include "game/state/interface_moteur.h"
+#include "tests/game/state/state_bytes.h"
 
 namespace missions_test {
 
-namespace detail {
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FichierTemporaire = std::unique_ptr<std::FILE, FermeFichier>;
-} // namespace detail
-
 // The game-state block as a saved game holds it.
-inline std::string Bloc()
-{
-    const detail::FichierTemporaire f(std::tmpfile());
-    EXPECT_TRUE(InterfaceMoteur.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
+inline std::string Bloc() { return state_test::SavedBytes(InterfaceMoteur); }
 
 // Loads a block Bloc gave into the game state.
-inline bool Charge(const std::string& bytes)
-{
-    const detail::FichierTemporaire f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    return InterfaceMoteur.load(f.get());
-}
+inline bool Charge(const std::string& bytes) { return state_test::LoadBytes(InterfaceMoteur, bytes); }
 
 // One story variable as "name = value": texts quoted, numbers as numbers
 // (a char as its value, not its character).

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,34 +7,14 @@
 #include "engine/core/console.h"
 #include "game/state/interface_moteur.h"
 #include "platform/host/time_source.h"
+#include "tests/game/state/state_bytes.h"
 
 namespace {
 
 using CIM = CInterfaceMoteur;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string Save(const CInterfaceMoteur& im)
-{
-    File f(std::tmpfile());
-    EXPECT_TRUE(im.save(f.get()));
-    const long size = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
-    return bytes;
-}
-
-bool Load(CInterfaceMoteur& im, const std::string& bytes)
-{
-    File f(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), f.get());
-    std::rewind(f.get());
-    return im.load(f.get());
-}
+std::string Save(const CInterfaceMoteur& im) { return state_test::SavedBytes(im); }
+bool Load(CInterfaceMoteur& im, const std::string& bytes) { return state_test::LoadBytes(im, bytes); }
 
 std::vector<std::string> gLines;
 void Collect(char const* line) { gLines.emplace_back(line); }
