@@ -3,12 +3,10 @@
 // folder holding an effect script for every effect the set-up makes.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>

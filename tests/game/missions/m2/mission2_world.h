@@ -25,11 +25,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -589,7 +587,6 @@ inline bool Envoie(const std::string& ent, const std::string& commande, int n = 
 
 // The story position and every variable of mission 2 episode 1, one
 // "name = value" line each.
-
 inline std::string Histoire()
 {
     const CIM& I = InterfaceMoteur;
