@@ -20,6 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The demo data's effect scripts of one extension (".eff" or ".ses").
+std::vector<fs::path> Scripts(const std::string& extension)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(test::SourcePath("content") / "scripts"))
+        if (e.path().extension() == extension)
+            files.push_back(e.path());
+    return files;
+}
+
 // The types of an effect's object lines: "NAME = OBJET" and, indented under
 // it, "TYPE OBJECT SCRIPT".
 std::vector<std::string> EffectTypes(const fs::path& file)
@@ -44,17 +54,14 @@ std::vector<std::string> EffectTypes(const fs::path& file)
 
 TEST(EffectTypes, EveryEffectPlaysOnAModelOfTheData)
 {
-    int effects = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator(test::SourcePath("content") / "scripts")) {
-        if (e.path().extension() != ".eff")
-            continue;
-        ++effects;
-        const std::vector<std::string> types = EffectTypes(e.path());
-        EXPECT_FALSE(types.empty()) << e.path().filename();
+    const std::vector<fs::path> effects = Scripts(".eff");
+    for (const fs::path& file : effects) {
+        const std::vector<std::string> types = EffectTypes(file);
+        EXPECT_FALSE(types.empty()) << file.filename();
         for (const std::string& type : types)
-            EXPECT_EQ(test::MissingFromBuiltData({"model", "", type}), "") << e.path().filename() << ": " << type;
+            EXPECT_EQ(test::MissingFromBuiltData({"model", "", type}), "") << file.filename() << ": " << type;
     }
-    EXPECT_GT(effects, 10);
+    EXPECT_GT(effects.size(), 10u);
 }
 
 // The kind and the key colours of each TRANSPARENCY block of a ".ses" file.
@@ -89,15 +96,13 @@ std::vector<Transparency> Transparencies(const fs::path& file)
 TEST(EffectTypes, ATransparencyWhoseKeysChangeIsOfAVariableKind)
 {
     int changing = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator(test::SourcePath("content") / "scripts")) {
-        if (e.path().extension() != ".ses")
-            continue;
-        for (const Transparency& t : Transparencies(e.path())) {
+    for (const fs::path& file : Scripts(".ses")) {
+        for (const Transparency& t : Transparencies(file)) {
             const bool changes = std::adjacent_find(t.keys.begin(), t.keys.end(), std::not_equal_to<>()) != t.keys.end();
             if (!changes)
                 continue;
             ++changing;
-            EXPECT_NE(t.kind.find("variable"), std::string::npos) << e.path().filename() << ": " << t.kind;
+            EXPECT_NE(t.kind.find("variable"), std::string::npos) << file.filename() << ": " << t.kind;
         }
     }
     EXPECT_GT(changing, 10);
