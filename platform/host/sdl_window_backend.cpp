@@ -312,6 +312,17 @@ std::unique_ptr<WindowBackend> MakeSdlWindowBackend()
         std::fprintf(stderr, "[window] SDL_Init: %s\n", SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL settles on a driver that shows nothing, and the
+    // game would play where no one sees it, waiting on its first message
+    // box for ever: such a driver is taken only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strstr(asked, driver))) {
+        std::fprintf(stderr, "[window] no display (set DISPLAY or WAYLAND_DISPLAY)\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     InstallSdlMessageBoxPresenter();
     // What the window blit draws through GDI is shown as it is drawn.
     SetGdiPresentHook([](HWND window, const CWindowPicture& picture) {

@@ -68,7 +68,9 @@ void SetBackend(std::unique_ptr<WindowBackend> backend);
 // windowsAllowed false: a stand-in for a display that is not there, on
 // which no window can be created.
 std::unique_ptr<WindowBackend> MakeHeadlessWindowBackend(bool windowsAllowed = true);
-// Null when SDL's video cannot start.
+// Null when SDL's video cannot start, or when it could only start on a
+// driver that shows nothing ("offscreen", "dummy") that SDL_VIDEODRIVER
+// does not name.
 std::unique_ptr<WindowBackend> MakeSdlWindowBackend();
 
 } // namespace host
