@@ -74,19 +74,10 @@ TEST_F(SdlWindowBackend, StartsOnADriverThatShowsNothingOnlyWhenItIsNamed)
         EXPECT_EQ(host::MakeSdlWindowBackend(), nullptr) << chosen;
         EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the refused driver is left running";
     }
-    const struct {
-        const char* asked;
-        bool starts;
-    } cases[] = {
-        {"offscreen", true},
-        {"dummy", true},
-        {"x11,offscreen", true},  // SDL tries a list in order
-    };
-    for (const auto& c : cases) {
-        const ScopedVariable driver("SDL_VIDEODRIVER", std::string(c.asked));
-        auto backend = host::MakeSdlWindowBackend();
-        EXPECT_EQ(backend != nullptr, c.starts) << c.asked;
-        backend.reset();
+    // Named, alone or in a list SDL tries in order, each starts.
+    for (const char* asked : {"offscreen", "dummy", "x11,offscreen"}) {
+        const ScopedVariable driver("SDL_VIDEODRIVER", std::string(asked));
+        EXPECT_NE(host::MakeSdlWindowBackend(), nullptr) << asked;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
