@@ -29,6 +29,7 @@
 #include "game/world/trigger.h"
 #include "platform/host/random.h"
 #include "platform/keyboard.h"
+#include "tests/support/log_nowhere.h"
 
 namespace test {
 
@@ -345,7 +346,10 @@ void Scenario::TearDown()
     mode_PRE_INTERFACE = false;
     // A story started by the test made the music manager.
     FreeMusique();
-    InterfaceMoteur.Init();
+    {
+        const test::LogNowhere quiet;
+        InterfaceMoteur.Init();
+    }
     InterfaceMoteur.CodingCommande();
 }
 
