@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/sound/musique.h"
+#include "platform/host/data_path.h"
 #include "tests/game/sound/audio_test_support.h"
+#include "tests/support/fixtures.h"
 
 namespace audiotest {
 
@@ -30,11 +33,17 @@ public:
         std::vector<WriterEntry> files;
         for (const int n : present)
             files.push_back(WriterEntry::File("m" + std::to_string(n) + ".apc", air));
-        EXPECT_TRUE(bigfile::WriteArchiveFile(host::DataRoot() / "Musiques.bf", {WriterEntry::Folder("Musiques", files)}));
+        // The archive is a file of the test's own, never one of the data
+        // folder the test plays in (for many, the build's game folder);
+        // once open it is read through its handle.
+        EXPECT_TRUE(bigfile::WriteArchiveFile(iDir / "Musiques.bf", {WriterEntry::Folder("Musiques", files)}));
         if (bfMusiques.IsOpen())
             bfMusiques.Close();
         EXPECT_EQ(bfMusiques.Initialize(VORNBF_VERSION), 1);
+        const std::filesystem::path root = host::DataRoot();
+        host::SetDataRoot(iDir.path());
         EXPECT_EQ(bfMusiques.Open("Musiques.bf"), 1);
+        host::SetDataRoot(root);
         std::vector<const char*> noms;
         for (const std::string& n : iNoms)
             noms.push_back(n.c_str());
@@ -56,6 +65,7 @@ public:
     StoryMusic& operator=(const StoryMusic&) = delete;
 
 private:
+    test::TempDir iDir;
     std::vector<std::string> iNoms;
     bool iSon = true;
 };
