@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kTitle = "Meridane - Vorn";
 constexpr DWORD kAlphaCompareCaps = D3DPCMPCAPS_NEVER | D3DPCMPCAPS_LESS | D3DPCMPCAPS_EQUAL;
-constexpr DWORD kLinearFilter = 2;  // D3DTFG_LINEAR, D3DTFN_LINEAR
 // Without a usable display the game cannot run: a failure, not a success.
 constexpr int kNoDisplayExit = 1;
 
@@ -108,8 +107,8 @@ void SetInitialDeviceStates()
     device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
     device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    device->SetTextureStageState(0, D3DTSS_MAGFILTER, kLinearFilter);
-    device->SetTextureStageState(0, D3DTSS_MINFILTER, kLinearFilter);
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
     device->SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_MIRROR);
 }
 

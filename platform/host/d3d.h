@@ -108,7 +108,9 @@ inline constexpr DWORD D3DTADDRESS_MIRROR = 2;
 inline constexpr DWORD D3DTADDRESS_CLAMP = 3;
 
 inline constexpr DWORD D3DTFG_POINT = 1;
+inline constexpr DWORD D3DTFG_LINEAR = 2;
 inline constexpr DWORD D3DTFN_POINT = 1;
+inline constexpr DWORD D3DTFN_LINEAR = 2;
 inline constexpr DWORD D3DTFP_NONE = 1;
 
 inline constexpr DWORD D3DBLEND_ZERO = 1;

@@ -42,12 +42,14 @@ void main()
 }
 )";
 
-// Texture stage 0 and the alpha test of the fixed-function pipeline.
+// Texture stage 0, its addressing and filters, and the alpha test of the
+// fixed-function pipeline.
 constexpr const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uTexture;
 uniform bool uHasTexture;
 uniform ivec2 uTextureSize;
 uniform ivec2 uAddress;
+uniform ivec2 uFilter;  // magnification, minification
 uniform ivec3 uColor;   // operation, argument 1, argument 2
 uniform ivec3 uAlpha;
 uniform vec4 uFactor;
@@ -70,10 +72,44 @@ float Address(float c, int mode)
     return c - floor(c);
 }
 
+// A whole texel index inside the texture by the addressing mode.
+int AddressTexel(int i, int size, int mode)
+{
+    if (mode == 3)
+        return clamp(i, 0, size - 1);
+    if (mode == 2) {
+        int m = ((i % (2 * size)) + 2 * size) % (2 * size);
+        return m < size ? m : 2 * size - 1 - m;
+    }
+    return ((i % size) + size) % size;
+}
+
+vec4 Texel(ivec2 i)
+{
+    return texelFetch(uTexture, ivec2(AddressTexel(i.x, uTextureSize.x, uAddress.x),
+                                      AddressTexel(i.y, uTextureSize.y, uAddress.y)), 0);
+}
+
 vec4 Sample()
 {
     if (!uHasTexture)
         return vec4(1.0);
+    // The magnification filter where a texel covers at least a pixel, the
+    // minification one where it covers less; any filter past point
+    // (linear, cubic, anisotropic) is drawn as linear.
+    vec2 position = vTexture * vec2(uTextureSize);
+    vec2 across = dFdx(position), down = dFdy(position);
+    int chosen = max(dot(across, across), dot(down, down)) <= 1.0 ? uFilter.x : uFilter.y;
+    if (chosen >= 2) {
+        // Texel centres on half coordinates, as the card filters.
+        vec2 p = position - 0.5;
+        vec2 corner = floor(p);
+        vec2 f = p - corner;
+        ivec2 i = ivec2(corner);
+        vec4 top = mix(Texel(i), Texel(i + ivec2(1, 0)), f.x);
+        vec4 bottom = mix(Texel(i + ivec2(0, 1)), Texel(i + ivec2(1, 1)), f.x);
+        return mix(top, bottom, f.y);
+    }
     vec2 uv = vec2(Address(vTexture.x, uAddress.x), Address(vTexture.y, uAddress.y));
     ivec2 texel = clamp(ivec2(floor(uv * vec2(uTextureSize))), ivec2(0), uTextureSize - 1);
     return texelFetch(uTexture, texel, 0);
@@ -596,6 +632,8 @@ void CGlDevice::Apply(const D3DVIEWPORT2& v)
     glUniform2i(at("uTextureSize"), t != nullptr ? t->width : 1, t != nullptr ? t->height : 1);
     glUniform2i(at("uAddress"), static_cast<GLint>(StageState(0, D3DTSS_ADDRESSU)),
                 static_cast<GLint>(StageState(0, D3DTSS_ADDRESSV)));
+    glUniform2i(at("uFilter"), static_cast<GLint>(StageState(0, D3DTSS_MAGFILTER)),
+                static_cast<GLint>(StageState(0, D3DTSS_MINFILTER)));
     glUniform3i(at("uColor"), static_cast<GLint>(StageState(0, D3DTSS_COLOROP)),
                 static_cast<GLint>(StageState(0, D3DTSS_COLORARG1)), static_cast<GLint>(StageState(0, D3DTSS_COLORARG2)));
     glUniform3i(at("uAlpha"), static_cast<GLint>(StageState(0, D3DTSS_ALPHAOP)),

@@ -140,6 +140,7 @@ TEST_F(Effects, TheDeviceFadesToBlackToo)
 {
     if (!Start(host::DeviceKind::gl, 1))
         GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
+    ASSERT_TRUE(SamplePointwise());
     show_ombre = false;
     const FadeRun run = Fade();
     ExpectDarkeningToBlack(run);

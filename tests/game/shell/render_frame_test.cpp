@@ -41,6 +41,7 @@ TEST_F(FrameTest, TheOpenGLFrameIsTheSoftwareOneWithinTolerance)
     if (!Start(host::DeviceKind::gl, 1))
         GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
     ASSERT_EQ(showType, 1);
+    ASSERT_TRUE(SamplePointwise());
     show_ombre = false;
     DrawScene();
     EXPECT_TRUE(WithinTolerance(ReadScreen(), Golden()));
@@ -51,6 +52,7 @@ TEST_F(FrameTest, SwitchingRendererMidGameKeepsDrawingTheSameScene)
 {
     if (!Start(host::DeviceKind::gl, 1))
         GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
+    ASSERT_TRUE(SamplePointwise());
     show_ombre = false;
     DrawScene();
     const Screen device = ReadScreen();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/tga.h"
+#include "platform/direct3d_device.h"
 #include "tests/game/shell/render_world.h"
 #include "tests/support/fixtures.h"
 
@@ -86,6 +87,26 @@ inline void Channels(std::uint16_t p, int c[3])
     c[0] = int(r << 3 | r >> 2);
     c[1] = int(g << 3 | g >> 2);
     c[2] = int(b << 3 | b >> 2);
+}
+
+// The game asks the card to filter its textures linearly, where the
+// software rasterizer samples point-wise: a test that compares the two
+// pictures has the device sample as the software does, so that the
+// comparison is of what both draw. Fails when the game asked for other
+// filters.
+inline ::testing::AssertionResult SamplePointwise()
+{
+    IDirect3DDevice3* device = Vezaziz::CDirect3DDevice::cDevice;
+    if (device == nullptr)
+        return ::testing::AssertionFailure() << "no device";
+    DWORD magnification = 0, minification = 0;
+    device->GetTextureStageState(0, D3DTSS_MAGFILTER, &magnification);
+    device->GetTextureStageState(0, D3DTSS_MINFILTER, &minification);
+    if (magnification != D3DTFG_LINEAR || minification != D3DTFN_LINEAR)
+        return ::testing::AssertionFailure() << "filters " << magnification << " and " << minification;
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_POINT);
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_POINT);
+    return ::testing::AssertionSuccess();
 }
 
 // The tolerance of the draw stages' tests: every pixel of one picture has

@@ -3,6 +3,7 @@
 // one. Skipped where no OpenGL 3.3 core context can be made.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/host/d3d.h"
 #include "platform/host/ddraw_host.h"
 #include "platform/host/device_backend.h"
+#include "platform/host/gl_context.h"
 #include "platform/host/gl_device.h"
 #include "platform/host/memory_surface.h"
 
@@ -30,8 +32,11 @@ class GlDevice : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!host::GlDeviceAvailable())
+        if (!host::GlContextAvailable())
             GTEST_SKIP() << "no OpenGL 3.3 core context through EGL";
+        // With a context, a device that does not build is a fault of its
+        // shaders, not of the machine.
+        ASSERT_TRUE(host::GlDeviceAvailable()) << "the device's programs did not build (see \"[gl] shader\" above)";
         host::ResetDirectDrawHost();
         host::SelectDeviceKind(host::DeviceKind::gl);
         IDirectDraw* first = nullptr;
@@ -420,3 +425,66 @@ TEST_F(GlDevice, MemoryWritesReachTheFramebufferAndTheViewportClips)
 }
 
 } // namespace
+
+// A 2 x 2 texture (red, green / blue, white) over the whole target: each
+// texel 32 pixels wide, so texel centres fall on pixels 16 and 48, and
+// pixel 32 lies halfway between two texels. Point sampling keeps texels
+// whole; the linear filter mixes the four nearest by the addressing mode.
+TEST_F(GlDevice, FiltersFollowTheStageStates)
+{
+    iDevice->SetTexture(0, Texture(2, kRed, kGreen, kBlue, kWhite));
+    Stage(D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    Stage(D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    State(D3DRENDERSTATE_ZENABLE, D3DZB_FALSE);
+    const auto quad = [](float uEnd) {
+        const D3DCOLOR c = 0xFFFFFFFF;
+        return std::vector<D3DTLVERTEX2>{V(0, 0, 0, 1, c, 0, 0),       V(64, 0, 0, 1, c, uEnd, 0),
+                                         V(0, 64, 0, 1, c, 0, 1),      V(64, 0, 0, 1, c, uEnd, 0),
+                                         V(64, 64, 0, 1, c, uEnd, 1), V(0, 64, 0, 1, c, 0, 1)};
+    };
+    // Red, green and blue in 6-bit steps.
+    const auto rgb = [](std::uint16_t p) { return std::array<int, 3>{Channel(p, 0), Channel(p, 1), Channel(p, 2)}; };
+    struct Case {
+        DWORD filter, address;
+        int x, y;
+        std::array<int, 3> expected;
+    };
+    const Case cases[] = {
+        {D3DTFG_POINT, D3DTADDRESS_WRAP, 32, 16, {0, 63, 0}},     // the second texel whole
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 16, 16, {62, 0, 0}},    // on the first texel's centre
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 32, 16, {31, 31, 0}},   // halfway from red to green
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 16, 32, {31, 0, 31}},   // halfway from red to blue
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 32, 32, {31, 31, 31}},  // the four
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 0, 16, {31, 31, 0}},    // wrapped to the last column
+        {D3DTFG_LINEAR, D3DTADDRESS_CLAMP, 0, 16, {62, 0, 0}},    // held on the first
+        {D3DTFG_LINEAR, D3DTADDRESS_MIRROR, 0, 16, {62, 0, 0}},   // mirrored onto itself
+    };
+    for (const Case& c : cases) {
+        Stage(D3DTSS_MAGFILTER, c.filter);
+        Stage(D3DTSS_ADDRESS, c.address);
+        Clear(0);
+        Draw(quad(1));
+        const std::array<int, 3> got = rgb(At(c.x, c.y));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[k], c.expected[k], 2)
+                << "filter " << c.filter << ", address " << c.address << ", pixel (" << c.x << ", " << c.y << "), channel " << k;
+    }
+
+    // Squeezed across (1.5 texels a pixel), the minification filter holds:
+    // point keeps every pixel of the top texel row red or green, linear
+    // mixes them.
+    Stage(D3DTSS_MAGFILTER, D3DTFG_LINEAR);
+    Stage(D3DTSS_ADDRESS, D3DTADDRESS_WRAP);
+    const auto mixedOnRow16 = [&](DWORD minFilter) {
+        Stage(D3DTSS_MINFILTER, minFilter);
+        Clear(0);
+        Draw(quad(48));
+        const std::vector<std::uint16_t> p = Pixels();
+        int mixed = 0;
+        for (int x = 0; x < kSize; ++x)
+            mixed += p[16 * kSize + x] != kRed && p[16 * kSize + x] != kGreen;
+        return mixed;
+    };
+    EXPECT_EQ(mixedOnRow16(D3DTFN_POINT), 0);
+    EXPECT_GT(mixedOnRow16(D3DTFN_LINEAR), kSize / 4);
+}
