@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/host/gl_context.h"
@@ -43,8 +44,11 @@ void main()
 )";
 
 // Texture stage 0, its addressing and filters, and the alpha test of the
-// fixed-function pipeline.
-constexpr const char* kFragmentShader = R"(#version 330 core
+// fixed-function pipeline, after the lines of FragmentSource. Point
+// sampling and the filters are two programs, not a branch: a rasterizer
+// that shades pixels in groups pays for both sides of a branch, and the
+// point program would then cost twice as much.
+constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
 uniform bool uHasTexture;
 uniform ivec2 uTextureSize;
@@ -72,6 +76,7 @@ float Address(float c, int mode)
     return c - floor(c);
 }
 
+#if FILTERED
 // A whole texel index inside the texture by the addressing mode.
 int AddressTexel(int i, int size, int mode)
 {
@@ -90,26 +95,34 @@ vec4 Texel(ivec2 i)
                                       AddressTexel(i.y, uTextureSize.y, uAddress.y)), 0);
 }
 
+// The four texels nearest to a position in texels, mixed: texel centres
+// lie on half coordinates, as the card filters.
+vec4 Linear(vec2 position)
+{
+    vec2 p = position - 0.5;
+    vec2 corner = floor(p);
+    vec2 f = p - corner;
+    ivec2 i = ivec2(corner);
+    vec4 top = mix(Texel(i), Texel(i + ivec2(1, 0)), f.x);
+    vec4 bottom = mix(Texel(i + ivec2(0, 1)), Texel(i + ivec2(1, 1)), f.x);
+    return mix(top, bottom, f.y);
+}
+#endif
+
 vec4 Sample()
 {
     if (!uHasTexture)
         return vec4(1.0);
+#if FILTERED
     // The magnification filter where a texel covers at least a pixel, the
     // minification one where it covers less; any filter past point
     // (linear, cubic, anisotropic) is drawn as linear.
     vec2 position = vTexture * vec2(uTextureSize);
     vec2 across = dFdx(position), down = dFdy(position);
     int chosen = max(dot(across, across), dot(down, down)) <= 1.0 ? uFilter.x : uFilter.y;
-    if (chosen >= 2) {
-        // Texel centres on half coordinates, as the card filters.
-        vec2 p = position - 0.5;
-        vec2 corner = floor(p);
-        vec2 f = p - corner;
-        ivec2 i = ivec2(corner);
-        vec4 top = mix(Texel(i), Texel(i + ivec2(1, 0)), f.x);
-        vec4 bottom = mix(Texel(i + ivec2(0, 1)), Texel(i + ivec2(1, 1)), f.x);
-        return mix(top, bottom, f.y);
-    }
+    if (chosen >= 2)
+        return Linear(position);
+#endif
     vec2 uv = vec2(Address(vTexture.x, uAddress.x), Address(vTexture.y, uAddress.y));
     ivec2 texel = clamp(ivec2(floor(uv * vec2(uTextureSize))), ivec2(0), uTextureSize - 1);
     return texelFetch(uTexture, texel, 0);
@@ -180,6 +193,11 @@ void main()
 }
 )";
 
+std::string FragmentSource(bool filtered)
+{
+    return std::string("#version 330 core\n#define FILTERED ") + (filtered ? "1" : "0") + kFragmentShader;
+}
+
 GLuint Compile(GLenum kind, const char* source)
 {
     const GLuint shader = glCreateShader(kind);
@@ -220,7 +238,8 @@ GLuint Link(const char* vertex, const char* fragment)
 
 // The programs, made once for the one context.
 struct Programs {
-    GLuint draw = 0;
+    GLuint draw = 0;          // point sampling
+    GLuint drawFiltered = 0;  // the filters
     GLuint depth = 0;
     bool tried = false;
 };
@@ -230,7 +249,8 @@ Programs& SharedPrograms()
     static Programs programs;
     if (!programs.tried && MakeGlContextCurrent()) {
         programs.tried = true;
-        programs.draw = Link(kVertexShader, kFragmentShader);
+        programs.draw = Link(kVertexShader, FragmentSource(false).c_str());
+        programs.drawFiltered = Link(kVertexShader, FragmentSource(true).c_str());
         programs.depth = Link(kDepthVertexShader, kDepthFragmentShader);
         YieldGlContext();
     }
@@ -370,7 +390,7 @@ CGlDevice::~CGlDevice()
 bool CGlDevice::Build()
 {
     const Programs& programs = SharedPrograms();
-    if (programs.draw == 0 || programs.depth == 0 || !MakeGlContextCurrent())
+    if (programs.draw == 0 || programs.drawFiltered == 0 || programs.depth == 0 || !MakeGlContextCurrent())
         return false;
     const GLsizei w = static_cast<GLsizei>(Target().Width());
     const GLsizei h = static_cast<GLsizei>(Target().Height());
@@ -583,7 +603,9 @@ D3DVIEWPORT2 CGlDevice::CurrentRectangle() const
 
 void CGlDevice::Apply(const D3DVIEWPORT2& v)
 {
-    const GLuint program = SharedPrograms().draw;
+    const DWORD magnification = StageState(0, D3DTSS_MAGFILTER), minification = StageState(0, D3DTSS_MINFILTER);
+    const bool filtered = magnification >= D3DTFG_LINEAR || minification >= D3DTFN_LINEAR;
+    const GLuint program = filtered ? SharedPrograms().drawFiltered : SharedPrograms().draw;
     glUseProgram(program);
     const auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
     glUniform2f(at("uTarget"), static_cast<float>(Target().Width()), static_cast<float>(Target().Height()));
@@ -632,8 +654,7 @@ void CGlDevice::Apply(const D3DVIEWPORT2& v)
     glUniform2i(at("uTextureSize"), t != nullptr ? t->width : 1, t != nullptr ? t->height : 1);
     glUniform2i(at("uAddress"), static_cast<GLint>(StageState(0, D3DTSS_ADDRESSU)),
                 static_cast<GLint>(StageState(0, D3DTSS_ADDRESSV)));
-    glUniform2i(at("uFilter"), static_cast<GLint>(StageState(0, D3DTSS_MAGFILTER)),
-                static_cast<GLint>(StageState(0, D3DTSS_MINFILTER)));
+    glUniform2i(at("uFilter"), static_cast<GLint>(magnification), static_cast<GLint>(minification));
     glUniform3i(at("uColor"), static_cast<GLint>(StageState(0, D3DTSS_COLOROP)),
                 static_cast<GLint>(StageState(0, D3DTSS_COLORARG1)), static_cast<GLint>(StageState(0, D3DTSS_COLORARG2)));
     glUniform3i(at("uAlpha"), static_cast<GLint>(StageState(0, D3DTSS_ALPHAOP)),
@@ -718,7 +739,10 @@ HRESULT CGlDevice::ClearViewport(const D3DVIEWPORT2& viewport, DWORD count, cons
 
 } // namespace
 
-bool GlDeviceAvailable() { return GlContextAvailable() && SharedPrograms().draw != 0; }
+bool GlDeviceAvailable()
+{
+    return GlContextAvailable() && SharedPrograms().draw != 0 && SharedPrograms().drawFiltered != 0;
+}
 
 CDeviceBase* CreateGlDevice(CMemorySurface& target)
 {
