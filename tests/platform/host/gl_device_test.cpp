@@ -424,12 +424,13 @@ TEST_F(GlDevice, MemoryWritesReachTheFramebufferAndTheViewportClips)
     EXPECT_EQ(p[15 * kSize + 20], kBlack);
 }
 
-} // namespace
 
-// A 2 x 2 texture (red, green / blue, white) over the whole target: each
-// texel 32 pixels wide, so texel centres fall on pixels 16 and 48, and
-// pixel 32 lies halfway between two texels. Point sampling keeps texels
-// whole; the linear filter mixes the four nearest by the addressing mode.
+// A 2 x 2 texture (red, green / blue, white) over the whole target, its u
+// from 0 to 1 (each texel 32 pixels wide: texel centres on pixels 16 and
+// 48, pixel 32 halfway between two texels) or to 2 (texels 16 pixels wide,
+// the centres of the third and fourth columns on pixels 40 and 56). Point
+// sampling keeps texels whole; the linear filter mixes the four nearest,
+// found by the addressing mode.
 TEST_F(GlDevice, FiltersFollowTheStageStates)
 {
     iDevice->SetTexture(0, Texture(2, kRed, kGreen, kBlue, kWhite));
@@ -446,28 +447,36 @@ TEST_F(GlDevice, FiltersFollowTheStageStates)
     const auto rgb = [](std::uint16_t p) { return std::array<int, 3>{Channel(p, 0), Channel(p, 1), Channel(p, 2)}; };
     struct Case {
         DWORD filter, address;
+        float uEnd;
         int x, y;
         std::array<int, 3> expected;
     };
+    const std::array<int, 3> red{62, 0, 0}, green{0, 63, 0};
     const Case cases[] = {
-        {D3DTFG_POINT, D3DTADDRESS_WRAP, 32, 16, {0, 63, 0}},     // the second texel whole
-        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 16, 16, {62, 0, 0}},    // on the first texel's centre
-        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 32, 16, {31, 31, 0}},   // halfway from red to green
-        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 16, 32, {31, 0, 31}},   // halfway from red to blue
-        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 32, 32, {31, 31, 31}},  // the four
-        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 0, 16, {31, 31, 0}},    // wrapped to the last column
-        {D3DTFG_LINEAR, D3DTADDRESS_CLAMP, 0, 16, {62, 0, 0}},    // held on the first
-        {D3DTFG_LINEAR, D3DTADDRESS_MIRROR, 0, 16, {62, 0, 0}},   // mirrored onto itself
+        {D3DTFG_POINT, D3DTADDRESS_WRAP, 1, 32, 16, green},         // the second texel whole
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 1, 16, 16, red},          // on the first texel's centre
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 1, 32, 16, {31, 31, 0}},  // halfway from red to green
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 1, 16, 32, {31, 0, 31}},  // halfway from red to blue
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 1, 32, 32, {31, 31, 31}}, // the four
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 1, 0, 16, {31, 31, 0}},   // the column before is the last
+        {D3DTFG_LINEAR, D3DTADDRESS_CLAMP, 1, 0, 16, red},          // the column before is the first
+        {D3DTFG_LINEAR, D3DTADDRESS_MIRROR, 1, 0, 16, red},         // the column before is the first
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 2, 40, 16, red},          // the third column is the first
+        {D3DTFG_LINEAR, D3DTADDRESS_WRAP, 2, 56, 16, green},        // the fourth the second
+        {D3DTFG_LINEAR, D3DTADDRESS_CLAMP, 2, 56, 16, green},       // the fourth the last
+        {D3DTFG_LINEAR, D3DTADDRESS_MIRROR, 2, 40, 16, green},      // the third the second
+        {D3DTFG_LINEAR, D3DTADDRESS_MIRROR, 2, 56, 16, red},        // the fourth the first
     };
     for (const Case& c : cases) {
         Stage(D3DTSS_MAGFILTER, c.filter);
         Stage(D3DTSS_ADDRESS, c.address);
         Clear(0);
-        Draw(quad(1));
+        Draw(quad(c.uEnd));
         const std::array<int, 3> got = rgb(At(c.x, c.y));
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(got[k], c.expected[k], 2)
-                << "filter " << c.filter << ", address " << c.address << ", pixel (" << c.x << ", " << c.y << "), channel " << k;
+                << "filter " << c.filter << ", address " << c.address << ", u to " << c.uEnd << ", pixel (" << c.x
+                << ", " << c.y << "), channel " << k;
     }
 
     // Squeezed across (1.5 texels a pixel), the minification filter holds:
@@ -488,3 +497,5 @@ TEST_F(GlDevice, FiltersFollowTheStageStates)
     EXPECT_EQ(mixedOnRow16(D3DTFN_POINT), 0);
     EXPECT_GT(mixedOnRow16(D3DTFN_LINEAR), kSize / 4);
 }
+
+} // namespace
