@@ -72,7 +72,7 @@ std::vector<CameraCoverage> CameraCoverageOf(const Decor& decor, const RayCaster
         const DecorCamera* camera = CameraOf(decor, zone);
         if (camera == nullptr)
             continue;
-        CameraCoverage c{zone.name, camera->name};
+        CameraCoverage c{zone.name, camera->name, 0, 0, {}};
         for (const V3& feet : reach.places) {
             if (!Inside(zone, feet))
                 continue;
