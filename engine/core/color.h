@@ -1,6 +1,7 @@
 // Colour packed 0xAARRGGBB in one 32-bit word.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/float_to_int.h"
@@ -23,14 +24,16 @@ public:
 
     // Also the comparison: colours compare as their packed values.
     operator std::uint32_t() const { return iColor; }
-    // (r, g, b, a), each byte / 255.
+    // (r, g, b, a), each byte / 255, rounded to nearest in any rounding
+    // mode: the software rasterizer takes vertex colours while its
+    // processor rows leave rounding toward zero set.
     operator CT4DVector<float>() const
     {
-        return CT4DVector<float>(Red() * kByteScale, Green() * kByteScale, Blue() * kByteScale, Alpha() * kByteScale);
+        return CT4DVector<float>(kByteFloats[Red()], kByteFloats[Green()], kByteFloats[Blue()], kByteFloats[Alpha()]);
     }
     operator CT3DVector<float>() const
     {
-        return CT3DVector<float>(Red() * kByteScale, Green() * kByteScale, Blue() * kByteScale);
+        return CT3DVector<float>(kByteFloats[Red()], kByteFloats[Green()], kByteFloats[Blue()]);
     }
 
     // 0 red, 1 green, 2 blue, anything else alpha.
@@ -61,7 +64,12 @@ public:
     std::uint32_t iColor;
 
 private:
-    static constexpr float kByteScale = 1.0f / 255.0f;
+    static constexpr std::array<float, 256> kByteFloats = [] {
+        std::array<float, 256> bytes{};
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = static_cast<float>(b) * (1.0f / 255.0f);
+        return bytes;
+    }();
 
     static std::uint32_t Clamp(int c)
     {

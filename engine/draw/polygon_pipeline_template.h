@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -360,13 +361,22 @@ void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
         unsigned faces = 0, drawn = 0;
         const unsigned end = f + count;
         if (perFace == nullptr && result == draw) {
-            // One answer for the whole class.
+            // One answer for the whole class. The faces drawn whole follow
+            // one another as one run of polygons; a cut face ends it.
+            std::optional<RasterizerRun<R>> run;
             for (; f < end; ++f) {
                 const unsigned flag = first.flag[f];
                 if (flag & CCamera::out)
                     continue;
                 ++drawn;
-                drawNow(f, flag);
+                if (flag & (CCamera::front | CCamera::back)) {
+                    run.reset();
+                    DrawClipped<G, S, T0, T1>(camera, at(f));
+                } else {
+                    if (!run)
+                        run.emplace(*first.rasterizer);
+                    DrawFace<G, S, T0, T1>(at(f));
+                }
             }
             faces = count;
         } else {

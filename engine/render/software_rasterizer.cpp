@@ -5,6 +5,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/float_to_int.h"
+#include "engine/raster/rounding_scope.h"
 #include "engine/render/rasterizer_clip.h"
 #include "engine/render/rasterizer_log.h"
 #include "platform/host/data_path.h"
@@ -508,6 +509,9 @@ void CSoftwareRasterizer::End()
 
 void CSoftwareRasterizer::RasterizerDeclineRender()
 {
+    // The width is measured in the caller's rounding, which a run of
+    // polygons of a processor row leaves aside between them.
+    CTruncatingRounding::Release();
     const float x0 = rasterizerVertices[0].v.iC[0];
     const bool wide = TruncateToInt32(std::fabs(x0 - rasterizerVertices[1].v.iC[0])) > 32 ||
                       TruncateToInt32(std::fabs(x0 - rasterizerVertices[2].v.iC[0])) > 32;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <bit>
 #include <cmath>
@@ -282,6 +283,28 @@ TEST(Color, ChannelsClampAsUnsigned)
     EXPECT_EQ(v[1], 0.0f);
     EXPECT_FLOAT_EQ(v[2], 0x33 / 255.0f);
     EXPECT_FLOAT_EQ(v[3], 0x80 / 255.0f);
+    // Each byte / 255 rounded to nearest, also where rounding toward zero
+    // is set (the software rasterizer's runs of polygons).
+    std::vector<float> nearest(256);
+    for (int b = 0; b < 256; ++b) {
+        volatile float byte = static_cast<float>(b);
+        nearest[b] = byte * (1.0f / 255.0f);
+    }
+    const unsigned mode = _mm_getcsr();
+    for (unsigned truncating : {0u, 0x6000u}) {
+        std::vector<CT4DVector<float>> four(256);
+        std::vector<CT3DVector<float>> three(256);
+        _mm_setcsr((mode & ~0x6000u) | truncating);
+        for (int b = 0; b < 256; ++b) {
+            four[b] = CRGBAColor(static_cast<std::uint32_t>(b) * 0x01010101u);
+            three[b] = CRGBAColor(static_cast<std::uint32_t>(b) * 0x01010101u);
+        }
+        _mm_setcsr(mode);
+        for (int b = 0; b < 256; ++b) {
+            EXPECT_EQ(four[b], CT4DVector<float>(nearest[b], nearest[b], nearest[b], nearest[b])) << b << " " << truncating;
+            EXPECT_EQ(three[b], CT3DVector<float>(nearest[b], nearest[b], nearest[b])) << b << " " << truncating;
+        }
+    }
     EXPECT_TRUE(CRGBAColor(1, 2, 3, 4) == CRGBAColor(0x04010203u));
     EXPECT_TRUE(CRGBAColor(1, 2, 3, 4) != CRGBAColor());
     EXPECT_EQ(CRGBAColor(200, 100, 50, 128).PremultipliedValue(), 0x80643219u);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <xmmintrin.h>
 
 #include "engine/core/console.h"
+#include "engine/draw/rasterizer_calls.h"
 #include "engine/render/software_panorama_rasterizer.h"
 #include "engine/render/system_memory_surface.h"
 
@@ -436,6 +438,71 @@ TEST_F(FrontEnd, DrawingLeavesTheFloatingPointStateAsItWas)
         EXPECT_EQ(X87ControlWord(), cw);
     }
     _mm_setcsr(saved);
+}
+
+// The draw template hands a class's whole faces over as one run of
+// polygons: a processor row sets rounding toward zero at the first and the
+// run's end puts the caller's mode back. The vertex calls between them,
+// colours converted from bytes included, must not feel the mode: the run
+// draws the pixels and depths the polygons draw one by one.
+TEST_F(FrontEnd, PolygonsOfARunDrawAsTheyDoOneByOne)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-4.0f, 68.0f), y(-4.0f, 52.0f), z(0.05f, 0.95f);
+    struct Corner {
+        float x, y, z;
+        CRGBAColor colour;
+    };
+    auto* texels = static_cast<std::uint16_t*>(iTexture.Pointer());
+    for (int i = 0; i < 16 * 16; ++i)
+        texels[i] = static_cast<std::uint16_t>(random());
+    std::vector<Corner> corners(3 * 60);
+    for (Corner& c : corners)
+        c = {x(random), y(random), z(random), CRGBAColor(static_cast<std::uint32_t>(random()))};
+    // The queued records as the vertex calls left them, then the pixels and depths.
+    auto draw = [&] {
+        std::vector<std::uint8_t> out;
+        auto keep = [&out](const void* p, std::size_t n) {
+            out.insert(out.end(), static_cast<const std::uint8_t*>(p), static_cast<const std::uint8_t*>(p) + n);
+        };
+        std::memset(iTarget.Pointer(), 0, 64 * 48 * 2);
+        std::memset(iDepth.Pointer(), 0, 64 * 48 * 4);
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            rasterizerVerticesPointer = rasterizerVertices;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Corner& c = corners[i + k];
+                iRasterizer.Gouraud(c.colour);
+                iRasterizer.Texture(CT2DVector<float>(c.x / 16, c.y / 16));
+                iRasterizer.Vertex(CT4DVector<float>(c.x, c.y, 0, c.z));
+            }
+            keep(rasterizerVertices, 3 * sizeof(CRasterizerVertexV2));
+            iRasterizer.End();
+        }
+        keep(iTarget.Pointer(), 64 * 48 * 2);
+        keep(iDepth.Pointer(), 64 * 48 * 4);
+        return out;
+    };
+    const unsigned caller = _mm_getcsr();
+    for (std::uint32_t cls : {R::c, R::p5, R::pmmx, R::pII}) {
+        iRasterizer.ProcessorClass(cls);
+        for (std::uint32_t flags : {R::zbuffer | R::texture | R::perspective | R::gouraudmono,
+                                    R::zbuffer | R::texture | R::gouraudmono,
+                                    R::texture | R::perspective | R::varTransparency | R::gouraudmono}) {
+            iRasterizer.RenderType(flags);
+            const auto alone = draw();
+            unsigned inside = 0;
+            {
+                const RasterizerRun<CSoftwareRasterizer> run(iRasterizer);
+                const auto together = draw();
+                inside = _mm_getcsr();
+                EXPECT_TRUE(together == alone) << renderName;
+            }
+            EXPECT_EQ(_mm_getcsr() & kMxcsrControls, caller & kMxcsrControls) << renderName;
+            // The portable rows compute in the caller's mode.
+            const bool portable = (rasterizerFlag1 & R::processor) == R::c;
+            EXPECT_EQ(inside & 0x6000u, portable ? caller & 0x6000u : 0x6000u) << renderName;
+        }
+    }
 }
 
 // MERIDANE_RASTER_CLASS forces the class both front ends start with.
