@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/db_records.h"
 #include "engine/core/hierarchy.h"
@@ -44,13 +45,43 @@ inline CStateAutomata::NodeType& State(CType& type, const std::string& name, int
     return node;
 }
 
+// The length of the type's state, or `absent` when it has none.
+inline int LengthOf(CType& type, const std::string& state, int absent)
+{
+    const auto found = type.GetCStateAutomata().Find(state);
+    return found != type.GetCStateAutomata().End() ? found->second.data.length : absent;
+}
+
 inline void Edge(CType& type, const std::string& from, const std::string& command, const std::string& to)
 {
-    State(type, from, type.GetCStateAutomata().Find(from) != type.GetCStateAutomata().End()
-                          ? type.GetCStateAutomata().Find(from)->second.data.length
-                          : 1)
-        .Insert(command.empty() ? 0 : Code(command), to);
+    State(type, from, LengthOf(type, from, 1)).Insert(command.empty() ? 0 : Code(command), to);
 }
+
+// The edge of that command (default for "") from a state goes to `to`,
+// in place of any other.
+inline void Lien(CType& type, const std::string& from, const std::string& commande, const std::string& to,
+                 int longueur = 1)
+{
+    State(type, to, LengthOf(type, to, longueur));
+    CStateAutomata::NodeType& node = State(type, from, LengthOf(type, from, 1));
+    const int code = commande.empty() ? 0 : Code(commande);
+    node.Erase(code);
+    node.Insert(code, to);
+}
+
+// A command from a state goes through the given states (each of that many
+// frames; the first plays the action) and rests in the last.
+inline void Geste(CType& type, const std::string& from, const std::string& commande,
+                  const std::vector<std::string>& suite, int longueur = 3)
+{
+    for (const std::string& etat : suite)
+        State(type, etat, longueur);
+    Lien(type, from, commande, suite.front());
+    for (std::size_t i = 1; i < suite.size(); ++i)
+        Lien(type, suite[i - 1], "", suite[i]);
+}
+
+inline void Repos(CType& type, const std::string& etat) { Lien(type, etat, "", etat); }
 
 // The state's animation carries the reference plate "_repere_" by
 // displacement over each cycle of length frames; the track is stored under

@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
 
-#include "engine/core/db_file.h"
 #include "tests/tools/contentkit/automaton_play.h"
-#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_ground.h"
 
@@ -22,13 +19,8 @@ namespace {
 
 using namespace Vezaziz;
 using contentkit::V3;
+using test::Lower;
 using test::Name;
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c < 128 ? std::tolower(c) : c); });
-    return s;
-}
 
 std::vector<Name> Names()
 {
@@ -36,58 +28,11 @@ std::vector<Name> Names()
                            {"camera", "trigger", "entity", "state", "command", "frame", "subject"});
 }
 
-struct DecorNames {
-    bool found = false;
-    std::set<int> cameras;
-    std::set<std::string> instances;  // lower case
-};
-
-const DecorNames& BuiltDecor(const std::string& code)
-{
-    static std::map<std::string, DecorNames> decors;
-    auto [it, fresh] = decors.try_emplace(code);
-    DecorNames& d = it->second;
-    if (!fresh)
-        return d;
-    CDBDatabase db;
-    if (!test::ReadBuiltDatabase("Mesh_col\\col_" + code + ".db", db))
-        return d;
-    d.found = true;
-    for (const auto& [name, camera] : db.cameras)
-        d.cameras.insert(std::stoi(name.substr(1)));
-    for (const auto& [key, instance] : db.instances)
-        d.instances.insert(Lower(key));
-    return d;
-}
-
-std::string Missing(const Name& n)
-{
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        // Every camera has its panorama.
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(n.name) ? "" : "not in the decor";
-    if (n.kind == "dialogue" || n.kind == "subject")
-        return test::MissingFromBuiltDialogues(n);
-    return test::MissingFromBuiltData(n);
-}
-
 TEST(Mission2ForestWorld, TheDemoDataHoldsEveryNameTheForestUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 80u);
-    test::ExpectNoneMissing(names, Missing);
+    test::ExpectNoneMissing(names, test::MissingFromBuiltWorld);
 }
 
 TEST(Mission2ForestWorld, ANameTheDataLacksIsFound)
@@ -99,7 +44,7 @@ TEST(Mission2ForestWorld, ANameTheDataLacksIsFound)
                             {"state", "cho", "vol stopped"},
                             {"command", "ath", "Donne epee"},
                             {"dialogue", "", "2.1.4.4.1"}},
-                           Missing);
+                           test::MissingFromBuiltWorld);
 }
 
 // The chains the forest waits on: the owl's flight, Athena's gift, the

@@ -17,8 +17,8 @@
 
 #include "engine/core/db_file.h"
 #include "tests/tools/contentkit/automaton_play.h"
-#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/built_types.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_ground.h"
@@ -27,7 +27,6 @@ namespace {
 
 using namespace Vezaziz;
 using contentkit::V3;
-using test::BuiltDecor;
 using test::Lower;
 using test::Name;
 
@@ -41,23 +40,6 @@ std::vector<Name> Names()
 
 std::string Missing(const Name& n)
 {
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(n.name) ? "" : "not in the decor";
-    if (n.kind == "dialogue" || n.kind == "subject" || n.kind == "line")
-        return test::MissingFromBuiltDialogues(n);
     if (n.kind == "map")
         return test::HasBuiltEntry("Objets3D", "Objets3D\\" + n.name) && test::HasBuiltEntry("Objets3D", "Anim_obj\\" + n.name)
                    ? ""
@@ -68,7 +50,7 @@ std::string Missing(const Name& n)
         if (test::ReadBuiltDatabase("Anim_obj\\" + n.scope + "_modele.db", db))
             return db.instances.count(n.name) ? "" : "no such frame";
     }
-    return test::MissingFromBuiltData(n);
+    return test::MissingFromBuiltWorld(n);
 }
 
 TEST(Mission2IslandWorld, TheDemoDataHoldsEveryNameTheIslandUses)

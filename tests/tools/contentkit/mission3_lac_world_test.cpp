@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_cameras.h"
 #include "tools/contentkit/decor_ground.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using contentkit::V3;
-using test::BuiltDecor;
 using test::Camera;
 using test::Drawn;
 using test::Lower;
@@ -36,31 +36,11 @@ using test::Name;
 
 std::vector<Name> Names() { return test::ReadNames("contentkit/mission3_lac_names.txt", {"camera", "trigger", "waypoint", "entity"}); }
 
-std::string Missing(const Name& n)
-{
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
-    return "an unknown kind of name";
-}
-
 TEST(Mission3LacWorld, TheDemoDataHoldsEveryNameTheEpisodeUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 60u);
-    test::ExpectNoneMissing(names, Missing);
+    test::ExpectNoneMissing(names, test::MissingFromBuiltWorld);
 }
 
 // The test itself tells a missing name from a present one.
@@ -74,7 +54,7 @@ TEST(Mission3LacWorld, ANameTheDataLacksIsFound)
                             {"waypoint", "LAC", "pp_96lac"},
                             {"waypoint", "LAC", "pp_99lac"},
                             {"entity", "CON", "p_cir"}},
-                           Missing);
+                           test::MissingFromBuiltWorld);
 }
 
 // ---- The pigs' table of neighbours, as the pig hunt holds it: row k the

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <functional>
 #include <map>
@@ -20,6 +19,7 @@
 #include <set>
 
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_cameras.h"
 #include "tools/contentkit/decor_ground.h"
@@ -37,24 +37,9 @@ std::vector<Name> Names() { return test::ReadNames("contentkit/mission3_port_nam
 
 std::string Missing(const Name& n)
 {
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
     if (n.kind == "door")
         return BuiltDecor(n.scope).doors.count(n.name) ? "" : "no such door";
-    return "an unknown kind of name";
+    return test::MissingFromBuiltWorld(n);
 }
 
 TEST(Mission3PortWorld, TheDemoDataHoldsEveryNameTheArrivalUses)

@@ -8,17 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 
 namespace {
 
-using test::BuiltDecor;
 using test::Lower;
 using test::Name;
 
@@ -28,33 +26,11 @@ std::vector<Name> Names()
                            {"camera", "trigger", "entity", "waypoint", "state", "command", "frame", "subject"});
 }
 
-std::string Missing(const Name& n)
-{
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "entity" || n.kind == "waypoint")
-        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
-    if (n.kind == "dialogue" || n.kind == "subject" || n.kind == "line")
-        return test::MissingFromBuiltDialogues(n);
-    return test::MissingFromBuiltData(n);
-}
-
 TEST(Mission4AsphodelWorld, TheDemoDataHoldsEveryNameTheEpisodeUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 150u);
-    test::ExpectNoneMissing(names, Missing);
+    test::ExpectNoneMissing(names, test::MissingFromBuiltWorld);
 }
 
 // The test itself tells a missing name from a present one.
@@ -67,7 +43,7 @@ TEST(Mission4AsphodelWorld, ANameTheDataLacksIsFound)
                             {"entity", "ASP", "p_a44"},
                             {"command", "am1", "Manger"},
                             {"dialogue", "", "4.4.1.2.7"}},
-                           Missing);
+                           test::MissingFromBuiltWorld);
 }
 
 // The souls wander over every waypoint of each decor: one graph each, on

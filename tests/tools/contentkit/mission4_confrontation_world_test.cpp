@@ -10,19 +10,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_cameras.h"
 #include "tools/contentkit/decor_ground.h"
 
 namespace {
 
-using test::BuiltDecor;
 using test::Lower;
 using test::Name;
 using V3 = contentkit::V3;
@@ -36,33 +34,11 @@ std::vector<Name> Names()
                            {"camera", "trigger", "entity", "state", "command", "frame", "subject"});
 }
 
-std::string Missing(const Name& n)
-{
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
-    if (n.kind == "dialogue" || n.kind == "subject" || n.kind == "line")
-        return test::MissingFromBuiltDialogues(n);
-    return test::MissingFromBuiltData(n);
-}
-
 TEST(Mission4ConfrontationWorld, TheDemoDataHoldsEveryNameTheEpisodeUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 100u);
-    test::ExpectNoneMissing(names, Missing);
+    test::ExpectNoneMissing(names, test::MissingFromBuiltWorld);
 }
 
 // The test itself tells a missing name from a present one.
@@ -75,7 +51,7 @@ TEST(Mission4ConfrontationWorld, ANameTheDataLacksIsFound)
                             {"frame", "pos_corps", "nageoire 3"},
                             {"cinematic", "", "conclusion"},
                             {"dialogue", "", "4.5.1.14.2"}},
-                           Missing);
+                           test::MissingFromBuiltWorld);
 }
 
 const contentkit::DecorVolume& Volume(const std::string& name)

@@ -5,48 +5,26 @@
 // and the places its walks and waits need are where one can reach them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <cmath>
 
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 
 namespace {
 
-using test::BuiltDecor;
-using test::Lower;
 using test::Name;
 
 std::vector<Name> Names() { return test::ReadNames("contentkit/mission4_styx_names.txt", {"camera", "trigger", "entity"}); }
-
-std::string Missing(const Name& n)
-{
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
-    return "an unknown kind of name";
-}
 
 TEST(Mission4StyxWorld, TheDemoDataHoldsEveryNameTheEpisodeUses)
 {
     const std::vector<Name> names = Names();
     ASSERT_GT(names.size(), 70u);
-    test::ExpectNoneMissing(names, Missing);
+    test::ExpectNoneMissing(names, test::MissingFromBuiltWorld);
 }
 
 // The test itself tells a missing name from a present one.
@@ -57,7 +35,7 @@ TEST(Mission4StyxWorld, ANameTheDataLacksIsFound)
                             {"trigger", "SAJ", "t_her_cer"},
                             {"trigger", "STY", "t_jugement"},
                             {"entity", "ENF", "p_cha"}},
-                           Missing);
+                           test::MissingFromBuiltWorld);
 }
 
 // The waypoints of the three decors are walks, each decor's a graph of its

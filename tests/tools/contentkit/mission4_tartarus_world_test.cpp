@@ -8,17 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 
 namespace {
 
-using test::BuiltDecor;
 using test::Lower;
 using test::Name;
 using V3 = contentkit::V3;
@@ -41,26 +39,9 @@ bool HasWaypoint(const std::string& code, const std::string& name)
 
 std::string Missing(const Name& n)
 {
-    if (n.kind == "decor") {
-        if (!BuiltDecor(n.name).found)
-            return "no scene database";
-        for (const int camera : BuiltDecor(n.name).cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!test::HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(Lower(n.name)) ? "" : "not in the decor";
     if (n.kind == "waypoint")
         return HasWaypoint(n.scope, n.name) ? "" : "no such waypoint";
-    if (n.kind == "dialogue" || n.kind == "subject" || n.kind == "line")
-        return test::MissingFromBuiltDialogues(n);
-    return test::MissingFromBuiltData(n);
+    return test::MissingFromBuiltWorld(n);
 }
 
 TEST(Mission4TartarusWorld, TheDemoDataHoldsEveryNameTheEpisodeUses)

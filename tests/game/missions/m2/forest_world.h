@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m2/mission2_world.h"
 
 namespace mission2_test {
@@ -67,20 +68,7 @@ inline const char* const kDialoguesDeLaForet[] = {
 
 inline std::string TexteDesDialoguesDeLaForet()
 {
-    std::string texte = TexteDesDialogues();
-    for (const char* ligne : kDialoguesDeLaForet) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse >> orateur;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
-    }
-    return texte;
+    return TexteDesDialogues() + missions_test::DialogueText(kDialoguesDeLaForet);
 }
 
 // The mission's world with the forest added: build after MiseEnPlace, once

@@ -36,6 +36,7 @@
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_movement.h"
 #include "game/scenario/script_place.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m2/mission2_world.h"
 
 namespace mission2_test {
@@ -138,20 +139,7 @@ inline const char* const kDialoguesDeLIle[] = {
 
 inline std::string TexteDesDialoguesDeLIle()
 {
-    std::string texte = TexteDesDialogues();
-    for (const char* ligne : kDialoguesDeLIle) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse >> orateur;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
-    }
-    return texte;
+    return TexteDesDialogues() + missions_test::DialogueText(kDialoguesDeLIle);
 }
 
 // The step animations of the beach cyclops.

@@ -65,9 +65,10 @@
 #include "game/state/story_variable_lists.h"
 #include "game/world/trigger.h"
 #include "tests/game/entities/motion_support.h"
-#include "tests/game/sound/story_music.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/game_state_block.h"
 #include "tests/game/missions/scenario_world.h"
+#include "tests/game/sound/story_music.h"
 #include "tests/game/world/world_test_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scenario_harness.h"
@@ -211,20 +212,7 @@ inline const char* const kDialogues[] = {
 
 inline std::string TexteDesDialogues()
 {
-    std::string texte;
-    for (const char* ligne : kDialogues) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse >> orateur;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
-    }
-    return texte;
+    return missions_test::DialogueText(kDialogues);
 }
 
 // The effects the episode starts, and the fades: each plays until the test
@@ -241,37 +229,9 @@ inline const char* const kCommandes[] = {
 
 // ---- Moves of the harness's types ----
 
-// The edge of that command (default for "") from a state goes to `to`,
-// in place of any other.
-inline void Lien(CType& type, const std::string& from, const std::string& commande, const std::string& to,
-                 int longueur = 1)
-{
-    motiontest::State(type, to, type.GetCStateAutomata().Find(to) != type.GetCStateAutomata().End()
-                                    ? type.GetCStateAutomata().Find(to)->second.data.length
-                                    : longueur);
-    CStateAutomata::NodeType& node = motiontest::State(
-        type, from,
-        type.GetCStateAutomata().Find(from) != type.GetCStateAutomata().End()
-            ? type.GetCStateAutomata().Find(from)->second.data.length
-            : 1);
-    const int code = commande.empty() ? 0 : CIM::GetCodeCommande(commande);
-    node.Erase(code);
-    node.Insert(code, to);
-}
-
-// A command from a state goes through the given states (each of that many
-// frames; the first plays the action) and rests in the last.
-inline void Geste(CType& type, const std::string& from, const std::string& commande,
-                  const std::vector<std::string>& suite, int longueur = 3)
-{
-    for (const std::string& etat : suite)
-        motiontest::State(type, etat, longueur);
-    Lien(type, from, commande, suite.front());
-    for (std::size_t i = 1; i < suite.size(); ++i)
-        Lien(type, suite[i - 1], "", suite[i]);
-}
-
-inline void Repos(CType& type, const std::string& etat) { Lien(type, etat, "", etat); }
+using motiontest::Geste;
+using motiontest::Lien;
+using motiontest::Repos;
 
 // Builds the harness's types, then gives them the episode's moves.
 class Automates final : public CTypeSource {

@@ -37,6 +37,7 @@
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_inventory.h"
 #include "game/world/trigger.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m2/mission2_world.h"
 
 namespace mission2_test {
@@ -160,19 +161,7 @@ inline std::string TexteDesEpreuves()
         "2.3.3.8.1 p_hex",      "2.3.4.1.1 p_uly",      "*2.3.4.1.2 p_hex",     "*2.3.4.1.3 p_hex",
         "*2.3.4.1.4 p_hex",     "*2.3.4.1.5 p_hex",     "*2.3.4.1.6 p_hex",
     };
-    std::string texte;
-    for (const std::string& ligne : lignes) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse >> orateur;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
-    }
+    std::string texte = missions_test::DialogueText(lignes);
     // The tiles' lines, one dialogue.
     texte += "[2.3.3.13.1]\r\n";
     for (int r = 1; r <= 36; ++r)

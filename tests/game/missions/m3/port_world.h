@@ -525,37 +525,9 @@ inline const char* const kEffets[] = {"fondu_in_blanc", "fondu_out_blanc", "fond
 
 // ---- Moves of the harness's types ----
 
-// The edge of that command (default for "") from a state goes to `to`,
-// in place of any other.
-inline void Lien(CType& type, const std::string& from, const std::string& commande, const std::string& to,
-                 int longueur = 1)
-{
-    motiontest::State(type, to, type.GetCStateAutomata().Find(to) != type.GetCStateAutomata().End()
-                                    ? type.GetCStateAutomata().Find(to)->second.data.length
-                                    : longueur);
-    CStateAutomata::NodeType& node = motiontest::State(
-        type, from,
-        type.GetCStateAutomata().Find(from) != type.GetCStateAutomata().End()
-            ? type.GetCStateAutomata().Find(from)->second.data.length
-            : 1);
-    const int code = commande.empty() ? 0 : CIM::GetCodeCommande(commande);
-    node.Erase(code);
-    node.Insert(code, to);
-}
-
-// A command from a state goes through the given states (each of that many
-// frames; the first plays the action) and rests in the last.
-inline void Geste(CType& type, const std::string& from, const std::string& commande,
-                  const std::vector<std::string>& suite, int longueur = 3)
-{
-    for (const std::string& etat : suite)
-        motiontest::State(type, etat, longueur);
-    Lien(type, from, commande, suite.front());
-    for (std::size_t i = 1; i < suite.size(); ++i)
-        Lien(type, suite[i - 1], "", suite[i]);
-}
-
-inline void Repos(CType& type, const std::string& etat) { Lien(type, etat, "", etat); }
+using motiontest::Geste;
+using motiontest::Lien;
+using motiontest::Repos;
 
 // The commands the episode queues that play from "pause" and come back.
 inline const char* const kCommandes[] = {

@@ -56,7 +56,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +68,7 @@
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_movement.h"
 #include "game/world/recherche_chemin.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m3/port_world.h"
 
 namespace cel_fn_test {
@@ -174,22 +174,7 @@ inline std::string TexteDesChamps()
         lignes.emplace_back(l);
     for (int d = 2; d <= 8; ++d)
         lignes.push_back("*4.2.1.5." + std::to_string(d) + " p_hex");
-    std::string texte;
-    for (const std::string& ligne : lignes) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        for (int n = 1; in >> orateur; ++n)
-            texte += "[" + std::to_string(n) + "." + orateur + "] Ligne " + adresse + "-" + std::to_string(n) +
-                     ".\r\n";
-    }
-    return texte;
+    return missions_test::DialogueText(lignes, missions_test::LineWords::numbered);
 }
 
 class Champs : public missions_test::ScenarioWorld {

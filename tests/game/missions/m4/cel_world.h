@@ -70,6 +70,7 @@
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_inventory.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m4/cel_fn_world.h"
 
 namespace cel_test {
@@ -152,21 +153,7 @@ inline std::string TexteDesChampsElysees()
         lignes.push_back("*4.2.1.16." + std::to_string(d) + " p_hex");
     for (int k = 1; k <= 6; ++k)
         lignes.push_back("*100.100.4.2." + std::to_string(k) + " p_hex");
-    std::string texte;
-    for (const std::string& ligne : lignes) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        for (int n = 1; in >> orateur; ++n)
-            texte += "[" + std::to_string(n) + "." + orateur + "] Ligne " + adresse + ".\r\n";
-    }
-    return cel_fn_test::TexteDesChamps() + texte;
+    return cel_fn_test::TexteDesChamps() + missions_test::DialogueText(lignes);
 }
 
 // The commands the episode and the fields' people queue, each played in

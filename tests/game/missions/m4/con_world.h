@@ -59,6 +59,7 @@
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_movement.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m3/port_world.h"
 
 namespace con_test {
@@ -113,20 +114,7 @@ inline std::string TexteDuRivage()
         lignes.push_back("*4.5.1.4." + std::to_string(d) + " p_hex");
     for (int k = 1; k <= 2; ++k)
         lignes.push_back("*100.100.4.5." + std::to_string(k) + " p_hex");
-    std::string texte;
-    for (const std::string& ligne : lignes) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse >> orateur;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        texte += "[1." + orateur + "] Ligne " + adresse + ".\r\n";
-    }
-    return texte;
+    return missions_test::DialogueText(lignes);
 }
 
 // The commands the episode queues that play one state from "pause" and

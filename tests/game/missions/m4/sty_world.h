@@ -86,6 +86,7 @@
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_movement.h"
+#include "tests/game/missions/dialogue_text.h"
 #include "tests/game/missions/m3/port_world.h"
 
 namespace sty_test {
@@ -205,22 +206,7 @@ inline std::string TexteDuStyx()
         lignes.push_back("4.2.1.17." + std::to_string(d) + " p_hex");
     for (int k = 1; k <= 6; ++k)
         lignes.push_back("*100.100.4.1." + std::to_string(k) + " p_hex");
-    std::string texte;
-    for (const std::string& ligne : lignes) {
-        std::istringstream in(ligne);
-        std::string adresse, orateur;
-        in >> adresse;
-        const bool sujet = adresse[0] == '*';
-        if (sujet)
-            adresse.erase(0, 1);
-        texte += "[" + adresse + "]\r\n";
-        if (sujet)
-            texte += "[0.P_AON] " + adresse + "\r\n";
-        for (int n = 1; in >> orateur; ++n)
-            texte += "[" + std::to_string(n) + "." + orateur + "] Ligne " + adresse +
-                     (n > 1 ? "-" + std::to_string(n) : std::string()) + ".\r\n";
-    }
-    return texte;
+    return missions_test::DialogueText(lignes, missions_test::LineWords::numberedAfterFirst);
 }
 
 // The commands the episode queues, each played in one step from "pause".
