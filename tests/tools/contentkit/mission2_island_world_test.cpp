@@ -18,8 +18,8 @@
 #include "engine/core/db_file.h"
 #include "tests/tools/contentkit/automaton_play.h"
 #include "tests/tools/contentkit/built_names.h"
-#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/built_types.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_ground.h"
 
