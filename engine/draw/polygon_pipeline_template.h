@@ -369,14 +369,11 @@ void CTPolygonPipeline<M, R, C>::Project(const CCamera& camera, const M& mesh)
                 if (flag & CCamera::out)
                     continue;
                 ++drawn;
-                if (flag & (CCamera::front | CCamera::back)) {
+                if (flag & (CCamera::front | CCamera::back))
                     run.reset();
-                    DrawClipped<G, S, T0, T1>(camera, at(f));
-                } else {
-                    if (!run)
-                        run.emplace(*first.rasterizer);
-                    DrawFace<G, S, T0, T1>(at(f));
-                }
+                else if (!run)
+                    run.emplace();
+                drawNow(f, flag);
             }
             faces = count;
         } else {

@@ -31,9 +31,7 @@ inline void RasterizerTexture2(R& r, const CT2DVector<float>& uv)
 // no arithmetic of the caller between them. The software rasterizer's
 // processor rows change the rounding mode once for all of them.
 template <class R>
-struct RasterizerRun {
-    explicit RasterizerRun(R&) {}
-};
+struct RasterizerRun {};
 
 // The face's six clip bits for the polygon routine, and an empty queue.
 inline void RasterizerBegin(CSoftwareRasterizer& r, unsigned flag)
@@ -48,7 +46,6 @@ inline void RasterizerSpecular(CSoftwareRasterizer&, const Colour&)
 inline void RasterizerTexture2(CSoftwareRasterizer&, const CT2DVector<float>&) {}
 template <>
 struct RasterizerRun<CSoftwareRasterizer> {
-    explicit RasterizerRun(CSoftwareRasterizer&) {}
     CTruncatingRun run;
 };
 

@@ -492,7 +492,7 @@ TEST_F(FrontEnd, PolygonsOfARunDrawAsTheyDoOneByOne)
             const auto alone = draw();
             unsigned inside = 0;
             {
-                const RasterizerRun<CSoftwareRasterizer> run(iRasterizer);
+                const RasterizerRun<CSoftwareRasterizer> run;
                 const auto together = draw();
                 inside = _mm_getcsr();
                 EXPECT_TRUE(together == alone) << renderName;

@@ -11,23 +11,27 @@
 
 namespace test {
 
+// Why the panorama of one of the decor's cameras is missing, or empty when
+// each has its own: the view's name is `prefix` and the camera's number in
+// two digits, as the code builds it.
+inline std::string MissingPanoramas(const std::string& decor, const std::string& prefix)
+{
+    for (const int camera : BuiltDecor(decor).cameras) {
+        char view[32];
+        std::snprintf(view, sizeof view, "%s%02d", prefix.c_str(), camera);
+        if (!HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
+            return std::string("no panorama ") + view;
+    }
+    return "";
+}
+
 // decor (its scene database, and each of its cameras' panorama), camera,
 // and trigger, entity or waypoint (scoped by the decor's code); dialogue,
 // line and subject; then the kinds of MissingFromBuiltData.
 inline std::string MissingFromBuiltWorld(const Name& n)
 {
-    if (n.kind == "decor") {
-        const BuiltDecorNames& decor = BuiltDecor(n.name);
-        if (!decor.found)
-            return "no scene database";
-        for (const int camera : decor.cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "w%s%02d", n.name.c_str(), camera);
-            if (!HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
+    if (n.kind == "decor")
+        return BuiltDecor(n.name).found ? MissingPanoramas(n.name, "w" + n.name) : "no scene database";
     if (n.kind == "camera")
         return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
     if (n.kind == "trigger" || n.kind == "entity" || n.kind == "waypoint")

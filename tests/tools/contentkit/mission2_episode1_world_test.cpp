@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <queue>
 #include <set>
@@ -22,9 +21,9 @@
 #include "engine/core/db_file.h"
 #include "game/entities/type.h"
 #include "tests/tools/contentkit/automaton_play.h"
-#include "tests/tools/contentkit/built_dialogues.h"
 #include "tests/tools/contentkit/built_names.h"
 #include "tests/tools/contentkit/built_types.h"
+#include "tests/tools/contentkit/built_world.h"
 #include "tests/tools/contentkit/decor_shapes.h"
 #include "tools/contentkit/decor_ground.h"
 
@@ -60,24 +59,8 @@ std::string Missing(const Name& n)
 {
     if (n.kind == "decor")
         return BuiltDecor(n.name).found ? "" : "no scene database";
-    if (n.kind == "camera")
-        return BuiltDecor(n.scope).cameras.count(std::stoi(n.name)) ? "" : "no such camera";
-    if (n.kind == "trigger" || n.kind == "waypoint" || n.kind == "entity")
-        return BuiltDecor(n.scope).instances.count(n.name) ? "" : "not in the decor";
-    if (n.kind == "views") {
-        // The name and each camera's number in two digits, as the code
-        // builds the name of a camera's view.
-        const test::BuiltDecorNames& d = BuiltDecor(n.scope);
-        if (d.cameras.empty())
-            return "no cameras";
-        for (const int camera : d.cameras) {
-            char view[32];
-            std::snprintf(view, sizeof view, "%s%02d", n.name.c_str(), camera);
-            if (!HasBuiltEntry("WarpZbuf", "WarpZbuf\\" + std::string(view) + ".kvf"))
-                return std::string("no panorama ") + view;
-        }
-        return "";
-    }
+    if (n.kind == "views")
+        return BuiltDecor(n.scope).cameras.empty() ? "no cameras" : test::MissingPanoramas(n.scope, n.name);
     if (n.kind == "map") {
         CDBDatabase db;
         std::string folder;
@@ -93,8 +76,6 @@ std::string Missing(const Name& n)
         return HasBuiltEntry("Objets3D", "Objets3D\\" + n.name) && HasBuiltEntry("Objets3D", "Anim_obj\\" + n.name)
                    ? ""
                    : "not in both folders";
-    if (n.kind == "dialogue" || n.kind == "subject")
-        return test::MissingFromBuiltDialogues(n);
     if (n.kind == "frame") {
         // An animated object's model is its first state's.
         CDBDatabase db;
@@ -102,7 +83,7 @@ std::string Missing(const Name& n)
         if (ModelDatabase(n.scope, db, folder) && folder == "Anim_obj\\")
             return db.instances.count(n.name) ? "" : "no such frame";
     }
-    return test::MissingFromBuiltData(n);
+    return test::MissingFromBuiltWorld(n);
 }
 
 TEST(Mission2Episode1World, TheDemoDataHoldsEveryNameTheEpisodeUses)
