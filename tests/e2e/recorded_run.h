@@ -48,18 +48,14 @@ inline std::string ReadText(const fs::path& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Lines that fail a headless run: an error box, a file the game lacks.
+// Lines that fail a headless run (test::ErrorLines).
 inline std::vector<std::string> Problems(const std::string& log)
 {
-    std::vector<std::string> problems;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        for (const char* mark : {"MessageError", "introuvable", "Erreur Ouverture", "not found", "File not found"})
-            if (line.find(mark) != std::string::npos) {
-                problems.push_back(line);
-                break;
-            }
-    return problems;
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return test::ErrorLines(lines);
 }
 
 // The log with a character's queued actions written one way: whether his

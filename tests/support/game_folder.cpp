@@ -70,7 +70,7 @@ std::vector<std::string> ErrorLines(const std::vector<std::string>& log)
     static const char* const kMarkers[] = {
         "MessageError",        "not found",   "NOT FOUND",    "Erreur Ouverture",
         "can't OpenBigFile",   "introuvable", "n'existe pas", "impossible d'ouvrir",
-        "Impossible d'ouvrir", "n'a pu \xEAtre effectu\xE9" "e", "Generating"};
+        "Impossible d'ouvrir", "n'a pu \xEAtre effectu\xE9" "e", "Generating", "Impossible de trouver"};
     std::vector<std::string> errors;
     for (const std::string& line : log)
         for (const char* marker : kMarkers)

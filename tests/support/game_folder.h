@@ -26,7 +26,8 @@ int RunGame(const std::filesystem::path& folder, const std::string& switches, co
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
 
 // The lines of a game's log that make its run a failed one: an error box,
-// a file it could not find or open, a picture it had to draw as a checker.
+// a file it could not find or open, a picture it had to draw as a checker,
+// a line of text it could not find.
 std::vector<std::string> ErrorLines(const std::vector<std::string>& log);
 
 } // namespace test

@@ -1,5 +1,5 @@
 // The bag's texts of the demo data: every object the hero can carry in
-// missions 1 and 2 has a name and a description in each language, read as the
+// the four missions has a name and a description in each language, read as the
 // inventory reads them (dialogue n of "Objets.txt": line 1 the object's
 // type, 2 its name, 3 its description).
 #include <gtest/gtest.h>
@@ -35,7 +35,21 @@ const char* const kCarried[] = {
     "x_mo10", "x_mo11", "x_mo12", "x_sv1", "x_sv2", "x_sv3", "x_sv4", "x_sv5", "x_sv6",
     // Mission 2, episode 1: the lotus seeds, the four recipients empty and
     // full, the cloths laid in the machine, and the shield.
-    "x_glt", "x_pot", "x_pot_eau", "x_stc", "x_stc_eau", "x_ucp", "x_ucp_eau", "x_tis", "x_fbe", "x_bca"};
+    "x_glt", "x_pot", "x_pot_eau", "x_stc", "x_stc_eau", "x_ucp", "x_ucp_eau", "x_tis", "x_fbe", "x_bca",
+    // Athena's shield as it passes between her hand and his.
+    "x_bc1", "x_bcr",
+    // Mission 2, episodes 2 and 3: the Cyclops' pot alone and under the
+    // sack, the sack, the wineskin, the bow's rope, Ulysse's cup.
+    "o_epo", "o_epo2", "o_sac", "o_out", "o_co3", "o_vvv",
+    // Mission 3, episode 1: the captive's log, ladle, skulls, grapnel,
+    // basket and plank, and the clothes he leaves in.
+    "o_buc", "o_lou", "o_crb", "o_crh", "o_crl", "o_gra", "x_pab", "o_pgl", "o_mar",
+    // Mission 3, episode 2: Circe's brew and the cushion the pig carries.
+    "x_pts_cir", "o_csc",
+    // Mission 4: the loaves and the flour, the skins, the honey, the water,
+    // the vessels empty and full, the crystals and the duel's bow.
+    "x_pai", "x_pa2", "x_far", "x_osv", "x_ous", "x_pom", "x_rec", "o_ver", "o_vev", "o_veo", "o_vef", "o_vem",
+    "o_cr1", "o_cr2", "o_cr3", "o_cr4", "x_arc_her"};
 
 // Name and description by type, from the built "Objets.txt" of a language.
 std::map<std::string, std::pair<std::string, std::string>> ObjectTexts(const std::string& language)
