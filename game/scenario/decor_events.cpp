@@ -175,7 +175,11 @@ void EvenementPOR(CInterfaceMoteur* Interf)
         SuprimeRemplacementBruitage("pas", razadori);
         RemplaceBruitage("pas", "pasbois", razadori);
         Interf->bruitpasrazadori = 1;
-        if (Interf->etat_lestrygon3_pont == 0 && DansTrigger("t_pont03", razadori, ""))
+        // "t_pont03" is the town's bridge: until the town has been loaded
+        // the trigger does not exist, and asking for it would stop the
+        // game with an error box. The hero in the port cannot be in it.
+        if (Interf->etat_lestrygon3_pont == 0 && IsTrigger("t_pont03") != nullptr &&
+            DansTrigger("t_pont03", razadori, ""))
             Interf->etat_lestrygon3_pont = 10;
     } else if (Interf->bruitpasrazadori != 0 && !SurLePont()) {
         SuprimeRemplacementBruitage("pas", razadori);

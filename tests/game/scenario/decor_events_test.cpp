@@ -60,6 +60,21 @@ perso p_hex hex POR 0 0 0
     EXPECT_EQ(InterfaceMoteur.bruitpasrazadori, 0);
 }
 
+// Before the town has been loaded its bridge's trigger "t_pont03" does not
+// exist: the port's bridge still sounds of wood, and no error stops the game.
+TEST(DecorEvents, ThePortBridgeBeforeTheTownIsLoaded)
+{
+    test::Scenario world(R"(
+decor POR
+trigger t_por_pont01 POR -50 -100 -550 50 10 -450
+trigger t_por_pont02 POR -50 -100 -1550 50 10 -1450
+perso p_hex hex POR 0 0 -500
+)");
+    world.Step(EvenementPOR, 2);
+    EXPECT_EQ(InterfaceMoteur.bruitpasrazadori, 1);
+    EXPECT_EQ(InterfaceMoteur.etat_lestrygon3_pont, 0);
+}
+
 // The door of PDC opens for a hero past step 30 of the story, and its other
 // side in CM2 is shown closed.
 TEST(DecorEvents, ThePDCDoorWaitsForTheStory)
