@@ -23,7 +23,7 @@
 struct SAutStatement;
 
 namespace Vezaziz {
-struct CDBDatabase;
+class CDBDatabase;
 }
 
 using CTypeMaterial = Vezaziz::CTMaterial<Vezaziz::CUnifiedTexture*>;
