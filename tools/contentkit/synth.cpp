@@ -21,6 +21,7 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr std::size_t kMostVoices = 16;
 constexpr std::size_t kMostChordNotes = 8;
 constexpr double kLongestTune = 600;
+constexpr int kMostRepeats = 32;
 constexpr std::size_t kMostLayers = 32;
 constexpr int kTableSize = 4096;
 
@@ -331,6 +332,7 @@ Pcm RenderScore(const std::filesystem::path& file)
 {
     double tempo = 0;
     float reverb = 0.0f;
+    int repeats = 1;
     std::vector<Voice> voices;
     for (const Statement& s : ReadStatements(file)) {
         if (s.Keyword() == "tempo") {
@@ -342,6 +344,12 @@ Pcm RenderScore(const std::filesystem::path& file)
             reverb = float(s.NumberArg(0, "a wet level"));
             if (!(reverb >= 0 && reverb <= 1))
                 s.Fail("a reverb's wet level is 0 to 1");
+            s.Done(1);
+        } else if (s.Keyword() == "repeat") {
+            const double n = s.NumberArg(0, "a number of times");
+            if (!(n >= 1 && n <= kMostRepeats) || n != std::floor(n))
+                s.Fail("a score plays 1 to " + std::to_string(kMostRepeats) + " times");
+            repeats = int(n);
             s.Done(1);
         } else if (s.Keyword() == "voice") {
             if (voices.size() == kMostVoices)
@@ -404,11 +412,20 @@ Pcm RenderScore(const std::filesystem::path& file)
         beats = std::max(beats, v.beats);
     if (beats == 0)
         throw std::runtime_error(file.string() + ": a score needs notes");
-    Mixer mix(static_cast<std::size_t>(std::lround(beats * 60.0 / tempo * kSoundRate)));
+    const double seconds = beats * 60.0 / tempo;
+    if (seconds * repeats > kLongestTune)
+        throw std::runtime_error(file.string() + ": a tune lasts at most " + std::to_string(int(kLongestTune)) +
+                                 " seconds");
+    Mixer mix(static_cast<std::size_t>(std::lround(seconds * repeats * kSoundRate)));
+    // Each pass has seeds of its own: plucks and drums sound a little
+    // different every time round.
     std::uint32_t seed = 1;
-    for (const Voice& v : voices)
-        for (const Note& n : v.notes)
-            RenderNote(mix, v, n, seed++);
+    for (int pass = 0; pass < repeats; ++pass)
+        for (const Voice& v : voices)
+            for (Note n : v.notes) {
+                n.start += pass * seconds;
+                RenderNote(mix, v, n, seed++);
+            }
     Reverb(mix.Left(), reverb);
     Reverb(mix.Right(), reverb);
     Pcm pcm;

@@ -3,9 +3,10 @@
 //
 // A score is a tempo and voices; each voice an instrument and notes
 // ("d5:1" is D in octave 5 for one beat, "r:0.5" half a beat of rest,
-// "d4+f4+a4:2" a chord; drums take "k" kick, "s" snare, "h" hat). The
-// tune is as long as its longest voice and loops without a seam: the
-// tails of the last notes ring on into its start.
+// "d4+f4+a4:2" a chord; drums take "k" kick, "s" snare, "h" hat), and
+// "repeat N" plays the whole score N times over. The tune is as long as
+// its longest voice times N, and loops without a seam: the tails of the
+// last notes ring on into its start.
 //
 // A recipe is a length and layers (tones with a pitch glide, noise with a
 // band, plucked strings), each with its own start, envelope and volume.
