@@ -4,7 +4,6 @@
 // rung into it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 
 #include "tests/support/fixtures.h"
