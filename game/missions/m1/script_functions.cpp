@@ -11,7 +11,6 @@
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_dialogue.h"
 #include "game/scenario/script_dialogue_subjects.h"
-#include "game/scenario/script_dialogue_subjects.h"
 #include "game/scenario/script_entity_queries.h"
 #include "game/scenario/script_fades.h"
 #include "game/scenario/script_game.h"
