@@ -52,6 +52,11 @@ Shape Union(Shape a, Shape b)
     return [a, b](float x, float y) { return std::min(a(x, y), b(x, y)); };
 }
 
+Shape Intersection(Shape a, Shape b)
+{
+    return [a, b](float x, float y) { return std::max(a(x, y), b(x, y)); };
+}
+
 Shape Symbol(const std::string& n)
 {
     const float w = 0.09f;
@@ -81,8 +86,15 @@ Shape Symbol(const std::string& n)
         return Union(Triangle3(0.5f, 0.2f, 0.8f, 0.5f, 0.2f, 0.5f), Triangle3(0.5f, 0.8f, 0.2f, 0.5f, 0.8f, 0.5f));
     if (n == "bars")
         return Union(Union(Rect(0.24f, 0.55f, 0.36f, 0.75f), Rect(0.44f, 0.4f, 0.56f, 0.75f)), Rect(0.64f, 0.25f, 0.76f, 0.75f));
-    if (n == "waves")
-        return Union(Union(Ring(0.25f, 0.5f, 0.12f, w * 0.7f), Ring(0.25f, 0.5f, 0.26f, w * 0.7f)), Ring(0.25f, 0.5f, 0.4f, w * 0.7f));
+    if (n == "waves") {
+        // A loudspeaker and the arcs of its sound, each arc the part of a
+        // ring within 45 degrees of the speaker's axis.
+        const float cx = 0.42f, cy = 0.5f;
+        const Shape wedge = [=](float x, float y) { return (std::fabs(y - cy) - (x - cx)) * 0.7071f; };
+        auto arc = [&](float r) { return Intersection(Ring(cx, cy, r, w * 0.7f), wedge); };
+        const Shape speaker = Union(Rect(0.2f, 0.42f, 0.3f, 0.58f), Triangle3(0.24f, 0.5f, 0.4f, 0.28f, 0.4f, 0.72f));
+        return Union(speaker, Union(Union(arc(0.12f), arc(0.23f)), arc(0.34f)));
+    }
     if (n == "eye")
         return Union(Ring(0.5f, 0.5f, 0.22f, w * 0.7f), Disc(0.5f, 0.5f, 0.09f));
     if (n == "book")

@@ -19,6 +19,7 @@ Shape Rect(float x0, float y0, float x1, float y1, float round = 0);
 Shape Segment(float ax, float ay, float bx, float by, float width);
 Shape Triangle3(float ax, float ay, float bx, float by, float cx, float cy);
 Shape Union(Shape a, Shape b);
+Shape Intersection(Shape a, Shape b);
 // The glyph of a symbol name (star, plus, minus, up, down, left, right,
 // cross, ring, square, diamond, bars, waves, eye, book, door, back, quill,
 // globe, screen, gear); throws for an unknown name.
