@@ -92,15 +92,19 @@ std::vector<std::array<V3, 3>> PlateFaces(const Frame& f, const V3& c, float w, 
     return {{a, b, e}, {a, e, d}};
 }
 
-std::vector<std::array<V3, 3>> SphereFaces(const V3& c, float r, std::vector<V2>& uv)
+// The picture is laid on the sphere as the camera sees it, straight from
+// the front as on a plate, so that its symbol faces the player in the
+// middle of the ball whatever the page's direction.
+std::vector<std::array<V3, 3>> SphereFaces(const Frame& f, const V3& c, float r, std::vector<V2>& uv)
 {
     const int rings = 8, segments = 12;
     std::vector<std::array<V3, 3>> faces;
     uv.clear();
     auto at = [&](int i, int j, V2& t) {
         const float lat = kPi * float(i) / float(rings) - kPi / 2, lon = 2 * kPi * float(j) / float(segments);
-        t = V2(float(j) / float(segments), float(i) / float(rings));
-        return c + V3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * r;
+        const V3 d(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon));
+        t = V2(0.5f + 0.5f * DotProduct(d, f.right), 0.5f - 0.5f * DotProduct(d, f.up));
+        return c + d * r;
     };
     for (int i = 0; i < rings; ++i)
         for (int j = 0; j < segments; ++j) {
@@ -221,7 +225,7 @@ MenuRoom ReadMenu(const fs::path& file, const fs::path& library, Output& out)
                 const float r = float(s.Number("radius", 18));
                 Family& fam = family(s, "sphere");
                 fam.maps.insert(s.Integer("hover", 1));
-                faces = SphereFaces(centre, r, uv);
+                faces = SphereFaces(f, centre, r, uv);
                 outline = Outline(f, centre, r * 1.25f, r * 1.25f, true);
                 texture = s.Text("maps");
             } else {

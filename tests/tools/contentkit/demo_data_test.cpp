@@ -493,4 +493,29 @@ TEST(DemoData, EachMenuElementIsTheFirstZoneAlongItsDirection)
     }
 }
 
+// A sphere shows its picture's middle to the camera, as a plate does, on
+// every page: the symbol faces the player whichever way the page lies.
+TEST(DemoData, EachMenuSphereFacesThePlayerWithTheMiddleOfItsPicture)
+{
+    for (const Element& e : kElements) {
+        if (std::strncmp(e.model, "i_sph", 5) != 0)
+            continue;
+        CDBDatabase db;
+        const std::string bytes = Data().Get("Objets3D", std::string("Objets3D\\") + e.model + ".db");
+        Load(bytes.data(), bytes.size(), db);
+        ASSERT_EQ(db.meshes.size(), 1u) << e.model;
+        const CDBMesh& mesh = db.meshes.begin()->second;
+        ASSERT_EQ(mesh.faceVertexTextureCoordinates.size(), mesh.faceVertexIndexes.size()) << e.model;
+        // The camera stands at the origin: the nearest point of the ball faces it.
+        std::size_t nearest = 0;
+        for (std::size_t k = 0; k < mesh.faceVertexIndexes.size(); ++k)
+            if (mesh.vertices[mesh.faceVertexIndexes[k]].SquareLength() <
+                mesh.vertices[mesh.faceVertexIndexes[nearest]].SquareLength())
+                nearest = k;
+        const CT2DVector<float>& uv = mesh.faceVertexTextureCoordinates[nearest];
+        EXPECT_NEAR(uv.iC[0], 0.5f, 0.2f) << e.model;
+        EXPECT_NEAR(uv.iC[1], 0.5f, 0.2f) << e.model;
+    }
+}
+
 } // namespace
