@@ -94,8 +94,10 @@ std::vector<std::array<V3, 3>> PlateFaces(const Frame& f, const V3& c, float w, 
 
 // The picture is laid on the sphere as the camera sees it, straight from
 // the front as on a plate, so that its symbol faces the player in the
-// middle of the ball whatever the page's direction.
-std::vector<std::array<V3, 3>> SphereFaces(const Frame& f, const V3& c, float r, std::vector<V2>& uv)
+// middle of the ball whatever the page's direction, turned clockwise by
+// `quarters` quarter turns: the balls share one picture, and an arrow
+// drawn pointing up points where each ball's turn says.
+std::vector<std::array<V3, 3>> SphereFaces(const Frame& f, const V3& c, float r, int quarters, std::vector<V2>& uv)
 {
     const int rings = 8, segments = 12;
     std::vector<std::array<V3, 3>> faces;
@@ -103,7 +105,13 @@ std::vector<std::array<V3, 3>> SphereFaces(const Frame& f, const V3& c, float r,
     auto at = [&](int i, int j, V2& t) {
         const float lat = kPi * float(i) / float(rings) - kPi / 2, lon = 2 * kPi * float(j) / float(segments);
         const V3 d(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon));
-        t = V2(0.5f + 0.5f * DotProduct(d, f.right), 0.5f - 0.5f * DotProduct(d, f.up));
+        // (a, b): where the point stands across the ball, right and down.
+        float a = 0.5f * DotProduct(d, f.right), b = -0.5f * DotProduct(d, f.up);
+        for (int q = 0; q < quarters; ++q) {
+            const float k = a;
+            a = b, b = -k;
+        }
+        t = V2(0.5f + a, 0.5f + b);
         return c + d * r;
     };
     for (int i = 0; i < rings; ++i)
@@ -223,9 +231,12 @@ MenuRoom ReadMenu(const fs::path& file, const fs::path& library, Output& out)
             std::string texture;
             if (k == "sphere") {
                 const float r = float(s.Number("radius", 18));
+                const int turn = s.Integer("turn", 0);
+                if (turn % 90 != 0 || turn < 0 || turn >= 360)
+                    s.Fail("a ball turns by 0, 90, 180 or 270 degrees");
                 Family& fam = family(s, "sphere");
                 fam.maps.insert(s.Integer("hover", 1));
-                faces = SphereFaces(f, centre, r, uv);
+                faces = SphereFaces(f, centre, r, turn / 90, uv);
                 outline = Outline(f, centre, r * 1.25f, r * 1.25f, true);
                 texture = s.Text("maps");
             } else {

@@ -518,4 +518,43 @@ TEST(DemoData, EachMenuSphereFacesThePlayerWithTheMiddleOfItsPicture)
     }
 }
 
+// The balls share one picture, an arrow pointing up; each ball shows it
+// pointing the way it moves its setting: up to raise or switch on, down
+// to lower or switch off, and the language arrows outwards.
+TEST(DemoData, EachMenuBallPointsTheWayItMovesItsSetting)
+{
+    enum Way { up, down, left, right };
+    const std::pair<const char*, Way> kBalls[] = {
+        {"i_sph09", up},   {"i_sph02", down}, {"i_sph08", up},   {"i_sph01", down},  {"i_sph10", up},
+        {"i_sph03", down}, {"i_sph11", up},   {"i_sph04", down}, {"i_sph07", left},  {"i_sph14", right},
+        {"i_sph12", up},   {"i_sph05", down}, {"i_sph13", up},   {"i_sph06", down},
+    };
+    for (const auto& [model, way] : kBalls) {
+        CDBDatabase db;
+        const std::string bytes = Data().Get("Objets3D", std::string("Objets3D\\") + model + ".db");
+        Load(bytes.data(), bytes.size(), db);
+        ASSERT_EQ(db.meshes.size(), 1u) << model;
+        const CDBMesh& mesh = db.meshes.begin()->second;
+        V3 centre;
+        for (const V3& v : mesh.vertices)
+            centre = centre + v * (1.0f / float(mesh.vertices.size()));
+        // The page's frame as the camera at the origin sees the ball: y
+        // points down in the world.
+        const V3 forward = V3(centre.iC[0], 0, centre.iC[2]) * (1.0f / std::hypot(centre.iC[0], centre.iC[2]));
+        const V3 rightward(forward.iC[2], 0, -forward.iC[0]);
+        // The picture's top edge lies where its v is least on the side of
+        // the ball that faces the camera: that is where the arrow points.
+        float a = 0, b = 0, least = 2;
+        for (std::size_t k = 0; k < mesh.faceVertexIndexes.size(); ++k) {
+            const V3 d = mesh.vertices[mesh.faceVertexIndexes[k]] - centre;
+            const float v = mesh.faceVertexTextureCoordinates[k].iC[1];
+            if (DotProduct(d, forward) < 0 && v < least)
+                least = v, a = DotProduct(d, rightward), b = d.iC[1];
+        }
+        const bool across = std::fabs(a) > std::fabs(b);
+        const Way shown = across ? (a > 0 ? right : left) : (b > 0 ? down : up);
+        EXPECT_EQ(shown, way) << model;
+    }
+}
+
 } // namespace
