@@ -176,6 +176,23 @@ std::string Format(const char* format, int n)
     return name;
 }
 
+// A menu element's model as the game reads it.
+CDBDatabase MenuModel(const std::string& model)
+{
+    CDBDatabase db;
+    const std::string bytes = Data().Get("Objets3D", "Objets3D\\" + model + ".db");
+    Load(bytes.data(), bytes.size(), db);
+    return db;
+}
+
+V3 Centre(const std::vector<V3>& vertices)
+{
+    V3 centre;
+    for (const V3& v : vertices)
+        centre = centre + v * (1.0f / float(vertices.size()));
+    return centre;
+}
+
 TEST(DemoData, EveryArchiveOpens)
 {
     for (const char* name : {"Divers", "Musiques", "Dialogue", "WarpZbuf", "Bruitage", "Voix", "Objets3D", "Automate"})
@@ -472,14 +489,9 @@ TEST(DemoData, EachMenuElementIsTheFirstZoneAlongItsDirection)
     for (int page : {901, 902, 903, 904, 905, 906, 402, 405, 408, 416, 602})
         EXPECT_TRUE(numbers.count(page)) << page;
     for (const Element& e : kElements) {
-        CDBDatabase db;
-        const std::string bytes = Data().Get("Objets3D", std::string("Objets3D\\") + e.model + ".db");
-        Load(bytes.data(), bytes.size(), db);
+        const CDBDatabase db = MenuModel(e.model);
         ASSERT_EQ(db.meshes.size(), 1u) << e.model;
-        V3 centre;
-        const auto& vertices = db.meshes.begin()->second.vertices;
-        for (const V3& v : vertices)
-            centre = centre + v * (1.0f / float(vertices.size()));
+        const V3 centre = Centre(db.meshes.begin()->second.vertices);
         // The hit test walks the zones in file order.
         auto first = std::find_if(zones.begin(), zones.end(),
                                   [&](const contentkit::ClickZone& z) { return contentkit::ZoneHolds(z.corners, centre); });
@@ -500,9 +512,7 @@ TEST(DemoData, EachMenuSphereFacesThePlayerWithTheMiddleOfItsPicture)
     for (const Element& e : kElements) {
         if (std::strncmp(e.model, "i_sph", 5) != 0)
             continue;
-        CDBDatabase db;
-        const std::string bytes = Data().Get("Objets3D", std::string("Objets3D\\") + e.model + ".db");
-        Load(bytes.data(), bytes.size(), db);
+        const CDBDatabase db = MenuModel(e.model);
         ASSERT_EQ(db.meshes.size(), 1u) << e.model;
         const CDBMesh& mesh = db.meshes.begin()->second;
         ASSERT_EQ(mesh.faceVertexTextureCoordinates.size(), mesh.faceVertexIndexes.size()) << e.model;
@@ -530,14 +540,10 @@ TEST(DemoData, EachMenuBallPointsTheWayItMovesItsSetting)
         {"i_sph12", up},   {"i_sph05", down}, {"i_sph13", up},   {"i_sph06", down},
     };
     for (const auto& [model, way] : kBalls) {
-        CDBDatabase db;
-        const std::string bytes = Data().Get("Objets3D", std::string("Objets3D\\") + model + ".db");
-        Load(bytes.data(), bytes.size(), db);
+        const CDBDatabase db = MenuModel(model);
         ASSERT_EQ(db.meshes.size(), 1u) << model;
         const CDBMesh& mesh = db.meshes.begin()->second;
-        V3 centre;
-        for (const V3& v : mesh.vertices)
-            centre = centre + v * (1.0f / float(mesh.vertices.size()));
+        const V3 centre = Centre(mesh.vertices);
         // The page's frame as the camera at the origin sees the ball: y
         // points down in the world.
         const V3 forward = V3(centre.iC[0], 0, centre.iC[2]) * (1.0f / std::hypot(centre.iC[0], centre.iC[2]));
