@@ -47,7 +47,7 @@ Frame PageFrame(float yawDegrees)
 
 // A texture family: NAME%02d.TGA pictures of one look.
 struct Family {
-    std::string style;   // plate, sphere, level, switch, steps
+    std::string style;   // plate, sphere, level, switch, steps, choice
     std::string symbol;  // plates and spheres
     Vec3 colour{160, 120, 60};
     std::set<int> maps;
@@ -66,10 +66,12 @@ Picture FamilyPicture(const Family& f, int map, int count)
             Paint(p, Ring(0.5f, 0.5f, 0.44f, 0.05f), Vec3{255, 220, 120}, 0.8f);
         return p;
     }
-    // Indicators: a bar of count - 1 steps with `map` of them lit, or a
-    // switch off (0) or on.
+    // Indicators: a bar of count - 1 steps with `map` of them lit, a
+    // switch off (0) or on, or a row of count choices with the one
+    // numbered `map` lit.
     Gradient(p, Scale(f.colour, 0.7), Scale(f.colour, 0.4));
-    const int steps = std::max(1, count - 1);
+    const bool choice = f.style == "choice";
+    const int steps = choice ? count : std::max(1, count - 1);
     if (f.style == "switch") {
         Paint(p, Rect(0.15f, 0.3f, 0.85f, 0.7f, 0.2f), Vec3{30, 25, 20});
         Paint(p, Disc(map ? 0.68f : 0.32f, 0.5f, 0.16f), map ? Vec3{120, 220, 110} : Vec3{170, 80, 60});
@@ -78,7 +80,8 @@ Picture FamilyPicture(const Family& f, int map, int count)
     for (int i = 0; i < steps; ++i) {
         const float x0 = 0.08f + 0.84f * float(i) / float(steps), x1 = 0.08f + 0.84f * float(i + 1) / float(steps) - 0.02f;
         const float top = f.style == "level" ? 0.75f - 0.5f * float(i + 1) / float(steps) : 0.25f;
-        Paint(p, Rect(x0, top, x1, 0.8f, 0.01f), i < map ? Vec3{250, 210, 110} : Vec3{60, 50, 40});
+        const bool on = choice ? i == map : i < map;
+        Paint(p, Rect(x0, top, x1, 0.8f, 0.01f), on ? Vec3{250, 210, 110} : Vec3{60, 50, 40});
     }
     return p;
 }
@@ -242,7 +245,10 @@ MenuRoom ReadMenu(const fs::path& file, const fs::path& library, Output& out)
             } else {
                 const Vec2 size = s.Pair("size");
                 const float w = float(size.x) / 2, h = float(size.y) / 2;
-                Family& fam = family(s, k == "label" ? s.Text("kind", "level") : "plate");
+                const std::string kind = k == "label" ? s.Text("kind", "level") : "plate";
+                if (kind != "plate" && kind != "level" && kind != "switch" && kind != "steps" && kind != "choice")
+                    s.Fail("an indicator is of kind level, switch, steps or choice");
+                Family& fam = family(s, kind);
                 if (k == "label") {
                     const int count = s.Integer("count", 1);
                     if (count < 1 || count > 100)

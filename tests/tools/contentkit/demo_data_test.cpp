@@ -461,6 +461,27 @@ TEST(DemoData, ShadowMapsSpanTheDecorWithLightAndShade)
     }
 }
 
+// The display page's screen sizes are three choices: each picture lights
+// the one chosen and only it, so the smallest size does not read as none.
+TEST(DemoData, TheScreenSizeIndicatorLightsTheChosenSizeAlone)
+{
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        const std::string file = Data().Get("Objets3D", "Objets3D\\" + Format("i_aff%02d.TGA", chosen));
+        std::istringstream in(file);
+        CSystemMemorySurface picture;
+        std::string error;
+        ASSERT_TRUE(LoadTGAImage(in, picture, CPixelFormat(CPixelFormat::x8r8g8b8), error)) << error;
+        for (int size = 0; size < 3; ++size) {
+            // The middle of the size's segment of the bar.
+            const auto x = unsigned(float(picture.Width()) * (0.08f + 0.84f * (float(size) + 0.5f) / 3.0f));
+            const unsigned y = picture.Height() / 2;
+            const std::uint32_t texel = reinterpret_cast<const std::uint32_t*>(picture.Row(int(y)))[x];
+            const bool lit = ((texel >> 16) & 0xFF) > 200;
+            EXPECT_EQ(lit, size == chosen) << "chosen " << chosen << ", size " << size;
+        }
+    }
+}
+
 TEST(DemoData, EachMenuElementIsTheFirstZoneAlongItsDirection)
 {
     const std::vector<std::uint8_t> file = test::ReadFile(Bin() / "DivHD" / "in0001.zon");
