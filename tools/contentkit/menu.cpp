@@ -246,7 +246,7 @@ MenuRoom ReadMenu(const fs::path& file, const fs::path& library, Output& out)
                 const Vec2 size = s.Pair("size");
                 const float w = float(size.x) / 2, h = float(size.y) / 2;
                 const std::string kind = k == "label" ? s.Text("kind", "level") : "plate";
-                if (kind != "plate" && kind != "level" && kind != "switch" && kind != "steps" && kind != "choice")
+                if (k == "label" && kind != "level" && kind != "switch" && kind != "steps" && kind != "choice")
                     s.Fail("an indicator is of kind level, switch, steps or choice");
                 Family& fam = family(s, kind);
                 if (k == "label") {
