@@ -3,8 +3,6 @@
 // target every channel is the portable result; on 5-5-5 the red field
 // straddles the two lanes after the shift by 5, so its lowest bit takes a
 // path of its own.
-#include <type_traits>
-
 #include "engine/raster/pii_span_frame.h"
 #include "engine/raster/pii_spans.h"
 
@@ -15,18 +13,14 @@ template <bool kOpacity>
 struct VarBlend {
     static constexpr bool kKey = kOpacity;
     static constexpr bool kMono = true;
+    static constexpr bool kShades = true;
     static constexpr bool kWritesDepth = false;
 
-    template <class Texel>
-    std::uint32_t Pair(std::uint32_t raw0, std::uint32_t raw1, std::uint32_t dest, __m128i levels) const
+    template <bool kShaded>
+    __m128i Colours(__m128i texels, __m128i dest, __m128i levels) const
     {
-        __m128i t;
-        if constexpr (std::is_same_v<Texel, Texel8>)
-            t = _mm_and_si128(Spread(Texel8::Shaded(raw0, Level(levels, 0)), Texel8::Shaded(raw1, Level(levels, 1))),
-                              iMasks.all);
-        else
-            t = ShadeLanes(Spread(raw0, raw1), levels, iMasks);
-        const __m128i d = _mm_and_si128(SpreadPair(dest), iMasks.all);
+        const __m128i t = kShaded ? _mm_and_si128(Spread(texels), iMasks.all) : ShadeLanes(Spread(texels), levels, iMasks);
+        const __m128i d = _mm_and_si128(Spread(dest), iMasks.all);
         const __m128i ds = _mm_slli_epi32(d, 5);
         // Green: (T - d) x aG + the destination pair shifted up by 5, down
         // by 5 arithmetically.
@@ -39,8 +33,8 @@ struct VarBlend {
         return Merge(_mm_or_si128(g, rb));
     }
     Masks iMasks;
-    __m128i iRedBlueFactors = Load64(rasterizerGlobalAlphaPMADD_RxB_OrigOrig);
-    __m128i iGreenFactor = Load64(rasterizerGlobalAlphaPMADD_xGx_OrigOrig);
+    __m128i iRedBlueFactors = Load64Twice(rasterizerGlobalAlphaPMADD_RxB_OrigOrig);
+    __m128i iGreenFactor = Load64Twice(rasterizerGlobalAlphaPMADD_xGx_OrigOrig);
 };
 
 } // namespace

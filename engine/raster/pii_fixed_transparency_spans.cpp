@@ -2,8 +2,6 @@
 // additive mono rule the portable block lacks. Red and blue share a lane
 // and saturate bytewise, green saturates in its own 16-bit lane: for the
 // three unweighted rules this gives the portable pixels exactly.
-#include <type_traits>
-
 #include "engine/raster/pii_span_frame.h"
 #include "engine/raster/pii_spans.h"
 
@@ -12,36 +10,34 @@ namespace {
 
 enum class Rule { add, srcSubDest, destSubSrc, addMono };
 
-const __m128i kRedBlueLanes = Constant64(0x0000FFFF0000FFFFull);
-const __m128i kGreenLanes = Constant64(0xFFFF0000FFFF0000ull);
+const __m128i kRedBlueLanes = Constant64Twice(0x0000FFFF0000FFFFull);
+const __m128i kGreenLanes = Constant64Twice(0xFFFF0000FFFF0000ull);
 
 template <Rule kRule>
 struct FixedTransparency {
     static constexpr bool kKey = false;
     static constexpr bool kMono = kRule == Rule::addMono;
+    static constexpr bool kShades = kRule == Rule::addMono;
     static constexpr bool kWritesDepth = false;
 
-    template <class Texel>
-    std::uint32_t Pair(std::uint32_t raw0, std::uint32_t raw1, std::uint32_t dest, __m128i levels) const
+    template <bool kShaded>
+    __m128i Colours(__m128i texels, __m128i dest, __m128i levels) const
     {
-        const __m128i d = _mm_and_si128(SpreadPair(dest), iMasks.all);
+        const __m128i d = _mm_and_si128(Spread(dest), iMasks.all);
         __m128i t;
-        if constexpr (kRule == Rule::addMono && std::is_same_v<Texel, Texel16>) {
+        if constexpr (kRule == Rule::addMono && !kShaded) {
             // The masked texel times the level: green down by 5, red and
             // blue through the pair shifted up by 5 and down by 10, their
             // fractions left below the fields; then added as below.
-            const __m128i m = _mm_and_si128(Spread(raw0, raw1), iMasks.all);
+            const __m128i m = _mm_and_si128(Spread(texels), iMasks.all);
             const __m128i g = _mm_srli_epi16(_mm_mullo_epi16(m, levels), 5);
             const __m128i rb = _mm_srli_epi32(_mm_mullo_epi16(_mm_slli_epi32(m, 5), levels), 10);
             t = _mm_or_si128(_mm_or_si128(_mm_and_si128(g, kGreenLanes), _mm_and_si128(rb, kRedBlueLanes)), iMasks.fill);
-        } else if constexpr (kRule == Rule::addMono) {
-            t = _mm_or_si128(Spread(Texel8::Shaded(raw0, Level(levels, 0)), Texel8::Shaded(raw1, Level(levels, 1))),
-                             iMasks.fill);
-        } else if constexpr (kRule == Rule::add) {
+        } else if constexpr (kRule == Rule::add || kRule == Rule::addMono) {
             // The fill sets every bit above each field of the texel.
-            t = _mm_or_si128(Spread(Texel::Colour(raw0), Texel::Colour(raw1)), iMasks.fill);
+            t = _mm_or_si128(Spread(texels), iMasks.fill);
         } else {
-            t = _mm_and_si128(Spread(Texel::Colour(raw0), Texel::Colour(raw1)), iMasks.all);
+            t = _mm_and_si128(Spread(texels), iMasks.all);
         }
         __m128i g, rb;
         if constexpr (kRule == Rule::add || kRule == Rule::addMono) {

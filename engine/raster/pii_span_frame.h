@@ -14,12 +14,19 @@
 //   -0x4600, row 3 at -0x4000), the mono intensity travels in saturating
 //   16-bit lanes.
 //
-// Op provides kKey, kMono, kWritesDepth and, built once per span,
-//   template <class Texel> uint32_t Pair(uint32_t raw0, uint32_t raw1, uint32_t dest, __m128i levels);
-// giving the colours of two pixels (dest and result as a | b << 16).
+// Op provides kKey, kMono, kShades (8-bit texels are read from the palette
+// row of their level), kWritesDepth and, built once per triangle,
+//   template <bool kShaded> __m128i Colours(__m128i texels, __m128i dest, __m128i levels);
+// giving the colours of up to four pixels from their texels (raw 16-bit
+// ones, or 8-bit ones through the palette, shaded there when kShaded) and
+// their destination pixels, all packed in the low half, and their levels
+// as lanes.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "engine/raster/pii_lanes.h"
 #include "engine/raster/processor_polygon_loop.h"
@@ -67,7 +74,11 @@ struct SpanSetUp {
           masks(_mm_set_epi32(static_cast<int>(rasterizerDouble_MaskV[0]), static_cast<int>(rasterizerDouble_MaskV[0]),
                               static_cast<int>(rasterizerDouble_MaskU[0]), static_cast<int>(rasterizerDouble_MaskU[0]))),
           shift(_mm_cvtsi32_si128(static_cast<int>(rasterizerDouble_32moinsTextHplusTextW[0] & 31))),
-          intensityPairStep(Constant64(dataRASTERIZER::rasterizerDouble_deltaB))
+          intensityPairStep(Constant64(dataRASTERIZER::rasterizerDouble_deltaB)),
+          zRamp(_mm_set_epi32(static_cast<int>(3 * zStep), static_cast<int>(2 * zStep), static_cast<int>(zStep), 0)),
+          key(_mm_set1_epi16(static_cast<short>(rasterizerChromaKeyColor))),
+          // A key wider than a texel matches none.
+          keyReachable(_mm_set1_epi32(rasterizerChromaKeyColor <= 0xFFFF ? -1 : 0))
     {
     }
     float dzdx, dbdx;
@@ -80,6 +91,9 @@ struct SpanSetUp {
     __m128i masks;     // for lanes [u, u', v, v']
     __m128i shift;
     __m128i intensityPairStep;
+    __m128i zRamp;  // [0, 1, 2, 3] depth steps
+    __m128i key;    // the chroma key in every 16-bit lane
+    __m128i keyReachable;
     Op op;
 };
 
@@ -100,21 +114,34 @@ public:
     }
 
     // `count` pixels with coordinates (u + k du, v + k dv), k = 0 ... count - 1,
-    // from uv = [u, v, ...] and duv = [du, dv, ...].
+    // from uv = [u, v, ...] and duv = [du, dv, ...]: two pairs a step, then
+    // a pair and a last pixel.
     [[gnu::always_inline]] void Run(std::int32_t count, __m128i uv, __m128i duv)
     {
         // Two neighbouring pixels' coordinates: [u, u + du, v, v + dv].
         __m128i lanes = _mm_unpacklo_epi32(uv, _mm_add_epi32(uv, duv));
         const __m128i step = _mm_slli_epi32(_mm_unpacklo_epi32(duv, duv), 1);
-        for (; count >= 2; count -= 2) {
-            const __m128i index = Index(lanes);
-            Pixels(2, static_cast<std::uint32_t>(_mm_cvtsi128_si32(index)),
-                   static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(index, 4))));
+        for (; count >= 4; count -= 4) {
+            const __m128i first = Index(lanes);
             lanes = _mm_add_epi32(lanes, step);
+            const __m128i both = _mm_unpacklo_epi64(first, Index(lanes));
+            lanes = _mm_add_epi32(lanes, step);
+            const auto a = static_cast<std::uint64_t>(_mm_cvtsi128_si64(both));
+            const auto b = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(both, both)));
+            const std::uint32_t index[4] = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
+                                            static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)};
+            Pixels<4>(index);
+        }
+        if (count >= 2) {
+            const auto a = static_cast<std::uint64_t>(_mm_cvtsi128_si64(Index(lanes)));
+            const std::uint32_t index[2] = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32)};
+            Pixels<2>(index);
+            lanes = _mm_add_epi32(lanes, step);
+            count -= 2;
         }
         if (count) {
-            const auto index = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Index(lanes)));
-            Pixels(1, index, index);
+            const std::uint32_t index[1] = {static_cast<std::uint32_t>(_mm_cvtsi128_si32(Index(lanes)))};
+            Pixels<1>(index);
         }
     }
 
@@ -126,51 +153,98 @@ private:
         return _mm_srl_epi32(_mm_or_si128(masked, _mm_unpackhi_epi64(masked, masked)), iSetUp.shift);
     }
 
-    // Both pixels' colours are made whatever the tests say, and each cell is
+    // kCount (1, 2 or 4) cells of `kBytes` each, from or to `at`.
+    template <int kCount, int kBytes, class Cell>
+    [[gnu::always_inline]] static __m128i Load(const Cell* at)
+    {
+        if constexpr (kCount * kBytes == 16)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        else if constexpr (kCount * kBytes == 8)
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+        std::uint32_t v = 0;
+        std::memcpy(&v, at, kCount * kBytes);
+        return _mm_cvtsi32_si128(static_cast<int>(v));
+    }
+    template <int kCount, int kBytes, class Cell>
+    [[gnu::always_inline]] static void Store(Cell* at, __m128i v)
+    {
+        if constexpr (kCount * kBytes == 16) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+        } else if constexpr (kCount * kBytes == 8) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(at), v);
+        } else {
+            const auto low = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+            std::memcpy(at, &low, kCount * kBytes);
+        }
+    }
+
+    // 8-bit texels' colours through the palette, shaded by their pixels'
+    // levels where the op shades.
+    template <int kCount>
+    [[gnu::always_inline]] static __m128i PaletteColours(const std::uint32_t (&raw)[kCount], __m128i levels)
+    {
+        std::uint64_t packed = 0;
+        [&]<int... kPixel>(std::integer_sequence<int, kPixel...>) {
+            ((packed |= std::uint64_t{Op::kShades ? Texel8::Shaded(raw[kPixel], Level<kPixel>(levels))
+                                                  : Texel8::Colour(raw[kPixel])}
+                        << (16 * kPixel)),
+             ...);
+        }(std::make_integer_sequence<int, kCount>{});
+        return _mm_cvtsi64_si128(static_cast<long long>(packed));
+    }
+
+    // Every pixel's colour is made whatever the tests say, and each cell is
     // written back with its old value where its pixel is not drawn: no
     // branch on the depth test or the key.
-    [[gnu::always_inline]] void Pixels(int count, std::uint32_t index0, std::uint32_t index1)
+    template <int kCount>
+    [[gnu::always_inline]] void Pixels(const std::uint32_t (&index)[kCount])
     {
-        const bool pair = count == 2;
-        bool draw0 = true, draw1 = pair;
-        const std::uint32_t z1 = iZ + iSetUp.zStep;
-        const std::uint32_t depth0 = kDepth ? iDepth[0] : 0;
-        const std::uint32_t depth1 = kDepth && pair ? iDepth[1] : 0;
-        if constexpr (kDepth) {
-            draw0 = iZ >= depth0;
-            draw1 = draw1 && z1 >= depth1;
+        std::uint32_t raw[kCount];
+        std::uint64_t packed = 0;
+        for (int i = 0; i < kCount; ++i) {
+            raw[i] = Texel::Raw(index[i]);
+            packed |= std::uint64_t{raw[i]} << (16 * i);
         }
-        const std::uint32_t raw0 = Texel::Raw(index0);
-        const std::uint32_t raw1 = pair ? Texel::Raw(index1) : raw0;
-        if constexpr (Op::kKey) {
-            draw0 = draw0 && raw0 != rasterizerChromaKeyColor;
-            draw1 = draw1 && raw1 != rasterizerChromaKeyColor;
-        }
+        const __m128i raws = _mm_cvtsi64_si128(static_cast<long long>(packed));
         __m128i levels = _mm_setzero_si128();
         if constexpr (Op::kMono) {
-            levels = Levels(iIntensity);
-            // A pixel drawn alone keeps its own level in both places.
-            if (!pair)
-                levels = _mm_shuffle_epi32(levels, _MM_SHUFFLE(0, 0, 0, 0));
+            // Each pair's intensities one step after the pair before.
+            if constexpr (kCount == 4) {
+                const __m128i next = _mm_adds_epi16(iIntensity, iSetUp.intensityPairStep);
+                levels = Levels(_mm_unpacklo_epi64(iIntensity, next));
+                iIntensity = _mm_adds_epi16(next, iSetUp.intensityPairStep);
+            } else {
+                levels = Levels(iIntensity);
+                iIntensity = _mm_adds_epi16(iIntensity, iSetUp.intensityPairStep);
+            }
         }
-        const std::uint32_t old0 = iDst[0];
-        const std::uint32_t old1 = pair ? iDst[1] : old0;
-        const std::uint32_t c = iSetUp.op.template Pair<Texel>(raw0, raw1, old0 | old1 << 16, levels);
-        if constexpr (kDepth && Op::kWritesDepth)
-            iDepth[0] = draw0 ? iZ : depth0;
-        iDst[0] = static_cast<std::uint16_t>(draw0 ? c : old0);
-        if (pair) {
-            if constexpr (kDepth && Op::kWritesDepth)
-                iDepth[1] = draw1 ? z1 : depth1;
-            iDst[1] = static_cast<std::uint16_t>(draw1 ? c >> 16 : old1);
-        }
-        iDst += count;
+        constexpr bool kPalette = std::is_same_v<Texel, Texel8>;
+        const __m128i colours = kPalette ? PaletteColours<kCount>(raw, levels) : raws;
+        const __m128i old = Load<kCount, 2>(iDst);
+        const __m128i c = iSetUp.op.template Colours<kPalette && Op::kShades>(colours, old, levels);
+
+        __m128i draw = _mm_set1_epi32(-1);  // 16-bit lanes, one a pixel
+        __m128i z, depths;
         if constexpr (kDepth) {
-            iDepth += count;
-            iZ = pair ? z1 + iSetUp.zStep : z1;
+            z = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(iZ)), iSetUp.zRamp);
+            depths = Load<kCount, 4>(iDepth);
+            // Unsigned z >= depth.
+            const __m128i sign = _mm_set1_epi32(static_cast<int>(0x80000000u));
+            const __m128i behind = _mm_cmpgt_epi32(_mm_xor_si128(depths, sign), _mm_xor_si128(z, sign));
+            draw = _mm_andnot_si128(_mm_packs_epi32(behind, behind), draw);
         }
-        if constexpr (Op::kMono)
-            iIntensity = _mm_adds_epi16(iIntensity, iSetUp.intensityPairStep);
+        if constexpr (Op::kKey)
+            draw = _mm_andnot_si128(_mm_and_si128(_mm_cmpeq_epi16(raws, iSetUp.key), iSetUp.keyReachable), draw);
+        Store<kCount, 2>(iDst, _mm_or_si128(_mm_and_si128(draw, c), _mm_andnot_si128(draw, old)));
+        if constexpr (kDepth && Op::kWritesDepth) {
+            const __m128i cells = _mm_unpacklo_epi16(draw, draw);
+            Store<kCount, 4>(iDepth, _mm_or_si128(_mm_and_si128(cells, z), _mm_andnot_si128(cells, depths)));
+        }
+        iDst += kCount;
+        if constexpr (kDepth) {
+            iDepth += kCount;
+            iZ += kCount * iSetUp.zStep;
+        }
     }
 
     std::uint16_t* iDst;

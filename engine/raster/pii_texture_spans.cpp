@@ -1,5 +1,5 @@
 // Pentium II plain and chroma-keyed textured fillers: the texel as fetched,
-// two pixels per step; keyed texels are not drawn.
+// keyed texels are not drawn.
 #include "engine/raster/pii_span_frame.h"
 #include "engine/raster/pii_spans.h"
 
@@ -10,11 +10,12 @@ template <bool kOpacity>
 struct Copy {
     static constexpr bool kKey = kOpacity;
     static constexpr bool kMono = false;
+    static constexpr bool kShades = false;
     static constexpr bool kWritesDepth = true;
-    template <class Texel>
-    std::uint32_t Pair(std::uint32_t raw0, std::uint32_t raw1, std::uint32_t, __m128i) const
+    template <bool>
+    __m128i Colours(__m128i texels, __m128i, __m128i) const
     {
-        return Texel::Colour(raw0) | Texel::Colour(raw1) << 16;
+        return texels;
     }
 };
 

@@ -18,13 +18,14 @@ template <Rule kRule>
 struct VarTransparency {
     static constexpr bool kKey = false;
     static constexpr bool kMono = false;
+    static constexpr bool kShades = false;
     static constexpr bool kWritesDepth = false;
 
-    template <class Texel>
-    std::uint32_t Pair(std::uint32_t raw0, std::uint32_t raw1, std::uint32_t dest, __m128i) const
+    template <bool>
+    __m128i Colours(__m128i texels, __m128i dest, __m128i) const
     {
-        const __m128i t = _mm_and_si128(Spread(Texel::Colour(raw0), Texel::Colour(raw1)), iMasks.all);
-        const __m128i d = SpreadPair(dest);
+        const __m128i t = _mm_and_si128(Spread(texels), iMasks.all);
+        const __m128i d = Spread(dest);
         const __m128i wg = _mm_srli_epi16(_mm_mullo_epi16(t, iGreenFactor), 4);
         __m128i wrb = _mm_and_si128(_mm_srli_epi32(_mm_mullo_epi16(_mm_slli_epi32(t, 5), iRedBlueFactors), 10),
                                     iMasks.redBlue);
@@ -50,8 +51,8 @@ struct VarTransparency {
         return Merge(_mm_or_si128(_mm_and_si128(g, iMasks.green), _mm_and_si128(rb, iMasks.redBlue)));
     }
     Masks iMasks;
-    __m128i iRedBlueFactors = Load64(rasterizerGlobalAlphaPMADD_RxB_OrigOrig);
-    __m128i iGreenFactor = Load64(rasterizerGlobalAlphaPMADD_xGx_OrigOrig);
+    __m128i iRedBlueFactors = Load64Twice(rasterizerGlobalAlphaPMADD_RxB_OrigOrig);
+    __m128i iGreenFactor = Load64Twice(rasterizerGlobalAlphaPMADD_xGx_OrigOrig);
 };
 
 } // namespace

@@ -68,8 +68,8 @@ void RawCopy(CSurface& destination, CSurface& source)
     if (a.width == 0 || a.height == 0 || b == 0)
         return;
     const std::size_t rowBytes = std::size_t(a.width) * b;
-    if (destination.Pitch() == source.Pitch() && std::uint32_t(source.Pitch()) == source.Width() &&
-        source.Width() == destination.Width()) {
+    // Rows that follow each other with no gap in both surfaces are one block.
+    if (destination.Pitch() == source.Pitch() && source.Pitch() > 0 && std::size_t(source.Pitch()) == rowBytes) {
         std::memmove(destination.Pointer(), source.Pointer(), rowBytes * a.height);
         return;
     }
