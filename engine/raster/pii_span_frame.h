@@ -201,10 +201,9 @@ private:
     {
         std::uint32_t raw[kCount];
         std::uint64_t packed = 0;
-        for (int i = 0; i < kCount; ++i) {
-            raw[i] = Texel::Raw(index[i]);
-            packed |= std::uint64_t{raw[i]} << (16 * i);
-        }
+        [&]<int... kPixel>(std::integer_sequence<int, kPixel...>) {
+            ((raw[kPixel] = Texel::Raw(index[kPixel]), packed |= std::uint64_t{raw[kPixel]} << (16 * kPixel)), ...);
+        }(std::make_integer_sequence<int, kCount>{});
         const __m128i raws = _mm_cvtsi64_si128(static_cast<long long>(packed));
         __m128i levels = _mm_setzero_si128();
         if constexpr (Op::kMono) {
