@@ -157,13 +157,15 @@ private:
     template <int kCount, int kBytes, class Cell>
     [[gnu::always_inline]] static __m128i Load(const Cell* at)
     {
-        if constexpr (kCount * kBytes == 16)
+        if constexpr (kCount * kBytes == 16) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        else if constexpr (kCount * kBytes == 8)
+        } else if constexpr (kCount * kBytes == 8) {
             return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
-        std::uint32_t v = 0;
-        std::memcpy(&v, at, kCount * kBytes);
-        return _mm_cvtsi32_si128(static_cast<int>(v));
+        } else {
+            std::uint32_t v = 0;
+            std::memcpy(&v, at, kCount * kBytes);
+            return _mm_cvtsi32_si128(static_cast<int>(v));
+        }
     }
     template <int kCount, int kBytes, class Cell>
     [[gnu::always_inline]] static void Store(Cell* at, __m128i v)
