@@ -3,8 +3,8 @@
 // her explanations play each once and her gifts follow the last one's
 // second line; the sword's tests wait for the man; the ship, reached only
 // by the restored hero, leads to the shore, which waits for him at rest;
-// the entrance of the underworld hands the story to mission 4, which is
-// not built: the game ends once, back to the menu.
+// the entrance of the underworld hands the story to mission 4, held out
+// here: the game ends once, back to the menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,6 +156,7 @@ TEST_F(CirceeHealed, TheRestoredHerosSwordBeforeCirceeIsPutAwayWithHerWord)
 
 TEST_F(CirceeHealed, TheShoreWaitsForTheHeroAtRestAndTheUnderworldEndsTheGameOnce)
 {
+    const SansMission4 sansMission4;
     Guerie();
     Lac::FinDuDialogue();
     iLac.Pas();

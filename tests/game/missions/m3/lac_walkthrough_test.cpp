@@ -7,8 +7,8 @@
 // the sack's and the phial's ropes cut, the whole phial carried to
 // Circee; her healing, the hero restored (saved and loaded), her
 // explanations and gifts, the ship, the shore and the entrance of the
-// underworld, which hands the story to mission 4: not built, the game
-// ends once back to the menu.
+// underworld, which hands the story to mission 4: held out here, the
+// game ends once back to the menu.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -68,6 +68,7 @@ protected:
 
 TEST_F(HouseWalkthrough, FromTheShipToTheEntranceOfTheUnderworld)
 {
+    const SansMission4 sansMission4;
     I.mission = 3;
     I.episode = 2;
     I.sequence = 0;

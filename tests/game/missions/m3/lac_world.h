@@ -74,6 +74,7 @@
 #include "game/entities/script_orientation.h"
 #include "game/missions/m3/episode2.h"
 #include "game/missions/m3/mission3.h"
+#include "game/scenario/dispatch.h"
 #include "game/scenario/script_cameras.h"
 #include "game/scenario/script_control.h"
 #include "game/scenario/script_entity_queries.h"
@@ -87,6 +88,20 @@ namespace lac_test {
 
 using namespace mission3_test;
 using Strings = std::vector<std::string>;
+
+// Mission 4's entry held out of the dispatch table for a test's length:
+// without it the story ends at the underworld's entrance, whether or not
+// the test program carries mission 4's level code.
+class SansMission4 {
+public:
+    SansMission4() : iEntry(tableEntryMission[3]) { tableEntryMission[3] = nullptr; }
+    ~SansMission4() { tableEntryMission[3] = iEntry; }
+    SansMission4(const SansMission4&) = delete;
+    SansMission4& operator=(const SansMission4&) = delete;
+
+private:
+    PEntryMission iEntry;
+};
 
 // The cast as the first episode leaves it, in the port.
 inline const std::string kDeLEpisode1 = R"(
