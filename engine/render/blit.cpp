@@ -69,7 +69,7 @@ void RawCopy(CSurface& destination, CSurface& source)
         return;
     const std::size_t rowBytes = std::size_t(a.width) * b;
     // Rows that follow each other with no gap in both surfaces are one block.
-    if (destination.Pitch() == source.Pitch() && source.Pitch() > 0 && std::size_t(source.Pitch()) == rowBytes) {
+    if (destination.BytePitch() == source.BytePitch() && source.BytePitch() == std::int64_t(rowBytes)) {
         std::memmove(destination.Pointer(), source.Pointer(), rowBytes * a.height);
         return;
     }

@@ -85,6 +85,27 @@ TEST(Blit, RawCopyWithPitchesAndOrientation)
             EXPECT_EQ(Get(destination, x, y), Get(source, x, y));
 }
 
+// Rows without gaps in both surfaces are copied as one block: of the
+// overlap's rows only, the destination's others left as they were.
+TEST(Blit, GaplessRowsCopyAsOneBlockOfTheOverlap)
+{
+    for (const std::uint32_t format : {CPixelFormat::r5g6b5, CPixelFormat::a8r8g8b8}) {
+        CSystemMemorySurface source(4, 3, CPixelFormat(format));
+        CSystemMemorySurface destination(4, 5, CPixelFormat(format));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 4; ++x) {
+                if (y < 3)
+                    Set(source, x, y, 0x100u + std::uint32_t(4 * y + x));
+                Set(destination, x, y, 0xBEEF);
+            }
+        Blit(destination, source);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(Get(destination, x, y), y < 3 ? 0x100u + std::uint32_t(4 * y + x) : 0xBEEFu)
+                    << CPixelFormat(format).Name() << " at " << x << ", " << y;
+    }
+}
+
 TEST(Blit, ColourKeys)
 {
     // Equal formats with a key take the conversion path: bits outside the
