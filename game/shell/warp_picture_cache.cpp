@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 using namespace Vezaziz;
 
@@ -43,14 +44,30 @@ CWarpPictureCache::Rows CWarpPictureCache::RowsOf(const CSurface& target, const 
     return {on.iTop, on.iBottom - on.iTop + 1, on.iLeft * size, (on.iRight - on.iLeft + 1) * size};
 }
 
-bool CWarpPictureCache::Restore(const Key& key, CSurface& target) const
+CWarpPictureCache::Picture* CWarpPictureCache::Find(const Key& key)
 {
-    if (!iKept || iLast != key)
+    for (Picture& p : iPictures)
+        if (p.key == key)
+            return &p;
+    return nullptr;
+}
+
+void CWarpPictureCache::MakeFirst(Picture& picture)
+{
+    if (&picture != &iPictures[0])
+        std::swap(picture, iPictures[0]);
+}
+
+bool CWarpPictureCache::Restore(const Key& key, CSurface& target)
+{
+    Picture* const picture = Find(key);
+    if (picture == nullptr || !picture->kept)
         return false;
     const Rows rows = RowsOf(target, key.viewport);
-    const std::uint8_t* from = iPixels.data();
+    const std::uint8_t* from = picture->pixels.data();
     for (std::int64_t y = 0; y < rows.count; ++y, from += rows.bytes)
         std::memcpy(target.Row(rows.first + y) + rows.offset, from, std::size_t(rows.bytes));
+    MakeFirst(*picture);
     return true;
 }
 
@@ -59,21 +76,29 @@ void CWarpPictureCache::Drawn(const Key& key, const CSurface& target)
     // A face missing leaves its part of the view unwritten: nothing to keep.
     const bool complete = std::none_of(key.faces.begin(), key.faces.end(),
                                        [](const SurfaceKey& f) { return f.pixels == nullptr; });
-    if (iLast != key || !complete) {
-        iLast = key;
-        iKept = false;
+    Picture* picture = Find(key);
+    if (picture == nullptr || !complete) {
+        // In place of the one drawn or put back longer ago; its buffer is
+        // kept for the next picture.
+        Picture& oldest = picture != nullptr ? *picture : iPictures.back();
+        oldest.key = key;
+        oldest.kept = false;
+        MakeFirst(oldest);
         return;
     }
     const Rows rows = RowsOf(target, key.viewport);
-    iPixels.resize(std::size_t(rows.count * rows.bytes));
-    std::uint8_t* to = iPixels.data();
+    picture->pixels.resize(std::size_t(rows.count * rows.bytes));
+    std::uint8_t* to = picture->pixels.data();
     for (std::int64_t y = 0; y < rows.count; ++y, to += rows.bytes)
         std::memcpy(to, target.Row(rows.first + y) + rows.offset, std::size_t(rows.bytes));
-    iKept = true;
+    picture->kept = true;
+    MakeFirst(*picture);
 }
 
 void CWarpPictureCache::Forget()
 {
-    iLast.reset();
-    iKept = false;
+    for (Picture& p : iPictures) {
+        p.key.reset();
+        p.kept = false;
+    }
 }

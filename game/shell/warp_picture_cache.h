@@ -14,7 +14,10 @@
 // it drew.
 //
 // A picture is kept on the second frame drawn with one key, so a moving
-// camera costs only the key's comparison.
+// camera costs only the key's comparisons. The last two keys drawn are
+// remembered, each with its picture once kept: a camera that follows a
+// character standing still can settle into a swing between two rotations
+// one rounding apart, and then both pictures are put back in turn.
 #pragma once
 
 #include <array>
@@ -55,7 +58,7 @@ public:
                        std::uint32_t processorClass);
 
     // Puts the kept picture back into `target` when it was drawn with `key`.
-    bool Restore(const Key& key, Vezaziz::CSurface& target) const;
+    bool Restore(const Key& key, Vezaziz::CSurface& target);
     // After the warp drew into `target` with `key`.
     void Drawn(const Key& key, const Vezaziz::CSurface& target);
     // The faces' pixels may have changed.
@@ -68,8 +71,16 @@ private:
     };
     static Rows RowsOf(const Vezaziz::CSurface& target, const Vezaziz::CViewport& viewport);
 
-    // The key of the last picture drawn, and whether that picture is kept.
-    std::optional<Key> iLast;
-    bool iKept = false;
-    std::vector<std::uint8_t> iPixels;
+    // A key drawn, and its picture once kept.
+    struct Picture {
+        std::optional<Key> key;
+        bool kept = false;
+        std::vector<std::uint8_t> pixels;
+    };
+    // The picture of `key`, or null.
+    Picture* Find(const Key& key);
+    // The most recently drawn or put back first.
+    void MakeFirst(Picture& picture);
+
+    std::array<Picture, 2> iPictures;
 };

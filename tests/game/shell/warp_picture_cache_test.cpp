@@ -1,8 +1,9 @@
 // The kept panorama picture: kept on the second frame drawn with one key,
-// put back only into the viewport and only for that key, and forgotten
-// when the faces are prepared again.
+// put back only into the viewport and only for that key, two keys at a
+// time, and forgotten when the faces are prepared again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,6 +101,43 @@ TEST(WarpPictureCache, AnyChangeOfWhatThePictureIsDrawnFromIsAMiss)
         ASSERT_TRUE(cache.Restore(s.Key(), s.target)) << c.what;
         EXPECT_EQ(s.At(2, 2), 0x5000 + 34) << c.what;
     }
+}
+
+TEST(WarpPictureCache, ACameraSwingingBetweenTwoRotationsPutsBothPicturesBackAndAThirdEndsTheOlder)
+{
+    Scene s;
+    const CQuaternion a(0.0f, 0.6f, 0.0f, 0.8f);
+    const CQuaternion b(0.0f, 0.6f, 0.0f, std::nextafter(0.8f, 1.0f));
+    const CQuaternion c(0.0f, 0.8f, 0.0f, 0.6f);
+    auto key = [&s](const CQuaternion& q) {
+        s.camera.Frame().Rotation(C3DFrame::World(), q);
+        return s.Key();
+    };
+    CWarpPictureCache cache;
+    // a, b, a, b: each picture is kept on its second frame.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(cache.Restore(key(a), s.target)) << round;
+        s.Fill(0x1000);
+        cache.Drawn(key(a), s.target);
+        EXPECT_FALSE(cache.Restore(key(b), s.target)) << round;
+        s.Fill(0x2000);
+        cache.Drawn(key(b), s.target);
+    }
+    for (int round = 0; round < 2; ++round) {
+        s.Fill(0x7000);
+        ASSERT_TRUE(cache.Restore(key(a), s.target)) << round;
+        EXPECT_EQ(s.At(1, 1), 0x1000 + 17) << round;
+        ASSERT_TRUE(cache.Restore(key(b), s.target)) << round;
+        EXPECT_EQ(s.At(1, 1), 0x2000 + 17) << round;
+    }
+    // a put back last: c takes b's place.
+    ASSERT_TRUE(cache.Restore(key(a), s.target));
+    EXPECT_FALSE(cache.Restore(key(c), s.target));
+    cache.Drawn(key(c), s.target);
+    EXPECT_FALSE(cache.Restore(key(b), s.target));
+    s.Fill(0x7000);
+    ASSERT_TRUE(cache.Restore(key(a), s.target));
+    EXPECT_EQ(s.At(1, 1), 0x1000 + 17);
 }
 
 TEST(WarpPictureCache, NothingIsKeptAfterForgetOrWithAFaceMissing)
