@@ -240,8 +240,8 @@ void BM_LightingFourPointLights(benchmark::State& state)
     Label(state, "wedges");
 }
 
-// An ambient light and a sun, the lights of the draw benchmark's frame:
-// the loop for lights that only turn with the normal.
+// An ambient light and a sun, the lights of the draw benchmark's frame,
+// lit four wedges at a time, one direction held in registers.
 void BM_LightingSunAndAmbient(benchmark::State& state)
 {
     const Scene s;

@@ -38,17 +38,32 @@ CRGBAColor Pack(const V4& c)
 V4 Unpack(CRGBAColor c) { return V4(float(c.Red()), float(c.Green()), float(c.Blue()), float(c.Alpha())); }
 
 // What Light does for a context: nothing, a factor from the normal and the
-// light's direction alone, or more.
-enum class LightKind { none, direction, other };
+// light's direction alone, one from the normal and the way to a point
+// light (plain, attenuated by all three terms, or by the constant and the
+// quadratic ones), or more.
+enum class LightKind { none, direction, point, attenuatedPoint, quadraticPoint, other };
 
 LightKind KindOf(const CLightingContext& x)
 {
     const int kind = x.flag & 0x2000707F;
-    if (kind == 0 || kind == CLight::ambient)
+    switch (kind) {
+    case 0:
+    case CLight::ambient:
         return LightKind::none;
-    if (kind == CLight::directional || kind == CLight::parallelPoint)
+    case CLight::directional:
+    case CLight::parallelPoint:
         return LightKind::direction;
-    return LightKind::other;
+    case CLight::point:
+        return LightKind::point;
+    case CLight::point | 0x1000:
+    case CLight::point | 0x3000:
+    case CLight::point | 0x7000:
+        return LightKind::attenuatedPoint;
+    case CLight::point | 0x5000:
+        return LightKind::quadraticPoint;
+    default:
+        return LightKind::other;
+    }
 }
 
 V3 ToLocal(const C3DFrame& frame, const V3& world)
@@ -332,8 +347,8 @@ const CRGBAColor* CPolygonPipeline::LightFacesC(const CCamera&, const C3DFrame&,
             base += mat->iEmissive * 255.0f;
         for (CLightingContext& x : iLightingContexts)
             x.diffuseColor = x.sourceDiffuseColor * mat->iDiffuse;
-        if (DirectionsOnly()) {
-            LightByDirections(mesh, base, cameraSpace, w, end);
+        if (LitFourAtATime()) {
+            LightFourAtATime(mesh, base, cameraSpace, w, end);
             w = std::max(w, end);
             continue;
         }
@@ -357,29 +372,31 @@ const CRGBAColor* CPolygonPipeline::LightFacesC(const CCamera&, const C3DFrame&,
 
 namespace {
 
-constexpr unsigned kMostDirections = 16;
+constexpr unsigned kMostLights = 16;
 
 } // namespace
 
-bool CPolygonPipeline::DirectionsOnly() const
+bool CPolygonPipeline::LitFourAtATime() const
 {
-    unsigned directions = 0;
+    unsigned lights = 0;
     for (const CLightingContext& x : iLightingContexts) {
         const LightKind kind = KindOf(x);
         if (kind == LightKind::other)
             return false;
-        directions += kind == LightKind::direction;
+        lights += kind != LightKind::none;
     }
-    return directions <= kMostDirections;
+    return lights <= kMostLights;
 }
 
 namespace {
 
-// Four wedges at a time: one register a coordinate or a channel, lane j
-// for the group's wedge j.
-struct CDirectionLanes {
-    __m128 d[3];
+// One light for four wedges at a time: one register a coordinate, a
+// channel or an attenuation term, the same value in every lane.
+struct CLightLanes {
+    LightKind kind;
+    __m128 d[3];  // the direction, or the point light's position
     __m128 diffuse[4];
+    __m128 constant, linear, quadratic;
 };
 
 // x, y and z of four 16-byte records (x, y, z, anything).
@@ -390,6 +407,28 @@ inline void Transpose3(__m128 a, __m128 b, __m128 c, __m128 d, __m128 (&xyz)[3])
     xyz[0] = _mm_movelh_ps(ab01, cd01);
     xyz[1] = _mm_movehl_ps(cd01, ab01);
     xyz[2] = _mm_movelh_ps(ab23, cd23);
+}
+
+// (a0 b0 + a1 b1) + a2 b2 in each lane, as DotProduct and SquareLength add.
+[[gnu::always_inline]] inline __m128 Dot3(const __m128 (&a)[3], const __m128 (&b)[3])
+{
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(a[0], b[0]), _mm_mul_ps(a[1], b[1])), _mm_mul_ps(a[2], b[2]));
+}
+
+// SquareRootApproximation in each lane: the table read lane by lane.
+[[gnu::always_inline]] inline __m128 SquareRootApproximation4(__m128 x)
+{
+    const __m128i b = _mm_castps_si128(x);
+    const __m128i index = _mm_and_si128(_mm_srli_epi32(b, 12), _mm_set1_epi32(0xFFF));
+    alignas(16) std::uint32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
+    const __m128i mantissa =
+        _mm_set_epi32(gSquareRootApproximationTable[at[3]], gSquareRootApproximationTable[at[2]],
+                      gSquareRootApproximationTable[at[1]], gSquareRootApproximationTable[at[0]]);
+    const __m128i exponent =
+        _mm_and_si128(_mm_srli_epi32(_mm_add_epi32(b, _mm_set1_epi32(0x3F800000)), 1), _mm_set1_epi32(0x7F800000));
+    const __m128 root = _mm_castsi128_ps(_mm_or_si128(_mm_slli_epi32(mantissa, 7), exponent));
+    return _mm_andnot_ps(_mm_cmpeq_ps(x, _mm_setzero_ps()), root);
 }
 
 // Pack on four wedges, as Pack truncates and limits each channel: above
@@ -424,46 +463,81 @@ inline std::uint32_t LitBytes(std::uint32_t fourCodes)
     return (t | t << 2 | t << 3) & 0x80808080u;
 }
 
-// Four wedges of LightByDirections, wedge[j] in lane j; the lanes of
+// Where the four-wedge loop reads its wedges' normals, points and colours.
+struct CWedgeSource {
+    const CMesh& mesh;
+    const CMeshWedgeNormal* normals;
+    const CPolygonPipelineVector* cameraPoints;  // the points in camera space
+    const std::uint8_t* codes;
+    const CRGBAColor* colours;
+};
+
+// Four wedges of LightFourAtATime, wedge[j] in lane j; the lanes of
 // `writable` whose vertex is used are written. Four Consecutive wedges
 // are stored at once, the others' colours written back as they were.
-template <bool CameraSpace, bool Colours, bool Consecutive>
-[[gnu::always_inline]] inline void LightFourByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals,
-                                                         const std::uint8_t* codes, const CRGBAColor* colours,
-                                                         const __m128 (&start)[4],
-                                                         const CDirectionLanes* directions, unsigned count,
-                                                         const unsigned (&wedge)[4], std::uint32_t writable,
-                                                         CRGBAColor* out)
+template <bool CameraSpace, bool Colours, bool Consecutive, bool Points>
+[[gnu::always_inline]] inline void LightFour(const CWedgeSource& source, const __m128 (&start)[4],
+                                             const CLightLanes* lights, unsigned count, const unsigned (&wedge)[4],
+                                             std::uint32_t writable, CRGBAColor* out)
 {
     static_assert((CPolygonPipeline::usedVertex | CCamera::back | CCamera::front) == 0xB0);
-    const std::uint32_t lit = LitBytes(std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[0])]) |
-                                       std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[1])]) << 8 |
-                                       std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[2])]) << 16 |
-                                       std::uint32_t(codes[mesh.WedgeVertexIndex(wedge[3])]) << 24) &
+    const CMesh& mesh = source.mesh;
+    const unsigned vertex[4] = {mesh.WedgeVertexIndex(wedge[0]), mesh.WedgeVertexIndex(wedge[1]),
+                                mesh.WedgeVertexIndex(wedge[2]), mesh.WedgeVertexIndex(wedge[3])};
+    const std::uint32_t lit = LitBytes(std::uint32_t(source.codes[vertex[0]]) |
+                                       std::uint32_t(source.codes[vertex[1]]) << 8 |
+                                       std::uint32_t(source.codes[vertex[2]]) << 16 |
+                                       std::uint32_t(source.codes[vertex[3]]) << 24) &
                               writable;
     if (lit == 0)
         return;
     auto normal = [&](unsigned j) {
-        return _mm_load_ps(normals[CameraSpace ? mesh.WedgeNormalIndex(wedge[j]) : wedge[j]].n.iC);
+        return _mm_load_ps(source.normals[CameraSpace ? mesh.WedgeNormalIndex(wedge[j]) : wedge[j]].n.iC);
     };
     __m128 n[3];
     Transpose3(normal(0), normal(1), normal(2), normal(3), n);
+    __m128 p[3];
+    if constexpr (Points) {
+        // A mesh's point has no fourth float after it to read.
+        auto point = [&](unsigned j) {
+            if constexpr (CameraSpace)
+                return _mm_load_ps(source.cameraPoints[vertex[j]].v.iC);
+            const CT3DVector<float>& q = mesh.Vertex(vertex[j]);
+            return _mm_setr_ps(q.iC[0], q.iC[1], q.iC[2], 0.0f);
+        };
+        Transpose3(point(0), point(1), point(2), point(3), p);
+    }
     __m128 r = start[0], g = start[1], b = start[2], a = start[3];
     if constexpr (Colours)
         AddUnpacked(r, g, b, a,
-                    _mm_set_epi32(int(colours[wedge[3]].iColor), int(colours[wedge[2]].iColor),
-                                  int(colours[wedge[1]].iColor), int(colours[wedge[0]].iColor)));
+                    _mm_set_epi32(int(source.colours[wedge[3]].iColor), int(source.colours[wedge[2]].iColor),
+                                  int(source.colours[wedge[1]].iColor), int(source.colours[wedge[0]].iColor)));
     const __m128 zero = _mm_setzero_ps();
     for (unsigned i = 0; i < count; ++i) {
-        const CDirectionLanes& d = directions[i];
-        const __m128 dot =
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(n[0], d.d[0]), _mm_mul_ps(n[1], d.d[1])), _mm_mul_ps(n[2], d.d[2]));
+        const CLightLanes& x = lights[i];
+        __m128 factor, reached;
+        if (!Points || x.kind == LightKind::direction) {
+            factor = Dot3(n, x.d);
+            reached = _mm_cmpgt_ps(factor, zero);
+        } else {
+            const __m128 l[3] = {_mm_sub_ps(x.d[0], p[0]), _mm_sub_ps(x.d[1], p[1]), _mm_sub_ps(x.d[2], p[2])};
+            const __m128 k = Dot3(n, l);
+            const __m128 d = SquareRootApproximation4(Dot3(l, l));
+            __m128 divisor = d;
+            if (x.kind == LightKind::attenuatedPoint)
+                divisor = _mm_mul_ps(d, _mm_add_ps(_mm_add_ps(x.constant, _mm_mul_ps(x.linear, d)),
+                                                   _mm_mul_ps(_mm_mul_ps(x.quadratic, d), d)));
+            else if (x.kind == LightKind::quadraticPoint)
+                divisor = _mm_mul_ps(d, _mm_add_ps(x.constant, _mm_mul_ps(_mm_mul_ps(x.quadratic, d), d)));
+            // Light adds nothing where the factor is 0; a NaN factor is added.
+            factor = _mm_div_ps(k, divisor);
+            reached = _mm_and_ps(_mm_cmpgt_ps(k, zero), _mm_cmpneq_ps(factor, zero));
+        }
         // Masked after the product: an infinite colour times 0 is NaN.
-        const __m128 reached = _mm_cmpgt_ps(dot, zero);
-        r = _mm_add_ps(r, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[0], dot)));
-        g = _mm_add_ps(g, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[1], dot)));
-        b = _mm_add_ps(b, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[2], dot)));
-        a = _mm_add_ps(a, _mm_and_ps(reached, _mm_mul_ps(d.diffuse[3], dot)));
+        r = _mm_add_ps(r, _mm_and_ps(reached, _mm_mul_ps(x.diffuse[0], factor)));
+        g = _mm_add_ps(g, _mm_and_ps(reached, _mm_mul_ps(x.diffuse[1], factor)));
+        b = _mm_add_ps(b, _mm_and_ps(reached, _mm_mul_ps(x.diffuse[2], factor)));
+        a = _mm_add_ps(a, _mm_and_ps(reached, _mm_mul_ps(x.diffuse[3], factor)));
     }
     const __m128i packed = PackFour(r, g, b, a);
     __m128i* const at = reinterpret_cast<__m128i*>(out + wedge[0]);
@@ -487,74 +561,80 @@ template <bool CameraSpace, bool Colours, bool Consecutive>
 }
 
 // The run of wedges [first, end), four a step; the last step repeats the
-// run's last wedge in its spare lanes. One light, the commonest case, is
-// held in registers.
-template <bool CameraSpace, bool Colours, bool OneLight>
-void LightRunByDirections(const CMesh& mesh, const CMeshWedgeNormal* normals, const std::uint8_t* codes,
-                          const CRGBAColor* colours, const __m128 (&start)[4], const CDirectionLanes* lights,
-                          unsigned count, unsigned first, unsigned end, CRGBAColor* out)
+// run's last wedge in its spare lanes. One direction, the commonest case,
+// is held in registers.
+template <bool CameraSpace, bool Colours, bool OneDirection, bool Points>
+void LightRun(const CWedgeSource& source, const __m128 (&start)[4], const CLightLanes* lights, unsigned count,
+              unsigned first, unsigned end, CRGBAColor* out)
 {
-    const CDirectionLanes one = OneLight ? lights[0] : CDirectionLanes{};
-    const CDirectionLanes* const directions = OneLight ? &one : lights;
-    if constexpr (OneLight)
+    const CLightLanes one = OneDirection ? lights[0] : CLightLanes{};
+    if constexpr (OneDirection) {
+        lights = &one;
         count = 1;
+    }
     unsigned w = first;
     for (; w + 4 <= end; w += 4) {
         const unsigned wedge[4] = {w, w + 1, w + 2, w + 3};
-        LightFourByDirections<CameraSpace, Colours, true>(mesh, normals, codes, colours, start, directions, count,
-                                                          wedge, 0x80808080u, out);
+        LightFour<CameraSpace, Colours, true, Points>(source, start, lights, count, wedge, 0x80808080u, out);
     }
     if (w < end) {
         const unsigned last = end - 1;
         const unsigned wedge[4] = {w, std::min(w + 1, last), std::min(w + 2, last), last};
-        LightFourByDirections<CameraSpace, Colours, false>(mesh, normals, codes, colours, start, directions, count,
-                                                           wedge, 0x80808080u >> 8 * (4 - (end - w)), out);
+        LightFour<CameraSpace, Colours, false, Points>(source, start, lights, count, wedge,
+                                                       0x80808080u >> 8 * (4 - (end - w)), out);
     }
 }
 
 } // namespace
 
-// Light for contexts that light by direction only (the others light
-// nothing): per context the dot product of the normal with the direction,
-// in Light's order of operations, four wedges a step. A wedge a light does
-// not reach gets +0 added instead of nothing, which can only turn a −0
-// channel into +0: both pack to 0.
-void CPolygonPipeline::LightByDirections(const CMesh& mesh, const V4& base, bool cameraSpace, unsigned first,
-                                         unsigned end)
+// Light for contexts that light by direction or from a point light, with
+// no more than an attenuation (the others light nothing): per context
+// Light's factor in Light's order of operations, four wedges a step. A
+// wedge a light does not reach gets +0 added instead of nothing, which can
+// only turn a −0 channel into +0: both pack to 0.
+void CPolygonPipeline::LightFourAtATime(const CMesh& mesh, const V4& base, bool cameraSpace, unsigned first,
+                                        unsigned end)
 {
-    CDirectionLanes directions[kMostDirections];
+    CLightLanes lights[kMostLights];
     unsigned count = 0;
+    bool points = false;
     for (const CLightingContext& x : iLightingContexts) {
-        if (KindOf(x) != LightKind::direction)
+        const LightKind kind = KindOf(x);
+        if (kind == LightKind::none)
             continue;
-        CDirectionLanes& d = directions[count++];
+        CLightLanes& l = lights[count++];
+        l.kind = kind;
+        points = points || kind != LightKind::direction;
+        const V3& d = kind == LightKind::direction ? x.direction : x.position;
         for (int i = 0; i < 3; ++i)
-            d.d[i] = _mm_set1_ps(x.direction.iC[i]);
+            l.d[i] = _mm_set1_ps(d.iC[i]);
         for (int i = 0; i < 4; ++i)
-            d.diffuse[i] = _mm_set1_ps(x.diffuseColor.iC[i]);
+            l.diffuse[i] = _mm_set1_ps(x.diffuseColor.iC[i]);
+        l.constant = _mm_set1_ps(x.constantAttenuation);
+        l.linear = _mm_set1_ps(x.linearAttenuation);
+        l.quadratic = _mm_set1_ps(x.quadraticAttenuation);
     }
     __m128 start[4];
     for (int i = 0; i < 4; ++i)
         start[i] = _mm_set1_ps(base.iC[i]);
-    const CMeshWedgeNormal* normals = cameraSpace ? iWedgeNormals.data() : mesh.WedgeNormalPointer();
-    const std::uint8_t* codes = iVertexFlags.data();
+    const CWedgeSource source{mesh, cameraSpace ? iWedgeNormals.data() : mesh.WedgeNormalPointer(),
+                              iGlobalVertices.data(), iVertexFlags.data(), iColorSource};
     CRGBAColor* out = iWedgeRGBAColors.data();
-    const CRGBAColor* colours = iColorSource;
     auto run = [&]<bool CameraSpace, bool Colours>() {
-        if (count == 1)
-            LightRunByDirections<CameraSpace, Colours, true>(mesh, normals, codes, colours, start, directions, count,
-                                                             first, end, out);
+        if (points)
+            LightRun<CameraSpace, Colours, false, true>(source, start, lights, count, first, end, out);
+        else if (count == 1)
+            LightRun<CameraSpace, Colours, true, false>(source, start, lights, count, first, end, out);
         else
-            LightRunByDirections<CameraSpace, Colours, false>(mesh, normals, codes, colours, start, directions, count,
-                                                              first, end, out);
+            LightRun<CameraSpace, Colours, false, false>(source, start, lights, count, first, end, out);
     };
     if (cameraSpace) {
-        if (colours != nullptr)
+        if (source.colours != nullptr)
             run.operator()<true, true>();
         else
             run.operator()<true, false>();
     } else {
-        if (colours != nullptr)
+        if (source.colours != nullptr)
             run.operator()<false, true>();
         else
             run.operator()<false, false>();

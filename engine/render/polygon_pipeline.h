@@ -216,10 +216,11 @@ public:
     void CreateLightingContexts(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh, unsigned flags);
     const CRGBAColor* LightFaces(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh, unsigned flags);
     const CRGBAColor* LightFacesC(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh, unsigned flags);
-    // LightFacesC's loop for lights that only turn with the normal.
-    bool DirectionsOnly() const;
-    void LightByDirections(const CMesh& mesh, const CT4DVector<float>& base, bool cameraSpace, unsigned first,
-                           unsigned end);
+    // LightFacesC's loop, four wedges at a time, for directions and point
+    // lights.
+    bool LitFourAtATime() const;
+    void LightFourAtATime(const CMesh& mesh, const CT4DVector<float>& base, bool cameraSpace, unsigned first,
+                          unsigned end);
     const CRGBAColor* HighlightFaces(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh,
                                      unsigned flags);
     unsigned GenerateColors(const CCamera& camera, const C3DFrame& frame, const CMesh& mesh, unsigned flags);

@@ -375,14 +375,15 @@ CMesh MaterialRunsMesh(std::mt19937& random, unsigned vertices, unsigned faces, 
     return Build(r);
 }
 
-// Lights that only turn with the normal (ambient, directional, parallel
-// point) are lit four wedges at a time. One more light that adds nothing
-// (a point light without colour) sends the same object through the
+// Directions (ambient, directional, parallel point) and point lights, plain
+// or attenuated, are lit four wedges at a time. One more light that adds
+// nothing (a spot light without colour) sends the same object through the
 // per-wedge loop over the light function, which is the reference: every
 // wedge must come out the same, those of unused vertices as they were.
-// Materials are missing, colours run past 255 and below 0, and a constant
-// attenuation of 0 makes a light infinitely bright.
-TEST(LightingByDirections, FourWedgesAtATimeAsTheLightFunctionGives)
+// Materials are missing, colours run past 255 and below 0, a constant
+// attenuation of 0 makes a light infinitely bright, and a point light can
+// stand at a vertex.
+TEST(LightingFourAtATime, FourWedgesAtATimeAsTheLightFunctionGives)
 {
     std::mt19937 random(20250117);
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
@@ -392,7 +393,7 @@ TEST(LightingByDirections, FourWedgesAtATimeAsTheLightFunctionGives)
     camera.Back(60.0f);
     CPipelineProbe pipeline(64, 64, 4);
     CLight inert;
-    inert.iFlag = CLight::point;
+    inert.iFlag = CLight::spot;
     inert.iFrame.Translation(C3DFrame::World(), V3(5, 5, 5));
     int lit = 0, partial = 0, kept = 0;
     for (int trial = 0; trial < 400; ++trial) {
@@ -412,19 +413,31 @@ TEST(LightingByDirections, FourWedgesAtATimeAsTheLightFunctionGives)
         for (unsigned m = 0; m < materials; ++m)
             if (trial % 5 != 1 || m != 1)  // a slot without a material
                 pipeline.Materials().push_back(&slots[m]);
-        // Up to 17 directions: 16 are lit four wedges at a time.
+        // Up to 17 lights: 16 are lit four wedges at a time.
         const unsigned directions = trial % 23 == 0 ? 16 + trial % 2 : 1 + random() % 4;
         std::vector<CLight> lights(directions + 2);
         for (unsigned i = 0; i < lights.size(); ++i) {
             CLight& l = lights[i];
-            const int kinds[] = {CLight::directional, CLight::parallelPoint,
-                                 CLight::directional | CLight::constantAttenuation};
-            l.iFlag = i < 2 ? CLight::ambient : kinds[random() % 3];
+            const int kinds[] = {CLight::directional,
+                                 CLight::parallelPoint,
+                                 CLight::directional | CLight::constantAttenuation,
+                                 CLight::point,
+                                 CLight::point | CLight::constantAttenuation,
+                                 CLight::point | CLight::linearAttenuation,
+                                 CLight::point | CLight::quadraticAttenuation,
+                                 CLight::point | CLight::attenuationMask};
+            l.iFlag = i < 2 ? CLight::ambient : kinds[random() % 8];
             l.iAmbient = V4(0.4f * u(random), 0.3f, 0.2f, 0.5f);
             l.iDiffuse = V4(u(random), 1.5f * u(random), 0.6f, u(random));
             l.iConstantAttenuation = random() % 4 == 0 ? 0.0f : 0.5f + u(random) * 0.4f;
+            l.iLinearAttenuation = random() % 3 == 0 ? 0.0f : 0.2f * (1.0f + u(random));
+            l.iQuadraticAttenuation = random() % 3 == 0 ? 0.0f : 0.01f * (1.0f + u(random));
             l.Frame().Rotation(C3DFrame::World(), CQuaternion(V3(u(random), u(random), 1), 3.0f * u(random)));
-            l.Frame().Translation(C3DFrame::World(), V3(30 * u(random), 30 * u(random), 50 * u(random)));
+            // Near the object, or at one of its vertices.
+            V3 at = frame.Translation(C3DFrame::World()) + V3(15 * u(random), 15 * u(random), 15 * u(random));
+            if (random() % 7 == 0)
+                at = Convert(frame, C3DFrame::World(), mesh.Vertex(unsigned(random() % mesh.VertexNumber())));
+            l.Frame().Translation(C3DFrame::World(), at);
         }
         std::vector<CRGBAColor> given(mesh.WedgeNumber());
         for (CRGBAColor& c : given)
@@ -444,7 +457,7 @@ TEST(LightingByDirections, FourWedgesAtATimeAsTheLightFunctionGives)
                 pipeline.iWedgeRGBAColors[w] = CRGBAColor(0x5A000000u | w);
             pipeline.ColorSource(withColours ? given.data() : nullptr);
             pipeline.CreateLightingContexts(camera, frame, mesh, flags);
-            EXPECT_EQ(pipeline.DirectionsOnly(), !reference && directions <= 16);
+            EXPECT_EQ(pipeline.LitFourAtATime(), !reference && directions <= 16);
             const CRGBAColor* colours = pipeline.LightFaces(camera, frame, mesh, flags);
             return std::vector<std::uint32_t>(colours, colours + mesh.WedgeNumber());
         };
