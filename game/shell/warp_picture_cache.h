@@ -57,7 +57,7 @@ public:
                        const Vezaziz::CSurface& target, const Vezaziz::CViewport& viewport,
                        std::uint32_t processorClass);
 
-    // Puts the kept picture back into `target` when it was drawn with `key`.
+    // Puts the picture kept for `key` back into `target`, when one is kept.
     bool Restore(const Key& key, Vezaziz::CSurface& target);
     // After the warp drew into `target` with `key`.
     void Drawn(const Key& key, const Vezaziz::CSurface& target);
