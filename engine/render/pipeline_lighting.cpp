@@ -500,10 +500,12 @@ template <bool CameraSpace, bool Colours, bool Consecutive, bool Points>
     if constexpr (Points) {
         // A mesh's point has no fourth float after it to read.
         auto point = [&](unsigned j) {
-            if constexpr (CameraSpace)
+            if constexpr (CameraSpace) {
                 return _mm_load_ps(source.cameraPoints[vertex[j]].v.iC);
-            const CT3DVector<float>& q = mesh.Vertex(vertex[j]);
-            return _mm_setr_ps(q.iC[0], q.iC[1], q.iC[2], 0.0f);
+            } else {
+                const CT3DVector<float>& q = mesh.Vertex(vertex[j]);
+                return _mm_setr_ps(q.iC[0], q.iC[1], q.iC[2], 0.0f);
+            }
         };
         Transpose3(point(0), point(1), point(2), point(3), p);
     }
