@@ -1,5 +1,6 @@
 #include "game/world/game_light.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/serialization.h"
@@ -18,10 +19,26 @@ CGLight::CGLight(CGLight*& liste)
     intrusive::LinkBehind(this, liste);
 }
 
+namespace {
+
+void LeavePipeline(CPolygonPipeline& pipeline, const CLight& light)
+{
+    const auto& lights = pipeline.Lights();
+    while (std::find(lights.begin(), lights.end(), &light) != lights.end())
+        pipeline.RemoveLight(&light);
+}
+
+} // namespace
+
+// Whatever its role: the frame renderer puts shadow lights, and lights that
+// are off, into a pipeline around each entity, at times more than once, and
+// a freed decor deletes its lights between two frames. Left behind, such a
+// light would be read by the next entity drawn before the lights are set
+// again (the objects baked into a new decor's panorama).
 CGLight::~CGLight()
 {
-    if (actif && !ombre)
-        RemoveFromPipelines();
+    LeavePipeline(sceneSoftwarePipeline, light);
+    LeavePipeline(sceneDirect3DPipeline, light);
 }
 
 void CGLight::Suprime(CGLight*& liste)

@@ -19,7 +19,7 @@ public:
     // Ambient, black, off; linked right behind the handle's light, made the
     // handle.
     explicit CGLight(CGLight*& liste);
-    // A light on and not a shadow light leaves both pipelines first.
+    // Leaves both pipelines first, as often as it is in them.
     ~CGLight();
     CGLight(const CGLight&) = delete;
     CGLight& operator=(const CGLight&) = delete;

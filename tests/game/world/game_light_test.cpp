@@ -74,6 +74,43 @@ TEST_F(GameLights, PipelinesFollowTheSwitchAndTheShadowRole)
     EXPECT_EQ(sceneSoftwarePipeline.LightNumber(), before - 1);
 }
 
+// The frame renderer puts shadow lights, and lights that are off, into a
+// pipeline around each entity, sometimes more than once. A decor that is
+// freed deletes its lights between two frames: none may stay behind in a
+// pipeline, where the next entity drawn would read it.
+TEST_F(GameLights, DeletingALightLeavesEveryPipelineWhateverItsRole)
+{
+    struct Case {
+        const char* name;
+        bool on, shadow;
+        int timesAdded;
+    } const cases[] = {
+        {"a shadow light added for an entity", true, true, 1},
+        {"a shadow light added twice", true, true, 2},
+        {"a light that is off, added by hand", false, false, 1},
+        {"a light that is on, added once more", true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sceneSoftwarePipeline.ClearLights();
+        sceneDirect3DPipeline.ClearLights();
+        CGLight* light = new CGLight(listLight);
+        light->SetOmbre(c.shadow);
+        light->SetActif(c.on);
+        for (int i = 0; i < c.timesAdded; ++i) {
+            sceneSoftwarePipeline.AddLight(&light->light);
+            sceneDirect3DPipeline.AddLight(&light->light);
+        }
+        const CLight* const gone = &light->light;
+        light->Suprime(listLight);
+        for (const CPolygonPipeline* pipeline : {static_cast<const CPolygonPipeline*>(&sceneSoftwarePipeline),
+                                                static_cast<const CPolygonPipeline*>(&sceneDirect3DPipeline)}) {
+            const auto& lights = pipeline->Lights();
+            EXPECT_EQ(std::count(lights.begin(), lights.end(), gone), 0);
+        }
+    }
+}
+
 TEST_F(GameLights, ListAndNumbers)
 {
     CGLight* a = new CGLight(listLight);
