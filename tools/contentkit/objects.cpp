@@ -7,6 +7,8 @@
 //   object NAME shape=disc radius=40 colour=#000000        # on the ground, seen from above
 //   object NAME shape=prism radius=10 height=80 sides=8 texture=wood
 //   object NAME shape=door size=120,240 texture=wood automaton=porte
+//   (a door swings open toward the way it faces; opens=back swings it the
+//   other way)
 //   object NAME shape=prism radius=160 height=60 frame=socle frame-at=0,-60,0
 //   (an animated one's frame moves with it: a door's "_pivot" by its
 //   handle is where one stands before it)
@@ -138,10 +140,20 @@ Shape3 PlateShape(float w, float h)
 // How far a door swings open about its hinge, toward the way it faces.
 constexpr float kDoorOpen = -1.75f;
 
+// The turn of a door standing open: kDoorOpen, or its opposite for a door
+// that opens=back.
+float DoorOpenAngle(const Statement& s)
+{
+    const std::string opens = s.Text("opens", "front");
+    if (opens != "front" && opens != "back")
+        s.Fail("a door opens=front or opens=back");
+    return opens == "back" ? -kDoorOpen : kDoorOpen;
+}
+
 // Motions of the temple's things: "referme" (and the slower
 // "referme_lent") swings a door shut, "envol" carries a petal up and away,
 // "pluie" brings it down from above to the ground, "flotte" bobs and turns.
-bool TempleMotion(CDBAnimation& a, const std::string& motion)
+bool TempleMotion(CDBAnimation& a, const std::string& motion, float doorOpen)
 {
     auto keys = [&a](int length, int step, const std::function<void(int, float)>& key) {
         a.length = length;
@@ -149,8 +161,8 @@ bool TempleMotion(CDBAnimation& a, const std::string& motion)
             key(k, float(k) / float(length));
     };
     if (motion == "referme" || motion == "referme_lent")
-        keys(motion == "referme" ? 30 : 60, 5, [&a](int k, float t) {
-            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), kDoorOpen * (1 - t)));
+        keys(motion == "referme" ? 30 : 60, 5, [&a, doorOpen](int k, float t) {
+            a.rotationKeys.emplace_back(k, CQuaternion(V3(0, 1, 0), doorOpen * (1 - t)));
         });
     else if (motion == "envol")
         keys(60, 5, [&a](int k, float t) {
@@ -309,9 +321,9 @@ bool PortMotion(CDBAnimation& a, const std::string& motion)
 // pose, when a saved game puts the door back in it too), "pousse" rocks the boat as the pole pushes it,
 // "vol" carries a thrown thing off in an arc, "chute" lets it fall over
 // and "couche" leaves it on its side. The motion moves `element` from its
-// place `rest` in its parent.
+// place `rest` in its parent; a door stands open turned by `doorOpen`.
 void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, const std::string& motion,
-               const fs::path& source)
+               float doorOpen, const fs::path& source)
 {
     if (motion == "modele" || motion == "fixe" || motion == "ferme")
         return;
@@ -320,11 +332,11 @@ void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, cons
     if (motion == "ouvre") {
         a.length = 30;
         for (int key = 0; key <= 30; key += 5)
-            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), kDoorOpen * float(key) / 30.0f));
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), doorOpen * float(key) / 30.0f));
     } else if (motion == "ouverte") {
         a.length = 20;
         for (int key : {0, 20})
-            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), kDoorOpen));
+            a.rotationKeys.emplace_back(key, CQuaternion(V3(0, 1, 0), doorOpen));
     } else if (motion == "pousse") {
         a.length = 40;
         for (int key = 0; key <= 40; key += 5)
@@ -349,7 +361,7 @@ void AddMotion(CDBDatabase& db, const std::string& element, const V3& rest, cons
         a.length = 20;
         for (int key : {0, 20})
             a.rotationKeys.emplace_back(key, CQuaternion(V3(1, 0, 0), kPi / 2));
-    } else if (!TempleMotion(a, motion) && !MachineMotion(a, motion) && !IslandMotion(a, motion) &&
+    } else if (!TempleMotion(a, motion, doorOpen) && !MachineMotion(a, motion) && !IslandMotion(a, motion) &&
                !TrialMotion(a, motion) && !PortMotion(a, motion)) {
         throw std::runtime_error(source.string() + ": no object motion " + motion);
     }
@@ -492,6 +504,7 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
         const Vec3 frameAt = s.Triple("frame-at", Vec3{});
         // The element the automaton's motions move: the root, or a part.
         const std::string animate = ToCp1252(s.Text("animate", name), s.Where());
+        const float doorOpen = DoorOpenAngle(s);
         s.Done(1);
 
         CDBDatabase records = ModelRecords(name, model.faces, model.uv, texture);
@@ -576,7 +589,7 @@ void BuildObjects(const fs::path& file, const fs::path& library, Output& out)
             if (db.rfind(from, 0) != 0 || !IsFileWord(db))
                 throw std::runtime_error(source.string() + ": database " + db + " is not named " + from + "MOTION");
             CDBDatabase animated = records;
-            AddMotion(animated, animate, rest.at(animate), db.substr(from.size()), source);
+            AddMotion(animated, animate, rest.at(animate), db.substr(from.size()), doorOpen, source);
             std::ostringstream bytes;
             animated.Save(bytes);
             out.Archive("Objets3D", "Anim_obj/" + name + "_" + db.substr(from.size()) + ".db", bytes.str());

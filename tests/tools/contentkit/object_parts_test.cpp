@@ -2,8 +2,9 @@
 // its root or another part, with its own picture or a map several models
 // share (written where both kinds of models read their pictures, so that
 // the game can swap it for another); an animated model's motion moving
-// the part it names from where that part hangs; and the faults the kit
-// refuses, with their line.
+// the part it names from where that part hangs; a door swinging open
+// toward its front or its back; and the faults the kit refuses, with their
+// line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,13 @@ const std::string kAutomaton = "objet grue_modele\n"
                                "descend grue_descend {\n  Defaut bas\n}\n"
                                "bas grue_bas pause {\n  Defaut bas\n}\n";
 
+// A door that stands open, swings shut, and opens again.
+const std::string kDoorAutomaton = "objet porte_modele\n"
+                                   "ouverte porte_ouverte pause {\n  Defaut ouverte\n  Action ferme\n}\n"
+                                   "ferme porte_referme {\n  Defaut closed\n}\n"
+                                   "closed porte_ferme pause {\n  Defaut closed\n  Action ouvre\n}\n"
+                                   "ouvre porte_ouvre {\n  Defaut ouverte\n}\n";
+
 struct Kit {
     test::RunResult run;
     fs::path stage;
@@ -45,6 +53,7 @@ Kit Build(const test::TempDir& dir, const std::string& objects)
     Write(dir / "content" / "textures.txt", "texture stone pattern=stone size=32 tile=100\n");
     Write(dir / "content" / "objects" / "things.txt", objects);
     Write(dir / "content" / "objects" / "grue.aut", kAutomaton);
+    Write(dir / "content" / "objects" / "porte.aut", kDoorAutomaton);
     return {test::Run(test::ProgramPath("contentkit").string() + " " + (dir / "content").string() + " " +
                       (dir / "out").string() + " -j1 2>&1"),
             dir / "out" / ".contentkit" / "stage" / "Objets3D"};
@@ -99,6 +108,44 @@ TEST(ObjectParts, AnAnimatedModelMovesThePartItNames)
         EXPECT_NEAR(key.absolutePosition.iC[1], -60.0f, 0.01f);
 }
 
+// The y of the turn about the vertical a door's motion gives at the key
+// `last` (the last key) or at its first key.
+float DoorTurn(const fs::path& db, const std::string& door, bool last)
+{
+    const CDBDatabase motion = Database(db);
+    const CDBAnimation& a = motion.animations.at(door);
+    return (last ? a.rotationKeys.back() : a.rotationKeys.front()).absoluteRotation.iC[1];
+}
+
+// A door swings open toward the way it faces, or the other way when it
+// opens=back: the same turns with the other sign, shut at the same place.
+TEST(ObjectParts, ADoorOpensTowardItsFrontOrWithOpensBackTheOtherWay)
+{
+    test::TempDir dir;
+    const Kit kit = Build(dir, "object avant shape=door size=100,200 colour=#804020 automaton=porte\n"
+                               "object arriere shape=door size=100,200 colour=#804020 automaton=porte opens=back\n");
+    ASSERT_EQ(kit.run.exitCode, 0) << kit.run.out;
+    const fs::path anim = kit.stage / "Anim_obj";
+    struct Case {
+        const char* motion;
+        bool last;
+        bool open;
+    } cases[] = {{"ouvre", false, false}, {"ouvre", true, true}, {"ouverte", false, true},
+                 {"referme", false, true}, {"referme", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.motion) + (c.last ? " last key" : " first key"));
+        const float front = DoorTurn(anim / ("avant_" + std::string(c.motion) + ".db"), "avant", c.last);
+        const float back = DoorTurn(anim / ("arriere_" + std::string(c.motion) + ".db"), "arriere", c.last);
+        if (c.open) {
+            EXPECT_LT(front, -0.5f);
+            EXPECT_NEAR(back, -front, 1e-6f);
+        } else {
+            EXPECT_NEAR(front, 0.0f, 1e-6f);
+            EXPECT_NEAR(back, 0.0f, 1e-6f);
+        }
+    }
+}
+
 TEST(ObjectParts, TheKitRefusesPartsItCannotPlace)
 {
     struct Case {
@@ -117,6 +164,9 @@ TEST(ObjectParts, TheKitRefusesPartsItCannotPlace)
         {"an element to animate that is not there",
          "object grue shape=box size=10,10,10 colour=#303030 automaton=grue animate=bras\n",
          "things.txt:1: no element bras to animate in grue"},
+        {"a door that opens neither way",
+         "object porte shape=door size=100,200 colour=#804020 automaton=porte opens=side\n",
+         "things.txt:1: a door opens=front or opens=back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
