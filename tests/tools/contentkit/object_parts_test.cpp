@@ -108,8 +108,8 @@ TEST(ObjectParts, AnAnimatedModelMovesThePartItNames)
         EXPECT_NEAR(key.absolutePosition.iC[1], -60.0f, 0.01f);
 }
 
-// The y of the turn about the vertical a door's motion gives at the key
-// `last` (the last key) or at its first key.
+// The y of a door motion's turn about the vertical, at its last key or at
+// its first.
 float DoorTurn(const fs::path& db, const std::string& door, bool last)
 {
     const CDBDatabase motion = Database(db);
