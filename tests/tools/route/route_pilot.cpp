@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/core/quaternion.h"
+#include "engine/render/camera.h"
 #include "game/common/dialogue.h"
 #include "game/entities/objet.h"
 #include "game/entities/perso.h"
@@ -23,6 +24,7 @@
 #include "game/ui/interface_dispatcher.h"
 #include "game/ui/inventaire3d.h"
 #include "game/ui/inventory_screen.h"
+#include "game/world/game_camera.h"
 #include "platform/task.h"
 
 namespace route {
@@ -339,6 +341,46 @@ Pilot::Want Pilot::Take(const Step& step, long age)
     return want;
 }
 
+// What the frame shows of the hero: whether the player leads him, whether
+// he is drawn inside the view of the camera the scene is drawn with (his
+// body's sphere of 60 touching it), and whether he falls.
+Sight Pilot::Look() const
+{
+    Sight sight;
+    CPerso* const hero = IsPerso(Hero());
+    V3 at;
+    // A hero the story has put away (drowned, say, before the game is over)
+    // is no one's to lead.
+    if (!iRunning || !InPlay() || hero == nullptr || !hero->IsActif() || !Where(Hero(), at))
+        return sight;
+    sight.playing = true;
+    sight.led = !hero->IsIa();
+    sight.x = at[0];
+    sight.z = at[2];
+    const std::string state = GetPersoAnim(Hero());
+    sight.falling = state == "tomber" || state.rfind("debut tomber", 0) == 0;
+    if (hero->IsPresent() && hero->IsAffichable() && pCamera_courante != nullptr) {
+        const Vezaziz::CCamera& camera = *pCamera_courante;
+        const V3 body = Vezaziz::Convert(camera.Frame(), Vezaziz::C3DFrame::World(),
+                                         WorldPosition(*hero->GetPivotPrincipal()));
+        sight.shown = (camera.Clip(body, 60.0f) & Vezaziz::CCamera::out) == 0;
+    }
+    return sight;
+}
+
+Pilot::Want Pilot::Wander(const Step& step, long age)
+{
+    Want want;
+    if (age == 0) {
+        iWanderer.emplace(static_cast<unsigned>(step.values[0]));
+        iWatch = Watch();
+    }
+    want.held = iWanderer->Frame(Choosing());
+    iFault = iWatch.Frame(Look());
+    want.done = age + 1 >= static_cast<long>(step.values[1]);
+    return want;
+}
+
 Pilot::Want Pilot::Play(const Step& step, long age)
 {
     Want want;
@@ -395,6 +437,9 @@ Pilot::Want Pilot::Play(const Step& step, long age)
             want.held.insert("escape");
         }
         break;
+    case Step::wander:
+        want = Wander(step, age);
+        break;
     case Step::mark:
     case Step::end:
         want.done = true;
@@ -448,6 +493,12 @@ std::vector<ScriptEvent> Pilot::Frame(long frame)
         if (!want.done && (step.kind == Step::walk || step.kind == Step::run || step.kind == Step::meet) && age - iBestAge > kStuck) {
             iReport << "route: line " << step.line << " (" << step.text << ") gets no nearer at frame " << frame
                     << ": " << State() << "\n";
+            iFailed = iOver = true;
+            break;
+        }
+        if (!iFault.empty()) {
+            iReport << "route: line " << step.line << " (" << step.text << "): the hero " << iFault << " at frame "
+                    << frame << ": " << State() << "\n";
             iFailed = iOver = true;
             break;
         }

@@ -5,6 +5,7 @@
 // replays the same run.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "game/common/input_script.h"
 #include "tests/tools/route/route_plan.h"
+#include "tests/tools/route/route_wander.h"
+#include "tests/tools/route/route_watch.h"
 
 namespace route {
 
@@ -40,6 +43,8 @@ private:
     Want Face(const Step& step);
     Want Choose(const Step& step, long age);
     Want Take(const Step& step, long age);
+    Want Wander(const Step& step, long age);
+    Sight Look() const;
     bool Holds(const Step& step) const;
     std::string State() const;
     void Emit(long frame, const std::string& line, std::vector<ScriptEvent>& events);
@@ -58,6 +63,9 @@ private:
     long iBestAge = 0;
     long iPressedAt = -1000;  // the last tap of a choice or a leave
     unsigned iSelected = 0;
+    std::optional<Wanderer> iWanderer;
+    Watch iWatch;
+    std::string iFault;  // what the wander step's watch saw
     double iTaskTime = -1.0;
     bool iRunning = false;  // the game ran a pass since the last frame
     bool iOver = false;

@@ -17,7 +17,7 @@ constexpr Form kForms[] = {
     {"wait", Step::wait, 0, 1, 1},     {"tap", Step::tap, 1, 0, 1},     {"click", Step::click, 0, 2, 2},
     {"walk", Step::walk, 0, 2, 3},     {"run", Step::run, 0, 2, 3},     {"meet", Step::meet, 1, 0, 1},   {"face", Step::face, 1, 0, 0},
     {"turn", Step::turn, 0, 2, 2},     {"choose", Step::choose, 0, 3, 3}, {"leave", Step::leave, 0, 0, 0}, {"take", Step::take, 1, 0, 0},
-    {"mark", Step::mark, 1, 0, 0},     {"end", Step::end, 0, 0, 0},
+    {"mark", Step::mark, 1, 0, 0},     {"end", Step::end, 0, 0, 0},     {"wander", Step::wander, 0, 2, 2},
 };
 
 bool ReadNumber(const std::string& word, float& value)
@@ -32,7 +32,8 @@ bool ReadStep(const std::string& line, Step& step)
     std::vector<std::string> words;
     for (std::string w; in >> w;)
         words.push_back(w);
-    if (words.size() >= 3 && words[words.size() - 2] == "within") {
+    const bool limited = words.size() >= 3 && words[words.size() - 2] == "within";
+    if (limited) {
         float within = 0.0f;
         if (!ReadNumber(words.back(), within) || within < 1.0f)
             return false;
@@ -87,6 +88,11 @@ bool ReadStep(const std::string& line, Step& step)
             return false;
         step.values.push_back(v);
     }
+    // A wander lasts its frames.
+    if (step.kind == Step::wander && (step.values[0] < 0.0f || step.values[1] < 1.0f))
+        return false;
+    if (step.kind == Step::wander && !limited)
+        step.within = static_cast<long>(step.values[1]);
     return true;
 }
 

@@ -30,6 +30,10 @@
 //                           frame just run (the one a --shot F pictures)
 //   end                     the recording ends, noted as "# end F", F the
 //                           last frame run
+//   wander SEED N           N frames of random keys drawn from SEED, as a
+//                           careless player presses them; it gives up when
+//                           the hero is out of the picture, falls or stays
+//                           in one place for long in play (route_watch.h)
 // with "#" comments. A step gives up after `within N` frames when its line
 // ends so (4000 by default).
 #pragma once
@@ -41,7 +45,7 @@
 namespace route {
 
 struct Step {
-    enum Kind { wait, tap, click, walk, run, meet, face, turn, until, choose, leave, take, mark, end };
+    enum Kind { wait, tap, click, walk, run, meet, face, turn, until, choose, leave, take, mark, end, wander };
     Kind kind = wait;
     std::string name;          // key, entity, condition, decor, variable or mark
     std::vector<float> values;  // the numbers, in the order of the line

@@ -40,11 +40,13 @@ TEST(RoutePlan, ReadsEveryStepWithItsNamesNumbersAndLimit)
                           "meet p_for 120\n"
                           "turn 500 1600\n"
                           "until still within 300\n"
-                          "run -2100 1300 150\n");
+                          "run -2100 1300 150\n"
+                          "wander 7 20000\n"
+                          "wander 0 50 within 10\n");
     std::vector<Step> steps;
     std::string error;
     ASSERT_TRUE(route::ReadPlan(in, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 27u);
+    ASSERT_EQ(steps.size(), 29u);
     EXPECT_EQ(steps[0].kind, Step::wait);
     EXPECT_EQ(steps[0].values, std::vector<float>{4.0f});
     EXPECT_EQ(steps[0].line, 3);
@@ -86,6 +88,11 @@ TEST(RoutePlan, ReadsEveryStepWithItsNamesNumbersAndLimit)
     EXPECT_EQ(steps[25].within, 300);
     EXPECT_EQ(steps[26].kind, Step::run);
     EXPECT_EQ(steps[26].values, (std::vector<float>{-2100.0f, 1300.0f, 150.0f}));
+    // A wander lasts its frames unless its line says otherwise.
+    EXPECT_EQ(steps[27].kind, Step::wander);
+    EXPECT_EQ(steps[27].values, (std::vector<float>{7.0f, 20000.0f}));
+    EXPECT_EQ(steps[27].within, 20000);
+    EXPECT_EQ(steps[28].within, 10);
 }
 
 TEST(RoutePlan, RefusesLinesItCannotRead)
@@ -93,7 +100,8 @@ TEST(RoutePlan, RefusesLinesItCannotRead)
     for (const char* line : {"fly 1 2", "wait", "wait 4 5", "wait x", "tap", "click 1", "click 1 2 3", "walk 1",
                              "walk 1 2 3 4", "face", "until", "until decor", "until sequence", "until var x", "until has", "until has x 1", "until episode", "until mission x",
                              "until weather", "choose 1 2", "end 3", "walk 1 2 within", "walk 1 2 within 0",
-                             "walk 1 2 within x", "leave now", "take", "take x 1", "meet", "meet x 1 2", "turn 1", "turn 1 2 3", "turn x 1 2", "until still 1", "run 1", "run 1 2 3 4"}) {
+                             "walk 1 2 within x", "leave now", "take", "take x 1", "meet", "meet x 1 2", "turn 1", "turn 1 2 3", "turn x 1 2", "until still 1", "run 1", "run 1 2 3 4",
+                             "wander", "wander 1", "wander 1 2 3", "wander x 2", "wander -1 20", "wander 1 0"}) {
         std::istringstream in(std::string("wait 1\n") + line + "\n");
         std::vector<Step> steps;
         std::string error;
