@@ -146,6 +146,24 @@ bool PretsALaRemise()
            GetPersoAnim(amekopeas) == "pause";
 }
 
+// Kopeas at rest short of the hand-over: the hero walked on while the talk
+// went on (he is free until it ends, and Kopeas walked to where he stood),
+// and once it is over he stands held, waiting for a Kopeas who would never
+// come. So Kopeas comes to him again and, near, turns to him, and the held
+// hero turns to Kopeas.
+void VersLaRemise()
+{
+    if (IsEnDeplacement(amekopeas) || !FileVide(amekopeas) || PretsALaRemise())
+        return;
+    if (!(Distance(razadori, amekopeas) < 150.0f)) {
+        Marche(amekopeas, razadori, 100.0f, true);
+        return;
+    }
+    Tourne(amekopeas, razadori);
+    if (GetIa(razadori) && FileVide(razadori))
+        Tourne(razadori, amekopeas);
+}
+
 // The hero's gesture puts the gem into Kopeas' hand as he holds it out.
 void Remise()
 {
@@ -320,6 +338,8 @@ bool EtatsDeKopeas()
         if (PretsALaRemise()) {
             Remise();
             etat = 18;
+        } else {
+            VersLaRemise();
         }
         FinDeConversation(Off3(6));
         break;
@@ -403,6 +423,8 @@ bool EtatsDeKopeas()
         if (PretsALaRemise()) {
             Remise();
             etat = 28;
+        } else {
+            VersLaRemise();
         }
         FinDeConversation(Off7(6) && Off7(8));
         break;

@@ -349,6 +349,47 @@ TEST_F(Kopeas, WhatTheHeroHoldsIsPutAwayBeforeHeTakesTheGem)
     ASSERT_TRUE(iStyx.Jusqua([] { return IsObjetMain(razadori, kGemme); }, 60));
 }
 
+// The hero is free while the talk goes on: one who walks on while Kopeas
+// comes to where he stood is held when it ends, his back to him, 600 away.
+// Kopeas at rest short of him comes to him again, and there the two turn to
+// each other, so that the hand-over still comes.
+TEST_F(Kopeas, AHeroWhoWalkedOnDuringTheTalkIsStillReachedForTheHandOver)
+{
+    EnConversation(15);
+    ClearSujet();
+    AddSujet(4, 1, 1, 3, 6);
+    SetSujetOn(4, 1, 1, 3, 6);
+    AfficheListeSujet(true, false, false, true);
+    Styx::Entendu(3, 6);
+    iStyx.Pas();
+    ASSERT_EQ(I.etat_amekopeas, 17);
+    Styx::Mets(razadori, 2000.0f, 300.0f, "t_bas_escalier_sty");
+    VidePersoObjetCommande(razadori);
+    Styx::Arrive(amekopeas, "t_haut_escalier_sty");
+    VidePersoObjetCommande(amekopeas);
+    Styx::Choisit(3, 6);
+    iStyx.Pas();
+    EXPECT_TRUE(GetIa(razadori)) << "held for the hand-over";
+    EXPECT_EQ(I.etat_amekopeas, 17);
+    EXPECT_TRUE(IsEnDeplacement(amekopeas)) << "he comes to the hero again";
+
+    // Near him at last, at rest: Kopeas turns to him, and the hero to Kopeas.
+    Styx::Mets(amekopeas, 2000.0f, 400.0f, "t_bas_escalier_sty");
+    StopPerso(amekopeas);
+    VidePersoObjetCommande(amekopeas);
+    iStyx.Pas();
+    EXPECT_EQ(I.etat_amekopeas, 17);
+    EXPECT_TRUE(Vers(amekopeas, razadori));
+    EXPECT_TRUE(Vers(razadori, amekopeas));
+    OrientePersoEntite(amekopeas, razadori, 0, true);
+    OrientePersoEntite(razadori, amekopeas, 0, true);
+    VidePersoObjetCommande(amekopeas);
+    VidePersoObjetCommande(razadori);
+    iStyx.Pas();
+    EXPECT_EQ(I.etat_amekopeas, 18);
+    EXPECT_EQ(Gestes(amekopeas), Strings{"Donner 1"});
+}
+
 struct Abandon {
     std::int32_t etat;
     bool coupable;
