@@ -266,8 +266,12 @@ TEST(Mission4FieldsWorld, TheLandingIsSeenByItsCamerasAndTheRunAshoreEndsOnTheJe
     EXPECT_TRUE(Inside(ashore, landing));
     EXPECT_TRUE(test::StandsLevel(kCode, ashore, 20.0f)) << ashore.iC[0] << "," << ashore.iC[2];
     EXPECT_TRUE(ReachesNear(ashore, 30.0f));
-    // The boat itself lies on the river, off the ground.
-    EXPECT_FALSE(ReachesNear(boat, 60.0f));
+    // Under the boat at its mooring a footing bears one who is still on it
+    // when he is let go, though he came in running and was carried on to
+    // its far end: a fall there would never end.
+    const V3 farEnd = boat + V3(toward.iC[0], 0, toward.iC[2]) * (-142.0f / length);
+    EXPECT_TRUE(test::StandsLevel(kCode, boat, 20.0f));
+    EXPECT_TRUE(test::StandsLevel(kCode, farEnd, 20.0f)) << farEnd.iC[0] << "," << farEnd.iC[2];
 }
 
 // Each zone's camera shows the hero, from afar and with nothing drawn

@@ -45,6 +45,16 @@ protected:
         Styx::Mets(razadori, 2000.0f, 920.0f, amekopeas);
         OrientePersoEntite(amekopeas, razadori, 0, true);
     }
+    // Subject 6 taken from the list and its first line heard; a frame.
+    void SonSujetSixCommence()
+    {
+        ClearSujet();
+        AddSujet(4, 1, 1, 3, 6);
+        SetSujetOn(4, 1, 1, 3, 6);
+        AfficheListeSujet(true, false, false, true);
+        Styx::Entendu(3, 6);
+        iStyx.Pas();
+    }
     // The conversation under way at state s, the hero near Kopeas.
     void EnConversation(std::int32_t s, bool coupable = false)
     {
@@ -335,12 +345,7 @@ TEST_F(Kopeas, WhatTheHeroHoldsIsPutAwayBeforeHeTakesTheGem)
 {
     EnConversation(15);
     MetEnMain(razadori, epee, "");
-    ClearSujet();
-    AddSujet(4, 1, 1, 3, 6);
-    SetSujetOn(4, 1, 1, 3, 6);
-    AfficheListeSujet(true, false, false, true);
-    Styx::Entendu(3, 6);
-    iStyx.Pas();
+    SonSujetSixCommence();
     EXPECT_EQ(I.etat_amekopeas, 16);
     EXPECT_EQ(FileDuStyx(razadori), Strings{"Rentrer epee 1 EnleveEnMain p_hex"});
     // Waits for his hand to be empty.
@@ -356,12 +361,7 @@ TEST_F(Kopeas, WhatTheHeroHoldsIsPutAwayBeforeHeTakesTheGem)
 TEST_F(Kopeas, AHeroWhoWalkedOnDuringTheTalkIsStillReachedForTheHandOver)
 {
     EnConversation(15);
-    ClearSujet();
-    AddSujet(4, 1, 1, 3, 6);
-    SetSujetOn(4, 1, 1, 3, 6);
-    AfficheListeSujet(true, false, false, true);
-    Styx::Entendu(3, 6);
-    iStyx.Pas();
+    SonSujetSixCommence();
     ASSERT_EQ(I.etat_amekopeas, 17);
     Styx::Mets(razadori, 2000.0f, 300.0f, "t_bas_escalier_sty");
     VidePersoObjetCommande(razadori);
