@@ -81,6 +81,12 @@ void GardeNe(CInterfaceMoteur* Interf)
         return;
     const float d = Distance(razadori, garde_ne);
     if (d < kInterpelle && GetNumNextDialogue(1, 1, 1, 18) == 1) {
+        // His call waits for the words on screen to end: begun under them,
+        // it would be begun again every frame, each time queueing the hero's
+        // stance, and a hero the beach soldier is sending back, who goes
+        // only once his queue is empty, would stand there for good.
+        if (IsModeDialogue())
+            return;
         OrientePersoEntite(garde_ne, razadori, 20, false);
         SendPersoObjetCommande(garde_ne, "Garde", 1, true);
         SendPersoObjetCommande(razadori, "Defaut", 2, true);

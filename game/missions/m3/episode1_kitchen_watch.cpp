@@ -137,8 +137,10 @@ void GuetteurDuJambon(CInterfaceMoteur* Interf)
         }
         break;
     case 11:
-        // A fade that a saved game did not keep running counts as over.
-        if (port::FinFonduEntree()) {
+        // A fade that a saved game did not keep running counts as over. The
+        // shot toggles GameOver as it ends: set before a shot that ends after
+        // the fade, the game would be won back, its hero lying dead for good.
+        if (port::FinFonduEntree() && !PossedePersoObjetCommande(lestrygon2_geole)) {
             Interf->GameOver = 1;
             etat = 12;
         }

@@ -255,6 +255,32 @@ TEST_F(GateGuards, GuardNeChallengesWithin450)
     }
 }
 
+// Words already on screen hold his challenge back until they end: tried
+// under them every frame, it queued the hero's stance every frame.
+TEST_F(GateGuards, GuardNeWaitsForTheWordsOnScreenBeforeHisChallenge)
+{
+    iWorld = std::make_unique<mission1_test::World>(
+        "perso p_hex hex CMI 0 0 300\nperso p_gpc gpc CMI 5000 0 0\nperso p_gne gne CMI 0 0 0\n", "CMI");
+    const Repliques repliques;
+    InterfaceMoteur.sequence = 1;
+    StopIa(razadori);
+    ASSERT_TRUE(AfficheDialogueNB(1, 1, 1, 29, 1));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_FALSE(EnFile(garde_ne, "Garde"));
+    EXPECT_FALSE(EnFile(razadori, "Defaut"));
+    EXPECT_EQ(GetNumNextDialogue(1, 1, 1, 18), 1);
+    // The words end; the overlay's next look leaves dialogue mode.
+    QuitModeDialogue();
+    pClassDialogue->GetCurrentRepliqueOfDialogue();
+    ASSERT_FALSE(IsModeDialogue());
+    Frame();
+    EXPECT_TRUE(EnFile(garde_ne, "Garde"));
+    EXPECT_TRUE(EnFile(razadori, "Defaut"));
+    EXPECT_NE(GetNumNextDialogue(1, 1, 1, 18), 1);
+    iWorld.reset();
+}
+
 // Once garde_ne has spoken, in "CM3" Action from 170 up to 450 units opens
 // his subject; nearer he shoots, further or in "CMI" there is no list.
 TEST_F(GateGuards, GuardNeOffersTheMarketFrom170To450InCM3Only)

@@ -13,6 +13,13 @@ class KitchenWatch : public Captivity {
 protected:
     KitchenWatch() { PremierJour(); }
     std::int32_t& Etat() { return I.etat_lestrygon2_geole; }
+    // His shot ends as the engine ends a queued action: the flag it carries
+    // toggled, his queue emptied.
+    void LeTirSAcheve()
+    {
+        I.GameOver = !I.GameOver;
+        VidePersoObjetCommande(lestrygon2_geole);
+    }
     // The watcher at his watch point, the hero's five seconds by him
     // counted from `depuis` seconds ago.
     void AuGuet(float depuis)
@@ -111,10 +118,38 @@ TEST_F(KitchenWatch, AHeroFiveSecondsByHimIsKilled)
     EXPECT_EQ(I.GameOver, 0);
     Port::FinDesFondus();
     Pas();
+    EXPECT_EQ(Etat(), 11) << "his shot is still under way";
+    LeTirSAcheve();
+    EXPECT_EQ(I.GameOver, 1);
+    Pas();
     EXPECT_EQ(Etat(), 12);
     EXPECT_EQ(I.GameOver, 1);
     Pas(2);
     EXPECT_EQ(Etat(), 12);
+}
+
+// His shot toggles GameOver as it ends, and the fade may end first or
+// after it: either way the game is lost.
+TEST_F(KitchenWatch, TheGameIsLostWhetherHisShotOrTheFadeEndsFirst)
+{
+    for (const bool tirDAbord : {true, false}) {
+        I.GameOver = 0;
+        Etat() = 10;
+        Calme(lestrygon2_geole);
+        Port::Mets(lestrygon2_geole, 2500.0f, -1900.0f, razadori);
+        Port::Mets(razadori, 2500.0f, -1800.0f, lestrygon2_geole);
+        Pas();
+        ASSERT_EQ(Etat(), 11) << tirDAbord;
+        if (tirDAbord)
+            LeTirSAcheve();
+        Port::FinDesFondus();
+        Pas();
+        if (!tirDAbord)
+            LeTirSAcheve();
+        Pas();
+        EXPECT_EQ(Etat(), 12) << tirDAbord;
+        EXPECT_EQ(I.GameOver, 1) << tirDAbord;
+    }
 }
 
 TEST_F(KitchenWatch, AHeroAtTheHamDrawsHimThereEvenWhenAboutToBeKilled)
